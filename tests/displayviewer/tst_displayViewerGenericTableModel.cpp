@@ -180,6 +180,9 @@ void tst_DisplayViewerGenericTableModel::modelTester()
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model->rowCount(), 6);
     QCOMPARE(model->columnCount(), indexColumns + 6);
+    // The kept counts are the table's only: a cell has no rows or columns under it.
+    QCOMPARE(model->rowCount(model->index(0, 0)), 0);
+    QCOMPARE(model->columnCount(model->index(0, 0)), 0);
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c)
             for (int role : {0, 1, 2, 3, 6, 7, 8, 32})

@@ -25,6 +25,17 @@ private slots:
         QTest::newRow("no equal neighbours") << 0 << QVector<double>{1, 2, 1, 2} << none << TstRuns{} << 0;
         QTest::newRow("all equal") << 0 << QVector<double>{5, 5, 5} << none << TstRuns{{0, 2}} << 3;
         QTest::newRow("no values") << 0 << none << none << TstRuns{} << 0;
+        QTest::newRow("one row") << 0 << QVector<double>{5} << none << TstRuns{} << 0;
+        // Runs of two back to back: as many runs as half the rows, the most there can be.
+        QTest::newRow("pairs back to back") << 0 << QVector<double>{1, 1, 2, 2, 3, 3} << none
+                                            << TstRuns{{0, 1}, {2, 1}, {4, 1}} << 2;
+        QTest::newRow("run at the end of an odd count") << 0 << QVector<double>{1, 2, 3, 3, 3} << none
+                                                        << TstRuns{{2, 2}} << 3;
+        // NA samples are values like any other: equal neighbours make a run.
+        QTest::newRow("upward index with NA runs") << 0 << QVector<double>{-999.25, -999.25, 1, 2, 2} << none
+                                                   << TstRuns{{0, 1}, {3, 1}} << 2;
+        QTest::newRow("interval, pairs back to back") << 1 << QVector<double>{0, 0, 1, 1}
+            << QVector<double>{1, 1, 2, 2} << TstRuns{{0, 1}, {2, 1}} << 2;
         QTest::newRow("interval, tops and bases equal") << 1 << QVector<double>{0, 1, 1, 2}
             << QVector<double>{1, 2, 2, 3} << TstRuns{{1, 1}} << 2;
         QTest::newRow("interval, tops equal only") << 1 << QVector<double>{0, 1, 1}

@@ -41,10 +41,9 @@ namespace {
 DisplayViewerGenericTableModel::WarningSink genericTableWarningSink = nullptr;
 
 // A value in the style's decimals (digits, -1 for none) with a point: full precision, else the
-// style's digits, else the default.
+// style's digits, else the default. Once per shown cell: no call-stack scope.
 QString genericTableFormat(int digits, double value)
 {
-    CALL_STACK_SCOPE("genericTableFormat");
     if (PdmStyleUtils::fullPrecision())
         return QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits);
     // Without the style's decimals the default ones, as formatValue gives them without a semantic.
@@ -167,12 +166,13 @@ QString DisplayViewerGenericTableModel::shownText(QString pointText) const
 
 DisplayViewerGenericTableModel::ColumnRead &DisplayViewerGenericTableModel::columnRead(int curveColumn) const
 {
+    // Once a column is resolved, every cell of it reads it without a scope of its own.
+    if (curveColumn < int(m_columnReads.size()) && m_columnReads[size_t(curveColumn)].resolved)
+        return m_columnReads[size_t(curveColumn)];
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnRead");
     if (curveColumn >= int(m_columnReads.size()))
         m_columnReads.resize(size_t(curveColumn) + 1);
     ColumnRead &read = m_columnReads[size_t(curveColumn)];
-    if (read.resolved)
-        return read;
     read.resolved = true;
     read.curve = curveAt(curveColumn);
     // The style as curveStyle finds it, without a shared copy.
@@ -374,6 +374,9 @@ int DisplayViewerGenericTableModel::copyEntryCount() const
 
 int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
 {
+    // Asked several times a cell: the kept count is a plain read, without a call-stack scope.
+    if (m_rowCount >= 0 && !parent.isValid() && !disabled && copyGroup)
+        return m_rowCount;
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowCount");
     if (parent.isValid() || disabled || !copyGroup)
         return 0;
@@ -386,6 +389,9 @@ int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
 
 int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
 {
+    // As rowCount: the kept count read without a scope.
+    if (m_columnCount >= 0 && !parent.isValid() && !disabled)
+        return m_columnCount;
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnCount");
     if (parent.isValid() || disabled)
         return 0;

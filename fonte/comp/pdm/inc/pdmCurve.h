@@ -136,9 +136,10 @@ public:
     PdmNumericCurve(const QString &name, PdmDataManager *manager);
     ~PdmNumericCurve() override;
 
-    // The curve's own settings (the vector interface's read the loaded vector).
-    bool hasNa() const;
-    double naValue() const;
+    // The curve's own settings (the vector interface's read the loaded vector). The NA pair is
+    // read per sample by the tables' loops: plain accessors, without a call-stack scope.
+    bool hasNa() const { return m_hasNa; }
+    double naValue() const { return m_naValue; }
     Unit unit() const;
 
     // Passed on to the vector when the carrier is loaded.

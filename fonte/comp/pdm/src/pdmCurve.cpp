@@ -241,18 +241,6 @@ PdmNumericCurve::~PdmNumericCurve()
     CALL_STACK_SCOPE("PdmNumericCurve::~PdmNumericCurve");
 }
 
-bool PdmNumericCurve::hasNa() const
-{
-    CALL_STACK_SCOPE("PdmNumericCurve::hasNa");
-    return m_hasNa;
-}
-
-double PdmNumericCurve::naValue() const
-{
-    CALL_STACK_SCOPE("PdmNumericCurve::naValue");
-    return m_naValue;
-}
-
 Unit PdmNumericCurve::unit() const
 {
     CALL_STACK_SCOPE("PdmNumericCurve::unit");
@@ -316,7 +304,7 @@ bool PdmNumericCurve::loadData(QString *error)
 
 bool PdmNumericCurve::isDataLoaded() const
 {
-    CALL_STACK_SCOPE("PdmNumericCurve::isDataLoaded");
+    // Asked per shown cell: a plain accessor, without a call-stack scope.
     return currentVector() != nullptr;
 }
 

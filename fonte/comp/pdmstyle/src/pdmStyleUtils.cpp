@@ -144,9 +144,9 @@ void PdmStyleUtils::setFullPrecision(bool fullPrecision)
     pdmStyleUtilsFullPrecision = fullPrecision;
 }
 
+// The two settings are read per formatted number: plain accessors, without a call-stack scope.
 bool PdmStyleUtils::fullPrecision()
 {
-    CALL_STACK_SCOPE("PdmStyleUtils::fullPrecision");
     return pdmStyleUtilsFullPrecision;
 }
 
@@ -158,7 +158,6 @@ void PdmStyleUtils::setDecimalSeparator(char separator)
 
 char PdmStyleUtils::decimalSeparator()
 {
-    CALL_STACK_SCOPE("PdmStyleUtils::decimalSeparator");
     return pdmStyleUtilsSeparator;
 }
 
