@@ -1103,7 +1103,16 @@ bool SgPainter::drawFastXorLine(const QPoint &a, const QPoint &b)
     const int n = r.width(), rows = r.height();
     quint32 *const first = m_targetBits + qsizetype(r.top()) * stride + r.left();
     if (n < rows) {
-        for (int x = 0; x < n; ++x) {
+        // Two columns a pass, so that a two-pixel line reads each row's cache line once.
+        int x = 0;
+        for (; x + 1 < n; x += 2) {
+            quint32 *p = first + x;
+            for (int k = 0; k < rows; ++k, p += stride) {
+                p[0] ^= color;
+                p[1] ^= color;
+            }
+        }
+        if (x < n) {
             quint32 *p = first + x;
             for (int k = 0; k < rows; ++k, p += stride)
                 *p ^= color;
