@@ -206,6 +206,8 @@ private slots:
     void sortedAndUnsortedHitsAgree();
     void hitAcrossInvalidSample_data();
     void hitAcrossInvalidSample();
+    void sortedHitsInPlaceAndThroughValues_data();
+    void sortedHitsInPlaceAndThroughValues();
     void polygonSourceEditing();
     void polygonEvenOdd_data();
     void polygonEvenOdd();
@@ -844,6 +846,75 @@ void TstSgLineSeries::hitAcrossInvalidSample()
     int index = -5;
     QCOMPARE(s.hitTest(c.painter.get(), 40, 40, 2, true, &index, nullptr, nullptr, false), interpolation);
     QCOMPARE(index, interpolation ? 2 : -1);
+}
+
+void TstSgLineSeries::sortedHitsInPlaceAndThroughValues_data()
+{
+    QTest::addColumn<std::vector<double>>("xs");
+    QTest::addColumn<std::vector<double>>("ys");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("logY");
+    QTest::addColumn<bool>("interpolation");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("index"); // -1: no hit
+    // On a 101 x 101 device, 1 px per unit (log y: 1 .. 1000 over the rows); kInvalid is the NA.
+    std::vector<double> x, zigzag, down;
+    for (int i = 0; i <= 10; ++i) {
+        x.push_back(i * 10);
+        zigzag.push_back(i % 2 ? 100 : 0);
+        down.push_back(100 - i * 10);
+    }
+    std::vector<double> gap = zigzag, nanAt5 = zigzag, naEnds = zigzag, logs;
+    gap[5] = kInvalid;
+    nanAt5[5] = std::numeric_limits<double>::quiet_NaN();
+    naEnds[0] = naEnds[10] = kInvalid;
+    for (int i = 0; i <= 10; ++i)
+        logs.push_back(i % 2 ? 1000 : 1);
+    QTest::newRow("first sample") << x << zigzag << false << false << true << QPoint(0, 1) << 1;
+    QTest::newRow("last sample") << x << zigzag << false << false << true << QPoint(100, 1) << 10;
+    QTest::newRow("on a sample inside") << x << zigzag << false << false << true << QPoint(30, 99) << 4;
+    QTest::newRow("between the lines") << x << zigzag << false << false << true << QPoint(10, 50) << -1;
+    QTest::newRow("gap bridged") << x << gap << false << false << true << QPoint(55, 1) << 6;
+    QTest::newRow("gap bridged, before the gap") << x << gap << false << false << true << QPoint(45, 1) << 6;
+    QTest::newRow("gap broken") << x << gap << false << false << false << QPoint(55, 1) << -1;
+    QTest::newRow("NaN sample") << x << nanAt5 << false << false << true << QPoint(55, 45) << -1;
+    QTest::newRow("NaN sample, next segment") << x << nanAt5 << false << false << true << QPoint(65, 35) << 7;
+    QTest::newRow("NA ends trimmed") << x << naEnds << false << false << true << QPoint(5, 50) << -1;
+    QTest::newRow("NA ends, inner segment") << x << naEnds << false << false << true << QPoint(15, 50) << 2;
+    QTest::newRow("upward index") << down << zigzag << false << false << true << QPoint(95, 50) << 1;
+    QTest::newRow("upward index, last sample") << down << zigzag << false << false << true << QPoint(0, 1) << 10;
+    QTest::newRow("vertical") << x << zigzag << true << false << true << QPoint(50, 5) << 1;
+    QTest::newRow("vertical, off the line") << x << zigzag << true << false << true << QPoint(10, 5) << -1;
+    QTest::newRow("log values") << x << logs << false << true << true << QPoint(5, 50) << 1;
+    QTest::newRow("log values, off the line") << x << logs << false << true << true << QPoint(2, 80) << -1;
+}
+
+// A sorted source's segment found with its arrays read in place and through values() alike.
+void TstSgLineSeries::sortedHitsInPlaceAndThroughValues()
+{
+    QFETCH(std::vector<double>, xs);
+    QFETCH(std::vector<double>, ys);
+    QFETCH(bool, vertical);
+    QFETCH(bool, logY);
+    QFETCH(bool, interpolation);
+    QFETCH(QPoint, pixel);
+    QFETCH(int, index);
+    for (bool inPlace : {true, false}) {
+        TstCanvas c(101, 101, 0, 100, 0, 100);
+        SgTransformation t;
+        t.setDeviceRect(0, 100, 0, 100);
+        // Vertical: the sample's value along the columns, its index along the rows.
+        t.setWorldWindow(0, 100, logY ? 1 : 0, logY ? 1000 : 100, false, logY);
+        c.painter->pushTransformation(&t);
+        SgLineSeries s("s", inPlace ? new TstPlainSource(xs, ys) : tstSource(xs, ys), true);
+        s.setDirection(vertical ? 1 : 0);
+        s.setInterpolationMode(interpolation);
+        int found = -5;
+        const bool hit = s.hitTest(c.painter.get(), pixel.x(), pixel.y(), 3, true, &found, nullptr, nullptr, false);
+        QVERIFY2(hit == (index >= 0) && found == index,
+                 qPrintable(QStringLiteral("%1: %2 at %3").arg(inPlace ? "in place" : "values").arg(hit).arg(found)));
+        c.painter->popTransformation();
+    }
 }
 
 void TstSgLineSeries::polygonSourceEditing()

@@ -105,6 +105,8 @@ private slots:
     void patternTable();
     void patternCacheFollowsPixels();
     void xorTwiceRestores();
+    void axisParallelXorPixels_data();
+    void axisParallelXorPixels();
     void arcsAndPies();
     void applyOnlyWhenChanged();
     void fontWeightAndFamily();
@@ -415,6 +417,64 @@ void TstSgPainter::xorTwiceRestores()
     c.painter->drawWorldLine(0, 0, 29, 29);
     c.painter->setXorMode(false);
     QCOMPARE(c.image(), before);
+}
+
+void TstSgPainter::axisParallelXorPixels_data()
+{
+    QTest::addColumn<QPoint>("from"); // world = device pixels, y upwards
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("pixels"); // the image's pixels changed (rows from the top)
+    // On 30 x 20 pixels: world y is image row 19 - y; a w-pixel line starts w / 2 before its axis.
+    QTest::newRow("vertical, 1 px") << QPoint(5, 2) << QPoint(5, 17) << 1 << QRect(QPoint(5, 2), QPoint(5, 17));
+    QTest::newRow("vertical, 2 px") << QPoint(5, 17) << QPoint(5, 2) << 2 << QRect(QPoint(4, 2), QPoint(5, 17));
+    QTest::newRow("vertical, beyond both ends") << QPoint(7, -5) << QPoint(7, 30) << 2
+                                                << QRect(QPoint(6, 0), QPoint(7, 19));
+    QTest::newRow("horizontal, 3 px") << QPoint(3, 10) << QPoint(25, 10) << 3 << QRect(QPoint(3, 8), QPoint(25, 10));
+    QTest::newRow("horizontal, shorter than wide") << QPoint(10, 5) << QPoint(11, 5) << 3
+                                                   << QRect(QPoint(10, 13), QPoint(11, 15));
+    QTest::newRow("horizontal, beyond the left") << QPoint(-4, 0) << QPoint(2, 0) << 1
+                                                 << QRect(QPoint(0, 19), QPoint(2, 19));
+}
+
+// The exclusive-or of an axis-parallel line (the locator's) changes exactly its rectangle on
+// the device, and a second draw puts every pixel back.
+void TstSgPainter::axisParallelXorPixels()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    QFETCH(QRect, pixels);
+    SgCanvas c(30, 20);
+    SgBrush white(SgColor(255, 255, 255));
+    c.painter->setBrush(&white);
+    c.painter->fillRect(0, 29, 0, 19);
+    const QImage before = c.image();
+    SgPen pen(SgColor(200, 100, 7), LS_CONTINUOUS, width, PIXELS);
+    c.painter->setPen(&pen);
+    c.painter->setXorMode(true);
+    c.painter->drawWorldLine(from.x(), from.y(), to.x(), to.y());
+    const QImage once = c.image();
+    c.painter->drawWorldLine(from.x(), from.y(), to.x(), to.y());
+    c.painter->setXorMode(false);
+    QCOMPARE(c.image(), before);
+    QRect changed;
+    int wrong = 0;
+    for (int y = 0; y < once.height(); ++y) {
+        for (int x = 0; x < once.width(); ++x) {
+            const QRgb p = once.pixel(x, y) & 0xFFFFFF;
+            if (p != 0xFFFFFF)
+                changed |= QRect(x, y, 1, 1);
+            if (p != 0xFFFFFF && p != (0xFFFFFFu ^ 0xC86407u))
+                ++wrong;
+        }
+    }
+    QCOMPARE(changed, pixels);
+    QCOMPARE(wrong, 0);
+    // Every pixel of the rectangle changed, not only its bounds.
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            QCOMPARE(once.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu ^ 0xC86407u);
 }
 
 void TstSgPainter::arcsAndPies()

@@ -82,6 +82,8 @@ private slots:
     void destructorDeletesOwnedOnce();
     void sharedXAxeKeepsSeriesHeldElsewhere();
     void findSeriesAt();
+    void overlappingSeriesHit_data();
+    void overlappingSeriesHit();
     void hitAfterAChange_data();
     void hitAfterAChange();
     void processEvent();
@@ -374,6 +376,40 @@ void TstSgPlotArea::findSeriesAt()
     QVERIFY(!f.area->findSeriesAt(f.painter.get(), 50, 50, 3, false, &index, nullptr, &onMark, &axe));
     QVERIFY(!f.area->findSeriesAt(f.painter.get(), 150, 50, 3, true, &index, nullptr, &onMark, &axe));
     QCOMPARE(f.painter->transformationDepth(), 0);
+}
+
+void TstSgPlotArea::overlappingSeriesHit_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<int>("series"); // 0: the first added, 1: the second, -1: none
+    QTest::addColumn<int>("index");
+    // On one pair of axes 0..10 over 101 x 101 pixels: the first series (0, 0), (5, 5), (10, 0),
+    // the second (0, 0), (5, 5), (10, 10) added after it; they share the first segment.
+    QTest::newRow("shared segment: the later one") << QPoint(20, 20) << 1 << 1;
+    QTest::newRow("shared sample") << QPoint(50, 50) << 1 << 2;
+    QTest::newRow("the later one's own segment") << QPoint(80, 80) << 1 << 2;
+    QTest::newRow("the first one's own segment") << QPoint(80, 20) << 0 << 2;
+    QTest::newRow("neither") << QPoint(80, 50) << -1 << -1;
+}
+
+// The series drawn last (on top) answers where two lines cross the same pixel.
+void TstSgPlotArea::overlappingSeriesHit()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(int, series);
+    QFETCH(int, index);
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 10);
+    SgAxe *y = tstAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 10);
+    TstPlotFixture f(101, 101, x, y);
+    SgSeries *added[2] = {new TstCountedSeries({0, 5, 10}, {0, 5, 0}), new TstCountedSeries({0, 5, 10}, {0, 5, 10})};
+    f.area->addSeries(added[0], y, true);
+    f.area->addSeries(added[1], y, true);
+    int found = -5;
+    SgSeries *hit = f.area->findSeriesAt(f.painter.get(), pixel.x(), pixel.y(), 3, true, &found, nullptr, nullptr,
+                                         nullptr);
+    QCOMPARE(hit, series < 0 ? nullptr : added[series]);
+    if (series >= 0)
+        QCOMPARE(found, index);
 }
 
 // The painter's mapping is kept between hit tests while the area's rectangle and the axes' limits

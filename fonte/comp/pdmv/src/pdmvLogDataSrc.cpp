@@ -390,7 +390,7 @@ void PdmvLogDataSrc::setCurrentDomain(double min, double max)
 
 bool PdmvLogDataSrc::currentDomainLimits(int *first, int *last) const
 {
-    CALL_STACK_SCOPE("PdmvLogDataSrc::currentDomainLimits");
+    // Asked per hit test: no call-stack scope.
     if (first)
         *first = m_first;
     if (last)

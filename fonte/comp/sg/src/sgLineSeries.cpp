@@ -177,15 +177,20 @@ void sgLineSeriesSortedRange(const SgPointDataSrc *source, int lo, int hi, doubl
         std::swap(*start, *end);
 }
 
-// A point in device pixels, the series' direction asked once by the caller; false for NaN.
+// A point in device pixels, the series' direction asked once by the caller; false for NaN. On
+// linear axes the painter's own formula worked out here (a hit test's points, no call).
 inline bool sgLineDevicePoint(SgPainter *painter, bool vertical, double x, double y, int *dx, int *dy)
 {
     if (x != x || y != y)
         return false;
     if (vertical)
-        painter->toPixels(y, x, dx, dy);
-    else
+        std::swap(x, y);
+    if (painter->logX() || painter->logY()) {
         painter->toPixels(x, y, dx, dy);
+        return true;
+    }
+    *dx = SgPainter::deviceCoord(x * painter->scaleX() + painter->offsetX());
+    *dy = SgPainter::deviceCoord(y * painter->scaleY() + painter->offsetY());
     return true;
 }
 
@@ -845,17 +850,34 @@ bool SgLineSeries::sortedLineHit(int lo, int hi, double u, const Valid &valid, c
     const double xLo = indexValue(lo), xHi = indexValue(hi);
     if (u < std::min(xLo, xHi) || u > std::max(xLo, xHi))
         return false;
-    const bool ascending = xHi >= xLo;
-    // Halving: a is the last index whose x is not beyond u, b = a + 1.
+    // Halving: a is the last index whose x is not beyond u, b = a + 1. One loop per way, so that
+    // the way is not tested at every step.
+    // In 64 bits where a script's source may give negative indexes (the whole int range), in
+    // int otherwise: the same samples probed either way.
     int a = lo, b = hi;
-    while (static_cast<long long>(b) - a > 1) {
-        const int m = int(a + (static_cast<long long>(b) - a) / 2);
-        const double xm = indexValue(m);
-        if (ascending ? xm <= u : xm >= u)
-            a = m;
+    const auto halve = [&](auto zero, auto notBeyond) {
+        using Index = decltype(zero);
+        Index l = a, h = b;
+        while (h - l > 1) {
+            const Index m = l + (h - l) / 2;
+            if (notBeyond(indexValue(int(m))))
+                l = m;
+            else
+                h = m;
+        }
+        a = int(l);
+        b = int(h);
+    };
+    const auto halveWay = [&](auto zero) {
+        if (xHi >= xLo)
+            halve(zero, [u](double xm) { return xm <= u; });
         else
-            b = m;
-    }
+            halve(zero, [u](double xm) { return xm >= u; });
+    };
+    if (lo >= 0)
+        halveWay(0);
+    else
+        halveWay(0LL);
     if (!valid(a)) {
         if (!m_interpolationMode)
             return false;
@@ -906,9 +928,23 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
         // Samples stored as arrays are read in place; any other source through values.
         SgPointDataSrc::PlainArrays plain;
         if (source->plainArrays(&plain) && lo >= 0 && hi < plain.rows) {
-            const auto valid = [&](int i) { return !(plain.hasNa && plain.y[i] == plain.na); };
-            const auto indexValue = [&](int i) { return plain.x[i] + 0.0; };
-            return sortedLineHit(lo, hi, u, valid, indexValue, distance2, tol2, index);
+            const double *px = plain.x, *py = plain.y;
+            const bool hasNa = plain.hasNa;
+            const double na = plain.na;
+            const auto valid = [=](int i) { return !(hasNa && py[i] == na); };
+            // Only compared: -0.0 and 0.0 compare alike, so the stored value as it stands.
+            const auto indexValue = [=](int i) { return px[i]; };
+            // The segment's two samples read in place, as values() gives them, turned into pixels
+            // in one call.
+            const auto plainDistance2 = [&, px, py](int i, int j, double *d2) {
+                int ai = 0, bi = 0, aj = 0, bj = 0;
+                if (!sgLineDevicePoint(painter, vertical, px[i] + 0.0, py[i] + 0.0, &ai, &bi)
+                    || !sgLineDevicePoint(painter, vertical, px[j] + 0.0, py[j] + 0.0, &aj, &bj))
+                    return false;
+                *d2 = segmentDistance2(x, y, ai, bi, aj, bj);
+                return true;
+            };
+            return sortedLineHit(lo, hi, u, valid, indexValue, plainDistance2, tol2, index);
         }
         const auto valid = [&](int i) { return sgLineSeriesValid(source, i); };
         const auto indexValue = [&](int i) { return sgLineSeriesIndexValue(source, i); };

@@ -598,8 +598,9 @@ void SgPainter::toPixels(const double *x, const double *y, int n, int *dx, int *
 
 void SgPainter::fromPixels(int dx, int dy, double *x, double *y) const
 {
+    // The window only for a degenerate axis (asked per hit test).
     double wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 0;
-    if (m_transformation)
+    if (m_transformation && ((x && m_scaleX == 0) || (y && m_scaleY == 0)))
         m_transformation->worldWindow(&wx1, &wx2, &wy1, &wy2);
     if (x) {
         if (m_scaleX == 0)
@@ -1094,10 +1095,34 @@ bool SgPainter::drawFastXorLine(const QPoint &a, const QPoint &b)
         r = QRect(QPoint(std::min(a.x(), b.x()), a.y() - w / 2), QPoint(std::max(a.x(), b.x()), a.y() - w / 2 + w - 1));
     r &= m_fastArea;
     const quint32 color = qPremultiply(m_qPen.color().rgba()) & 0x00ffffffu;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        quint32 *row = m_targetBits + y * m_targetStride;
-        for (int x = r.left(); x <= r.right(); ++x)
-            row[x] ^= color;
+    if (r.isEmpty())
+        return true;
+    // Along the line's length in the inner loop: a vertical line is hundreds of rows a pixel or
+    // two wide, where a loop per row costs more than its pixels.
+    const qsizetype stride = m_targetStride;
+    const int n = r.width(), rows = r.height();
+    quint32 *const first = m_targetBits + qsizetype(r.top()) * stride + r.left();
+    if (n < rows) {
+        // Two columns a pass, so that a two-pixel line reads each row's cache line once.
+        int x = 0;
+        for (; x + 1 < n; x += 2) {
+            quint32 *p = first + x;
+            for (int k = 0; k < rows; ++k, p += stride) {
+                p[0] ^= color;
+                p[1] ^= color;
+            }
+        }
+        if (x < n) {
+            quint32 *p = first + x;
+            for (int k = 0; k < rows; ++k, p += stride)
+                *p ^= color;
+        }
+    } else {
+        quint32 *row = first;
+        for (int k = 0; k < rows; ++k, row += stride) {
+            for (int x = 0; x < n; ++x)
+                row[x] ^= color;
+        }
     }
     return true;
 }

@@ -52,7 +52,7 @@ bool SgSeries::moveVertex(int, double, double)
 
 SgPointDataSrc *SgSeries::data() const
 {
-    CALL_STACK_SCOPE("SgSeries::data");
+    // Asked per hit test and draw: no call-stack scope.
     return (m_interpolator && m_interpolator->enabled()) ? m_interpolator : m_source;
 }
 

@@ -180,7 +180,7 @@ bool SgVectorDataSrc::range(double *min, double *max) const
 
 bool SgVectorDataSrc::sorted() const
 {
-    CALL_STACK_SCOPE("SgVectorDataSrc::sorted");
+    // Asked per hit test: no call-stack scope.
     return m_sorted;
 }
 
@@ -194,7 +194,7 @@ void SgVectorDataSrc::setCurrentDomain(double, double)
 
 bool SgVectorDataSrc::currentDomainLimits(int *first, int *last) const
 {
-    CALL_STACK_SCOPE("SgVectorDataSrc::currentDomainLimits");
+    // Asked per hit test: no call-stack scope.
     const int n = count();
     if (n == 0)
         return false;
