@@ -332,6 +332,10 @@ void TstPdmvLineSeriesFillObject::blockReadsAsPerSample_data()
     QTest::newRow("RHOB masks, greater") << "RHOB" << true << "" << "greater";
     QTest::newRow("RHOB masks, whole") << "RHOB" << true << "" << "all";
     QTest::newRow("RHOB masks, gaps") << "RHOB" << true << "" << "gaps";
+    // The line bridges the invalid samples: the walks go past them.
+    QTest::newRow("RHOB masks, bridged, greater") << "RHOB" << true << "" << "bridged greater";
+    QTest::newRow("RHOB masks, bridged, colour classes") << "RHOB" << true << "" << "bridged styler";
+    QTest::newRow("GR NA, bridged, between") << "GR" << false << "" << "bridged between";
     QTest::newRow("RHOB masks, colour classes") << "RHOB" << true << "" << "styler";
     QTest::newRow("RHOB masks, kg/m3, colour classes") << "RHOB" << true << "ft" << "styler";
     QTest::newRow("GR NA, range") << "GR" << false << "" << "range";
@@ -384,19 +388,20 @@ void TstPdmvLineSeriesFillObject::blockReadsAsPerSample()
         };
         SgLineSeries series("s", source(gr ? w.gr : w.rhob, valueUnit), true);
         series.setType(setting == QLatin1String("steps") ? SgLineSeries::STEPS_PLOT : SgLineSeries::LINE_PLOT);
-        // Gaps at invalid samples, but where the whole curve is filled.
-        series.setInterpolationMode(setting == QLatin1String("all"));
+        // Gaps at invalid samples, but where the line bridges them.
+        series.setInterpolationMode(setting == QLatin1String("all") || setting.startsWith(QLatin1String("bridged")));
         SgLineSeries curSeries("cur", source(w.rhob, Unit()), true);
         std::unique_ptr<PdmvLogDataSrc> filterSource(source(w.gr, Unit()));
         SgAxe curAxe("a", 0, SgAxe::VERTICAL, false);
         curAxe.setLimits(2.0, 2.7, true);
         SgLineSeriesFillObject fill("f", &series);
         fill.style()->brush()->setFgColor(SgColor(255, 0, 0));
-        if (setting == QLatin1String("between") || setting == QLatin1String("steps")) {
+        if (setting == QLatin1String("between") || setting == QLatin1String("steps")
+            || setting == QLatin1String("bridged between")) {
             fill.setFilter(SgLineSeriesFillObject::FILTER_BETWEEN, gr ? 60 : 2.3 * scale, gr ? 95 : 2.45 * scale);
-        } else if (setting == QLatin1String("greater")) {
+        } else if (setting == QLatin1String("greater") || setting == QLatin1String("bridged greater")) {
             fill.setFilter(SgLineSeriesFillObject::FILTER_GT, 2.4 * scale);
-        } else if (setting == QLatin1String("styler")) {
+        } else if (setting == QLatin1String("styler") || setting == QLatin1String("bridged styler")) {
             auto *gradient = new SgColorGradient("three");
             gradient->addColor(SgColor(255, 0, 0));
             gradient->addColor(SgColor(0, 255, 0));
