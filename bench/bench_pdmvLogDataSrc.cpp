@@ -1,8 +1,9 @@
-// Speed of the curve data source of the displays: values() over 100,000 samples, as stored and
-// converted (depth ft below sea level, density kg/m3), against a plain loop over the same two
-// vectors with the same validity tests (converted: the same loop reading the data model's work
-// views in those units), measured in the same run; and the narrowing to a window. Every sample's
-// values and validity are compared with the plain loop's.
+// Speed of the curve data source of the displays over 100,000 samples, as stored and converted
+// (depth ft below sea level, density kg/m3): read in blocks of 4,096 (blockValues, as the series
+// and the fills read it; the first two ratios) and sample by sample (values()), against a plain
+// loop over the same two vectors with the same validity tests (converted: the same loop reading
+// the data model's work views in those units), measured in the same run; and the narrowing to a
+// window. Every sample's values and validity, read either way, are compared with the plain loop's.
 #include "benchOutputC.h"
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
@@ -36,6 +37,29 @@ qint64 benchLdsValues(const PdmvLogDataSrc &source)
             if (source.values(i, &x, &y)) {
                 sum += x + y;
                 ++valid;
+            }
+        }
+        benchLdsSink = sum + valid;
+    });
+}
+
+const int benchLdsBlock = 4096;
+
+qint64 benchLdsBlocks(const PdmvLogDataSrc &source)
+{
+    std::vector<double> x(benchLdsBlock), y(benchLdsBlock);
+    std::unique_ptr<bool[]> ok(new bool[benchLdsBlock]);
+    return benchBestOf(benchLdsRounds, [&]() {
+        double sum = 0;
+        int valid = 0;
+        for (int first = 0; first < benchLdsRows; first += benchLdsBlock) {
+            const int count = std::min(benchLdsBlock, benchLdsRows - first);
+            source.blockValues(first, 1, count, x.data(), y.data(), ok.get());
+            for (int k = 0; k < count; ++k) {
+                if (ok[k]) {
+                    sum += x[size_t(k)] + y[size_t(k)];
+                    ++valid;
+                }
             }
         }
         benchLdsSink = sum + valid;
@@ -103,19 +127,21 @@ int main(int argc, char **argv)
     const PdmNumericVector *depths = w.index->dataVector();
     const QVector<double> &values = w.rhob->data();
     const double na = w.rhob->naValue();
-    const qint64 plain = benchBestOf(benchLdsRounds, [&]() {
-        double sum = 0;
-        int valid = 0;
-        for (int i = 0; i < benchLdsRows; ++i) {
-            const double x = depths->value(i);
-            const double y = values.at(i);
-            if (y != na && w.rhob->isValid(i) && depths->isValid(i)) {
-                sum += x + y;
-                ++valid;
+    const auto plainRound = [&]() {
+        return benchBestOf(benchLdsRounds, [&]() {
+            double sum = 0;
+            int valid = 0;
+            for (int i = 0; i < benchLdsRows; ++i) {
+                const double x = depths->value(i);
+                const double y = values.at(i);
+                if (y != na && w.rhob->isValid(i) && depths->isValid(i)) {
+                    sum += x + y;
+                    ++valid;
+                }
             }
-        }
-        benchLdsSink = sum + valid;
-    });
+            benchLdsSink = sum + valid;
+        });
+    };
 
     std::unique_ptr<PdmvLogDataSrc> stored(PdmvLogDataSrc::create(w.rhob, 0, nullptr, Unit(), Unit(),
                                                                   PdmDepthVisualizationMode(), &error));
@@ -136,36 +162,65 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "work views: %s\n", qPrintable(error));
         return 1;
     }
-    const qint64 plainConverted = benchBestOf(benchLdsRounds, [&]() {
-        double sum = 0;
-        int valid = 0;
-        for (int i = 0; i < benchLdsRows; ++i) {
-            const double x = depthView->value(i);
-            const double y = valueView->value(i);
-            if (values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i)) {
-                sum += x + y;
-                ++valid;
+    const auto plainConvertedRound = [&]() {
+        return benchBestOf(benchLdsRounds, [&]() {
+            double sum = 0;
+            int valid = 0;
+            for (int i = 0; i < benchLdsRows; ++i) {
+                const double x = depthView->value(i);
+                const double y = valueView->value(i);
+                if (values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i)) {
+                    sum += x + y;
+                    ++valid;
+                }
             }
-        }
-        benchLdsSink = sum + valid;
-    });
-    const qint64 asStored = benchLdsValues(*stored);
-    const qint64 asConverted = benchLdsValues(*converted);
+            benchLdsSink = sum + valid;
+        });
+    };
+    // In turn, round after round: the floors, blocks, then sample by sample.
+    qint64 plain = -1, plainConverted = -1, blocksStored = -1, blocksConverted = -1, asStored = -1, asConverted = -1;
+    const auto best = [](qint64 *kept, qint64 now) { *kept = *kept < 0 ? now : std::min(*kept, now); };
+    for (int round = 0; round < 3; ++round) {
+        best(&plain, plainRound());
+        best(&plainConverted, plainConvertedRound());
+        best(&blocksStored, benchLdsBlocks(*stored));
+        best(&blocksConverted, benchLdsBlocks(*converted));
+        best(&asStored, benchLdsValues(*stored));
+        best(&asConverted, benchLdsValues(*converted));
+    }
 
     BenchOutputCheck check;
     const auto sourceRead = [](const PdmvLogDataSrc &source) {
         return benchLdsCollect([&source](int i, double *x, double *y) { return source.values(i, x, y); });
     };
-    benchLdsCompare(&check, "stored units", sourceRead(*stored), benchLdsCollect([&](int i, double *x, double *y) {
-                        *x = depths->value(i);
-                        *y = values.at(i);
-                        return values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i);
-                    }));
-    benchLdsCompare(&check, "converted", sourceRead(*converted), benchLdsCollect([&](int i, double *x, double *y) {
-                        *x = depthView->value(i);
-                        *y = valueView->value(i);
-                        return values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i);
-                    }));
+    // The same blocks as timed, each sample kept.
+    const auto blockRead = [](const PdmvLogDataSrc &source) {
+        BenchLdsSamples out;
+        out.x.resize(benchLdsRows);
+        out.y.resize(benchLdsRows);
+        out.valid.resize(benchLdsRows);
+        std::unique_ptr<bool[]> ok(new bool[benchLdsRows]);
+        for (int first = 0; first < benchLdsRows; first += benchLdsBlock)
+            source.blockValues(first, 1, std::min(benchLdsBlock, benchLdsRows - first), &out.x[size_t(first)],
+                               &out.y[size_t(first)], ok.get() + first);
+        for (int i = 0; i < benchLdsRows; ++i)
+            out.valid[size_t(i)] = ok[i];
+        return out;
+    };
+    const BenchLdsSamples plainStored = benchLdsCollect([&](int i, double *x, double *y) {
+        *x = depths->value(i);
+        *y = values.at(i);
+        return values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i);
+    });
+    const BenchLdsSamples plainWork = benchLdsCollect([&](int i, double *x, double *y) {
+        *x = depthView->value(i);
+        *y = valueView->value(i);
+        return values.at(i) != na && w.rhob->isValid(i) && depths->isValid(i);
+    });
+    benchLdsCompare(&check, "stored units, blocks", blockRead(*stored), plainStored);
+    benchLdsCompare(&check, "converted, blocks", blockRead(*converted), plainWork);
+    benchLdsCompare(&check, "stored units", sourceRead(*stored), plainStored);
+    benchLdsCompare(&check, "converted", sourceRead(*converted), plainWork);
 
     const qint64 window = benchBestOf(benchLdsRounds, [&converted]() {
         for (int k = 0; k < 100; ++k)
@@ -173,6 +228,11 @@ int main(int argc, char **argv)
     });
 
     const double perSample = 1.0 / benchLdsRows;
+    std::printf("blockValues() in blocks of %d, stored units: %.2f ns per sample (ratio %.2f to the plain loop)\n",
+                benchLdsBlock, double(blocksStored) * perSample, double(blocksStored) / double(plain));
+    std::printf("blockValues() in blocks of %d, ft below sea level and kg/m3: %.2f ns per sample (ratio %.2f to the "
+                "plain loop over the work views)\n",
+                benchLdsBlock, double(blocksConverted) * perSample, double(blocksConverted) / double(plainConverted));
     std::printf("plain loop over the stored vectors: %.2f ns per sample\n", double(plain) * perSample);
     std::printf("values(), stored units: %.2f ns per sample (ratio %.2f)\n", double(asStored) * perSample,
                 double(asStored) / double(plain));

@@ -1,16 +1,26 @@
 // The fill object of the well displays: the wait cursor and the busy indicator only around a
 // real rebuild, events (user input aside) let through only while the program allows it, a call
-// made from inside the rebuild refused, and the canvas holding events back while it paints.
+// made from inside the rebuild refused, the canvas holding events back while it paints, and the
+// samples read in blocks giving the pieces and the picture of a read sample by sample.
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
+
+#include "../sg/sgTestCanvas.h"
+#include "../sg/sgTestFillPieces.h"
 
 #include "pdmvCanvas.h"
 #include "pdmvDisplay.h"
 #include "pdmvLineSeriesFillObject.h"
 #include "pdmvLogDataSrc.h"
 #include "qtBusyProgressBar.h"
+#include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgColorGradient.h"
+#include "sgColorScale.h"
 #include "sgGraphic.h"
 #include "sgLineSeries.h"
+#include "sgLineSeriesFillObjectColorStyler.h"
+#include "sgStyle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,9 +28,20 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
+
+// The log source read sample by sample: it reads no block, so the fill's walks ask values()
+// for every sample, as they did before reading in blocks.
+class PerSampleLogSource : public PdmvLogDataSrc
+{
+public:
+    using PdmvLogDataSrc::PdmvLogDataSrc;
+    int blockValues(int, int, int, double *, double *, bool *) const override { return 0; }
+    bool plainArrays(PlainArrays *) const override { return false; }
+};
 
 const QEvent::Type kProbe = static_cast<QEvent::Type>(QEvent::User + 17);
 
@@ -132,6 +153,8 @@ private slots:
     void seriesDeletedMidFill_data();
     void seriesDeletedMidFill();
     void canvasHoldsEventsWhilePainting();
+    void blockReadsAsPerSample_data();
+    void blockReadsAsPerSample();
 
 private:
     std::unique_ptr<SgLineSeries> series()
@@ -294,6 +317,135 @@ void TstPdmvLineSeriesFillObject::seriesDeletedMidFill()
     QVERIFY(!fill.series());
     QVERIFY(fill.pieces().empty());
     QVERIFY(!fill.updateFill());
+}
+
+
+void TstPdmvLineSeriesFillObject::blockReadsAsPerSample_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<bool>("masks");  // RHOB invalid from 1200 to 1210 m, the index from 2500 to 2510 m
+    QTest::addColumn<QString>("units"); // "ft": depth in ft below sea level, density in kg/m3
+    QTest::addColumn<QString>("setting");
+    // GR is NA from 1500 to 1520 m.
+    QTest::newRow("GR NA, between") << "GR" << false << "" << "between";
+    QTest::newRow("GR NA, ft below sea level") << "GR" << false << "ft" << "between";
+    QTest::newRow("RHOB masks, greater") << "RHOB" << true << "" << "greater";
+    QTest::newRow("RHOB masks, whole") << "RHOB" << true << "" << "all";
+    QTest::newRow("RHOB masks, gaps") << "RHOB" << true << "" << "gaps";
+    // The line bridges the invalid samples: the walks go past them.
+    QTest::newRow("RHOB masks, bridged, greater") << "RHOB" << true << "" << "bridged greater";
+    QTest::newRow("RHOB masks, bridged, colour classes") << "RHOB" << true << "" << "bridged styler";
+    QTest::newRow("GR NA, bridged, between") << "GR" << false << "" << "bridged between";
+    QTest::newRow("RHOB masks, colour classes") << "RHOB" << true << "" << "styler";
+    QTest::newRow("RHOB masks, kg/m3, colour classes") << "RHOB" << true << "ft" << "styler";
+    QTest::newRow("GR NA, range") << "GR" << false << "" << "range";
+    QTest::newRow("RHOB masks, filtered by GR") << "RHOB" << true << "" << "filter source";
+    QTest::newRow("GR NA, against RHOB") << "GR" << true << "" << "cur";
+    QTest::newRow("RHOB masks, steps") << "RHOB" << true << "" << "steps";
+}
+
+void TstPdmvLineSeriesFillObject::blockReadsAsPerSample()
+{
+    QFETCH(QString, curve);
+    QFETCH(bool, masks);
+    QFETCH(QString, units);
+    QFETCH(QString, setting);
+    PdmvTstWellOptions options;
+    options.rows = 6001;
+    options.step = 0.5;
+    options.masks = masks;
+    options.scripted = false;
+    PdmvTstWell w = pdmvTstMakeWell(options);
+    // The masked samples hold values far off the curve: a read that took them for valid samples
+    // would cross the classes and the bands there.
+    if (masks) {
+        for (int row = 0; row < options.rows; ++row) {
+            if (!w.rhob->isValid(row) || !w.index->dataVector()->isValid(row))
+                w.rhob->replace(row, 2.65);
+        }
+    }
+    const bool gr = curve == QLatin1String("GR");
+    const Unit depthUnit = units.isEmpty() ? Unit() : Unit(QStringLiteral("ft"));
+    const Unit valueUnit = units.isEmpty() || gr ? Unit() : Unit(QStringLiteral("kg/m3"));
+    const PdmDepthVisualizationMode datum(units.isEmpty() ? 1 : 4);
+    const double scale = units.isEmpty() || gr ? 1.0 : 1000.0;
+    // The work depth of the row at a measured depth.
+    const auto rowOf = [](double depth) { return int(std::lround(depth / 0.5)); };
+    // Each side's fill, its pieces and its picture of 1100..1600 m.
+    struct Side
+    {
+        std::vector<SgFillPiece> pieces;
+        std::vector<std::pair<int, int>> curPieces;
+        QImage image;
+    };
+    Side sides[2];
+    for (int k = 0; k < 2; ++k) {
+        auto source = [&](const PdmSharedNumericCurve &c, const Unit &y) -> PdmvLogDataSrc * {
+            PdmvLogDataSrc *made = k == 0 ? new PdmvLogDataSrc(c, nullptr, depthUnit, y, PdmDepthVisualizationMode())
+                                          : new PerSampleLogSource(c, nullptr, depthUnit, y, PdmDepthVisualizationMode());
+            made->setWorkDatum(datum);
+            return made;
+        };
+        SgLineSeries series("s", source(gr ? w.gr : w.rhob, valueUnit), true);
+        series.setType(setting == QLatin1String("steps") ? SgLineSeries::STEPS_PLOT : SgLineSeries::LINE_PLOT);
+        // Gaps at invalid samples, but where the line bridges them.
+        series.setInterpolationMode(setting == QLatin1String("all") || setting.startsWith(QLatin1String("bridged")));
+        SgLineSeries curSeries("cur", source(w.rhob, Unit()), true);
+        std::unique_ptr<PdmvLogDataSrc> filterSource(source(w.gr, Unit()));
+        SgAxe curAxe("a", 0, SgAxe::VERTICAL, false);
+        curAxe.setLimits(2.0, 2.7, true);
+        SgLineSeriesFillObject fill("f", &series);
+        fill.style()->brush()->setFgColor(SgColor(255, 0, 0));
+        if (setting == QLatin1String("between") || setting == QLatin1String("steps")
+            || setting == QLatin1String("bridged between")) {
+            fill.setFilter(SgLineSeriesFillObject::FILTER_BETWEEN, gr ? 60 : 2.3 * scale, gr ? 95 : 2.45 * scale);
+        } else if (setting == QLatin1String("greater") || setting == QLatin1String("bridged greater")) {
+            fill.setFilter(SgLineSeriesFillObject::FILTER_GT, 2.4 * scale);
+        } else if (setting == QLatin1String("styler") || setting == QLatin1String("bridged styler")) {
+            auto *gradient = new SgColorGradient("three");
+            gradient->addColor(SgColor(255, 0, 0));
+            gradient->addColor(SgColor(0, 255, 0));
+            gradient->addColor(SgColor(0, 0, 255));
+            auto *classes = new SgColorScale(gradient, true);
+            classes->setNumDivs(3);
+            classes->setLimits(2.15 * scale, 2.55 * scale);
+            fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(classes), true);
+        } else if (setting == QLatin1String("range")) {
+            double from = 0, to = 0;
+            series.data()->values(rowOf(1195.0), &from, nullptr);
+            series.data()->values(rowOf(2510.0), &to, nullptr);
+            fill.setRange(std::min(from, to) + 0.1, std::max(from, to) + 0.1);
+        } else if (setting == QLatin1String("filter source")) {
+            fill.setFilter(SgLineSeriesFillObject::FILTER_GT, 80);
+            fill.setFilterSrc(filterSource.get(), false, true);
+        } else if (setting == QLatin1String("cur")) {
+            fill.setMode(SgLineSeriesFillObject::FILL_CUR);
+            fill.setCur(&curSeries, &curAxe);
+        }
+        QVERIFY(fill.updateFill());
+        sides[k].pieces = fill.pieces();
+        sides[k].curPieces = fill.curPieces();
+        double low = 0, high = 0;
+        series.data()->values(rowOf(1100.0), &low, nullptr);
+        series.data()->values(rowOf(1600.0), &high, nullptr);
+        SgTestCanvas canvas(500, 120, std::min(low, high), std::max(low, high), gr ? 0 : 2.0 * scale,
+                            gr ? 150 : 2.7 * scale);
+        fill.draw(canvas.painter.get());
+        sides[k].image = canvas.image().copy();
+    }
+    const Side &blocks = sides[0], &samples = sides[1];
+    QVERIFY(!samples.pieces.empty());
+    const QString differ = sgTestPiecesDiffer(blocks.pieces, samples.pieces);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    QCOMPARE(blocks.curPieces, samples.curPieces);
+    QVERIFY(samples.image.pixelColor(0, 0).isValid());
+    QCOMPARE(blocks.image, samples.image);
+    // Something was filled in the window.
+    bool red = false;
+    for (int y = 0; y < samples.image.height() && !red; ++y)
+        for (int x = 0; x < samples.image.width() && !red; ++x)
+            red = samples.image.pixelColor(x, y) != QColor(Qt::white);
+    QVERIFY(red);
 }
 
 QTEST_MAIN(TstPdmvLineSeriesFillObject)

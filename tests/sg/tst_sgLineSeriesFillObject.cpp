@@ -1,5 +1,6 @@
 // Fill objects of line series: the cached pieces for each kind of setting, rebuilding only when
-// dirty, the header description and pixel probes of the drawn fill.
+// dirty, the header description, pixel probes of the drawn fill, and the samples read in blocks
+// giving what a read sample by sample gives.
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgColorGradient.h"
@@ -9,6 +10,7 @@
 #include "sgLineSeriesFillObjectColorStyler.h"
 #include "sgStyle.h"
 #include "sgTestCanvas.h"
+#include "sgTestFillPieces.h"
 #include "sgVectorDataSrc.h"
 
 #include <QImage>
@@ -68,6 +70,44 @@ SgVectorDataSrc *longSource(bool sorted)
     return new SgVectorDataSrc("long", int(x.size()), x.data(), "", y.data(), "", true, kInvalid, sorted);
 }
 
+// 3,000 samples with values in 0..10: every eleventh invalid, a run of 200 invalid samples and
+// a duplicate depth; the domain 0..2999 rising along the rows, or falling (an upward walk). Read
+// sample by sample, the source reads no block: every walk of the fill asks values() per sample.
+class TstWellSource : public SgVectorDataSrc
+{
+public:
+    TstWellSource(bool falling, bool perSample)
+        : SgVectorDataSrc("well", kRows, samples(falling, true).data(), "", samples(falling, false).data(), "", true,
+                          kInvalid, true),
+          m_perSample(perSample)
+    {
+    }
+    int blockValues(int first, int step, int count, double *x, double *y, bool *valid) const override
+    {
+        return m_perSample ? 0 : SgVectorDataSrc::blockValues(first, step, count, x, y, valid);
+    }
+    bool plainArrays(PlainArrays *arrays) const override
+    {
+        return !m_perSample && SgVectorDataSrc::plainArrays(arrays);
+    }
+
+private:
+    static constexpr int kRows = 3000;
+    static std::vector<double> samples(bool falling, bool domain)
+    {
+        std::vector<double> out;
+        for (int row = 0; row < kRows; ++row) {
+            const int i = falling ? kRows - 1 - row : row;
+            if (domain)
+                out.push_back(i == 1701 ? 1700 : i);
+            else
+                out.push_back(i % 11 == 4 || (i >= 900 && i < 1100) ? kInvalid : 5 + 4.5 * std::sin(i * 0.03));
+        }
+        return out;
+    }
+    bool m_perSample;
+};
+
 class CountingFill : public SgLineSeriesFillObject
 {
 public:
@@ -124,6 +164,8 @@ private slots:
     void duplicateDepthsStayFinite();
     void destroyedSourcesForgotten();
     void walksEndAtAStoppedSource();
+    void blockReadsAsPerSample_data();
+    void blockReadsAsPerSample();
 };
 
 void TstSgLineSeriesFillObject::defaults()
@@ -487,6 +529,73 @@ void TstSgLineSeriesFillObject::walksEndAtAStoppedSource()
                 QVERIFY(p.first >= 0 && p.first <= 10 && p.last >= 0 && p.last <= 10);
         }
     }
+}
+
+void TstSgLineSeriesFillObject::blockReadsAsPerSample_data()
+{
+    QTest::addColumn<bool>("falling");
+    QTest::addColumn<QString>("setting");
+    for (bool falling : {false, true}) {
+        const char *way = falling ? "falling domain, " : "rising domain, ";
+        for (const char *setting : {"all", "between", "styler", "range", "filter source", "cur", "steps", "interpolated"})
+            QTest::newRow(qPrintable(QString(way) + setting)) << falling << QString(setting);
+    }
+}
+
+void TstSgLineSeriesFillObject::blockReadsAsPerSample()
+{
+    QFETCH(bool, falling);
+    QFETCH(QString, setting);
+    // Each side's pieces and its pictures of two windows.
+    struct Side
+    {
+        std::vector<SgFillPiece> pieces;
+        std::vector<std::pair<int, int>> curPieces;
+        QImage whole, window;
+    };
+    Side sides[2];
+    for (int k = 0; k < 2; ++k) {
+        const bool perSample = k == 1;
+        SgLineSeries series("s", new TstWellSource(falling, perSample), true);
+        series.setType(setting == "steps" ? SgLineSeries::STEPS_PLOT : SgLineSeries::LINE_PLOT);
+        series.setInterpolationMode(setting == "interpolated");
+        SgLineSeries curSeries("cur", new TstWellSource(!falling, perSample), true);
+        SgAxe curAxe("a", 0, SgAxe::VERTICAL, false);
+        curAxe.setLimits(0, 20, true);
+        TstWellSource filterSource(!falling, perSample);
+        SgLineSeriesFillObject fill("f", &series);
+        fill.style()->brush()->setFgColor(SgColor(255, 0, 0));
+        if (setting == "between" || setting == "steps" || setting == "interpolated")
+            fill.setFilter(SgLineSeriesFillObject::FILTER_BETWEEN, 3.5, 8.25);
+        else if (setting == "styler")
+            fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(fourClassScale()), true);
+        else if (setting == "range")
+            fill.setRange(850.5, 2210.25);
+        else if (setting == "filter source") {
+            fill.setFilter(SgLineSeriesFillObject::FILTER_GT, 6);
+            fill.setFilterSrc(&filterSource, false, true);
+        } else if (setting == "cur") {
+            fill.setMode(SgLineSeriesFillObject::FILL_CUR);
+            fill.setCur(&curSeries, &curAxe);
+        }
+        QVERIFY(fill.updateFill());
+        sides[k].pieces = fill.pieces();
+        sides[k].curPieces = fill.curPieces();
+        SgTestCanvas whole(600, 100, 0, 2999, 0, 10);
+        fill.draw(whole.painter.get());
+        sides[k].whole = whole.image().copy();
+        SgTestCanvas window(600, 100, 1050.5, 1180.25, 0, 10);
+        fill.draw(window.painter.get());
+        sides[k].window = window.image().copy();
+    }
+    const Side &blocks = sides[0], &samples = sides[1];
+    QVERIFY(samples.pieces.size() > 1);
+    const QString differ = sgTestPiecesDiffer(blocks.pieces, samples.pieces);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    QVERIFY(blocks.curPieces == samples.curPieces);
+    QCOMPARE(blocks.whole, samples.whole);
+    QCOMPARE(blocks.window, samples.window);
+    QVERIFY(samples.whole != SgTestCanvas(600, 100, 0, 1, 0, 1).image());
 }
 
 QTEST_MAIN(TstSgLineSeriesFillObject)

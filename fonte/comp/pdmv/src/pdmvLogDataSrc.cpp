@@ -451,16 +451,35 @@ int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, doubl
         const bool xHasNa = m_indexConversion.hasNa, yHasNa = m_curveConversion.hasNa;
         const double xNa = m_indexConversion.na, yNa = m_curveConversion.na;
         const long long lastRow = first + static_cast<long long>(count - 1) * step;
-        if (count > 0 && first >= 0 && first < rows && lastRow >= 0 && lastRow < rows && !curveMask && !indexMask
-            && xf == 1 && xo == 0 && yf == 1 && yo == 0 && !(xHasNa && xNa == 0) && !(yHasNa && yNa == 0)) {
+        if (count > 0 && first >= 0 && first < rows && lastRow >= 0 && lastRow < rows && xf == 1 && xo == 0
+            && yf == 1 && yo == 0 && !(xHasNa && xNa == 0) && !(yHasNa && yNa == 0)) {
             // Stored in the work units, every row inside: factor * v + offset is v + 0.0 (a
             // negative zero turns positive), whatever the NA.
             const double *ip = index + first, *cp = curve + first;
-            for (int k = 0; k < count; ++k, ip += step, cp += step) {
+            if (!curveMask && !indexMask && step == 1) {
+                // The same loop with a unit step, which the compiler can widen.
+                for (int k = 0; k < count; ++k) {
+                    const double sy = cp[k];
+                    x[k] = ip[k] + 0.0;
+                    y[k] = sy + 0.0;
+                    valid[k] = !(hasNa && sy == na);
+                }
+                return count;
+            }
+            if (!curveMask && !indexMask) {
+                for (int k = 0; k < count; ++k, ip += step, cp += step) {
+                    const double sy = *cp;
+                    x[k] = *ip + 0.0;
+                    y[k] = sy + 0.0;
+                    valid[k] = !(hasNa && sy == na);
+                }
+                return count;
+            }
+            for (int k = 0, i = first; k < count; ++k, i += step, ip += step, cp += step) {
                 const double sy = *cp;
                 x[k] = *ip + 0.0;
                 y[k] = sy + 0.0;
-                valid[k] = !(hasNa && sy == na);
+                valid[k] = !(hasNa && sy == na) && m_curveValues->isValid(i) && m_indexValues->isValid(i);
             }
             return count;
         }

@@ -95,6 +95,8 @@ public:
 
 private:
     enum SearchKind { FilterSearch, ClassSearch };
+    // The sources' samples read in blocks during one build or one draw.
+    struct Walk;
     SgPointDataSrc *seriesData() const;
     SgPointDataSrc *curData() const;
     SgPointDataSrc *filterData() const;
@@ -136,6 +138,7 @@ private:
     bool m_antialiased = true;
     bool m_dirty = true;
     bool m_sourceLost = false;
+    Walk *m_walk = nullptr;
 };
 
 #endif

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -26,7 +27,8 @@ constexpr double kFillTol = 1e-6;
 bool fillEq(double a, double b) { return std::fabs(a - b) < kFillTol; }
 
 // The piece of [c, d] between the valid samples a and b.
-bool fillRangeLookup(SgPointDataSrc *d, int a, int b, double c, double dd, SgFillPiece *out)
+template <class Source>
+bool fillRangeLookup(Source *d, int a, int b, double c, double dd, SgFillPiece *out)
 {
     double xa = 0, xb = 0;
     d->values(a, &xa, nullptr);
@@ -78,7 +80,8 @@ bool fillRangeLookup(SgPointDataSrc *d, int a, int b, double c, double dd, SgFil
 // The same answer as the walk below, by bisection: over a sorted source whose domain grows from
 // a to b, "the first valid sample at or after position m has a domain of at least v" is false
 // and then true as m goes from a to b.
-int fillIndexBisect(SgPointDataSrc *d, int a, int b, double v, bool after)
+template <class Source>
+int fillIndexBisect(Source *d, int a, int b, double v, bool after)
 {
     const auto firstValidFrom = [d, b](int m) { return d->values(m, nullptr, nullptr) ? m : fillNextValid(d, m, 1, b); };
     int lo = a, hi = b + 1; // the answer position lies in (lo, hi]; hi = b + 1: no such sample
@@ -105,7 +108,8 @@ int fillIndexBisect(SgPointDataSrc *d, int a, int b, double v, bool after)
     return prev > a ? prev : a;
 }
 
-int fillIndexSearch(SgPointDataSrc *d, int a, int b, double v, bool after)
+template <class Source>
+int fillIndexSearch(Source *d, int a, int b, double v, bool after)
 {
     const int step = fillStep(a, b);
     if (step > 0 && b - a > 64 && d->sorted()) {
@@ -135,6 +139,33 @@ bool fillIntersect(double *lo, double *hi, double a, double b)
 }
 
 } // namespace
+
+struct SgLineSeriesFillObject::Walk
+{
+    SgFillSamples series, cur, filter, styler;
+
+    // Sets the object's walk for a scope, the outer one back at its end.
+    struct Scope
+    {
+        Scope(Walk *&slot, Walk *walk) : m_slot(slot), m_outer(slot) { slot = walk; }
+        ~Scope() { m_slot = m_outer; }
+        Walk *&m_slot;
+        Walk *m_outer;
+    };
+
+    void reset()
+    {
+        for (SgFillSamples *s : {&series, &cur, &filter, &styler})
+            s->reset();
+    }
+    // The reader of source d: one of the four, bound again if the source is another.
+    SgFillSamples *of(SgFillSamples *s, SgPointDataSrc *d)
+    {
+        if (s->source() != d)
+            s->bind(d);
+        return s;
+    }
+};
 
 SgLineSeriesFillObject::SgLineSeriesFillObject(const std::string &name, SgLineSeries *series)
     : SgObject(name, true, 0), m_series(series),
@@ -376,6 +407,10 @@ void SgLineSeriesFillObject::reportProgress()
 bool SgLineSeriesFillObject::progressGoesOn()
 {
     reportProgress();
+    // The events the hook let through may have changed the sources: what was held is asked
+    // again, of the sources that are left (a build over a lost one stops here).
+    if (m_walk && !m_sourceLost)
+        m_walk->reset();
     return !m_sourceLost;
 }
 
@@ -409,29 +444,66 @@ bool SgLineSeriesFillObject::stepsPlot() const
     return m_series && m_series->type() == SgLineSeries::STEPS_PLOT;
 }
 
-bool SgLineSeriesFillObject::accepts(double y) const
+namespace {
+
+// Whether the filter of that type lets the value y through.
+template <int Type>
+bool fillAcceptsAs(double y, double v, double w)
 {
-    const double v = m_filter1, w = m_filter2;
-    switch (m_filterType) {
-    case FILTER_ALL:
+    switch (Type) {
+    case SgLineSeriesFillObject::FILTER_ALL:
         return true;
-    case FILTER_LT:
+    case SgLineSeriesFillObject::FILTER_LT:
         return y < v && !fillEq(y, v);
-    case FILTER_LTE:
+    case SgLineSeriesFillObject::FILTER_LTE:
         return y < v || fillEq(y, v);
-    case FILTER_GT:
+    case SgLineSeriesFillObject::FILTER_GT:
         return y > v && !fillEq(y, v);
-    case FILTER_GTE:
+    case SgLineSeriesFillObject::FILTER_GTE:
         return y > v || fillEq(y, v);
-    case FILTER_EQ:
+    case SgLineSeriesFillObject::FILTER_EQ:
         return fillEq(y, v);
-    case FILTER_NEQ:
+    case SgLineSeriesFillObject::FILTER_NEQ:
         return !fillEq(y, v);
-    case FILTER_BETWEEN:
+    case SgLineSeriesFillObject::FILTER_BETWEEN:
         return (y > v || fillEq(y, v)) && y < w && !fillEq(y, w);
     default:
         return false;
     }
+}
+
+// run(std::integral_constant<int, type>()) for the filter type; false for an unknown one.
+template <class Run>
+bool fillWithFilterType(int type, Run run)
+{
+    switch (type) {
+    case SgLineSeriesFillObject::FILTER_ALL:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_ALL>());
+    case SgLineSeriesFillObject::FILTER_LT:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_LT>());
+    case SgLineSeriesFillObject::FILTER_LTE:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_LTE>());
+    case SgLineSeriesFillObject::FILTER_GT:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_GT>());
+    case SgLineSeriesFillObject::FILTER_GTE:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_GTE>());
+    case SgLineSeriesFillObject::FILTER_EQ:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_EQ>());
+    case SgLineSeriesFillObject::FILTER_NEQ:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_NEQ>());
+    case SgLineSeriesFillObject::FILTER_BETWEEN:
+        return run(std::integral_constant<int, SgLineSeriesFillObject::FILTER_BETWEEN>());
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool SgLineSeriesFillObject::accepts(double y) const
+{
+    const double v = m_filter1, w = m_filter2;
+    return fillWithFilterType(m_filterType, [=](auto type) { return fillAcceptsAs<decltype(type)::value>(y, v, w); });
 }
 
 bool SgLineSeriesFillObject::updateFill()
@@ -466,7 +538,15 @@ bool SgLineSeriesFillObject::updateFill()
     if (!data->currentDomainLimits(&first, &last))
         return false;
     m_sourceLost = false;
-    buildPieces(first, last);
+    {
+        Walk walk;
+        walk.series.bind(data);
+        walk.cur.bind(others[0]);
+        walk.filter.bind(others[1]);
+        walk.styler.bind(others[2]);
+        const Walk::Scope scope(m_walk, &walk);
+        buildPieces(first, last);
+    }
     if (m_sourceLost) {
         // Half-built pieces over a source that is gone: nothing to draw, rebuilt on the next call.
         m_pieces.clear();
@@ -480,7 +560,7 @@ bool SgLineSeriesFillObject::updateFill()
 void SgLineSeriesFillObject::buildPieces(int first, int last)
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::buildPieces");
-    SgPointDataSrc *data = seriesData();
+    SgFillSamples *data = m_walk->of(&m_walk->series, seriesData());
     if (first == last || !fillValidEnds(data, &first, &last) || first == last)
         return;
     if (!progressGoesOn())
@@ -549,7 +629,7 @@ void SgLineSeriesFillObject::buildPieces(int first, int last)
 void SgLineSeriesFillObject::refine(SearchKind kind)
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::refine");
-    SgPointDataSrc *data = seriesData();
+    SgFillSamples *data = m_walk->of(&m_walk->series, seriesData());
     std::vector<SgFillPiece> result;
     int found = 0;
     for (const SgFillPiece &piece : m_pieces) {
@@ -579,17 +659,19 @@ void SgLineSeriesFillObject::refine(SearchKind kind)
 bool SgLineSeriesFillObject::search(SearchKind kind, const SgFillPiece &piece, int a, double c, SgFillPiece *sub)
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::search");
-    SgPointDataSrc *series = seriesData();
+    SgFillSamples *series = m_walk->of(&m_walk->series, seriesData());
     SgPointDataSrc *source = kind == FilterSearch ? filterData() : stylerData();
     const bool second = source && (kind == FilterSearch ? m_filterSecond : m_stylerSecond);
-    SgPointDataSrc *d = source ? source : series;
+    SgFillSamples *sourceSamples =
+        source ? m_walk->of(kind == FilterSearch ? &m_walk->filter : &m_walk->styler, source) : nullptr;
+    SgFillSamples *d = source ? sourceSamples : series;
     int b = piece.last;
     double dd = piece.end;
     if (source) {
         int fa = 0, fb = 0;
         SgFillPiece walk;
-        if (!source->currentDomainLimits(&fa, &fb) || !fillValidEnds(source, &fa, &fb)
-            || !fillRangeLookup(source, fa, fb, c, dd, &walk))
+        if (!source->currentDomainLimits(&fa, &fb) || !fillValidEnds(sourceSamples, &fa, &fb)
+            || !fillRangeLookup(sourceSamples, fa, fb, c, dd, &walk))
             return false;
         a = walk.first;
         b = walk.last;
@@ -607,27 +689,31 @@ bool SgLineSeriesFillObject::search(SearchKind kind, const SgFillPiece &piece, i
     auto inside = [&](double value, int index) {
         return kind == FilterSearch ? accepts(value) : m_styler->classOf(value, index) == sub->cls;
     };
-    auto advance = [&]() {
-        prev = i;
-        xPrev = x;
-        yPrev = y;
-        // None valid before b only once a stopped script's source answers nothing more: the walk
-        // ends at b (else it would start over from the first index, for ever).
-        const int next = fillNextValid(d, i, step, b);
-        i = next < 0 ? b : next;
-        d->values(i, &x, &y);
+    // On over the valid samples while keep holds, short of b. None valid before b only once a
+    // stopped script's source answers nothing more: the walk ends at b (else it would start over
+    // from the first index, for ever).
+    const auto walk = [&](auto keep) { d->walkWhile(keep, step, b, &i, &prev, &x, &y, &xPrev, &yPrev); };
+    // The filter's walks with its type fixed: no choice of the type at each sample.
+    const double v = m_filter1, w = m_filter2;
+    const auto walkFilter = [&](bool keepAccepted) {
+        fillWithFilterType(m_filterType, [&](auto type) {
+            constexpr int kType = decltype(type)::value;
+            if (keepAccepted)
+                walk([v, w](double value, int) { return fillAcceptsAs<kType>(value, v, w); });
+            else
+                walk([v, w](double value, int) { return !fillAcceptsAs<kType>(value, v, w); });
+            return true;
+        });
     };
     sub->cls = kind == FilterSearch ? piece.cls : m_styler->classOf(y, a);
     bool moved = false;
-    if (kind == FilterSearch) {
-        while (!accepts(y)) {
-            if (i == b)
-                return false;
-            advance();
-            moved = true;
-            if (i == b)
-                return false;
-        }
+    if (kind == FilterSearch && !accepts(y)) {
+        if (i == b)
+            return false;
+        walkFilter(false);
+        moved = true;
+        if (i == b)
+            return false;
     }
     // Crossing of the threshold t between the previous and the current sample.
     auto crossing = [&](double t) {
@@ -648,8 +734,10 @@ bool SgLineSeriesFillObject::search(SearchKind kind, const SgFillPiece &piece, i
             sub->start = crossing(t);
         }
     }
-    while (inside(y, i) && i != b)
-        advance();
+    if (kind == FilterSearch)
+        walkFilter(true);
+    else
+        walk(inside);
     if (i == b && inside(fillValueAt(d, dd, b, -step, a), b)) {
         sub->last = b;
         sub->end = dd;
@@ -683,11 +771,12 @@ bool SgLineSeriesFillObject::search(SearchKind kind, const SgFillPiece &piece, i
 void SgLineSeriesFillObject::buildCurPieces()
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::buildCurPieces");
-    SgPointDataSrc *cur = curData();
-    SgPointDataSrc *data = seriesData();
+    SgPointDataSrc *curSource = curData();
+    SgFillSamples *cur = curSource ? m_walk->of(&m_walk->cur, curSource) : nullptr;
+    SgFillSamples *data = m_walk->of(&m_walk->series, seriesData());
     int p = 0, q = 0;
     double xa = 0, xb = 0;
-    if (!cur || !cur->currentDomainLimits(&p, &q) || !fillValidEnds(cur, &p, &q)) {
+    if (!cur || !curSource->currentDomainLimits(&p, &q) || !fillValidEnds(cur, &p, &q)) {
         m_pieces.clear();
         return;
     }
@@ -742,7 +831,7 @@ void SgLineSeriesFillObject::draw(SgPainter *painter)
         return;
     // Under a fixed header nothing is drawn on or above its bottom line.
     const SgLimitClipScope limit(painter);
-    SgPointDataSrc *data = seriesData();
+    SgPointDataSrc *dataSource = seriesData();
     SgTransformation *t = painter->transformation();
     const bool vertical = m_series->direction() == SgAxe::VERTICAL;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -752,15 +841,21 @@ void SgLineSeriesFillObject::draw(SgPainter *painter)
     if (lo > hi)
         std::swap(lo, hi);
     double a = 0, b = 0;
-    if (!data->domain(&a, &b) || !fillIntersect(&lo, &hi, a, b))
+    if (!dataSource->domain(&a, &b) || !fillIntersect(&lo, &hi, a, b))
         return;
-    SgPointDataSrc *cur = curData();
-    if (cur && (!cur->domain(&a, &b) || !fillIntersect(&lo, &hi, a, b)))
+    SgPointDataSrc *curSource = curData();
+    if (curSource && (!curSource->domain(&a, &b) || !fillIntersect(&lo, &hi, a, b)))
         return;
+    Walk walk;
+    walk.series.bind(dataSource);
+    walk.cur.bind(curSource);
+    const Walk::Scope scope(m_walk, &walk);
+    SgFillSamples *data = &walk.series;
+    SgFillSamples *cur = curSource ? &walk.cur : nullptr;
     int first = 0, last = 0, curFirst = 0, curLast = 0;
-    if (!data->currentDomainLimits(&first, &last) || !fillValidEnds(data, &first, &last))
+    if (!dataSource->currentDomainLimits(&first, &last) || !fillValidEnds(data, &first, &last))
         return;
-    if (cur && (!cur->currentDomainLimits(&curFirst, &curLast) || !fillValidEnds(cur, &curFirst, &curLast)))
+    if (cur && (!curSource->currentDomainLimits(&curFirst, &curLast) || !fillValidEnds(cur, &curFirst, &curLast)))
         return;
     // The visible index range: the samples that bound the window.
     const int visFirst = fillIndexSearch(data, first, last, lo, false);
@@ -910,10 +1005,19 @@ void SgLineSeriesFillObject::addOutline(SgPainter *painter, SgLineSeries *series
                                         int first, int last, int step, bool steps, bool device)
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::addOutline");
-    SgPointDataSrc *d = series ? series->data() : nullptr;
+    SgPointDataSrc *source = series ? series->data() : nullptr;
     SgTransformation *t = painter->transformation();
-    if (!d || !t || step == 0)
+    if (!source || !t || step == 0)
         return;
+    // The draw's blocks of that source, or blocks of its own (a subclass drawing outside draw()).
+    SgFillSamples own;
+    SgFillSamples *d = &own;
+    if (m_walk && m_walk->series.source() == source)
+        d = &m_walk->series;
+    else if (m_walk && m_walk->cur.source() == source)
+        d = &m_walk->cur;
+    else
+        own.bind(source);
     const bool vertical = series->direction() == SgAxe::VERTICAL;
     const bool logDomain = vertical ? t->logY() : t->logX();
     const bool logValue = vertical ? t->logX() : t->logY();
