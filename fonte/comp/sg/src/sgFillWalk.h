@@ -229,7 +229,7 @@ private:
         return m_source->values(i, x, y);
     }
 
-    SgPointDataSrc *m_source = nullptr;
+    SgPointDataSrc *m_source = nullptr; // owner: the fill whose build or draw holds this reader observes the source and stops once it is lost
     int m_lo = 0, m_hi = -1;
     // What is held: samples m_base .. m_base + m_count - 1.
     int m_base = 0, m_count = 0, m_run = kFirstRun, m_capacity = 0;
