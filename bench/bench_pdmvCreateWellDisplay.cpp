@@ -2,10 +2,12 @@
 // one log track each beside a depth track, built by PdmvGraphic::createWellDisplay from the
 // plain data and from a display template naming the 20 curves, each against the floor of the
 // same run: the same script loaded, the same tracks built by direct calls to the track scripts
-// with sources made in C++ and the graphic laid out on the canvas. Then the first full redraw of the new display on a
-// 1600x1000 canvas (offscreen, 96 dpi). Targets: creation < 0.5 s and within 2x of the floor;
-// first redraw < 150 ms. The displays made are compared with what the floor builds: a depth
-// track, then one log track per curve holding that curve (exit 1 on a difference).
+// with sources made in C++ and the graphic laid out on the canvas. Product and floor rounds run in
+// turn, each on a fresh host; the median ratio is printed, with the best of each beside it. Then
+// the first full redraw of the new display on a 1600x1000 canvas (offscreen, 96 dpi). Targets:
+// creation < 0.5 s and within 2x of the floor; first redraw < 150 ms. The displays made are
+// compared in every round with what the floor builds: a depth track, then one log track per
+// curve holding that curve (exit 1 on a difference).
 #include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
@@ -40,7 +42,7 @@
 namespace {
 
 const int benchCwRows = 100000;
-const int benchCwRounds = 5;
+const int benchCwRounds = 7;
 const int benchCwCurves = 20;
 
 // The floor: the script, its display with the kinds by name, and each track's addLog called
@@ -94,11 +96,18 @@ QStringList benchCwLogs(PdmvWellDisplay &display)
     return logs;
 }
 
-void benchCwReport(const char *what, qint64 ns, qint64 floor)
+// The median of the rounds alternated with the floor's, and beside it the best of each.
+void benchCwReport(const char *what, const BenchRoundTimes &part, const BenchRoundTimes &floor)
 {
-    const double ratio = floor > 0 ? double(ns) / double(floor) : 0.0;
-    std::printf("%s: %.1f ms; floor (direct track calls) %.1f ms; ratio %.2f (target < 500 ms and < 2: %s)\n", what,
-                double(ns) / 1e6, double(floor) / 1e6, ratio, ns < 500000000 && ratio < 2.0 ? "holds" : "FAILS");
+    const qint64 ns = part.medianWall();
+    const double ratio = double(ns) / double(floor.medianWall());
+    std::printf("%s: %.1f ms; floor (direct track calls) %.1f ms; ratio %.2f median of %d alternated rounds "
+                "(best %.1f against %.1f ms, %.2f; processor time %.2f) (target < 500 ms and < 2: %s)\n",
+                what, double(ns) / 1e6, double(floor.medianWall()) / 1e6, ratio, int(part.wallNs.size()),
+                double(part.bestWall()) / 1e6, double(floor.bestWall()) / 1e6,
+                double(part.bestWall()) / double(floor.bestWall()),
+                double(part.medianCpu()) / double(floor.medianCpu()),
+                ns < 500000000 && ratio < 2.0 ? "holds" : "FAILS");
 }
 
 } // namespace
@@ -143,72 +152,103 @@ int main(int argc, char **argv)
                        .toUtf8());
     }
 
-    // The floor's sources outlive the graphics that draw them (declared before the host).
-    std::vector<std::unique_ptr<PdmvLogDataSrc>> kept;
-    PdmvCanvas canvas;
-    canvas.resize(1600, 1000);
-    PdmvGraphic host(&canvas);
-    int direct = 0;
-    const qint64 floor = benchBestOf(benchCwRounds, [&]() { direct = benchCwDirect(&host, curves, &kept); });
-    if (direct != benchCwCurves) {
-        std::fprintf(stderr, "direct calls took %d logs\n", direct);
-        return 1;
-    }
-
-    QSharedPointer<PdmvWellDisplay> display;
-    const auto create = [&](const QString &path) {
-        display.reset();
-        display = host.createWellDisplay(w.well, curves, {}, PdmSharedProject(), w.dm.get(), nullptr, nullptr, path,
-                                         &error);
-    };
-    // One untimed round of each first: the allocator settles on the canvas-sized buffers.
-    QElapsedTimer cold;
-    cold.start();
-    create(QString());
-    const qint64 first = cold.nsecsElapsed();
-    create(templatePath);
     BenchOutputCheck check;
     QStringList names;
     for (const PdmSharedCurve &curve : std::as_const(curves))
         names << curve->name();
-    const qint64 plain = benchBestOf(benchCwRounds, [&]() { create(QString()); });
-    if (!display || display->numTracks() != benchCwCurves + 1) {
-        std::fprintf(stderr, "plain data: %s\n", qPrintable(error));
-        return 1;
+    PdmvCanvas canvas;
+    canvas.resize(1600, 1000);
+    // Each round on a host of its own, made and ended outside the timing: a round then neither
+    // ends the display made before it nor finds the floor's sources of earlier rounds still
+    // connected to the curves (every later connection walks them).
+    std::unique_ptr<PdmvGraphic> host;
+    QSharedPointer<PdmvWellDisplay> display;
+    // The floor's sources outlive the graphics that draw them.
+    std::vector<std::unique_ptr<PdmvLogDataSrc>> kept;
+    const auto freshHost = [&]() {
+        display.reset();
+        host = std::make_unique<PdmvGraphic>(&canvas);
+        kept.clear();
+    };
+    int direct = 0;
+    const auto floorRound = [&]() { direct = benchCwDirect(host.get(), curves, &kept); };
+    const auto create = [&](const QString &path) {
+        display = host->createWellDisplay(w.well, curves, {}, PdmSharedProject(), w.dm.get(), nullptr, nullptr, path,
+                                          &error);
+    };
+    const auto plainRound = [&]() { create(QString()); };
+    const auto templateRound = [&]() { create(templatePath); };
+    // The displays made, against the floor's tracks, in every round.
+    const auto compare = [&](const char *what) {
+        if (!display || display->numTracks() != benchCwCurves + 1) {
+            std::fprintf(stderr, "%s: %s\n", what, qPrintable(error));
+            check.expect(false, what);
+            return;
+        }
+        QStringList logs = benchCwLogs(*display);
+        if (!logs.isEmpty())
+            benchTamper(logs.first());
+        check.expect(logs == names, what);
+    };
+    const auto compareFloor = [&]() {
+        if (direct != benchCwCurves) {
+            std::fprintf(stderr, "direct calls took %d logs\n", direct);
+            check.expect(false, "the floor's tracks");
+        }
+    };
+    // One untimed round of each first: the allocator settles on the canvas-sized buffers.
+    freshHost();
+    QElapsedTimer cold;
+    cold.start();
+    plainRound();
+    const qint64 first = cold.nsecsElapsed();
+    freshHost();
+    templateRound();
+    freshHost();
+    floorRound();
+    // Product and floor in turn, round after round.
+    BenchRoundTimes plain, fromTemplate, floorAfterPlain, floorAfterTemplate;
+    for (int round = 0; round < benchCwRounds; ++round) {
+        freshHost();
+        plain.take(plainRound);
+        compare("the plain-data display's logs against the floor's tracks");
+        freshHost();
+        floorAfterPlain.take(floorRound);
+        compareFloor();
+        freshHost();
+        fromTemplate.take(templateRound);
+        compare("the template display's logs against the floor's tracks");
+        freshHost();
+        floorAfterTemplate.take(floorRound);
+        compareFloor();
     }
-    QStringList logs = benchCwLogs(*display);
-    if (!logs.isEmpty())
-        benchTamper(logs.first());
-    check.expect(logs == names, "the plain-data display's logs against the floor's tracks");
-    const qint64 fromTemplate = benchBestOf(benchCwRounds, [&]() { create(templatePath); });
-    if (!display || display->numTracks() != benchCwCurves + 1) {
-        std::fprintf(stderr, "template: %s\n", qPrintable(error));
-        return 1;
-    }
-    check.expect(benchCwLogs(*display) == names, "the template display's logs against the floor's tracks");
 
     // Instructions of one round of each, under callgrind (repeatable where the clock is not).
-    const long long floorCount = benchCallgrindCount("floor", [&]() { benchCwDirect(&host, curves, &kept); });
-    const long long plainCount = benchCallgrindCount("plain data", [&]() { create(QString()); });
-    const long long templateCount = benchCallgrindCount("template", [&]() { create(templatePath); });
+    freshHost();
+    const long long floorCount = benchCallgrindCount("floor", floorRound);
+    freshHost();
+    const long long plainCount = benchCallgrindCount("plain data", plainRound);
+    freshHost();
+    const long long templateCount = benchCallgrindCount("template", templateRound);
 
     // The first full redraw of a new display.
-    create(QString());
-    host.graphic()->painter()->setResolution(96, 96);
+    freshHost();
+    plainRound();
+    host->graphic()->painter()->setResolution(96, 96);
     canvas.show();
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
     // Counted from the relayout: the canvas-sized buffers are made here.
-    host.relayout();
+    host->relayout();
     canvas.repaint();
     const qint64 firstDraw = timer.nsecsElapsed();
     if (argc > 1)
-        host.graphic()->painter()->screenImage()->save(QString::fromLocal8Bit(argv[1]));
+        host->graphic()->painter()->screenImage()->save(QString::fromLocal8Bit(argv[1]));
 
     std::printf("first creation from plain data (untimed warm-up round): %.1f ms\n", double(first) / 1e6);
-    benchCwReport("creation from plain data", plain, floor);
-    benchCwReport("creation from a template", fromTemplate, floor);
+    benchCwReport("creation from plain data", plain, floorAfterPlain);
+    benchCwReport("creation from a template", fromTemplate, floorAfterTemplate);
     if (floorCount > 0)
         std::printf("instructions: floor %lld, plain data %lld (ratio %.2f), template %lld (ratio %.2f)\n", floorCount,
                     plainCount, double(plainCount) / double(floorCount), templateCount,
@@ -216,5 +256,6 @@ int main(int argc, char **argv)
     std::printf("first full redraw at 1600x1000: %.1f ms (target < 150 ms: %s)\n", double(firstDraw) / 1e6,
                 firstDraw < 150000000 ? "holds" : "FAILS");
     display.reset();
+    host.reset();
     return check.exitCode();
 }

@@ -65,7 +65,8 @@ public:
     void attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values);
     void attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values);
     // While the tracks stay as they are (a display being bound), the curve styles made take the
-    // log tracks the first of them read instead of asking the script each.
+    // log tracks the first of them read, and the index bindings the track list read first,
+    // instead of asking the script each.
     void setTracksFixed(bool fixed);
     QString displayKey() const;
 
@@ -152,6 +153,8 @@ private:
     QMap<BindingKey, PdmvStyleIndexStyle *> m_indexStyles;
     bool m_tracksFixed = false;
     QMap<QString, SharedTrack> m_fixedTracks;
+    mutable QMap<int, QList<SharedTrack>> m_fixedTrackMap;
+    mutable bool m_fixedTrackMapRead = false;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_attachGlobal;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
 };

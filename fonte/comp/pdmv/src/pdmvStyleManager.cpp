@@ -196,6 +196,8 @@ void PdmvStyleManager::setTracksFixed(bool fixed)
     CALL_STACK_SCOPE("PdmvStyleManager::setTracksFixed");
     m_tracksFixed = fixed;
     m_fixedTracks.clear();
+    m_fixedTrackMap.clear();
+    m_fixedTrackMapRead = false;
 }
 
 void PdmvStyleManager::attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values)
@@ -347,12 +349,19 @@ void PdmvStyleManager::removeIndexStyle(const PdmSharedIndex &index, const QStri
 QMap<int, QList<PdmvStyleManager::SharedTrack>> PdmvStyleManager::trackMap() const
 {
     CALL_STACK_SCOPE("PdmvStyleManager::trackMap");
+    // Each index binding's update asks for the tracks several times.
+    if (m_tracksFixed && m_fixedTrackMapRead)
+        return m_fixedTrackMap;
     QMap<int, QList<SharedTrack>> map;
     if (auto *well = qobject_cast<PdmvWellDisplay *>(m_display))
         map.insert(0, well->trackListByTemplate(QString()));
     else if (auto *multi = qobject_cast<PdmvMultiWellDisplay *>(m_display)) {
         for (int w = 0; w < multi->numWells(); ++w)
             map.insert(w, multi->trackListByTemplate(w, QString()));
+    }
+    if (m_tracksFixed) {
+        m_fixedTrackMap = map;
+        m_fixedTrackMapRead = true;
     }
     return map;
 }
