@@ -141,6 +141,7 @@ private slots:
     void window();
     void emptyGroup();
     void rangeWithoutValidValue();
+    void domainAndRange_data();
     void domainAndRange();
     void names_data();
     void names();
@@ -599,9 +600,25 @@ void tst_PdmvLogDataSrc::rangeWithoutValidValue()
     QCOMPARE(b, PdmDefaultNaValue);
 }
 
+void tst_PdmvLogDataSrc::domainAndRange_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("step");
+    QTest::newRow("logged downwards") << 100.0 << 1.0;
+    // Depths falling row by row: the domain is still its lowest and highest depth.
+    QTest::newRow("logged upwards") << 109.0 << -1.0;
+}
+
 void tst_PdmvLogDataSrc::domainAndRange()
 {
-    PdmvTstWell w = tstSmallWell();
+    QFETCH(double, top);
+    QFETCH(double, step);
+    PdmvTstWellOptions options;
+    options.rows = 10;
+    options.top = top;
+    options.step = step;
+    options.scripted = false;
+    PdmvTstWell w = pdmvTstMakeWell(options);
     const auto source = tstSource(w.rhob, 0, Unit(QStringLiteral("ft")), Unit(QStringLiteral("kg/m3")));
     QVERIFY(source);
     source->setWorkDatum(PdmDepthVisualizationMode(4));
@@ -612,8 +629,8 @@ void tst_PdmvLogDataSrc::domainAndRange()
     QVERIFY(source->range(&a, &b));
     double low = 1e300, high = -1e300;
     for (int row = 0; row < 10; ++row) {
-        low = std::min(low, pdmvTstRhob(100.0 + row));
-        high = std::max(high, pdmvTstRhob(100.0 + row));
+        low = std::min(low, pdmvTstRhob(top + row * step));
+        high = std::max(high, pdmvTstRhob(top + row * step));
     }
     QVERIFY(tstNear(a, low * 1000.0));
     QVERIFY(tstNear(b, high * 1000.0));

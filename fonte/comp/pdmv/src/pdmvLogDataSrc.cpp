@@ -290,8 +290,13 @@ bool PdmvLogDataSrc::domain(double *min, double *max) const
         pdmvLogSetOut(max, 0);
         return false;
     }
-    pdmvLogSetOut(min, m_workIndex->first());
-    pdmvLogSetOut(max, m_workIndex->last());
+    // The lowest and highest depth, whichever way the index was logged: an index logged upwards
+    // (or turned into elevations) has its highest depth in its first row.
+    double low = m_workIndex->first(), high = m_workIndex->last();
+    if (low > high)
+        std::swap(low, high);
+    pdmvLogSetOut(min, low);
+    pdmvLogSetOut(max, high);
     return true;
 }
 
