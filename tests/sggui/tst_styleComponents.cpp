@@ -32,6 +32,8 @@ private slots:
     void markerWithoutSymbols();
     void lineRoundTrip();
     void lineUnchangedPenGetsNoMarks();
+    void lineStylesDrawnOnce_data();
+    void lineStylesDrawnOnce();
     void lineEnabled();
     void lineEndIconsGolden();
     void patternCombo();
@@ -178,6 +180,37 @@ void TestStyleComponents::lineUnchangedPenGetsNoMarks()
     pen.clearChanges();
     component.applyToPen(&pen);
     QCOMPARE(pen.changeBits(), 0u);
+}
+
+void TestStyleComponents::lineStylesDrawnOnce_data()
+{
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<int>("lineStyle");
+    QTest::addColumn<int>("current");
+    QTest::newRow("new colour") << QColor(Qt::magenta) << int(LS_DOTTED) << int(LS_DOTTED);
+    QTest::newRow("the colour shown already") << QColor(0, 100, 0) << int(LS_DASHED) << int(LS_DASHED);
+    QTest::newRow("new colour, style out of the list") << QColor(Qt::magenta) << 42 << -1;
+}
+
+// A pen's line styles are drawn once in its colour, whether or not its colour is new to the
+// picker (a new one redraws them on its own).
+void TestStyleComponents::lineStylesDrawnOnce()
+{
+    QFETCH(QColor, shown);
+    QFETCH(int, lineStyle);
+    QFETCH(int, current);
+    LineForm form;
+    form.color.setCurrentColor(shown);
+    QtLineComponent component(&form.style, &form.width, &form.color, nullptr, nullptr, nullptr, nullptr);
+    QSignalSpy inserted(form.style.model(), &QAbstractItemModel::rowsInserted);
+    const SgPen pen(SgColor(0, 100, 0), lineStyle, 2, PIXELS);
+    component.setPen(pen);
+    QCOMPARE(form.style.count(), 6);
+    QCOMPARE(inserted.count(), 6);
+    QCOMPARE(form.style.currentIndex(), current);
+    const QSize size = form.style.iconSize();
+    const QImage icon = form.style.itemIcon(LS_CONTINUOUS).pixmap(size).toImage();
+    QCOMPARE(QColor(icon.pixel(size.width() / 2, 2)), QColor(0, 100, 0));
 }
 
 void TestStyleComponents::lineEnabled()

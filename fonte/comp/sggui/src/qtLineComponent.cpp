@@ -57,6 +57,7 @@ void QtLineComponent::fillLineStyles(const QColor &color)
     CALL_STACK_SCOPE("QtLineComponent::fillLineStyles");
     if (!m_lineStyle)
         return;
+    ++m_styleFills;
     const int w = iconWidth(m_lineStyle);
     const QColor base = m_lineStyle->palette().color(QPalette::Active, QPalette::Base);
     m_lineStyle->clear();
@@ -104,12 +105,15 @@ void QtLineComponent::setPen(const SgPen &pen)
 {
     CALL_STACK_SCOPE("QtLineComponent::setPen");
     const QColor color = pen.color().toQColor();
+    const quint64 fills = m_styleFills;
+    // A new colour redraws the line style list through colorChanged, in the same colour.
     if (m_color)
         m_color->setCurrentColor(color);
     if (m_width)
         m_width->setValue(int(pen.width()));
     if (m_lineStyle) {
-        fillLineStyles(color);
+        if (m_styleFills == fills)
+            fillLineStyles(color);
         m_lineStyle->setCurrentIndex(pen.lineStyle());
     }
     const int lineStyle = m_lineStyle ? m_lineStyle->currentIndex() : pen.lineStyle();
