@@ -86,6 +86,8 @@ private slots:
     void overlappingSeriesHit();
     void hitAfterAChange_data();
     void hitAfterAChange();
+    void walkAfterChangesMatchesAFreshArea_data();
+    void walkAfterChangesMatchesAFreshArea();
     void processEvent();
     void identityAndChanges();
 };
@@ -485,6 +487,129 @@ void TstSgPlotArea::hitAfterAChange()
     QCOMPARE(hit(hitAfter), static_cast<SgSeries *>(line));
     QVERIFY(!hit(QPoint(50, 50)));
     QCOMPARE(f.painter->transformationDepth(), 0);
+}
+
+// A line series named name over the given samples (copied).
+SgLineSeries *tstNamedLine(const char *name, const std::vector<double> &x, const std::vector<double> &y)
+{
+    return new SgLineSeries(name, new SgVectorDataSrc("src", int(x.size()), x.data(), "", y.data(), "", false, 0, true),
+                            true);
+}
+
+// Two axes pairs on 101 x 101 pixels: "a" (rising) on y1, then "b" (falling) on y2, drawn over "a".
+struct TstTwoPairScene
+{
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 10);
+    SgAxe *y1 = tstAxe("y1", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 10);
+    SgAxe *y2 = tstAxe("y2", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 20);
+    TstPlotFixture f{101, 101, x, y1};
+    SgLineSeries *a = tstNamedLine("a", {0, 5, 10}, {1, 5, 10});
+    SgLineSeries *b = tstNamedLine("b", {0, 10}, {20, 2});
+
+    TstTwoPairScene()
+    {
+        f.area->addAxe(y2);
+        f.area->addSeries(a, y1, true);
+        f.area->addSeries(b, y2, true);
+    }
+
+    void apply(const QString &step)
+    {
+        SgTransformation *t = f.area->transformation();
+        if (step == "xLimits")
+            x->setLimits(2, 7);
+        else if (step == "yLimits")
+            y1->setLimits(-5, 5);
+        else if (step == "secondLimits")
+            y2->setLimits(5, 15);
+        else if (step == "logLimits")
+            y1->setLimits(1, 10);
+        else if (step == "log" || step == "unlog")
+            QVERIFY(y1->setLog(step == "log"));
+        else if (step == "resize")
+            t->setDeviceRect(0, 60, 10, 100);
+        else if (step == "move")
+            t->setDeviceRect(20, 120, 0, 100);
+        else if (step == "window")
+            t->setWorldWindow(0, 3, 0, 3);
+        else if (step == "clip")
+            t->setClip(false);
+        else if (step == "add")
+            f.area->addSeries(tstNamedLine("c", {0, 10}, {10, 0}), y1, true);
+        else if (step == "remove")
+            f.area->removeSeries(b, y2);
+        else if (step == "hide")
+            b->setVisible(false);
+        else if (step == "invX")
+            x->setInv(true);
+        else if (step == "invY")
+            y2->setInv(true);
+        else if (step == "auto")
+            y1->setAutoMode(true);
+        else
+            QFAIL(qPrintable("unknown step " + step));
+    }
+
+    // The name and index found at every fifth pixel of the area and around it.
+    QStringList answers()
+    {
+        QStringList out;
+        for (int py = -5; py <= 125; py += 5) {
+            for (int px = -5; px <= 125; px += 5) {
+                int index = -7;
+                SgSeries *s = f.area->findSeriesAt(f.painter.get(), px, py, 3, true, &index, nullptr, nullptr, nullptr);
+                if (s)
+                    out << QString("%1,%2:%3#%4").arg(px).arg(py).arg(QString::fromStdString(s->name())).arg(index);
+            }
+        }
+        return out;
+    }
+};
+
+// The walk keeps each axes pair's transformation between hit tests: after any change of what it
+// is set up from, the answers are those of an area that never answered before the change.
+void TstSgPlotArea::walkAfterChangesMatchesAFreshArea_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // False where the answers stay as they were (what the walk reads did not move the lines).
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("x axis limits") << QStringList{"xLimits"} << true;
+    QTest::newRow("y axis limits") << QStringList{"yLimits"} << true;
+    QTest::newRow("the other pair's limits") << QStringList{"secondLimits"} << true;
+    // The limits first, so that the log flag alone changes at the next step.
+    QTest::newRow("log on") << QStringList{"logLimits", "log"} << true;
+    QTest::newRow("log on, then off") << QStringList{"logLimits", "log", "unlog"} << true;
+    QTest::newRow("area resized") << QStringList{"resize"} << true;
+    QTest::newRow("area moved") << QStringList{"move"} << true;
+    QTest::newRow("area's window") << QStringList{"window"} << false;
+    QTest::newRow("clip off") << QStringList{"clip"} << false;
+    QTest::newRow("series added") << QStringList{"add"} << true;
+    QTest::newRow("series removed") << QStringList{"remove"} << true;
+    QTest::newRow("top pair hidden") << QStringList{"hide"} << true;
+    QTest::newRow("reversed x axis") << QStringList{"invX"} << true;
+    QTest::newRow("reversed y axis") << QStringList{"invY"} << true;
+    QTest::newRow("automatic limits") << QStringList{"auto"} << true;
+    QTest::newRow("several in turn") << QStringList{"xLimits", "resize", "invY", "add", "yLimits"} << true;
+}
+
+void TstSgPlotArea::walkAfterChangesMatchesAFreshArea()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, moves);
+    TstTwoPairScene live, fresh;
+    const QStringList before = live.answers();
+    QVERIFY(before.join(' ').contains(":a#") && before.join(' ').contains(":b#"));
+    QCOMPARE(live.answers(), before);
+    for (const QString &step : steps) {
+        live.apply(step);
+        fresh.apply(step);
+        // Asked in between, so that a step after it finds what this one left kept.
+        live.answers();
+    }
+    const QStringList after = fresh.answers();
+    QCOMPARE(after != before, moves);
+    QCOMPARE(live.answers(), after);
+    QCOMPARE(live.f.painter->transformationDepth(), 0);
 }
 
 void TstSgPlotArea::processEvent()

@@ -72,6 +72,15 @@ public:
     virtual bool hasSeries(SgSeries *series) const;
 
     void limits(double *min, double *max);
+    // Changes whenever the limits or the log flag may have changed (a process-wide count, never
+    // reused): a transformation set up from the axis is still right while it stays. Brings the
+    // limits up to date first, as limits() does.
+    unsigned long long windowStamp()
+    {
+        if (m_limitsDirty)
+            updateLimits();
+        return m_windowStamp;
+    }
     // The limits as last brought up to date, without bringing them up to date (which tells the
     // axis' observers): what a script reads while a drawing runs.
     void currentLimits(double *min, double *max) const
@@ -167,6 +176,8 @@ private:
     bool drawLabel(SgPainter *painter, double *end, double *limit, int mode, double gap, double value,
                    double cross, const std::string &text, bool inverted);
     void forgetSeries(SgSeries *series);
+    // After anything that may move the limits or the log flag (only the axis sets its scale's).
+    void windowChanged();
 
     std::list<SgSeries *> m_series;
     std::list<SgSeries *> m_calcSeries;
@@ -183,6 +194,7 @@ private:
     SgScale *m_scale;
     double m_min, m_max;
     bool m_limitsDirty = true;
+    unsigned long long m_windowStamp = 0;
     int m_sizeUnit = 1;
     bool m_axeInvScale = false;
     double m_axeOffset = 0;

@@ -115,9 +115,19 @@ private:
     double m_savedMin = 0, m_savedMax = 0;
     bool m_savedAuto = false;
     bool m_limitsTouched = false;
-    // The transformation walkFromTop sets up for each axes pair, kept between walks (a hit test per
-    // mouse move); a walk inside a walk makes its own.
-    std::unique_ptr<SgTransformation> m_walkTransformation;
+    // The transformation walkFromTop sets up for each axes pair, in walk order, kept between walks
+    // (a hit test per mouse move) with what it was set up from: it is set up again only when an
+    // axis' window stamp, the area's transformation or the slot's own transformation changed. A
+    // walk inside a walk makes its own.
+    struct WalkSlot
+    {
+        std::unique_ptr<SgTransformation> t;
+        const SgAxe *xAxe = nullptr, *yAxe = nullptr;
+        unsigned long long xStamp = 0, yStamp = 0, areaRevision = 0, revision = 0;
+        bool valid = false;
+    };
+    SgTransformation *walkSlot(size_t slot, const Entry &e);
+    std::vector<WalkSlot> m_walkSlots;
     bool m_walking = false;
 };
 

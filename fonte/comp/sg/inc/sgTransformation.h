@@ -71,6 +71,9 @@ public:
         m_mappingValid = true;
     }
     void setModified() override;
+    // Counts this transformation's changes (every setter goes through setModified): a copy set up
+    // from it is still right while the count stays.
+    unsigned long long revision() const { return m_revision; }
 
 private:
     int m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
@@ -83,6 +86,7 @@ private:
     int m_limitRow = 0;
     mutable Mapping m_mapping;
     mutable bool m_mappingValid = false;
+    unsigned long long m_revision = 0;
 };
 
 #endif

@@ -16,6 +16,7 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -36,7 +37,14 @@ bool sgAxeNear(double a, double b)
     return std::fabs(a - b) <= 1e-6 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
 
+std::atomic<unsigned long long> sgAxeWindowStamps{0};
+
 } // namespace
+
+void SgAxe::windowChanged()
+{
+    m_windowStamp = sgAxeWindowStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 SgAxe::SgAxe(const std::string &name, int type, int direction, bool inv, const std::string &unit,
              SgSeries *series, SgScale *scale, bool ownsSeries)
@@ -56,6 +64,7 @@ SgAxe::SgAxe(const std::string &name, int type, int direction, bool inv, const s
         s->setAutoMode(true);
         m_scale = s;
     }
+    windowChanged();
     if (series)
         addSeries(series);
     observe(this, EV_LOG_CHANGED);
@@ -305,6 +314,8 @@ void SgAxe::updateLimits()
         m_scale->setLog(false);
     }
     m_scale->setLimits(m_min, m_max, adjusted);
+    // Every setter of the limits marks them dirty: this is where they take their new values.
+    windowChanged();
     if (m_min != oldMin || m_max != oldMax)
         notifyObservers(EV_LIMITS, nullptr);
 }
@@ -334,6 +345,7 @@ void SgAxe::autoLimits(double *min, double *max)
     m_scale->setLimits(smin, smax, true);
     if (wasLog)
         m_scale->setLog(true);
+    windowChanged();
     if (min)
         *min = a;
     if (max)
@@ -422,6 +434,9 @@ bool SgAxe::setLog(bool on)
     CALL_STACK_SCOPE("SgAxe::setLog");
     if (m_scale->log() == on)
         return true;
+    // Fixed limits switched to log are not marked dirty; and a refusal may leave the scale's
+    // limits changed.
+    windowChanged();
     if (!on) {
         m_scale->setLog(false);
         m_limitsDirty = true;

@@ -788,9 +788,10 @@ bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool
 
 bool SgLineSeries::markHit(SgPainter *painter, int x, int y, int tolerance, bool force, int *index, bool *onMark)
 {
-    CALL_STACK_SCOPE("SgLineSeries::markHit");
+    // Asked per hit test, and most lines have no marks: the scope only once there are.
     if (!m_markStyle || (m_markStyle->type() == 0 && !force))
         return false;
+    CALL_STACK_SCOPE("SgLineSeries::markHit");
     SgPointDataSrc *source = rawData();
     int first = 0, last = 0, step = 1;
     if (!source || !visibleSamples(painter, source, false, &first, &last, &step))

@@ -630,22 +630,43 @@ bool SgPlotArea::processEvent(int x, int y, double *values, SgPainter *painter)
     return true;
 }
 
+SgTransformation *SgPlotArea::walkSlot(size_t slot, const Entry &e)
+{
+    // Per axes pair at every event: no call-stack scope.
+    if (m_walkSlots.size() <= slot) {
+        m_walkSlots.resize(slot + 1);
+        m_walkSlots[slot].t = std::make_unique<SgTransformation>();
+    }
+    WalkSlot &s = m_walkSlots[slot];
+    const SgTransformation *area = transformation();
+    // The stamps bring the axes' limits up to date, as the set-up would.
+    const unsigned long long xStamp = e.xAxe ? e.xAxe->windowStamp() : 0;
+    const unsigned long long yStamp = e.yAxe ? e.yAxe->windowStamp() : 0;
+    if (s.valid && s.xAxe == e.xAxe && s.yAxe == e.yAxe && s.xStamp == xStamp && s.yStamp == yStamp
+        && s.areaRevision == area->revision() && s.revision == s.t->revision())
+        return s.t.get();
+    setupEntryTransformation(s.t.get(), e, false, false);
+    // Read after the set-up, so that a change its reads set off is not taken as seen.
+    s.xAxe = e.xAxe;
+    s.yAxe = e.yAxe;
+    s.xStamp = e.xAxe ? e.xAxe->windowStamp() : 0;
+    s.yStamp = e.yAxe ? e.yAxe->windowStamp() : 0;
+    s.areaRevision = area->revision();
+    s.revision = s.t->revision();
+    s.valid = true;
+    return s.t.get();
+}
+
 template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, Test test)
 {
-    CALL_STACK_SCOPE("SgPlotArea::walkFromTop");
+    // Run per event under findSeriesAt's or findObjectsAt's scope: none of its own.
     std::unique_ptr<SgTransformation> own;
-    SgTransformation *current = nullptr;
-    if (!m_walking) {
-        if (!m_walkTransformation)
-            m_walkTransformation = std::make_unique<SgTransformation>();
-        current = m_walkTransformation.get();
-    } else {
-        own = std::make_unique<SgTransformation>();
-        current = own.get();
-    }
     const bool outer = !m_walking;
+    if (!outer)
+        own = std::make_unique<SgTransformation>();
     m_walking = true;
     bool pushed = false;
+    size_t slot = 0;
     const Entry *key = nullptr;
     const Entry *found = nullptr;
     for (auto it = m_entries.rbegin(); it != m_entries.rend() && !found; ++it) {
@@ -655,7 +676,11 @@ template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter 
         if (!key || e.xAxe != key->xAxe || e.yAxe != key->yAxe) {
             if (pushed)
                 painter->popQueryTransformation();
-            setupEntryTransformation(current, e, false, false);
+            SgTransformation *current = own.get();
+            if (outer)
+                current = walkSlot(slot++, e);
+            else
+                setupEntryTransformation(current, e, false, false);
             painter->pushQueryTransformation(current);
             pushed = true;
             key = &e;

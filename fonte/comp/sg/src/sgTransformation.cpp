@@ -58,6 +58,7 @@ SgTransformation &SgTransformation::operator=(const SgTransformation &other)
 void SgTransformation::setModified()
 {
     m_mappingValid = false;
+    ++m_revision;
     SgChangeControl::setModified();
 }
 
