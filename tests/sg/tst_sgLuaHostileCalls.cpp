@@ -10,6 +10,7 @@
 #include <sgErrorBar.h>
 #include <sgGraphic.h>
 #include <sgLuaModule.h>
+#include <sgPlotArea.h>
 #include <sgReadOnly.h>
 #include <sgStyle.h>
 #include <sgVectorDataSrc.h>
@@ -123,6 +124,7 @@ private slots:
     void errorValuesThatAreNoText();
     void statesCloseWithTheirGraphic_data();
     void statesCloseWithTheirGraphic();
+    void scaleChangedByAScriptMovesTheHitTests();
     void holdersThatDoNotOwnObserve();
     void luaErrorsCloseTheWindowsTheyJumpOver_data();
     void luaErrorsCloseTheWindowsTheyJumpOver();
@@ -1086,6 +1088,67 @@ void TstSgLuaHostileCalls::luaErrorsCloseTheWindowsTheyJumpOver()
         QVERIFY2(!SgReadOnlyScope::active(), qPrintable(QStringLiteral("margin %1: %2").arg(margin).arg(QString::fromStdString(error))));
         QVERIFY2(run.run(kSgLifetimePrelude + QByteArray("plot:setVisible(true) draw()"), &error), error.c_str());
     }
+}
+
+namespace {
+
+// What plot's findSeriesAt answers at every third pixel of the graphic.
+QStringList tstPlotHits(SgLifetimeRun &run)
+{
+    lua_State *L = run.graphic->luaEnv()->state();
+    lua_getglobal(L, "plot");
+    auto *area = static_cast<SgPlotArea *>(tolua_tousertype(L, -1, nullptr));
+    lua_pop(L, 1);
+    QStringList out;
+    if (!area)
+        return out;
+    for (int y = 0; y < 240; y += 3) {
+        for (int x = 0; x < 320; x += 3) {
+            int index = -1;
+            if (area->findSeriesAt(run.graphic->painter(), x, y, 3, true, &index, nullptr, nullptr))
+                out << QStringLiteral("%1,%2#%3").arg(x).arg(y).arg(index);
+        }
+    }
+    return out;
+}
+
+bool tstRunChunk(SgLifetimeRun &run, const char *chunk, std::string *error)
+{
+    lua_State *L = run.graphic->luaEnv()->state();
+    if (luaL_dostring(L, chunk) == 0)
+        return true;
+    *error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+    lua_pop(L, 1);
+    return false;
+}
+
+} // namespace
+
+// A script that reaches an axis' scale and puts it on log between two pointer moves: the hit
+// tests after it answer as a graphic that never answered before the change.
+void TstSgLuaHostileCalls::scaleChangedByAScriptMovesTheHitTests()
+{
+    const QByteArray script = kSgLifetimePrelude
+                              + QByteArray("for i = 0, 19 do ys[i] = 1 + (i * 7) % 9 end\n"
+                                           "ya:setLimits(1, 10) series('s')\n");
+    const char change[] = "assert(ya:scale():setLog(true))";
+    SgLifetimeRun live, fresh;
+    std::string error;
+    QVERIFY2(live.run(script, &error), error.c_str());
+    QVERIFY2(fresh.run(script, &error), error.c_str());
+    live.draw();
+    fresh.draw();
+    const QStringList before = tstPlotHits(live);
+    QVERIFY(!before.isEmpty());
+    QVERIFY2(tstRunChunk(live, change, &error), error.c_str());
+    QVERIFY2(tstRunChunk(fresh, change, &error), error.c_str());
+    live.draw();
+    fresh.draw();
+    const QStringList after = tstPlotHits(fresh);
+    QVERIFY(!after.isEmpty());
+    QVERIFY(after != before);
+    QCOMPARE(tstPlotHits(live), after);
+    QVERIFY2(live.errors.empty() && fresh.errors.empty(), (live.errors + fresh.errors).c_str());
 }
 
 QTEST_MAIN(TstSgLuaHostileCalls)

@@ -2,6 +2,7 @@
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgLineSeries.h"
+#include "sgNumericScale.h"
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
@@ -546,6 +547,17 @@ struct TstTwoPairScene
             y2->setInv(true);
         else if (step == "auto")
             y1->setAutoMode(true);
+        // Straight on the scale, as a display script can (its axis learns nothing).
+        else if (step == "scaleLog")
+            QVERIFY(y1->scale()->setLog(true));
+        else if (step == "scaleLimits")
+            y1->scale()->setLimits(-1, 10);
+        else if (step == "newScale") {
+            auto *scale = new SgNumericScale();
+            scale->setLimits(1, 10);
+            QVERIFY(scale->setLog(true));
+            y1->setScale(scale);
+        }
         else
             QFAIL(qPrintable("unknown step " + step));
     }
@@ -589,6 +601,10 @@ void TstSgPlotArea::walkAfterChangesMatchesAFreshArea_data()
     QTest::newRow("reversed x axis") << QStringList{"invX"} << true;
     QTest::newRow("reversed y axis") << QStringList{"invY"} << true;
     QTest::newRow("automatic limits") << QStringList{"auto"} << true;
+    QTest::newRow("the scale's log on") << QStringList{"logLimits", "scaleLog"} << true;
+    // Limits through zero put the scale's log flag off.
+    QTest::newRow("the scale's limits") << QStringList{"logLimits", "log", "scaleLimits"} << true;
+    QTest::newRow("a new scale, logarithmic") << QStringList{"logLimits", "newScale"} << true;
     QTest::newRow("several in turn") << QStringList{"xLimits", "resize", "invY", "add", "yLimits"} << true;
 }
 

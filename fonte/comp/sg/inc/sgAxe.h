@@ -3,6 +3,7 @@
 
 #include "sgExport.h"
 #include "sgObject.h"
+#include "sgScale.h"
 
 #include <array>
 #include <list>
@@ -11,7 +12,6 @@
 
 class SgGuideline;
 class SgPen;
-class SgScale;
 class SgSeries;
 class SgTextBox;
 class SgTransformation;
@@ -74,12 +74,15 @@ public:
     void limits(double *min, double *max);
     // Changes whenever the limits or the log flag may have changed (a process-wide count, never
     // reused): a transformation set up from the axis is still right while it stays. Brings the
-    // limits up to date first, as limits() does.
+    // limits up to date first, as limits() does. The scale's own stamp is part of it: a script
+    // may set the log flag on the scale itself. Both come from the one count, so a change of
+    // either gives a larger value than the two before.
     unsigned long long windowStamp()
     {
         if (m_limitsDirty)
             updateLimits();
-        return m_windowStamp;
+        const unsigned long long scaleStamp = m_scale->changeStamp();
+        return scaleStamp > m_windowStamp ? scaleStamp : m_windowStamp;
     }
     // The limits as last brought up to date, without bringing them up to date (which tells the
     // axis' observers): what a script reads while a drawing runs.
@@ -176,7 +179,8 @@ private:
     bool drawLabel(SgPainter *painter, double *end, double *limit, int mode, double gap, double value,
                    double cross, const std::string &text, bool inverted);
     void forgetSeries(SgSeries *series);
-    // After anything that may move the limits or the log flag (only the axis sets its scale's).
+    // After anything of the axis' own that may move the limits or the log flag (the scale's
+    // changes have the scale's stamp).
     void windowChanged();
 
     std::list<SgSeries *> m_series;

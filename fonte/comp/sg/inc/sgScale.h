@@ -36,6 +36,20 @@ public:
     virtual bool marksEnded() const { return false; }
     virtual double majorStep() = 0;
     virtual double minorStep() = 0;
+
+    // Changes whenever the limits or the log flag may have changed, which a display script can
+    // do straight on an axis' scale: a transformation set up from the axis reads the flag.
+    unsigned long long changeStamp() const { return m_changeStamp; }
+    // A new value of the process-wide count the axes' window stamps and the scales' change
+    // stamps share: never reused, so a stamp of one object never matches another's.
+    static unsigned long long nextStamp();
+
+protected:
+    SgScale();
+    void mappingChanged() { m_changeStamp = nextStamp(); }
+
+private:
+    unsigned long long m_changeStamp;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "sgNumericScale.h"
 #include "sgPainter.h"
 #include "sgPointDataSrc.h"
+#include "sgScale.h"
 #include "sgSeries.h"
 #include "sgFont.h"
 #include "sgLabelFormat.h"
@@ -16,7 +17,6 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -37,13 +37,11 @@ bool sgAxeNear(double a, double b)
     return std::fabs(a - b) <= 1e-6 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
 }
 
-std::atomic<unsigned long long> sgAxeWindowStamps{0};
-
 } // namespace
 
 void SgAxe::windowChanged()
 {
-    m_windowStamp = sgAxeWindowStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_windowStamp = SgScale::nextStamp();
 }
 
 SgAxe::SgAxe(const std::string &name, int type, int direction, bool inv, const std::string &unit,

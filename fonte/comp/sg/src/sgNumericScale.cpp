@@ -48,6 +48,7 @@ bool SgNumericScale::setLimits(double min, double max, bool keepSteps)
     m_max = max;
     if (m_log && (min <= 0 || max <= 0))
         m_log = false;
+    mappingChanged();
     m_dirty = true;
     m_keepSteps = keepSteps;
     if (m_firstLimits) {
@@ -92,6 +93,7 @@ bool SgNumericScale::setLog(bool on)
     if (on && (m_min <= 0 || m_max <= 0))
         return false;
     m_log = on;
+    mappingChanged();
     return true;
 }
 

@@ -72,6 +72,7 @@ bool SgRegularScale::setLimits(double min, double max, bool)
         return false;
     m_min = min;
     m_max = max;
+    mappingChanged();
     recompute();
     return true;
 }
