@@ -57,6 +57,8 @@ private slots:
     void pointSourceAsksLua();
     void limitsFollowLuaTruth_data();
     void limitsFollowLuaTruth();
+    void reversedLimitsComeLowestFirst_data();
+    void reversedLimitsComeLowestFirst();
     void itemSourceAsksLua();
     void functionsAreLookedUpEachTime();
     void failingFunctionsGiveFallbacks();
@@ -239,6 +241,51 @@ void TstSgLuaDataSrc::limitsFollowLuaTruth()
     QCOMPARE(x, 1.0);
     QCOMPARE(y, 2.0);
     delete source;
+}
+
+void TstSgLuaDataSrc::reversedLimitsComeLowestFirst_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("limits");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // A script may give its ends in its rows' order; axes and fills read the lowest first.
+    QTest::newRow("domain") << sgLuaSrcPoints("domain = function(self) return 200, 100 end") << "domain" << 100.0 << 200.0;
+    QTest::newRow("range") << sgLuaSrcPoints("range = function(self) return 150, -5 end") << "range" << -5.0 << 150.0;
+    QTest::newRow("z range") << sgLuaSrcPoints("hasz = 1, zrange = function() return 1, -1 end,\n"
+                                               "zvalue = function(self, i) return true, i end")
+                             << "zrange" << -1.0 << 1.0;
+    QTest::newRow("item range") << sgLuaSrcItems("numpoints = 3, range = function(self) return 50, 10 end") << "items"
+                                << 10.0 << 50.0;
+    QTest::newRow("in order") << sgLuaSrcPoints("") << "domain" << 100.0 << 200.0;
+}
+
+void TstSgLuaDataSrc::reversedLimitsComeLowestFirst()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, limits);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    SgTemplateRun run;
+    std::string error;
+    QVERIFY2(run.run(code, &error), error.c_str());
+    double min = 0, max = 0;
+    if (limits == QLatin1String("items")) {
+        auto *source = run.global<SgLuaItemDataSrc>("source");
+        QVERIFY(source);
+        source->range(&min, &max);
+    } else {
+        auto *source = run.global<SgPointDataSrc>("source");
+        QVERIFY(source);
+        if (limits == QLatin1String("domain"))
+            QVERIFY(source->domain(&min, &max));
+        else if (limits == QLatin1String("range"))
+            QVERIFY(source->range(&min, &max));
+        else
+            QVERIFY(source->zRange(&min, &max));
+    }
+    QCOMPARE(min, low);
+    QCOMPARE(max, high);
 }
 
 void TstSgLuaDataSrc::itemSourceAsksLua()

@@ -9,6 +9,8 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <utility>
+
 #include <QCoreApplication>
 
 namespace {
@@ -142,10 +144,15 @@ void SgLuaSourceCall::pair(double *first, double *second) const
 {
     if (!m_ok)
         return;
+    // Every pair asked is a pair of limits, which axes and fills read lowest first: a script
+    // may give its ends in its rows' order.
+    double low = number(1), high = number(2);
+    if (high < low)
+        std::swap(low, high);
     if (first)
-        *first = number(1);
+        *first = low;
     if (second)
-        *second = number(2);
+        *second = high;
 }
 
 namespace {

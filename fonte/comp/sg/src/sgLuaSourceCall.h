@@ -34,7 +34,7 @@ public:
     double number(int i) const;
     bool truth(int i) const;
     std::string text(int i) const;
-    // Results 1 and 2 as numbers into the targets given, when the call succeeded.
+    // Results 1 and 2 as limits (the lower first) into the targets given, when the call succeeded.
     void pair(double *first, double *second) const;
 
     // Builds a source from the table on the top of the stack for the constructors "new"; raises
