@@ -32,6 +32,8 @@ private slots:
     void markerWithoutSymbols();
     void lineRoundTrip();
     void lineUnchangedPenGetsNoMarks();
+    void markerSymbolsDrawnOnce_data();
+    void markerSymbolsDrawnOnce();
     void lineStylesDrawnOnce_data();
     void lineStylesDrawnOnce();
     void lineEnabled();
@@ -180,6 +182,42 @@ void TestStyleComponents::lineUnchangedPenGetsNoMarks()
     pen.clearChanges();
     component.applyToPen(&pen);
     QCOMPARE(pen.changeBits(), 0u);
+}
+
+void TestStyleComponents::markerSymbolsDrawnOnce_data()
+{
+    QTest::addColumn<QColor>("outline");
+    QTest::addColumn<QColor>("fill");
+    QTest::newRow("both colours new") << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("a new outline") << QColor(Qt::red) << QColor(Qt::black);
+    QTest::newRow("the colours shown already") << QColor(Qt::black) << QColor(Qt::black);
+}
+
+// A mark's symbols are drawn once in its colours, however many of them are new to the pickers
+// (a new one redraws them on its own).
+void TestStyleComponents::markerSymbolsDrawnOnce()
+{
+    QFETCH(QColor, outline);
+    QFETCH(QColor, fill);
+    QComboBox symbols;
+    QtColorPicker outlinePicker, fillPicker;
+    QtMarkerComponent component(&symbols, nullptr, &outlinePicker, &fillPicker);
+    outlinePicker.setCurrentColor(Qt::black);
+    fillPicker.setCurrentColor(Qt::black);
+    QSignalSpy inserted(symbols.model(), &QAbstractItemModel::rowsInserted);
+    const SgPen pen(SgColor(outline.red(), outline.green(), outline.blue()));
+    const SgBrush brush(SgColor(fill.red(), fill.green(), fill.blue()));
+    component.setMark(&pen, &brush, MS_TRIANGLE, 0);
+    QCOMPARE(symbols.count(), 7);
+    QCOMPARE(inserted.count(), 7);
+    QCOMPARE(symbols.currentIndex(), 3);
+    // The triangle's outline in the pen's colour.
+    const QImage icon = symbols.itemIcon(3).pixmap(15, 11).toImage();
+    bool outlined = false;
+    for (int y = 0; y < icon.height() && !outlined; ++y)
+        for (int x = 0; x < icon.width() && !outlined; ++x)
+            outlined = QColor(icon.pixel(x, y)) == outline;
+    QVERIFY(outlined);
 }
 
 void TestStyleComponents::lineStylesDrawnOnce_data()

@@ -41,6 +41,8 @@ private:
     QPointer<QtColorPicker> m_fillPicker;
     QColor m_outline;
     QColor m_fill;
+    // While setMark sets the pickers: their colour changes draw no symbols.
+    bool m_settingMark = false;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -63,10 +64,14 @@ void QtMarkerComponent::setMark(const SgPen *outline, const SgBrush *fill, int t
         m_outline = outline->color().toQColor();
     if (fill)
         m_fill = fill->fgColor().toQColor();
-    if (m_outlinePicker && m_outline.isValid())
-        m_outlinePicker->setCurrentColor(m_outline);
-    if (m_fillPicker && m_fill.isValid())
-        m_fillPicker->setCurrentColor(m_fill);
+    {
+        // A new colour would redraw the symbols on its own: they are drawn once, below.
+        const QScopedValueRollback<bool> setting(m_settingMark, true);
+        if (m_outlinePicker && m_outline.isValid())
+            m_outlinePicker->setCurrentColor(m_outline);
+        if (m_fillPicker && m_fill.isValid())
+            m_fillPicker->setCurrentColor(m_fill);
+    }
     if (m_size)
         m_size->setValue(size);
     if (m_symbols) {
@@ -99,7 +104,7 @@ void QtMarkerComponent::colorChanged(QColor c)
         m_outline = c;
     else
         m_fill = c;
-    if (!m_symbols)
+    if (!m_symbols || m_settingMark)
         return;
     const QSignalBlocker blocker(m_symbols);
     const int current = m_symbols->currentIndex();
