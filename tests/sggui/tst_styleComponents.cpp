@@ -36,6 +36,8 @@ private slots:
     void markerSymbolsDrawnOnce();
     void lineStylesDrawnOnce_data();
     void lineStylesDrawnOnce();
+    void lineEndsDrawnOnce_data();
+    void lineEndsDrawnOnce();
     void lineEnabled();
     void lineEndIconsGolden();
     void patternCombo();
@@ -249,6 +251,33 @@ void TestStyleComponents::lineStylesDrawnOnce()
     const QSize size = form.style.iconSize();
     const QImage icon = form.style.itemIcon(LS_CONTINUOUS).pixmap(size).toImage();
     QCOMPARE(QColor(icon.pixel(size.width() / 2, 2)), QColor(0, 100, 0));
+}
+
+void TestStyleComponents::lineEndsDrawnOnce_data()
+{
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("new colour") << QColor(Qt::magenta);
+    QTest::newRow("the colour shown already") << QColor(0, 100, 0);
+}
+
+// Both line-end lists too are drawn once in the pen's colour when it is new to the picker.
+void TestStyleComponents::lineEndsDrawnOnce()
+{
+    QFETCH(QColor, shown);
+    LineForm form;
+    form.color.setCurrentColor(shown);
+    QtLineComponent component(&form.style, &form.width, &form.color, &form.begin, &form.beginSize,
+                              &form.end, &form.endSize);
+    QSignalSpy begins(form.begin.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy ends(form.end.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy styles(form.style.model(), &QAbstractItemModel::rowsInserted);
+    SgPen pen(SgColor(0, 100, 0), LS_DASHED, 2, PIXELS);
+    pen.setBeginStyle(BS_CIRCLE);
+    component.setPen(pen);
+    QCOMPARE(styles.count(), form.style.count());
+    QCOMPARE(begins.count(), form.begin.count());
+    QCOMPARE(ends.count(), form.end.count());
+    QCOMPARE(form.begin.currentIndex(), int(BS_CIRCLE));
 }
 
 void TestStyleComponents::lineEnabled()

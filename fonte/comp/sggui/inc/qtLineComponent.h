@@ -47,8 +47,8 @@ private:
     QPointer<QSpinBox> m_beginSize;
     QPointer<QComboBox> m_endStyle;
     QPointer<QSpinBox> m_endSize;
-    // Fills of the line style list so far: setPen skips its own when a new colour refilled it.
-    quint64 m_styleFills = 0;
+    // While setPen sets the widgets: their changes redraw no list.
+    bool m_settingPen = false;
 };
 
 #endif

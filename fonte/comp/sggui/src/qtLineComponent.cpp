@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -57,7 +58,6 @@ void QtLineComponent::fillLineStyles(const QColor &color)
     CALL_STACK_SCOPE("QtLineComponent::fillLineStyles");
     if (!m_lineStyle)
         return;
-    ++m_styleFills;
     const int w = iconWidth(m_lineStyle);
     const QColor base = m_lineStyle->palette().color(QPalette::Active, QPalette::Base);
     m_lineStyle->clear();
@@ -105,15 +105,15 @@ void QtLineComponent::setPen(const SgPen &pen)
 {
     CALL_STACK_SCOPE("QtLineComponent::setPen");
     const QColor color = pen.color().toQColor();
-    const quint64 fills = m_styleFills;
-    // A new colour redraws the line style list through colorChanged, in the same colour.
+    // The colour picker's change and the style list's own redraw the lists on their own: while
+    // the pen is set they wait, and each list is drawn once below.
+    const QScopedValueRollback<bool> setting(m_settingPen, true);
     if (m_color)
         m_color->setCurrentColor(color);
     if (m_width)
         m_width->setValue(int(pen.width()));
     if (m_lineStyle) {
-        if (m_styleFills == fills)
-            fillLineStyles(color);
+        fillLineStyles(color);
         m_lineStyle->setCurrentIndex(pen.lineStyle());
     }
     const int lineStyle = m_lineStyle ? m_lineStyle->currentIndex() : pen.lineStyle();
@@ -169,6 +169,8 @@ void QtLineComponent::setEnabled(bool enabled)
 void QtLineComponent::colorChanged(QColor c)
 {
     CALL_STACK_SCOPE("QtLineComponent::colorChanged");
+    if (m_settingPen)
+        return;
     if (m_lineStyle) {
         const int current = m_lineStyle->currentIndex();
         fillLineStyles(c);
@@ -187,7 +189,7 @@ void QtLineComponent::colorChanged(QColor c)
 void QtLineComponent::styleChanged(int s)
 {
     CALL_STACK_SCOPE("QtLineComponent::styleChanged");
-    if (s < 0)
+    if (s < 0 || m_settingPen)
         return;
     const QColor color = currentColor();
     for (QComboBox *combo : {m_beginStyle.data(), m_endStyle.data()}) {
