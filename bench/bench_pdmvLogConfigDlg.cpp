@@ -1,7 +1,8 @@
 // "Configuração de perfis" on a well display of 20 log tracks of 5 curves each (100 value axes):
 // opening the dialog against a floor that builds the same form and the same items in its tabs'
 // trees plainly (every axis, series, grid and track read from the display, the items made, the
-// first record's fields filled), the trees of the two compared (exit 1 on a difference); and
+// limits tab's first record in its fields; the other tabs' first records are left empty, so the
+// floor does less than the dialog), the trees of the two compared (exit 1 on a difference); and
 // "Aplicar" with every axis changed (title and fixed limits, the step left automatic) against the
 // same track commands made directly (title and limits), each with one redraw; after each, every
 // axis read back against the edit, its step still automatic (exit 1 on a difference). Bounds: opening < 200 ms
@@ -108,7 +109,8 @@ QString plainTitle(SgAxe *axe, const QString &unit)
 // display (limits: the depth axis and every value axis by column; style: every series; grids:
 // the first log track's horizontal grid and each log track's vertical one; colours: every
 // column with its first curves; header: every value axis, or the track's kind), each tree as
-// wide as its items, the first record of each tab shown in its fields. Returns the trees' texts
+// wide as its items, the first record of the limits tab shown in its fields (the other tabs'
+// records are not shown: less work than the dialog). Returns the trees' texts
 // when asked.
 QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
 {
