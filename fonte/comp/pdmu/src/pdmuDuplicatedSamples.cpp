@@ -12,8 +12,6 @@ namespace {
 template <class Same>
 void pdmuAppendRuns(qsizetype rows, Same same, QList<QPair<int, int>> &groups, int *maxGroupSize)
 {
-    // At most one run per two rows: room made once, not grown run by run.
-    groups.reserve(groups.size() + rows / 2);
     qsizetype row = 0;
     while (row + 1 < rows) {
         qsizetype end = row;
