@@ -149,10 +149,14 @@ function(zorna_use_pch target provider)
   endif()
 endfunction()
 
-# zorna_build_targets(<out>): every target the project's folders define.
+# zorna_build_targets(<out> [<folder>]): every target the project's folders (or the folder and
+# its sub-folders) define.
 function(zorna_build_targets out)
   set(_all)
   set(_dirs ${PROJECT_SOURCE_DIR})
+  if(ARGN)
+    set(_dirs ${ARGN})
+  endif()
   while(_dirs)
     list(POP_FRONT _dirs _dir)
     get_property(_sub DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
