@@ -75,7 +75,7 @@ extern PLATFORM_EXPORT CallStackAtomicInt frozen;
 class PLATFORM_EXPORT CallStackScope
 {
 public:
-    CALL_STACK_INLINE CallStackScope(const char *file, int line, const char *function)
+    CallStackScope(const char *file, int line, const char *function)
     {
         CallStack *s = CallStackPrivate::currentStack();
         if (Q_UNLIKELY(!s || CallStackPrivate::frozen.loadRelaxed())) {
@@ -93,7 +93,7 @@ public:
         // The entry is written before the increment that makes it visible to a crash-log writer.
         s->depth.storeRelease(d + 1);
     }
-    CALL_STACK_INLINE ~CallStackScope()
+    ~CallStackScope()
     {
         if (m_stack && !CallStackPrivate::frozen.loadRelaxed())
             m_stack->depth.storeRelease(m_stack->depth.loadRelaxed() - 1);
