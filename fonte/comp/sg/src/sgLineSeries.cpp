@@ -543,7 +543,7 @@ void SgLineSeries::draw(SgPainter *painter)
 
 bool SgLineSeries::passDrawn(int kind) const
 {
-    CALL_STACK_SCOPE("SgLineSeries::passDrawn");
+    // Asked per hit test: no call-stack scope.
     if (kind == SgPainter::Filled)
         return m_style->brush() && m_style->brush()->fillStyle() != FS_NOFILL;
     return m_style->pen() && m_style->pen()->lineStyle() != LS_NOLINE;
@@ -759,6 +759,11 @@ void SgLineSeries::drawMarks(SgPainter *painter, SgPointDataSrc *source, int fir
 
 // Hit tests ---------------------------------------------------------------------------------------
 
+inline bool SgLineSeries::marksToTest(bool force) const
+{
+    return m_markStyle && (force || m_markStyle->type() != 0);
+}
+
 bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
                            std::vector<int> *, bool *onMark, bool forceMarks)
 {
@@ -767,7 +772,7 @@ bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool
         return false;
     if (onMark)
         *onMark = false;
-    if (markHit(painter, x, y, tolerance, forceMarks, index, onMark))
+    if (marksToTest(forceMarks) && markHit(painter, x, y, tolerance, forceMarks, index, onMark))
         return true;
     if (index)
         *index = -1;
@@ -788,10 +793,9 @@ bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool
 
 bool SgLineSeries::markHit(SgPainter *painter, int x, int y, int tolerance, bool force, int *index, bool *onMark)
 {
-    // Asked per hit test, and most lines have no marks: the scope only once there are.
-    if (!m_markStyle || (m_markStyle->type() == 0 && !force))
-        return false;
     CALL_STACK_SCOPE("SgLineSeries::markHit");
+    if (!marksToTest(force))
+        return false;
     SgPointDataSrc *source = rawData();
     int first = 0, last = 0, step = 1;
     if (!source || !visibleSamples(painter, source, false, &first, &last, &step))
@@ -902,7 +906,7 @@ bool SgLineSeries::sortedLineHit(int lo, int hi, double u, const Valid &valid, c
 
 bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
 {
-    CALL_STACK_SCOPE("SgLineSeries::lineHit");
+    // Per mouse event, always under hitTest's scope (or a derived lineHit's): none of its own.
     if (!passDrawn(SgPainter::Polyline))
         return false;
     SgPointDataSrc *source = data();
@@ -923,9 +927,9 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
         return true;
     };
     if (source->sorted()) {
-        double wx = 0, wy = 0;
-        painter->fromPixels(x, y, &wx, &wy);
-        const double u = vertical ? wy : wx;
+        // Only the index axis' value is needed.
+        double u = 0;
+        painter->fromPixels(x, y, vertical ? nullptr : &u, vertical ? &u : nullptr);
         // Samples stored as arrays are read in place; any other source through values.
         SgPointDataSrc::PlainArrays plain;
         if (source->plainArrays(&plain) && lo >= 0 && hi < plain.rows) {
