@@ -781,7 +781,8 @@ void TstSgPainter::queryKeepsTheClip()
 
 void TstSgPainter::queryPopGivesTheMappingBack_data()
 {
-    QTest::addColumn<int>("below"); // 0 nothing pushed, 1 an area, 2 an area and a query
+    // 0 nothing pushed, 1 an area, 2 an area and a query, 3 the query itself, changed since
+    QTest::addColumn<int>("below");
     QTest::addColumn<bool>("changeBelow");
     QTest::addColumn<int>("queryKind"); // 0 linear, 1 log x, 2 a zero-width x window
     QTest::addColumn<QPointF>("queried");
@@ -793,6 +794,7 @@ void TstSgPainter::queryPopGivesTheMappingBack_data()
     QTest::newRow("an area, log x") << 1 << false << 1 << QPointF(100, 100);
     QTest::newRow("a query") << 2 << false << 0 << QPointF(200, 100);
     QTest::newRow("a query changed during the query") << 2 << true << 2 << QPointF(5, 100);
+    QTest::newRow("the same query, changed since") << 3 << false << 0 << QPointF(200, 100);
 }
 
 // A query's pop (a hit test's, per mouse event) gives the painter back the mapping it had, or
@@ -826,6 +828,14 @@ void TstSgPainter::queryPopGivesTheMappingBack()
         c.painter->pushQueryTransformation(&outer);
         under = &outer;
     }
+    if (below == 3) {
+        // Pushed with another window, then given the row's: the push again must take it.
+        const SgTransformation wanted = query;
+        query.setWorldWindow(0, 30, 0, 30);
+        c.painter->pushQueryTransformation(&query);
+        query = wanted;
+        under = &query;
+    }
     const auto world = [&](int px, int py) {
         double x = 0, y = 0;
         c.painter->fromPixels(px, py, &x, &y);
@@ -850,6 +860,8 @@ void TstSgPainter::queryPopGivesTheMappingBack()
     QPointF expected = before;
     if (changeBelow)
         expected = below == 1 ? QPointF(-6, -2) : QPointF(3.2307692307692308, 4.1538461538461542);
+    if (below == 3)
+        expected = QPointF(700, 900);
     const QPointF after = world(7, 9);
     QVERIFY2(qFuzzyCompare(after.x() + 1, expected.x() + 1) && qFuzzyCompare(after.y() + 1, expected.y() + 1),
              qPrintable(QStringLiteral("%1, %2").arg(after.x()).arg(after.y())));

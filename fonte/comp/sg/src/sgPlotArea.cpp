@@ -665,8 +665,9 @@ SgTransformation *SgPlotArea::setUpWalkSlot(size_t slot, const Entry &e)
     return setUpWalkSlot(slot, e);
 }
 
-template<class Test> [[gnu::always_inline]] inline const SgPlotArea::Entry *SgPlotArea::walkEntries(SgPainter *painter, SgTransformation *own,
-                                                                      Test test)
+template<class Test>
+[[gnu::always_inline]] inline const SgPlotArea::Entry *SgPlotArea::walkEntries(SgPainter *painter,
+                                                                               SgTransformation *own, Test test)
 {
     // Run per event under findSeriesAt's or findObjectsAt's scope: none of its own.
     bool pushed = false;
