@@ -767,7 +767,8 @@ inline bool SgLineSeries::marksToTest(bool force) const
 bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
                            std::vector<int> *, bool *onMark, bool forceMarks)
 {
-    CALL_STACK_SCOPE("SgLineSeries::hitTest");
+    // Per mouse event, and every caller opens a scope (findSeriesAt, a polygon's hitTest, the draw
+    // task's snap): none of its own.
     if (!painter || !visible() || !painter->transformation())
         return false;
     if (onMark)
@@ -906,7 +907,7 @@ bool SgLineSeries::sortedLineHit(int lo, int hi, double u, const Valid &valid, c
 
 bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
 {
-    // Per mouse event, always under hitTest's scope (or a derived lineHit's): none of its own.
+    // Per mouse event, under the scope of hitTest's caller (or a derived lineHit's): none of its own.
     if (!passDrawn(SgPainter::Polyline))
         return false;
     SgPointDataSrc *source = data();
@@ -916,19 +917,10 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
     int lo = std::min(first, last), hi = std::max(first, last);
     const double tol2 = double(tolerance) * tolerance;
     const bool vertical = direction() == 1;
-    auto distance2 = [&](int i, int j, double *d2) {
-        double xi = 0, yi = 0, xj = 0, yj = 0;
-        int ai = 0, bi = 0, aj = 0, bj = 0;
-        source->values(i, &xi, &yi);
-        source->values(j, &xj, &yj);
-        if (!devicePoint(painter, xi, yi, &ai, &bi) || !devicePoint(painter, xj, yj, &aj, &bj))
-            return false;
-        *d2 = segmentDistance2(x, y, ai, bi, aj, bj);
-        return true;
-    };
-    if (source->sorted()) {
-        // Only the index axis' value is needed.
-        double u = 0;
+    const bool sorted = source->sorted();
+    // Only the index axis' value is needed.
+    double u = 0;
+    if (sorted) {
         painter->fromPixels(x, y, vertical ? nullptr : &u, vertical ? &u : nullptr);
         // Samples stored as arrays are read in place; any other source through values.
         SgPointDataSrc::PlainArrays plain;
@@ -951,6 +943,19 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
             };
             return sortedLineHit(lo, hi, u, valid, indexValue, plainDistance2, tol2, index);
         }
+    }
+    // Any other source: the samples through values (made only here, off the arrays' path).
+    auto distance2 = [&](int i, int j, double *d2) {
+        double xi = 0, yi = 0, xj = 0, yj = 0;
+        int ai = 0, bi = 0, aj = 0, bj = 0;
+        source->values(i, &xi, &yi);
+        source->values(j, &xj, &yj);
+        if (!devicePoint(painter, xi, yi, &ai, &bi) || !devicePoint(painter, xj, yj, &aj, &bj))
+            return false;
+        *d2 = segmentDistance2(x, y, ai, bi, aj, bj);
+        return true;
+    };
+    if (sorted) {
         const auto valid = [&](int i) { return sgLineSeriesValid(source, i); };
         const auto indexValue = [&](int i) { return sgLineSeriesIndexValue(source, i); };
         return sortedLineHit(lo, hi, u, valid, indexValue, distance2, tol2, index);
