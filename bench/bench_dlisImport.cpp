@@ -187,6 +187,11 @@ int main(int argc, char **argv)
     std::printf("bench_dlisImport: %.1f MB, %u frames x %d channels, %.0f MB of doubles in the frame\n", mb,
                 rows, benchDlisChannels + 1, decodedMb);
 
+    // Two passes over the new file, untimed: the first timed pass of a process over it ran some 10 ms
+    // slower than the next (the page cache's state after the write), and whichever of the list and
+    // its floor came first paid for it.
+    for (int pass = 0; pass < 2; ++pass)
+        benchDlisListFloor(path);
     const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     bool same = true;
     double floor = 0;

@@ -58,6 +58,9 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, boo
         w.record(false, 127, wlfix::dlis::eod("MAIN"));
     }
     long size = std::ftell(f);
+    // On the disk before it is read, as a user's file is: no write-back of it during the timings.
+    std::fflush(f);
+    fsync(fileno(f));
     std::fclose(f);
     return size;
 }
