@@ -1,10 +1,15 @@
 // A generated DLIS file of about 130 MB (740,000 frames x 39 channels in one frame) imported end
 // to end as the wizard does it: the well list, the decoding, the structure with proposed
 // semantics, the attributes, the finish into one undo command (the frame read, the curves
-// built); then undo and redo. Measured against a plain loop that reads the same file and
-// joins its segments and byte-swaps the same values into arrays of the same size, in the same run
-// (processor time, the file in the page cache); the floor's samples and the imported curves are
-// compared with the values written, every import and again after its redo (exit 1 on a
+// built); then undo and redo. The well list is a step of its own the user waits for (the wizard
+// shows it before the user chooses), a pass over the whole file: it is measured against a floor of
+// its own, a plain loop that reads the same file in the library's block size, walks its visible
+// record and segment headers and takes the ORIGINs' WELL-NAMEs (just before the list, every run);
+// the rest of the import against a plain loop that reads the same file and joins its segments and
+// byte-swaps the same values into arrays of the same size, in the same run (processor time, the
+// file in the page cache); the two together against the two floors together. The wells listed are
+// compared with the list floor's and with the well written, the floor's samples and the imported
+// curves with the values written, every import and again after its redo (exit 1 on a
 // difference). One frame's samples are held at a time: the peak above the start
 // is compared with that frame's decoded doubles. Before the floor and before each import the
 // memory the process freed goes back to the system (malloc_trim): otherwise a later import reuses
@@ -23,6 +28,7 @@
 #include "dlisBenchFile.h"
 #include "dlisFile.h"
 #include "dlisImportRunner.h"
+#include "dlisWell.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -181,6 +187,11 @@ int main(int argc, char **argv)
     std::printf("bench_dlisImport: %.1f MB, %u frames x %d channels, %.0f MB of doubles in the frame\n", mb,
                 rows, benchDlisChannels + 1, decodedMb);
 
+    // Two passes over the new file, untimed: the first timed pass of a process over it ran some 10 ms
+    // slower than the next (the page cache's state after the write), and whichever of the list and
+    // its floor came first paid for it.
+    for (int pass = 0; pass < 2; ++pass)
+        benchDlisListFloor(path);
     const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     bool same = true;
     double floor = 0;
@@ -232,12 +243,23 @@ int main(int argc, char **argv)
         PdmuUndoManager *undo = PdmuUndoManager::instance();
         if (trim)
             malloc_trim(0);
+        // The well list's floor, just before the import's list: the same pass over the same file.
+        const double l0 = benchImportCpu();
+        const std::vector<std::string> floorWells = benchDlisListFloor(path);
+        const double listFloor = benchImportCpu() - l0;
         const long startKb = benchStatusKb("VmRSS:");
         benchResetPeak();
 
         const double t0 = benchImportCpu();
         DlisFile file(QStringLiteral(ZORNA_CONFIG_DIR), QString::fromStdString(path));
         const double t1 = benchImportCpu();
+        std::vector<std::string> listed;
+        for (const DlisWell &w : file.wells())
+            listed.push_back(w.name().toStdString());
+        const bool wellsSame = listed == floorWells && listed == std::vector<std::string>{"BENCH"};
+        std::printf("  run %d: wells listed %zu, the list floor's %zu: %s\n", run + 1, listed.size(), floorWells.size(),
+                    wellsSame ? "equal" : "DIFFER");
+        same = same && wellsSame;
         if (!file.createHandle([](double) { return true; }))
             return 1;
         const double t2 = benchImportCpu();
@@ -279,13 +301,17 @@ int main(int argc, char **argv)
 
         const double total = t4 - t0;
         std::printf("  run %d: list wells %.0f ms, decode %.0f ms, structure + attributes %.0f ms, finish "
-                    "(frame read + curves) %.0f ms, %ld minor page faults; end to end %.2f s = %.0f MB/s (target 100 MB/s); floor "
-                    "%.0f ms, ratio %.2f (%.2f without the well list, a pass of its own over the file that the wizard "
-                    "shows first); undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
-                    "frame's doubles\n",
+                    "(frame read + curves) %.0f ms, %ld minor page faults; end to end %.2f s = %.0f MB/s (target 100 MB/s); undo "
+                    "%.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the frame's doubles\n",
                     run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, finishFaults, total,
-                    mb / total, floor * 1e3, total / floor, (t4 - t1) / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
-                    double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
+                    mb / total, (u1 - u0) * 1e3, (u2 - u1) * 1e3, double(peakKb - startKb) / 1024 * 1.048576,
+                    double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
+        // The well list (a step of its own the user waits for, before choosing) against its own
+        // floor; the import after it against the frame's floor; the two together against both.
+        std::printf("  run %d: well list %.0f ms, its floor %.0f ms, ratio %.2f; import %.0f ms, floor %.0f ms, ratio "
+                    "%.2f; list + import against both floors (%.0f ms): ratio %.2f\n",
+                    run + 1, (t1 - t0) * 1e3, listFloor * 1e3, (t1 - t0) / listFloor, (t4 - t1) * 1e3, floor * 1e3,
+                    (t4 - t1) / floor, (listFloor + floor) * 1e3, total / (listFloor + floor));
         // Where the time of fresh memory goes: the kernel's share (page faults, zeroing) and the
         // huge pages faulted in (counted over the whole system, so other processes add to it).
         std::printf("  run %d: floor %ld minor page faults, %ld huge pages, system time %.0f ms; finish %ld minor "

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -56,6 +58,9 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, boo
         w.record(false, 127, wlfix::dlis::eod("MAIN"));
     }
     long size = std::ftell(f);
+    // On the disk before it is read, as a user's file is: no write-back of it during the timings.
+    std::fflush(f);
+    fsync(fileno(f));
     std::fclose(f);
     return size;
 }
@@ -183,6 +188,176 @@ double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::v
     }
     std::fclose(f);
     return double(row) * double(floats + 1);
+}
+
+
+// The well list's floor: the file read from its start to its end in blocks of the library's size
+// (256 KB, plain read calls), its visible record and segment headers walked, the explicit records'
+// segments joined, and of each ORIGIN set the WELL-NAME of every object taken: the distinct names
+// in byte order. Knows only the codes the file's ORIGIN holds (others give an empty list: a
+// difference). The plainest code that lists the file's wells; the product lists them the same way.
+inline std::vector<std::string> benchDlisListFloor(const std::string &path)
+{
+    std::vector<std::string> wells;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return wells;
+    const size_t block = size_t(1) << 18;
+    std::vector<uint8_t> buf(block + 65536);
+    size_t pos = 0, end = 0;
+    bool eof = false;
+    // At least n bytes from pos, reading a block at a time.
+    auto ensure = [&](size_t n) {
+        while (end - pos < n && !eof) {
+            std::memmove(buf.data(), buf.data() + pos, end - pos);
+            end -= pos;
+            pos = 0;
+            const ssize_t got = ::read(fd, buf.data() + end, std::min(block, buf.size() - end));
+            eof = got <= 0;
+            end += eof ? 0 : size_t(got);
+        }
+        return end - pos >= n;
+    };
+    if (!ensure(80)) {
+        ::close(fd);
+        return wells;
+    }
+    pos = 80; // the storage unit label
+    std::vector<uint8_t> joined; // an explicit record's segments
+    bool broken = false;
+    auto uvari = [&](const uint8_t *&p) {
+        uint32_t v = p[0];
+        if (!(v & 0x80)) {
+            p += 1;
+            return v;
+        }
+        if (!(v & 0x40)) {
+            v = ((v & 0x3F) << 8) | p[1];
+            p += 2;
+            return v;
+        }
+        v = ((v & 0x3F) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+        p += 4;
+        return v;
+    };
+    auto ident = [](const uint8_t *&p) {
+        std::string s(reinterpret_cast<const char *>(p + 1), p[0]);
+        p += 1 + p[0];
+        return s;
+    };
+    // Skips `count` values of `code` (USHORT 15, UVARI 18, IDENT 19, ASCII 20, DTIME 21, UNITS 27);
+    // the first ASCII is given back.
+    auto values = [&](const uint8_t *&p, uint32_t count, int code) {
+        std::string first;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (code == 15) {
+                p += 1;
+            } else if (code == 18) {
+                uvari(p);
+            } else if (code == 19 || code == 27) {
+                ident(p);
+            } else if (code == 20) {
+                const uint32_t n = uvari(p);
+                if (i == 0)
+                    first.assign(reinterpret_cast<const char *>(p), n);
+                p += n;
+            } else if (code == 21) {
+                p += 8;
+            } else {
+                broken = true;
+            }
+        }
+        return first;
+    };
+    auto origin = [&](const uint8_t *p, const uint8_t *e) {
+        // Set component, then the template's attributes, then the objects.
+        const uint8_t set = *p++;
+        if ((set >> 5) < 5)
+            return;
+        const std::string type = (set & 0x10) ? ident(p) : std::string();
+        if (set & 0x08)
+            ident(p);
+        if (type != "ORIGIN")
+            return;
+        struct Attr {
+            std::string label;
+            uint32_t count = 1;
+            int code = 19;
+        };
+        std::vector<Attr> tmpl;
+        while (p < e && (*p >> 5) == 1) {
+            const uint8_t d = *p++;
+            Attr a;
+            if (d & 0x10)
+                a.label = ident(p);
+            if (d & 0x08)
+                a.count = uvari(p);
+            if (d & 0x04)
+                a.code = *p++;
+            if (d & 0x02)
+                ident(p);
+            if (d & 0x01)
+                values(p, a.count, a.code);
+            tmpl.push_back(a);
+        }
+        while (p < e && (*p >> 5) == 3) {
+            ++p;
+            uvari(p);
+            p += 1;
+            ident(p);
+            for (const Attr &t : tmpl) {
+                if (p >= e || (*p >> 5) > 2)
+                    break;
+                const uint8_t d = *p++;
+                if ((d >> 5) == 0)
+                    continue; // absent
+                uint32_t count = t.count;
+                int code = t.code;
+                if (d & 0x10)
+                    ident(p);
+                if (d & 0x08)
+                    count = uvari(p);
+                if (d & 0x04)
+                    code = *p++;
+                if (d & 0x02)
+                    ident(p);
+                const std::string v = (d & 0x01) ? values(p, count, code) : std::string();
+                if (t.label == "WELL-NAME" && (d & 0x01)) {
+                    auto it = std::lower_bound(wells.begin(), wells.end(), v);
+                    if (it == wells.end() || *it != v)
+                        wells.insert(it, v);
+                }
+            }
+        }
+    };
+    while (ensure(4)) {
+        const size_t len = size_t(buf[pos] << 8 | buf[pos + 1]);
+        if (len < 4 || !ensure(len))
+            break;
+        const uint8_t *vr = buf.data() + pos;
+        for (size_t s = 4; s + 4 <= len;) {
+            const size_t slen = size_t(vr[s] << 8 | vr[s + 1]);
+            if (slen < 4 || s + slen > len)
+                break;
+            const uint8_t attr = vr[s + 2];
+            if (attr & 0x80) {
+                size_t bodyEnd = s + slen - ((attr & 0x04) ? 2 : 0) - ((attr & 0x02) ? 2 : 0);
+                if (attr & 0x01)
+                    bodyEnd -= vr[bodyEnd - 1];
+                if (!(attr & 0x40))
+                    joined.clear();
+                joined.insert(joined.end(), vr + s + 4, vr + bodyEnd);
+                if (!(attr & 0x20) && !(attr & 0x10) && !joined.empty())
+                    origin(joined.data(), joined.data() + joined.size());
+            }
+            s += slen;
+        }
+        pos += len;
+    }
+    ::close(fd);
+    if (broken)
+        wells.clear();
+    return wells;
 }
 
 } // namespace

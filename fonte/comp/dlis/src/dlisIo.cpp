@@ -389,42 +389,48 @@ int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
     return 0;
 }
 
-// Whether n bytes at p are those at q. A frame name is a few bytes: compared in place with two
-// overlapping words, as a call to memcmp for each of millions of records costs more than the rest
-// of the record's check.
+// n known bytes (n from one to two words) held as their first and last word, compared in place
+// with the bytes at p: a frame name is a few bytes, and a call to memcmp for each of millions of
+// records costs more than the rest of the record's check.
+template <class Word>
+struct IoKnownWords {
+    IoKnownWords(const uint8_t *q, size_t size) : n(size)
+    {
+        std::memcpy(&first, q, sizeof(Word));
+        std::memcpy(&last, q + n - sizeof(Word), sizeof(Word));
+    }
+    bool operator()(const uint8_t *p) const
+    {
+        Word a, c;
+        std::memcpy(&a, p, sizeof(Word));
+        std::memcpy(&c, p + n - sizeof(Word), sizeof(Word));
+        return ((a ^ first) | (c ^ last)) == 0;
+    }
+    Word first, last;
+    size_t n;
+};
+
+// Whether n bytes at p are those at q.
 static inline __attribute__((always_inline)) bool ioSameBytes(const uint8_t *p, const uint8_t *q, size_t n)
 {
-    if (n >= 8 && n <= 16) {
-        uint64_t a, b, c, d;
-        std::memcpy(&a, p, 8);
-        std::memcpy(&b, q, 8);
-        std::memcpy(&c, p + n - 8, 8);
-        std::memcpy(&d, q + n - 8, 8);
-        return ((a ^ b) | (c ^ d)) == 0;
-    }
-    if (n >= 4 && n < 8) {
-        uint32_t a, b, c, d;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, q, 4);
-        std::memcpy(&c, p + n - 4, 4);
-        std::memcpy(&d, q + n - 4, 4);
-        return ((a ^ b) | (c ^ d)) == 0;
-    }
+    if (n >= 8 && n <= 16)
+        return IoKnownWords<uint64_t>(q, n)(p);
+    if (n >= 4 && n < 8)
+        return IoKnownWords<uint32_t>(q, n)(p);
     return n == 0 || std::memcmp(p, q, n) == 0;
 }
 
-// Whether the segment after the current one, in the same visible record, is alike (see
-// dlisIoTakeAlike); then its length and the bytes after its body. Inlined into the two loops that
-// take records one after the other: it is their whole work per record.
-static inline __attribute__((always_inline)) bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known,
-                                                            size_t knownSize, uint32_t *lengthOut,
-                                                            uint32_t *trailerOut)
+// Whether the segment at p, with left bytes of its visible record from there, is alike (see
+// dlisIoTakeAlike: same(body) compares the known bytes); then its length and the bytes after its
+// body. Inlined into the two loops that take records one after the other: it is their whole work
+// per record.
+template <class Same>
+static inline __attribute__((always_inline)) bool alikeAt(const uint8_t *p, uint32_t left, uint8_t type,
+                                                          size_t knownSize, const Same &same, uint32_t *lengthOut,
+                                                          uint32_t *trailerOut)
 {
-    const uint32_t off = io->SegmentOffset + io->SegmentLength;
-    const uint32_t left = io->RecordLength - off; // no visible record: both 0
-    if (off >= io->RecordLength || left < LRSH_SIZE)
+    if (left < LRSH_SIZE)
         return false;
-    const uint8_t *p = io->Record + off;
     const uint32_t length = ioBe16(p);
     const uint8_t attributes = p[2];
     // What readHeader and dlisIoNextSegment would take without a word, nothing else.
@@ -445,24 +451,60 @@ static inline __attribute__((always_inline)) bool alikeNext(const DlisIO *io, ui
         if (segmentTrailer(h, p, true, &trailer))
             return false;
     }
-    if (length - LRSH_SIZE - trailer < knownSize || !ioSameBytes(p + LRSH_SIZE, known, knownSize))
+    if (length - LRSH_SIZE - trailer < knownSize || !same(p + LRSH_SIZE))
         return false;
     *lengthOut = length;
     *trailerOut = trailer;
     return true;
 }
 
-uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max)
+// The same for the segment after the current one, in the same visible record.
+static inline __attribute__((always_inline)) bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known,
+                                                            size_t knownSize, uint32_t *lengthOut,
+                                                            uint32_t *trailerOut)
 {
+    const uint32_t off = io->SegmentOffset + io->SegmentLength;
+    if (off >= io->RecordLength) // no visible record: both 0
+        return false;
+    const auto same = [known, knownSize](const uint8_t *b) { return ioSameBytes(b, known, knownSize); };
+    return alikeAt(io->Record + off, io->RecordLength - off, type, knownSize, same, lengthOut, trailerOut);
+}
+
+// dlisIoTakeAlike's sweep with the known bytes compared by same: the visible record and the
+// stream's place held in locals (the known bytes could be anywhere, so the stores of the place
+// each record would have them loaded again), stored once at the end.
+template <class Same>
+static uint32_t takeAlikeWith(DlisIO *io, uint8_t type, size_t knownSize, uint32_t max, const Same &same)
+{
+    const uint8_t *record = io->Record;
+    const uint32_t recordLength = io->RecordLength;
+    uint32_t offset = io->SegmentOffset;
+    uint32_t segment = io->SegmentLength;
     uint32_t taken = 0;
     uint32_t length = 0;
     uint32_t trailer = 0;
-    while (taken < max && alikeNext(io, type, known, knownSize, &length, &trailer)) {
-        io->SegmentOffset += io->SegmentLength;
-        io->SegmentLength = length;
+    while (taken < max) {
+        const uint32_t off = offset + segment;
+        if (off >= recordLength || !alikeAt(record + off, recordLength - off, type, knownSize, same, &length, &trailer))
+            break;
+        offset = off;
+        segment = length;
         ++taken;
     }
+    io->SegmentOffset = offset;
+    io->SegmentLength = segment;
     return taken;
+}
+
+uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max)
+{
+    // The compare chosen once for the sweep, the known words loaded once.
+    if (knownSize >= 8 && knownSize <= 16)
+        return takeAlikeWith(io, type, knownSize, max, IoKnownWords<uint64_t>(known, knownSize));
+    if (knownSize >= 4 && knownSize < 8)
+        return takeAlikeWith(io, type, knownSize, max, IoKnownWords<uint32_t>(known, knownSize));
+    const auto same = [known, knownSize](const uint8_t *b) { return ioSameBytes(b, known, knownSize); };
+    return takeAlikeWith(io, type, knownSize, max, same);
 }
 
 bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
