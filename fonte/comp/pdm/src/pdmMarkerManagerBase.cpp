@@ -340,7 +340,9 @@ QStringView pdmMarkerAttributeField(QStringView all, QStringView name, bool *fou
         if (end < 0)
             end = all.size();
         const QStringView part = all.sliced(from, end - from);
-        if (part.size() > length && part.at(length) == QLatin1Char('|') && part.startsWith(name)) {
+        // An equality of the part's head (a size check and a memory compare) where startsWith
+        // went through Qt's general compare, most of the scan for names of a like length.
+        if (part.size() > length && part.at(length) == QLatin1Char('|') && part.first(length) == name) {
             const QStringView rest = part.sliced(length + 1);
             const qsizetype bar = rest.indexOf(QLatin1Char('|'));
             *found = true;
