@@ -9,6 +9,8 @@
 #include <ctime>
 #include <vector>
 
+#include <sys/resource.h>
+
 // The best of a few rounds in nanoseconds, so that one slow round (page faults, another process)
 // does not decide the figure.
 template <class Body>
@@ -34,6 +36,15 @@ inline qint64 benchThreadCpuNs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Minor page faults of the process so far: the first touch of fresh memory, which a floor that
+// reuses one warm buffer does not pay.
+inline long benchMinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // One round of body: its wall and this thread's processor time.
@@ -85,12 +96,15 @@ struct BenchRoundTimes
 {
     std::vector<qint64> wallNs;
     std::vector<qint64> cpuNs;
+    std::vector<qint64> faults;
     template <class Body>
     void take(Body body)
     {
         qint64 wall = 0;
         qint64 cpu = 0;
+        const long before = benchMinorFaults();
         benchTimeRound(body, &wall, &cpu);
+        faults.push_back(benchMinorFaults() - before);
         wallNs.push_back(wall);
         cpuNs.push_back(cpu);
     }
@@ -110,6 +124,12 @@ struct BenchRoundTimes
     qint64 medianCpu() const { return median(cpuNs); }
     qint64 bestWall() const { return best(wallNs); }
     qint64 bestCpu() const { return best(cpuNs); }
+    qint64 medianFaults() const
+    {
+        std::vector<qint64> v = faults;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    }
 };
 
 #endif

@@ -106,7 +106,7 @@ void benchAssociation(BenchOutputCheck *check)
     const PdmSharedCurve source = model.addCurve(well, 100000, lithologyExternalDataTag(), 50);
     const auto *numeric = qobject_cast<PdmNumericCurve *>(source.data());
     const auto *depths = qobject_cast<PdmNumericIndex *>(source->group()->index().data());
-    BenchBestTimes mapped, plain;
+    BenchRoundTimes mapped, plain;
     double sink = 0;
     QVector<double> product, floor;
     std::unique_ptr<PdmuUndoCommand> parent;
@@ -166,10 +166,15 @@ void benchAssociation(BenchOutputCheck *check)
         benchTamper(product[product.size() / 2]);
     check->expect(!product.isEmpty(), "the mapping made a curve");
     check->expectSame(product, floor, "mapped ids against the floor's");
+    // Medians of the alternated rounds: the best of each hung on one round's luck on a loaded
+    // machine (the mapping's rounds, longer, are the likelier to lose the processor).
     std::printf("association of 100,000 rows: %.2f ms (cpu %.2f) against the plain lookups %.2f ms (cpu %.2f): "
-                "ratio %.2f (cpu %.2f)%s\n",
-                mapped.wallNs / 1e6, mapped.cpuNs / 1e6, plain.wallNs / 1e6, plain.cpuNs / 1e6,
-                double(mapped.wallNs) / double(plain.wallNs), double(mapped.cpuNs) / double(plain.cpuNs),
+                "ratio %.2f (cpu %.2f), median of %d alternated rounds (best %.2f against %.2f ms; minor page faults "
+                "a round %lld against %lld)%s\n",
+                mapped.medianWall() / 1e6, mapped.medianCpu() / 1e6, plain.medianWall() / 1e6,
+                plain.medianCpu() / 1e6, double(mapped.medianWall()) / double(plain.medianWall()),
+                double(mapped.medianCpu()) / double(plain.medianCpu()), int(mapped.wallNs.size()),
+                mapped.bestWall() / 1e6, plain.bestWall() / 1e6, mapped.medianFaults(), plain.medianFaults(),
                 sink < -1 ? "!" : "");
 }
 

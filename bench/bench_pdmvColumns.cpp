@@ -1,7 +1,9 @@
 // The geological columns of the well display. Fills of the marker source from 2,000 markers and
 // of the layer source from 1,000 layers (both made in key order against depth order, so the
 // sort counts), each against the floor of the catalogue's own answers the fill reads (the
-// objects of the well and their depths) sorted by depth into rows of depths and names. A
+// objects of the well and their depths) sorted by depth into rows of depths and names, each fill
+// and its floor in turn round after round (the median printed; under callgrind the instructions
+// of one more of each). A
 // lithology rebuild of 10,000 intervals against a plain loop over the curve's and index's values
 // that makes the same boundary points (contiguous runs of a code merged, a gap as a point of no
 // code). Rows and points are compared with the floors' (exit 1 on a difference). A full redraw at
@@ -9,6 +11,7 @@
 // (< 150 ms), and a marker moved in the catalogue until the column has repainted (< 200 ms);
 // beside them the redraw with empty columns and the full redraw, with no ratio (less work, and
 // other work).
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "pdmvColumnDisplay.h"
 #include "benchTiming.h"
@@ -67,6 +70,18 @@ void benchColLine(const char *what, qint64 ns, qint64 floorNs)
     std::printf("%-58s %9.2f ms   floor %9.2f ms   ratio %6.2f\n", what, benchColMs(ns), benchColMs(floorNs),
                 floorNs > 0 ? double(ns) / double(floorNs) : 0.0);
 }
+
+// Rounds alternated with the floor's: the medians' ratio, and the best of each and processor
+// time beside it.
+void benchColLine(const char *what, const BenchRoundTimes &part, const BenchRoundTimes &floor)
+{
+    const qint64 ns = part.medianWall(), floorNs = floor.medianWall();
+    std::printf("%-58s %9.2f ms   floor %9.2f ms   ratio %6.2f (median of %d alternated rounds; best %.2f "
+                "against %.2f ms; processor time %.2f)\n",
+                what, benchColMs(ns), benchColMs(floorNs), double(ns) / double(floorNs), int(part.wallNs.size()),
+                benchColMs(part.bestWall()), benchColMs(floor.bestWall()),
+                double(part.medianCpu()) / double(floor.medianCpu()));
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,7 +113,7 @@ int main(int argc, char **argv)
             w.layers()->setBottomMarker(layer->key(), keys.at(2 * k));
         }
         std::vector<BenchColRow> plainMarkers, plainLayers, markerRows, layerRows;
-        const qint64 markerFloor = benchBestOf(benchColRounds, [&] {
+        const auto markerFloor = [&] {
             plainMarkers.clear();
             for (const PdmSharedMarker &m : w.markers()->markersInWell(w.well)) {
                 double d = 0;
@@ -106,18 +121,26 @@ int main(int argc, char **argv)
                 plainMarkers.push_back({d, d, m->name()});
             }
             std::stable_sort(plainMarkers.begin(), plainMarkers.end());
-        });
-        const qint64 markerFill = benchBestOf(benchColRounds, [&] {
+        };
+        const auto markerFill = [&] {
             PdmvMarkerDataSrc source(w.markers(), w.well, nullptr, metres, Unit(), measured);
             if (source.rowCount() != 2000)
                 std::printf("wrong marker rows %d\n", source.rowCount());
             markerRows = benchColRows(source);
-        });
+        };
+        // Each fill and its floor in turn, round after round (before, all the floor's rounds and
+        // then all the fill's: a loaded moment fell on one side only); the median printed.
+        BenchRoundTimes markerTimes, markerFloorTimes;
+        for (int round = 0; round < benchColRounds; ++round) {
+            markerFloorTimes.take(markerFloor);
+            markerTimes.take(markerFill);
+        }
+        benchCallgrindRatio("the marker source fill", markerFill, markerFloor);
         if (!markerRows.empty())
             benchTamper(markerRows[0].top);
         check.expect(markerRows == plainMarkers && markerRows.size() == 2000, "the marker rows against the floor's");
-        benchColLine("marker source fill, 2,000 markers", markerFill, markerFloor);
-        const qint64 layerFloor = benchBestOf(benchColRounds, [&] {
+        benchColLine("marker source fill, 2,000 markers", markerTimes, markerFloorTimes);
+        const auto layerFloor = [&] {
             plainLayers.clear();
             for (const PdmSharedLayer &l : w.layers()->layersInWell(w.well)) {
                 double t = 0, b = 0;
@@ -126,15 +149,21 @@ int main(int argc, char **argv)
                 plainLayers.push_back({t, b, l->name()});
             }
             std::stable_sort(plainLayers.begin(), plainLayers.end());
-        });
-        const qint64 layerFill = benchBestOf(benchColRounds, [&] {
+        };
+        const auto layerFill = [&] {
             PdmvLayerDataSrc source(w.layers(), w.well, nullptr, metres, Unit(), measured);
             if (source.rowCount() != 1000)
                 std::printf("wrong layer rows %d\n", source.rowCount());
             layerRows = benchColRows(source);
-        });
+        };
+        BenchRoundTimes layerTimes, layerFloorTimes;
+        for (int round = 0; round < benchColRounds; ++round) {
+            layerFloorTimes.take(layerFloor);
+            layerTimes.take(layerFill);
+        }
+        benchCallgrindRatio("the layer source fill", layerFill, layerFloor);
         check.expect(layerRows == plainLayers && layerRows.size() == 1000, "the layer rows against the floor's");
-        benchColLine("layer source fill, 1,000 layers", layerFill, layerFloor);
+        benchColLine("layer source fill, 1,000 layers", layerTimes, layerFloorTimes);
     }
 
     {

@@ -2,7 +2,8 @@
 // another well's index in another unit (against a plain loop doing the same conversion and
 // interpolation, same run: every dropped value compared with the loop's); removing 200 wells of
 // 10 curve groups each (push, undo, redo: the well count read back after each); grouping 20
-// curves of 100,000 samples. Prints the best of a few rounds.
+// curves of 100,000 samples. Prints the best of a few rounds (the drop: the median of rounds
+// alternated with its floor's).
 #include "benchCallgrind.h"
 #include "benchOutputC.h"
 #include "benchTiming.h"
@@ -147,23 +148,27 @@ int main(int argc, char **argv)
         for (const PdmSharedCurve &curve : source->curveList())
             ids << curve->id();
         double sink = 0;
-        const qint64 plain = benchBestOf(5, [&]() { sink += benchPlainResample(source, target); });
-        // The drop alone is timed; its undo, which takes the curves away again, is not.
-        qint64 drop = -1;
-        for (int round = 0; round < 5; ++round) {
-            QElapsedTimer timer;
-            timer.start();
-            tree.dropCurves(ids, target, false);
-            const qint64 ns = timer.nsecsElapsed();
+        // The drop and its floor in turn, round after round (the median printed). The drop is
+        // timed without its undo, and the undone drop's curves are freed before the floor's round
+        // (clearing the stack), as the floor's ten results are after its round: each side makes
+        // its ten vectors from the same free memory, and neither pays in its round for freeing
+        // the other's (before, a drop's push freed the curves of the drop undone before it).
+        BenchRoundTimes dropTimes, floorTimes;
+        QList<QVector<double>> made;
+        for (int round = 0; round < 7; ++round) {
+            dropTimes.take([&] { tree.dropCurves(ids, target, false); });
             stack->undo();
-            drop = drop < 0 ? ns : std::min(drop, ns);
+            stack->clear();
+            floorTimes.take([&] { sink += benchPlainResample(source, target, &made); });
+            made.clear();
         }
-        const qint64 plainAgain = benchBestOf(5, [&]() { sink += benchPlainResample(source, target); });
-        const qint64 floor = std::min(plain, plainAgain);
         // Under callgrind, the instructions of one drop (its undo not counted) and of the floor.
         const long long dropCount = benchCallgrindCount("drop", [&] { tree.dropCurves(ids, target, false); });
         stack->undo();
-        const long long floorCount = benchCallgrindCount("drop floor", [&] { sink += benchPlainResample(source, target); });
+        stack->clear();
+        const long long floorCount =
+            benchCallgrindCount("drop floor", [&] { sink += benchPlainResample(source, target, &made); });
+        made.clear();
         if (dropCount >= 0)
             std::printf("instructions of a drop: %lld, floor %lld, ratio %.2f\n", dropCount, floorCount,
                         double(dropCount) / double(std::max(1LL, floorCount)));
@@ -193,9 +198,15 @@ int main(int argc, char **argv)
                          at >= 0 && at < want.size() ? want.at(at) : 0.0);
         }
         stack->undo();
+        const qint64 drop = dropTimes.medianWall(), floor = floorTimes.medianWall();
         std::printf("drop of 10 curves x %d samples, resampled ft->m: %.1f ms; plain loop %.1f ms; "
-                    "ratio %.2f (%g)\n",
-                    benchSamples, drop / 1e6, floor / 1e6, double(drop) / floor, sink > 0 ? 1.0 : 0.0);
+                    "ratio %.2f median of %d alternated rounds (best %.1f against %.1f ms, %.2f; processor "
+                    "time %.2f; minor page faults a round %lld against %lld) (%g)\n",
+                    benchSamples, drop / 1e6, floor / 1e6, double(drop) / floor, int(dropTimes.wallNs.size()),
+                    dropTimes.bestWall() / 1e6, floorTimes.bestWall() / 1e6,
+                    double(dropTimes.bestWall()) / double(floorTimes.bestWall()),
+                    double(dropTimes.medianCpu()) / double(floorTimes.medianCpu()), dropTimes.medianFaults(),
+                    floorTimes.medianFaults(), sink > 0 ? 1.0 : 0.0);
         stack->clear();
     }
     {

@@ -241,6 +241,10 @@ private slots:
         QCOMPARE(p.markers->attribute(a, "a|b"), QString());
         QCOMPARE(p.markers->attribute(a, "_sys_quality"), QString());
         QCOMPARE(p.markers->attributeMap(a).value("a_b"), QStringLiteral("x_y"));
+        // Several in one read: each as attribute() gives it, in the order asked.
+        QCOMPARE(p.markers->attributes(a, {"a_b", "_sys_quality", "a|b", "", "none", "a_b"}),
+                 (QStringList{"x_y", "", "", "", "", "x_y"}));
+        QCOMPARE(p.markers->attributes("no such key", {"a_b"}), QStringList{QString()});
         p.markers->setAttributeMap(a, {{"", "lost"}});
         QCOMPARE(tstMarkerDataCell(p, "markerData", 0), QStringLiteral("_sys_age|:_sys_quality|:_sys_visname|"));
     }

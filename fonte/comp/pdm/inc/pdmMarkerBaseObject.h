@@ -41,6 +41,7 @@ public:
     bool hasAnyType(const QStringList &types) const;
     bool addType(const QString &type);
     QString attribute(const QString &name) const;
+    QStringList attributes(const QStringList &names) const;
     QMap<QString, QString> attributeMap() const;
     void setAttributeMap(const QMap<QString, QString> &map);
 

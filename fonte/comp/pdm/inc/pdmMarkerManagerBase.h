@@ -69,6 +69,9 @@ public:
     bool hasType(const QString &key, const QString &type) const;
     bool hasAnyType(const QString &key, const QStringList &types) const;
     QString attribute(const QString &key, const QString &name) const;
+    // The attributes of the names, in their order, found in one read of the object's stored
+    // parts (as attribute() gives each).
+    QStringList attributes(const QString &key, const QStringList &names) const;
     QMap<QString, QString> attributeMap(const QString &key) const;
     // The pattern table given at construction.
     const void *patternTable() const;

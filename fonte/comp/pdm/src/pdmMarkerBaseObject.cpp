@@ -100,6 +100,12 @@ QString PdmMarkerBaseObject::attribute(const QString &attributeName) const
     return m_manager ? m_manager->attribute(m_key, attributeName) : QString();
 }
 
+QStringList PdmMarkerBaseObject::attributes(const QStringList &names) const
+{
+    CALL_STACK_SCOPE("PdmMarkerBaseObject::attributes");
+    return m_manager ? m_manager->attributes(m_key, names) : QStringList(names.size(), QString());
+}
+
 QMap<QString, QString> PdmMarkerBaseObject::attributeMap() const
 {
     CALL_STACK_SCOPE("PdmMarkerBaseObject::attributeMap");

@@ -329,30 +329,60 @@ bool PdmMarkerManagerBase::hasAnyType(const QString &key, const QStringList &wan
     return false;
 }
 
-QString PdmMarkerManagerBase::attribute(const QString &key, const QString &name) const
+namespace {
+// The field after "name|" among the stored parts "name|value|...:name|value...", read in place
+// (a list of copies of every part was most of a column's fill); found false when no part has it.
+QStringView pdmMarkerAttributeField(QStringView all, QStringView name, bool *found)
 {
-    CALL_STACK_SCOPE("PdmMarkerManagerBase::attribute");
-    if (name.isEmpty() || containsForbiddenChar(name))
-        return QString();
-    // The parts "name|value" between colons read in place: a column of markers shown asks two
-    // attributes of each, and a list of copies of every part was most of the column's fill.
-    const QString data = cell(dataColumn, rowOf(key));
-    const QStringView all(data);
     const qsizetype length = name.size();
     for (qsizetype from = 0; from < all.size();) {
         qsizetype end = all.indexOf(QLatin1Char(':'), from);
         if (end < 0)
             end = all.size();
         const QStringView part = all.sliced(from, end - from);
-        if (part.size() > length && part.at(length) == QLatin1Char('|') && part.startsWith(name)) {
-            // The field after the name, up to the next bar.
+        // An equality of the part's head (a size check and a memory compare) where startsWith
+        // went through Qt's general compare, most of the scan for names of a like length.
+        if (part.size() > length && part.at(length) == QLatin1Char('|') && part.first(length) == name) {
             const QStringView rest = part.sliced(length + 1);
             const qsizetype bar = rest.indexOf(QLatin1Char('|'));
-            return (bar < 0 ? rest : rest.first(bar)).toString();
+            *found = true;
+            return bar < 0 ? rest : rest.first(bar);
         }
         from = end + 1;
     }
-    return QString();
+    *found = false;
+    return QStringView();
+}
+} // namespace
+
+QString PdmMarkerManagerBase::attribute(const QString &key, const QString &name) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::attribute");
+    if (name.isEmpty() || containsForbiddenChar(name))
+        return QString();
+    const QString data = cell(dataColumn, rowOf(key));
+    bool found = false;
+    const QStringView field = pdmMarkerAttributeField(data, name, &found);
+    return found ? field.toString() : QString();
+}
+
+QStringList PdmMarkerManagerBase::attributes(const QString &key, const QStringList &names) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::attributes");
+    // A column shows the visible name and the quality of every marker: the row found and its
+    // cell read once for both, where attribute() did each for each.
+    QStringList values(names.size(), QString());
+    const QString data = cell(dataColumn, rowOf(key));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        if (name.isEmpty() || containsForbiddenChar(name))
+            continue;
+        bool found = false;
+        const QStringView field = pdmMarkerAttributeField(data, name, &found);
+        if (found)
+            values[i] = field.toString();
+    }
+    return values;
 }
 
 QMap<QString, QString> PdmMarkerManagerBase::attributeMap(const QString &key) const

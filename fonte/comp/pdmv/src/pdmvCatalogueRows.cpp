@@ -14,10 +14,13 @@ QString PdmvCatalogueRows::visibleName(const PdmSharedMarkerBaseObject &object)
     CALL_STACK_SCOPE("PdmvCatalogueRows::visibleName");
     if (!object)
         return QString();
-    QString text = object->attribute(PdmMarkerManagerBase::sysVisNameKey());
+    // Both attributes in one read of the object's stored parts.
+    static const QStringList keys{PdmMarkerManagerBase::sysVisNameKey(), PdmMarkerManagerBase::sysQualityKey()};
+    const QStringList values = object->attributes(keys);
+    QString text = values.at(0);
     if (text.isEmpty())
         text = object->name();
-    if (object->attribute(PdmMarkerManagerBase::sysQualityKey()) == QLatin1String("Q"))
+    if (values.at(1) == QLatin1String("Q"))
         text += QLatin1Char('?');
     return text;
 }
