@@ -1,4 +1,10 @@
+#include "displayViewerTableModel.h"
 #include "displayViewerTableSortProxy.h"
+#include "displayViewerTableWidget.h"
+#include "pdmuUndoManager.h"
+#include "tableFixture.h"
+#include "tableWidgetHarness.h"
+#include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractTableModel>
@@ -116,9 +122,23 @@ class tst_DisplayViewerTableSortProxy : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init() { h.setUp(); }
+    void cleanup() { h.tearDown(); }
     void sameAsQtProxy_data();
     void sameAsQtProxy();
+    void windowSameAsQtProxy_data();
+    void windowSameAsQtProxy();
+
+private:
+    TableWidgetHarness h;
 };
+
+void tst_DisplayViewerTableSortProxy::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
 
 void tst_DisplayViewerTableSortProxy::sameAsQtProxy_data()
 {
@@ -226,6 +246,68 @@ void tst_DisplayViewerTableSortProxy::sameAsQtProxy()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void tst_DisplayViewerTableSortProxy::windowSameAsQtProxy_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // Steps through the window: "down C" and "up C" (the column menu's sorts), "index" (back to
+    // the index order), "edit R C V" (an edition writing one cell and committed), "undo", "redo".
+    QTest::newRow("numbers descending, edited and undone") << QStringList{"down 1", "edit 0 1 40", "undo", "redo"};
+    QTest::newRow("lithology names with ties, numbers edited")
+        << QStringList{"up 2", "edit 1 1 5", "down 2", "edit 4 1 -7", "undo"};
+    QTest::newRow("index order and back") << QStringList{"down 1", "index", "up 1", "down 6"};
+    QTest::newRow("an unsorted edit undone under a sort") << QStringList{"edit 2 1 35", "up 1", "undo", "redo"};
+}
+
+// The window's own paths (menus, edition, undo) with the table's proxy: every shown cell and
+// row title as a QSortFilterProxyModel over the same model shows them, asked the same sorts.
+void tst_DisplayViewerTableSortProxy::windowSameAsQtProxy()
+{
+    QFETCH(QStringList, steps);
+    h.show(tableFixtureGroup(h.dm.get(), TableNumeric, 8, h.lithoSemantic));
+    DisplayViewerTableSortProxy *ours = h.widget->proxyModel();
+    QAbstractItemModelTester tester(ours, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSortFilterProxyModel qt;
+    qt.setSortRole(Qt::EditRole);
+    qt.setSourceModel(h.widget->tableModel());
+    connect(ours, &QAbstractItemModel::layoutChanged, &qt,
+            [ours, &qt](const QList<QPersistentModelIndex> &, QAbstractItemModel::LayoutChangeHint hint) {
+                if (hint == QAbstractItemModel::VerticalSortHint)
+                    qt.sort(ours->sortColumn(), ours->sortOrder());
+            });
+    auto *stack = PdmuUndoManager::instance()->undoStack();
+    for (const QString &step : steps) {
+        const QStringList w = step.split(QLatin1Char(' '));
+        const auto n = [&w](int i) { return w.at(i).toInt(); };
+        if (w.first() == QLatin1String("down") || w.first() == QLatin1String("up")) {
+            h.widget->popupColumn(QPoint(h.widget->columnViewportPosition(n(1)) + 2, 2));
+            if (w.first() == QLatin1String("down"))
+                h.widget->columnOrderDown();
+            else
+                h.widget->columnOrderUp();
+        } else if (w.first() == QLatin1String("index")) {
+            h.widget->columnOrderByIndex();
+        } else if (w.first() == QLatin1String("edit")) {
+            h.widget->startEdition();
+            QVERIFY(ours->setData(ours->index(n(1), n(2)), w.at(3), Qt::EditRole));
+            h.widget->finishEdition();
+        } else if (w.first() == QLatin1String("undo")) {
+            stack->undo();
+        } else if (w.first() == QLatin1String("redo")) {
+            stack->redo();
+        } else {
+            QFAIL(qPrintable(step));
+        }
+        QCOMPARE(ours->rowCount(), qt.rowCount());
+        QCOMPARE(ours->sortColumn(), qt.sortColumn());
+        for (int r = 0; r < qt.rowCount(); ++r) {
+            QCOMPARE(ours->headerData(r, Qt::Vertical), qt.headerData(r, Qt::Vertical));
+            for (int c = 0; c < qt.columnCount(); ++c)
+                QCOMPARE(ours->index(r, c).data().toString(), qt.index(r, c).data().toString());
+        }
+    }
+    QVERIFY(stack->count() > 0 || !steps.join(QLatin1Char(' ')).contains(QLatin1String("edit")));
 }
 
 QTEST_MAIN(tst_DisplayViewerTableSortProxy)
