@@ -59,6 +59,13 @@ message(STATUS "Zorna: linker ${ZORNA_LINKER_USED}")
 # (Qt gives no notice of that change, and asking the locale for every shown number is slow).
 add_link_options("LINKER:--wrap=_ZN7QLocale10setDefaultERKS_")
 
+# The build runs Python at configure time and for every batch program's source: Debian's
+# interpreter (scripts/setup.sh installs it) starts in 0.02 s of processor time, where a version
+# manager's shim found first in PATH takes 0.25 s. Python3_EXECUTABLE=... chooses another one.
+if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+  set(Python3_EXECUTABLE /usr/bin/python3 CACHE FILEPATH "Python interpreter of the build's scripts")
+endif()
+
 # Precompiled headers: only the heavy headers that never change with our code (Qt's and the
 # standard library's). A project header here would rebuild everything on each edit of it.
 option(ZORNA_PCH "Precompiled headers" ON)
@@ -149,10 +156,14 @@ function(zorna_use_pch target provider)
   endif()
 endfunction()
 
-# zorna_build_targets(<out>): every target the project's folders define.
+# zorna_build_targets(<out> [<folder>]): every target the project's folders (or the folder and
+# its sub-folders) define.
 function(zorna_build_targets out)
   set(_all)
   set(_dirs ${PROJECT_SOURCE_DIR})
+  if(ARGN)
+    set(_dirs ${ARGN})
+  endif()
   while(_dirs)
     list(POP_FRONT _dirs _dir)
     get_property(_sub DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)

@@ -3,10 +3,14 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+# Debian's interpreter (setup.sh installs it), as the build's: a version manager's shim first in
+# PATH costs ten times its start.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
 # Components include only what docs/ARCHITECTURE.md allows them.
-python3 "$top/scripts/check_layering.py"
+"$py" "$top/scripts/check_layering.py"
 # Toolkit objects keep no raw pointer they neither own nor observe.
-python3 "$top/scripts/check_sg_pointers.py"
+"$py" "$top/scripts/check_sg_pointers.py"
 # The tests' build type (optimised, line tables only) in a folder of its own, so that it and the
 # RelWithDebInfo build of scripts/build.sh do not rebuild each other.
 export ZORNA_BUILD_TYPE=${ZORNA_BUILD_TYPE:-CI}
@@ -24,12 +28,12 @@ cd "$build"
 status=0
 # The sources this branch changes compile on their own, without unity batches or the precompiled
 # header (seconds; the whole tree takes 17 min on six cores: scripts/check_sources_alone.py --all).
-python3 "$top/scripts/check_sources_alone.py" --no-pch || status=1
+"$py" "$top/scripts/check_sources_alone.py" --no-pch || status=1
 # Tests write only in their temporary folders: what they added or changed in the checkout or the
 # build's shared folders fails the run (scripts/test_sandbox.py).
-python3 "$top/scripts/test_sandbox.py" snapshot "$build"
+"$py" "$top/scripts/test_sandbox.py" snapshot "$build"
 ctest --output-on-failure -j "$(nproc)" || status=$?
-python3 "$top/scripts/test_sandbox.py" compare "$build" || status=1
+"$py" "$top/scripts/test_sandbox.py" compare "$build" || status=1
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"
 if [ $have_ccache = 1 ]; then
   # The compiler cache's hit rate over this build (cacheable compilations only).

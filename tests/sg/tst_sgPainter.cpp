@@ -119,6 +119,8 @@ private slots:
     void clipToDevice();
     void queryKeepsTheClip_data();
     void queryKeepsTheClip();
+    void queryPopGivesTheMappingBack_data();
+    void queryPopGivesTheMappingBack();
     void widgetPositionsAsDevicePoints();
 };
 
@@ -775,6 +777,96 @@ void TstSgPainter::queryKeepsTheClip()
         c.painter->fillRect(-5, 45, -5, 45);
     }
     QCOMPARE(sgInkBox(c.image()), ink);
+}
+
+void TstSgPainter::queryPopGivesTheMappingBack_data()
+{
+    // 0 nothing pushed, 1 an area, 2 an area and a query, 3 the query itself, changed since
+    QTest::addColumn<int>("below");
+    QTest::addColumn<bool>("changeBelow");
+    QTest::addColumn<int>("queryKind"); // 0 linear, 1 log x, 2 a zero-width x window
+    QTest::addColumn<QPointF>("queried");
+    QTest::newRow("nothing below") << 0 << false << 0 << QPointF(200, 100);
+    QTest::newRow("nothing below, log x") << 0 << false << 1 << QPointF(100, 100);
+    QTest::newRow("nothing below, zero-width x window") << 0 << false << 2 << QPointF(5, 100);
+    QTest::newRow("an area") << 1 << false << 0 << QPointF(200, 100);
+    QTest::newRow("an area changed during the query") << 1 << true << 0 << QPointF(200, 100);
+    QTest::newRow("an area, log x") << 1 << false << 1 << QPointF(100, 100);
+    QTest::newRow("a query") << 2 << false << 0 << QPointF(200, 100);
+    QTest::newRow("a query changed during the query") << 2 << true << 2 << QPointF(5, 100);
+    QTest::newRow("the same query, changed since") << 3 << false << 0 << QPointF(200, 100);
+}
+
+// A query's pop (a hit test's, per mouse event) gives the painter back the mapping it had, or
+// the one below as it stands when that changed meanwhile; with nothing below, none (device units).
+void TstSgPainter::queryPopGivesTheMappingBack()
+{
+    QFETCH(int, below);
+    QFETCH(bool, changeBelow);
+    QFETCH(int, queryKind);
+    QFETCH(QPointF, queried);
+    SgCanvas c(40, 40);
+    c.painter->popTransformation();
+    SgTransformation area, outer, query;
+    area.setDeviceRect(10, 19, 10, 19);
+    area.setWorldWindow(0, 9, 0, 9);
+    outer.setDeviceRect(0, 39, 0, 39);
+    outer.setWorldWindow(0, 390, 0, 78);
+    query.setDeviceRect(0, 3, 0, 3);
+    if (queryKind == 1)
+        query.setWorldWindow(1, 1000, 0, 300, true, false);
+    else if (queryKind == 2)
+        query.setWorldWindow(5, 5, 0, 300);
+    else
+        query.setWorldWindow(0, 300, 0, 300);
+    SgTransformation *under = nullptr;
+    if (below >= 1) {
+        c.painter->pushTransformation(&area);
+        under = &area;
+    }
+    if (below == 2) {
+        c.painter->pushQueryTransformation(&outer);
+        under = &outer;
+    }
+    if (below == 3) {
+        // Pushed with another window, then given the row's: the push again must take it.
+        const SgTransformation wanted = query;
+        query.setWorldWindow(0, 30, 0, 30);
+        c.painter->pushQueryTransformation(&query);
+        query = wanted;
+        under = &query;
+    }
+    const auto world = [&](int px, int py) {
+        double x = 0, y = 0;
+        c.painter->fromPixels(px, py, &x, &y);
+        return QPointF(x, y);
+    };
+    const QPointF before = world(7, 9);
+    c.painter->pushQueryTransformation(&query);
+    QCOMPARE(c.painter->transformation(), &query);
+    const QPointF inQuery = world(2, 1);
+    QVERIFY2(qFuzzyCompare(inQuery.x(), queried.x()) && qFuzzyCompare(inQuery.y(), queried.y()),
+             qPrintable(QStringLiteral("%1, %2").arg(inQuery.x()).arg(inQuery.y())));
+    // One coordinate asked alone gives the same.
+    double alone = 0;
+    c.painter->fromPixels(2, 1, &alone, nullptr);
+    QCOMPARE(alone, inQuery.x());
+    c.painter->fromPixels(2, 1, nullptr, &alone);
+    QCOMPARE(alone, inQuery.y());
+    if (changeBelow)
+        under->setWorldWindow(0, 18, 0, 18);
+    c.painter->popQueryTransformation();
+    QCOMPARE(c.painter->transformation(), under);
+    QPointF expected = before;
+    if (changeBelow)
+        expected = below == 1 ? QPointF(-6, -2) : QPointF(3.2307692307692308, 4.1538461538461542);
+    if (below == 3)
+        expected = QPointF(700, 900);
+    const QPointF after = world(7, 9);
+    QVERIFY2(qFuzzyCompare(after.x() + 1, expected.x() + 1) && qFuzzyCompare(after.y() + 1, expected.y() + 1),
+             qPrintable(QStringLiteral("%1, %2").arg(after.x()).arg(after.y())));
+    if (below == 0)
+        QCOMPARE(after, QPointF(7, 9));
 }
 
 void TstSgPainter::widgetPositionsAsDevicePoints()

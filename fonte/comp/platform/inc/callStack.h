@@ -3,8 +3,30 @@
 
 #include "platformExport.h"
 
-#include <QAtomicInt>
 #include <QByteArray>
+
+// Every method opens a scope, and the CI build is unoptimised: there QAtomicInt's load and store
+// are four calls deep each, a tenth of the tests' processor time. This int with the same
+// operations compiles to single instructions in every build.
+#if defined(__GNUC__)
+#define CALL_STACK_INLINE inline __attribute__((always_inline))
+#else
+#define CALL_STACK_INLINE inline
+#endif
+class CallStackAtomicInt
+{
+public:
+    constexpr CallStackAtomicInt(int v = 0) noexcept : m_value(v) {}
+    CALL_STACK_INLINE int loadRelaxed() const noexcept { return __atomic_load_n(&m_value, __ATOMIC_RELAXED); }
+    CALL_STACK_INLINE int loadAcquire() const noexcept { return __atomic_load_n(&m_value, __ATOMIC_ACQUIRE); }
+    CALL_STACK_INLINE void storeRelaxed(int v) noexcept { __atomic_store_n(&m_value, v, __ATOMIC_RELAXED); }
+    CALL_STACK_INLINE void storeRelease(int v) noexcept { __atomic_store_n(&m_value, v, __ATOMIC_RELEASE); }
+    CallStackAtomicInt(const CallStackAtomicInt &) = delete;
+    CallStackAtomicInt &operator=(const CallStackAtomicInt &) = delete;
+
+private:
+    int m_value;
+};
 
 // One recorded method. The texts are string literals: an entry owns nothing.
 struct PLATFORM_EXPORT CallStackEntry
@@ -23,7 +45,7 @@ struct PLATFORM_EXPORT CallStack
     // Changed only by the owning thread, read by a crash-log writer on any thread. With a
     // single writer, an atomic load and a release store make the increment: readers see the
     // same values as with a locked add, at a tenth of its cost (no bus lock per scope).
-    QAtomicInt depth;
+    CallStackAtomicInt depth;
 };
 
 // The thread's stack pointer is read on every scope: a static-TLS slot is one load, without the
@@ -40,13 +62,13 @@ extern PLATFORM_EXPORT CALL_STACK_TLS CallStack *t_stack;
 // Makes (and, unless frozen, registers) the calling thread's stack. Null once the thread's
 // storage has been torn down at thread end.
 PLATFORM_EXPORT CallStack *attachThread();
-inline CallStack *currentStack()
+CALL_STACK_INLINE CallStack *currentStack()
 {
     CallStack *s = t_stack;
     return Q_LIKELY(s) ? s : attachThread();
 }
 // Set once a fatal error has been caught; stacks no longer change afterwards.
-extern PLATFORM_EXPORT QAtomicInt frozen;
+extern PLATFORM_EXPORT CallStackAtomicInt frozen;
 }
 
 // Opened as the first statement of every method of our own classes (see CALL_STACK_SCOPE).

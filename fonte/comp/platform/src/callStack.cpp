@@ -11,7 +11,7 @@
 
 namespace CallStackPrivate {
 
-QAtomicInt frozen(0);
+CallStackAtomicInt frozen(0);
 CALL_STACK_TLS CallStack *t_stack = nullptr;
 
 namespace {

@@ -58,7 +58,9 @@ public:
     virtual void drawSteps(SgPainter *painter, int first, int last, int step, int kind, double base);
     virtual void drawLineBars(SgPainter *painter, int first, int last, int step, double base);
     virtual void drawMarks(SgPainter *painter, SgPointDataSrc *source, int first, int last, int step);
-    virtual bool markHit(SgPainter *painter, int x, int y, int tolerance, bool force, int *index, bool *onMark);
+    bool markHit(SgPainter *painter, int x, int y, int tolerance, bool force, int *index, bool *onMark);
+    // Whether the marks can be hit at all (most lines have none): asked per hit test, in line.
+    bool marksToTest(bool force) const;
     virtual bool lineHit(SgPainter *painter, int x, int y, int tolerance, int *index);
     virtual bool stepsHit(SgPainter *painter, int x, int y, int tolerance, int *index);
     virtual bool lineBarsHit(SgPainter *painter, int x, int y, int tolerance, int *index);

@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -124,7 +123,18 @@ public:
     void toPixels(double x, double y, int *dx, int *dy) const;
     // The n points (x[k], y[k]) into (dx[k], dy[k]), each as the call above gives it.
     void toPixels(const double *x, const double *y, int n, int *dx, int *dy) const;
-    void fromPixels(int dx, int dy, double *x, double *y) const;
+    void fromPixels(int dx, int dy, double *x, double *y) const
+    {
+        // Linear axes with a window (a hit test per mouse event): in line, the same formula.
+        if (!m_logX && !m_logY && m_scaleX != 0 && m_scaleY != 0) {
+            if (x)
+                *x = (dx - m_offsetX) / m_scaleX;
+            if (y)
+                *y = (dy - m_offsetY) / m_scaleY;
+            return;
+        }
+        fromPixelsGeneral(dx, dy, x, y);
+    }
     void worldToPixelLength(double lx, double ly, int *px, int *py) const;
     void pixelToWorldLength(int px, int py, double *lx, double *ly) const;
     double scaleX() const { return m_scaleX; }
@@ -295,11 +305,16 @@ private:
     int m_dpiX = -1;
     int m_dpiY = -1;
     SgTransformation *m_transformation = nullptr; // value: the current transformation
-    std::deque<SgTransformation *> m_transformationStack; // value: pushed and popped within a drawing
-    std::deque<SgClipRecord *> m_clipStack; // value: the pushed transformations' clip records
+    // Vectors: a hit test pushes and pops one per mouse event, and a few levels deep at most.
+    std::vector<SgTransformation *> m_transformationStack; // value: pushed and popped within a drawing
+    std::vector<SgClipRecord *> m_clipStack; // value: the pushed transformations' clip records
     // The transformation and its clip record pushed; popped, with the transformation below set
     // (true when there is one).
     void pushOnStacks(SgTransformation *t);
+    void fromPixelsGeneral(int dx, int dy, double *x, double *y) const;
+    // Takes t's mapping (worked out once and kept in t) as the current one; or none.
+    void loadTransformation(SgTransformation *t);
+    void clearTransformation();
     bool popFromStacks();
     // Counts the clips handed to the QPainter; a query push keeps the count of its time.
     unsigned m_clipsSet = 0;

@@ -103,6 +103,9 @@ private:
     // Walks the visible entries from the top down, each with its axes pair pushed, until test
     // answers true; that entry, or null.
     template<class Test> const Entry *walkFromTop(SgPainter *painter, Test test);
+    // The walk itself: own, when given, set up for each axes pair (a walk inside a walk); else
+    // the kept slots.
+    template<class Test> const Entry *walkEntries(SgPainter *painter, SgTransformation *own, Test test);
 
     SgAxe *m_xAxe = nullptr;
     std::vector<SgAxe *> m_axes;
@@ -127,6 +130,7 @@ private:
         bool valid = false;
     };
     SgTransformation *walkSlot(size_t slot, const Entry &e);
+    SgTransformation *setUpWalkSlot(size_t slot, const Entry &e);
     std::vector<WalkSlot> m_walkSlots;
     bool m_walking = false;
 };

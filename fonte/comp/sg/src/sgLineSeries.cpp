@@ -543,7 +543,7 @@ void SgLineSeries::draw(SgPainter *painter)
 
 bool SgLineSeries::passDrawn(int kind) const
 {
-    CALL_STACK_SCOPE("SgLineSeries::passDrawn");
+    // Asked per hit test: no call-stack scope.
     if (kind == SgPainter::Filled)
         return m_style->brush() && m_style->brush()->fillStyle() != FS_NOFILL;
     return m_style->pen() && m_style->pen()->lineStyle() != LS_NOLINE;
@@ -759,15 +759,21 @@ void SgLineSeries::drawMarks(SgPainter *painter, SgPointDataSrc *source, int fir
 
 // Hit tests ---------------------------------------------------------------------------------------
 
+inline bool SgLineSeries::marksToTest(bool force) const
+{
+    return m_markStyle && (force || m_markStyle->type() != 0);
+}
+
 bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
                            std::vector<int> *, bool *onMark, bool forceMarks)
 {
-    CALL_STACK_SCOPE("SgLineSeries::hitTest");
+    // Per mouse event, and every caller opens a scope (findSeriesAt, a polygon's hitTest, the draw
+    // task's snap): none of its own.
     if (!painter || !visible() || !painter->transformation())
         return false;
     if (onMark)
         *onMark = false;
-    if (markHit(painter, x, y, tolerance, forceMarks, index, onMark))
+    if (marksToTest(forceMarks) && markHit(painter, x, y, tolerance, forceMarks, index, onMark))
         return true;
     if (index)
         *index = -1;
@@ -788,10 +794,9 @@ bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool
 
 bool SgLineSeries::markHit(SgPainter *painter, int x, int y, int tolerance, bool force, int *index, bool *onMark)
 {
-    // Asked per hit test, and most lines have no marks: the scope only once there are.
-    if (!m_markStyle || (m_markStyle->type() == 0 && !force))
-        return false;
     CALL_STACK_SCOPE("SgLineSeries::markHit");
+    if (!marksToTest(force))
+        return false;
     SgPointDataSrc *source = rawData();
     int first = 0, last = 0, step = 1;
     if (!source || !visibleSamples(painter, source, false, &first, &last, &step))
@@ -902,7 +907,7 @@ bool SgLineSeries::sortedLineHit(int lo, int hi, double u, const Valid &valid, c
 
 bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
 {
-    CALL_STACK_SCOPE("SgLineSeries::lineHit");
+    // Per mouse event, under the scope of hitTest's caller (or a derived lineHit's): none of its own.
     if (!passDrawn(SgPainter::Polyline))
         return false;
     SgPointDataSrc *source = data();
@@ -912,20 +917,11 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
     int lo = std::min(first, last), hi = std::max(first, last);
     const double tol2 = double(tolerance) * tolerance;
     const bool vertical = direction() == 1;
-    auto distance2 = [&](int i, int j, double *d2) {
-        double xi = 0, yi = 0, xj = 0, yj = 0;
-        int ai = 0, bi = 0, aj = 0, bj = 0;
-        source->values(i, &xi, &yi);
-        source->values(j, &xj, &yj);
-        if (!devicePoint(painter, xi, yi, &ai, &bi) || !devicePoint(painter, xj, yj, &aj, &bj))
-            return false;
-        *d2 = segmentDistance2(x, y, ai, bi, aj, bj);
-        return true;
-    };
-    if (source->sorted()) {
-        double wx = 0, wy = 0;
-        painter->fromPixels(x, y, &wx, &wy);
-        const double u = vertical ? wy : wx;
+    const bool sorted = source->sorted();
+    // Only the index axis' value is needed.
+    double u = 0;
+    if (sorted) {
+        painter->fromPixels(x, y, vertical ? nullptr : &u, vertical ? &u : nullptr);
         // Samples stored as arrays are read in place; any other source through values.
         SgPointDataSrc::PlainArrays plain;
         if (source->plainArrays(&plain) && lo >= 0 && hi < plain.rows) {
@@ -947,6 +943,19 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
             };
             return sortedLineHit(lo, hi, u, valid, indexValue, plainDistance2, tol2, index);
         }
+    }
+    // Any other source: the samples through values (made only here, off the arrays' path).
+    auto distance2 = [&](int i, int j, double *d2) {
+        double xi = 0, yi = 0, xj = 0, yj = 0;
+        int ai = 0, bi = 0, aj = 0, bj = 0;
+        source->values(i, &xi, &yi);
+        source->values(j, &xj, &yj);
+        if (!devicePoint(painter, xi, yi, &ai, &bi) || !devicePoint(painter, xj, yj, &aj, &bj))
+            return false;
+        *d2 = segmentDistance2(x, y, ai, bi, aj, bj);
+        return true;
+    };
+    if (sorted) {
         const auto valid = [&](int i) { return sgLineSeriesValid(source, i); };
         const auto indexValue = [&](int i) { return sgLineSeriesIndexValue(source, i); };
         return sortedLineHit(lo, hi, u, valid, indexValue, distance2, tol2, index);

@@ -531,37 +531,58 @@ static bool sgAxisMapping(int dev1, int dev2, double w1, double w2, bool log, do
 
 // No call-stack scopes in the transformation's set and the query push and pop: a hit test runs
 // them at each mouse event.
-void SgPainter::setTransformation(SgTransformation *t)
+[[gnu::always_inline]] inline void SgPainter::clearTransformation()
 {
-    if (t && t == m_transformation && !t->modified())
-        return;
+    m_transformation = nullptr;
+    m_scaleX = m_scaleY = 1;
+    m_offsetX = m_offsetY = 0;
+    m_logX = m_logY = false;
+    m_degenerate = false;
+}
+
+namespace {
+// t's mapping worked out from its rectangle and window, and kept in t: out of line, as the
+// kept one serves every event until t changes.
+[[gnu::noinline]] SgTransformation::Mapping sgWorkOutMapping(const SgTransformation *t)
+{
+    SgTransformation::Mapping m;
+    int x1, x2, y1, y2;
+    t->deviceRect(&x1, &x2, &y1, &y2);
+    double wx1, wx2, wy1, wy2;
+    t->worldWindow(&wx1, &wx2, &wy1, &wy2);
+    const bool okX = sgAxisMapping(x1, x2, wx1, wx2, t->logX(), &m.scaleX, &m.offsetX);
+    const bool okY = sgAxisMapping(y1, y2, wy1, wy2, t->logY(), &m.scaleY, &m.offsetY);
+    m.degenerate = !okX || !okY;
+    t->setCachedMapping(m);
+    return m;
+}
+}
+
+[[gnu::always_inline]] inline void SgPainter::loadTransformation(SgTransformation *t)
+{
     m_transformation = t;
-    if (!t) {
-        m_scaleX = m_scaleY = 1;
-        m_offsetX = m_offsetY = 0;
-        m_logX = m_logY = false;
-        m_degenerate = false;
-        return;
-    }
     t->resetModified();
     m_logX = t->logX();
     m_logY = t->logY();
     SgTransformation::Mapping m;
-    if (!t->cachedMapping(&m)) {
-        int x1, x2, y1, y2;
-        t->deviceRect(&x1, &x2, &y1, &y2);
-        double wx1, wx2, wy1, wy2;
-        t->worldWindow(&wx1, &wx2, &wy1, &wy2);
-        const bool okX = sgAxisMapping(x1, x2, wx1, wx2, m_logX, &m.scaleX, &m.offsetX);
-        const bool okY = sgAxisMapping(y1, y2, wy1, wy2, m_logY, &m.scaleY, &m.offsetY);
-        m.degenerate = !okX || !okY;
-        t->setCachedMapping(m);
-    }
+    if (!t->cachedMapping(&m))
+        m = sgWorkOutMapping(t);
     m_scaleX = m.scaleX;
     m_offsetX = m.offsetX;
     m_scaleY = m.scaleY;
     m_offsetY = m.offsetY;
     m_degenerate = m.degenerate;
+}
+
+void SgPainter::setTransformation(SgTransformation *t)
+{
+    if (!t) {
+        clearTransformation();
+        return;
+    }
+    if (t == m_transformation && !t->modified())
+        return;
+    loadTransformation(t);
 }
 
 double SgPainter::toLogX(double x) const
@@ -596,7 +617,7 @@ void SgPainter::toPixels(const double *x, const double *y, int n, int *dx, int *
     }
 }
 
-void SgPainter::fromPixels(int dx, int dy, double *x, double *y) const
+void SgPainter::fromPixelsGeneral(int dx, int dy, double *x, double *y) const
 {
     // The window only for a degenerate axis (asked per hit test).
     double wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 0;
@@ -661,13 +682,17 @@ void SgPainter::pushOnStacks(SgTransformation *t)
     m_clipStack.push_back(t->clipRecord());
 }
 
-bool SgPainter::popFromStacks()
+[[gnu::always_inline]] inline bool SgPainter::popFromStacks()
 {
     m_transformationStack.pop_back();
     if (!m_clipStack.empty())
         m_clipStack.pop_back();
-    setTransformation(m_transformationStack.empty() ? nullptr : m_transformationStack.back());
-    return !m_transformationStack.empty();
+    if (m_transformationStack.empty()) {
+        clearTransformation();
+        return false;
+    }
+    setTransformation(m_transformationStack.back());
+    return true;
 }
 
 void SgPainter::pushTransformation(SgTransformation *t)
@@ -692,8 +717,12 @@ void SgPainter::pushQueryTransformation(SgTransformation *t)
 {
     if (!t)
         return;
-    pushOnStacks(t);
+    m_transformationStack.push_back(t);
+    m_clipStack.push_back(t->clipRecord());
     m_queryClipsSet.push_back(m_clipsSet);
+    // As setTransformation(t), in line.
+    if (t != m_transformation || t->modified())
+        loadTransformation(t);
 }
 
 void SgPainter::popQueryTransformation()

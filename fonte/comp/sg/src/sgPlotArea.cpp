@@ -630,41 +630,46 @@ bool SgPlotArea::processEvent(int x, int y, double *values, SgPainter *painter)
     return true;
 }
 
-SgTransformation *SgPlotArea::walkSlot(size_t slot, const Entry &e)
+SgTransformation *SgPlotArea::setUpWalkSlot(size_t slot, const Entry &e)
 {
-    // Per axes pair at every event: no call-stack scope.
+    // The first walk, or an input changed: no call-stack scope either (under the walk's caller's).
     if (m_walkSlots.size() <= slot) {
         m_walkSlots.resize(slot + 1);
         m_walkSlots[slot].t = std::make_unique<SgTransformation>();
     }
     WalkSlot &s = m_walkSlots[slot];
-    const SgTransformation *area = transformation();
-    // The stamps bring the axes' limits up to date, as the set-up would.
-    const unsigned long long xStamp = e.xAxe ? e.xAxe->windowStamp() : 0;
-    const unsigned long long yStamp = e.yAxe ? e.yAxe->windowStamp() : 0;
-    if (s.valid && s.xAxe == e.xAxe && s.yAxe == e.yAxe && s.xStamp == xStamp && s.yStamp == yStamp
-        && s.areaRevision == area->revision() && s.revision == s.t->revision())
-        return s.t.get();
     setupEntryTransformation(s.t.get(), e, false, false);
     // Read after the set-up, so that a change its reads set off is not taken as seen.
     s.xAxe = e.xAxe;
     s.yAxe = e.yAxe;
     s.xStamp = e.xAxe ? e.xAxe->windowStamp() : 0;
     s.yStamp = e.yAxe ? e.yAxe->windowStamp() : 0;
-    s.areaRevision = area->revision();
+    s.areaRevision = transformation()->revision();
     s.revision = s.t->revision();
     s.valid = true;
     return s.t.get();
 }
 
-template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, Test test)
+[[gnu::always_inline]] inline SgTransformation *SgPlotArea::walkSlot(size_t slot, const Entry &e)
+{
+    // Per axes pair at every event, in line in the walk: the kept set-up when nothing moved.
+    // The stamps bring the axes' limits up to date, as the set-up would.
+    const unsigned long long xStamp = e.xAxe ? e.xAxe->windowStamp() : 0;
+    const unsigned long long yStamp = e.yAxe ? e.yAxe->windowStamp() : 0;
+    if (slot < m_walkSlots.size()) {
+        const WalkSlot &s = m_walkSlots[slot];
+        if (s.valid && s.xAxe == e.xAxe && s.yAxe == e.yAxe && s.xStamp == xStamp && s.yStamp == yStamp
+            && s.areaRevision == transformation()->revision() && s.revision == s.t->revision())
+            return s.t.get();
+    }
+    return setUpWalkSlot(slot, e);
+}
+
+template<class Test>
+[[gnu::always_inline]] inline const SgPlotArea::Entry *SgPlotArea::walkEntries(SgPainter *painter,
+                                                                               SgTransformation *own, Test test)
 {
     // Run per event under findSeriesAt's or findObjectsAt's scope: none of its own.
-    std::unique_ptr<SgTransformation> own;
-    const bool outer = !m_walking;
-    if (!outer)
-        own = std::make_unique<SgTransformation>();
-    m_walking = true;
     bool pushed = false;
     size_t slot = 0;
     const Entry *key = nullptr;
@@ -676,8 +681,8 @@ template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter 
         if (!key || e.xAxe != key->xAxe || e.yAxe != key->yAxe) {
             if (pushed)
                 painter->popQueryTransformation();
-            SgTransformation *current = own.get();
-            if (outer)
+            SgTransformation *current = own;
+            if (!own)
                 current = walkSlot(slot++, e);
             else
                 setupEntryTransformation(current, e, false, false);
@@ -690,8 +695,19 @@ template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter 
     }
     if (pushed)
         painter->popQueryTransformation();
-    if (outer)
-        m_walking = false;
+    return found;
+}
+
+template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, Test test)
+{
+    if (m_walking) {
+        // A walk inside a walk: a transformation of its own, the kept ones being in use.
+        SgTransformation own;
+        return walkEntries(painter, &own, test);
+    }
+    m_walking = true;
+    const Entry *found = walkEntries(painter, nullptr, test);
+    m_walking = false;
     return found;
 }
 
