@@ -12,6 +12,7 @@
 #include "displayViewerTableExport.h"
 #include "displayViewerTableLayout.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "displayViewerTableWidget.h"
 #include "pdmuDataCommands.h"
 #include "pdmuUndoManager.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QUndoCommand>
 

@@ -10,6 +10,7 @@
 #include "benchTableGroup.h"
 #include "benchTiming.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "displayViewerTableWidget.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -30,7 +31,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSet>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolBar>
 

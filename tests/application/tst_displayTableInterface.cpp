@@ -6,13 +6,13 @@
 #include "displayTableInterface.h"
 #include "displayViewerTableLayout.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "pdmuUndoManager.h"
 
 #include "pdmCurve.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QSortFilterProxyModel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>

@@ -4,6 +4,7 @@
 // A table viewer widget over a fixture group, with its tool bar and display menu, for the
 // widget and clipboard tests.
 
+#include "displayViewerTableSortProxy.h"
 #include "displayViewerTableWidget.h"
 #include "lithologyManager.h"
 #include "pdmDataManager.h"
@@ -12,7 +13,6 @@
 
 #include <QItemSelectionModel>
 #include <QMenu>
-#include <QSortFilterProxyModel>
 #include <QToolBar>
 
 #include <memory>
@@ -49,7 +49,7 @@ struct TableWidgetHarness
     }
     void select(int firstRow, int lastRow, int firstColumn, int lastColumn)
     {
-        QSortFilterProxyModel *proxy = widget->proxyModel();
+        DisplayViewerTableSortProxy *proxy = widget->proxyModel();
         widget->selectionModel()->setCurrentIndex(proxy->index(firstRow, firstColumn), QItemSelectionModel::NoUpdate);
         widget->selectionModel()->select(QItemSelection(proxy->index(firstRow, firstColumn), proxy->index(lastRow, lastColumn)),
                                          QItemSelectionModel::ClearAndSelect);

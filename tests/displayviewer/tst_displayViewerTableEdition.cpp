@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QTest>
 
 #include <cfloat>
@@ -299,7 +298,7 @@ void tst_DisplayViewerTableEdition::untouchedEditorWritesNothing()
     h.widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(h.widget.get()));
     h.widget->startEdition();
-    QSortFilterProxyModel *proxy = h.widget->proxyModel();
+    DisplayViewerTableSortProxy *proxy = h.widget->proxyModel();
     const QModelIndex cell = proxy->index(row, column);
     h.widget->setCurrentIndex(cell);
     h.widget->edit(cell);

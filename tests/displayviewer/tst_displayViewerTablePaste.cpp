@@ -20,7 +20,6 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QToolBar>
 
@@ -338,7 +337,7 @@ void tst_DisplayViewerTablePaste::stepping()
 {
     makeWidget(4);
     displayViewerTableModel *model = h.widget->tableModel();
-    QSortFilterProxyModel *proxy = h.widget->proxyModel();
+    DisplayViewerTableSortProxy *proxy = h.widget->proxyModel();
     h.widget->setColumnHidden(2, true);
     h.widget->setColumnHidden(3, true);
     QModelIndex index = proxy->index(0, 1);

@@ -10,7 +10,6 @@
 #include "zornaTestUnits.h"
 
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
 #include <QTest>
 
 // The saved state of a table display: column order, visibility and widths, sort, tag and datum.

@@ -22,7 +22,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QToolBar>
 #include <QUndoCommand>
@@ -502,7 +501,7 @@ void tst_DisplayViewerTableWidget::columnManagerFollowsMovesAndHides()
     makeWidget(TableNumeric, 4);
     QHeaderView *header = h.widget->horizontalHeader();
     header->moveSection(6, 1); // TXT dragged next to the index
-    QSortFilterProxyModel *proxy = h.widget->proxyModel();
+    DisplayViewerTableSortProxy *proxy = h.widget->proxyModel();
     h.widget->selectionModel()->select(QItemSelection(proxy->index(0, 2), proxy->index(3, 2)),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
     h.widget->findAction(QStringLiteral("Esconder"))->trigger();

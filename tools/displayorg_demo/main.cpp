@@ -24,6 +24,7 @@
 #include "displayMultiWellInterface.h"
 #include "displayTableInterface.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "displayViewerTableWidget.h"
 #include "displayViewerMultiWellWidget.h"
 #include "displayOrg.h"
@@ -59,7 +60,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QSortFilterProxyModel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSaveFile>
@@ -345,7 +345,7 @@ int main(int argc, char **argv)
             header->moveSection(header->count() - 1, 1);
             const int lith = viewer->tableModel()->indexColumnCount()
                 + int(viewer->tableModel()->columns().indexOf(qMakePair(QStringLiteral("LITH"), 0)));
-            QSortFilterProxyModel *proxy = viewer->proxyModel();
+            DisplayViewerTableSortProxy *proxy = viewer->proxyModel();
             viewer->selectionModel()->select(QItemSelection(proxy->index(0, lith), proxy->index(0, lith)),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
             viewer->findAction(QStringLiteral("Esconder"))->trigger();

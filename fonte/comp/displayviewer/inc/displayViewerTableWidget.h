@@ -28,13 +28,13 @@ class PdmvDatumComboButton;
 class QAction;
 class QActionGroup;
 class QMenu;
-class QSortFilterProxyModel;
 class QToolBar;
 class Unit;
 class UnitMenu;
+class DisplayViewerTableSortProxy;
 class displayViewerTableModel;
 
-// The table viewer of one curve group: a view over a QSortFilterProxyModel of the group's
+// The table viewer of one curve group: a view over a sorting proxy of the group's
 // table model, with the viewer's actions, menus and tool bar, the clipboard handlers, the keys
 // it handles itself (Delete, Backspace, Return), row and cell operations and the column dialogs.
 // Every change is an undo entry; an operation that changes nothing leaves none.
@@ -62,7 +62,7 @@ public:
     void setExternalActions(const QList<QAction *> &actions);
 
     displayViewerTableModel *tableModel() const;
-    QSortFilterProxyModel *proxyModel() const;
+    DisplayViewerTableSortProxy *proxyModel() const;
     PdmSharedCurveGroup curveGroup() const;
     PdmSharedCurveGroup shownGroup() const;
     QList<ColumnEntry> *columnList();
@@ -231,7 +231,7 @@ private:
     QPointer<LithologyManager> m_lithologyManager;
     int m_displayNumber;
     displayViewerTableModel *m_model = nullptr;
-    QSortFilterProxyModel *m_proxy = nullptr;
+    DisplayViewerTableSortProxy *m_proxy = nullptr;
     PdmStyleObject<PdmIndex> *m_indexStyle = nullptr;
     QList<QPair<QString, PdmStyleObject<PdmCurve> *>> m_curveStyles;
     QList<ColumnEntry> m_columnList;

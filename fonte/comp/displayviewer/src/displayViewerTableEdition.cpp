@@ -5,6 +5,7 @@
 
 #include "callStack.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -22,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
 
@@ -177,7 +178,7 @@ void tableExportPutNumber(Writer &w, double value, char separator, bool separato
 // The rows of a table model read straight from its columns, the proxy's order kept: the same
 // text as the cell-by-cell walk, without a model index and a text per cell.
 template <class Text, class Char>
-void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewerTableModel *source,
+void tableExportModelRows(const QAbstractProxyModel *proxy, const displayViewerTableModel *source,
                           const QVector<bool> &columns, bool rowTitles, char separator, Text *out, bool *started)
 {
     QVector<int> sourceColumns;
@@ -192,7 +193,8 @@ void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewe
     const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
     // The table model titles a row with its number from 1; a plain sorting proxy passes the
     // title of the source row on. Any other proxy is asked.
-    const bool numberedTitles = (!proxy || proxy->metaObject() == &QSortFilterProxyModel::staticMetaObject)
+    const bool numberedTitles = (!proxy || proxy->metaObject() == &QSortFilterProxyModel::staticMetaObject
+                                 || proxy->metaObject() == &DisplayViewerTableSortProxy::staticMetaObject)
                                 && (separator < '0' || separator > '9');
     const bool separatorInNumbers = tableExportInNumbers(separator);
     char title[16];
@@ -404,7 +406,9 @@ void tableExportBuild(QAbstractItemView *view, bool selectedOnly, bool columnTit
         titled = true;
     }
     tableExportTake(text, out);
-    const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(model);
+    const QAbstractProxyModel *proxy = qobject_cast<const DisplayViewerTableSortProxy *>(model);
+    if (!proxy)
+        proxy = qobject_cast<const QSortFilterProxyModel *>(model);
     const auto *source = qobject_cast<const displayViewerTableModel *>(proxy ? proxy->sourceModel() : model);
     if (table && source && !selectedOnly) {
         tableExportModelRows<Text, Char>(proxy, source, columns, rowTitles, fieldSeparator, out, &titled);

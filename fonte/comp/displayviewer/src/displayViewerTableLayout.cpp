@@ -2,13 +2,13 @@
 
 #include "callStack.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmWell.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QSortFilterProxyModel>
 #include <QToolBar>
 #include <QVBoxLayout>
 

@@ -5,6 +5,7 @@
 #include "callStack.h"
 #include "displayViewerDepthMode.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -16,7 +17,6 @@
 #include "displayViewerWidget.h"
 
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 
 namespace {
@@ -117,7 +117,7 @@ bool DisplayViewerTableWidget::setTableConfiguration(const QVariantMap &configur
         m_displayNumber = int(m_tagId);
         m_model->setIndexStyle(nullptr);
         m_model->setCurveStyles(QList<QPair<QString, PdmStyleObject<PdmCurve> *>>());
-        for (int c = 0; c < m_proxy->columnCount(); ++c) {
+        for (int c = 0; c < m_model->columnCount(); ++c) {
             QAbstractItemDelegate *old = itemDelegateForColumn(c);
             setItemDelegateForColumn(c, nullptr);
             delete old;

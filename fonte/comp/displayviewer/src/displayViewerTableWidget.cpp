@@ -7,6 +7,7 @@
 #include "displayViewerResizeDlg.h"
 #include "displayViewerTableColumnsDlg.h"
 #include "displayViewerTableModel.h"
+#include "displayViewerTableSortProxy.h"
 #include "lithologyManager.h"
 #include "lithologyPickerDelegate.h"
 #include "lithologyPickerDialog.h"
@@ -40,7 +41,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QToolBar>
 
 #include <algorithm>
@@ -54,17 +54,6 @@ QString tableWidgetIcon(const char *name)
 {
     return QString::fromLatin1(kTableIcons) + QString::fromLatin1(name);
 }
-
-// The table's proxy only sorts: it keeps every row without asking (the base class tests its
-// filter's pattern for each of the rows it maps at every reset).
-class TableSortProxy : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
-    bool filterAcceptsRow(int, const QModelIndex &) const override { return true; }
-};
 
 } // namespace
 
@@ -124,7 +113,7 @@ displayViewerTableModel *DisplayViewerTableWidget::tableModel() const
     return m_model;
 }
 
-QSortFilterProxyModel *DisplayViewerTableWidget::proxyModel() const
+DisplayViewerTableSortProxy *DisplayViewerTableWidget::proxyModel() const
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::proxyModel");
     return m_proxy;
@@ -471,9 +460,8 @@ void DisplayViewerTableWidget::initTable()
     m_shownGroup = m_curveGroup;
     m_model = new displayViewerTableModel(m_shownGroup, m_curveGroup->name(), m_layerManager, this);
     m_model->setLithologyManager(m_lithologyManager);
-    m_proxy = new TableSortProxy(this);
+    m_proxy = new DisplayViewerTableSortProxy(this);
     m_proxy->setSourceModel(m_model);
-    m_proxy->setSortRole(Qt::EditRole);
     setModel(m_proxy);
     m_proxy->sort(-1);
     m_model->changeOrder(-1, true);
