@@ -4,6 +4,7 @@
 // the undo and the redo of the run, and the bytes its record keeps. The output tables of both
 // runs (geohistory and layer output: index and every curve's values) are compared (exit 1 on a
 // difference).
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
 #include "benchTiming.h"
 #include "bmEngine.h"
@@ -228,14 +229,20 @@ int main(int argc, char **argv)
     const QString harnessCode = QString::fromUtf8(harness.readAll());
     BmEngine::NumericLocaleGuard locale;
     QString fakeGeohistory, fakeLayers, geohistory, layerOutput;
+    // The engine's state over the fake project's tables, made before each engine run.
+    const auto openFake = [&](SandboxedLuaEnv *env) {
+        if (!BmEngine::openEngine(env, &error) || !env->doString(harnessCode, QStringLiteral("fake"), &error)
+            || !env->doString(fake, QStringLiteral("fake"), &error)) {
+            std::fprintf(stderr, "engine: %s\n", qPrintable(error));
+            return false;
+        }
+        env->redirectPrint(discardPrint, nullptr, QStringLiteral("print"));
+        return true;
+    };
     for (int round = 0; round < rounds; ++round) {
         SandboxedLuaEnv env;
-        if (!BmEngine::openEngine(&env, &error) || !env.doString(harnessCode, QStringLiteral("fake"), &error)
-            || !env.doString(fake, QStringLiteral("fake"), &error)) {
-            std::fprintf(stderr, "engine: %s\n", qPrintable(error));
+        if (!openFake(&env))
             return 1;
-        }
-        env.redirectPrint(discardPrint, nullptr, QStringLiteral("print"));
         engine.take([&] {
             if (!env.callFunction1(QStringLiteral("bmExec"), QVariant(QStringLiteral("M")), 0, &error))
                 std::fprintf(stderr, "engine run: %s\n", qPrintable(error));
@@ -260,6 +267,18 @@ int main(int argc, char **argv)
         steps = script && script->record() ? script->record()->stepCount() : 0;
         undo.take([&] { stack->undo(); });
         redo.take([&] { stack->redo(); });
+        stack->undo();
+    }
+    // Under callgrind: the instructions of one more run of each, the engine's state made
+    // beforehand as in the rounds.
+    if (benchUnderCallgrind()) {
+        SandboxedLuaEnv env;
+        if (!openFake(&env))
+            return 1;
+        benchCallgrindRatio(
+            "runBasinModel on the project (engine alone as floor)",
+            [&] { runBasinModel(project, dm.get(), &catalogue, QStringLiteral("M"), nullptr); },
+            [&] { env.callFunction1(QStringLiteral("bmExec"), QVariant(QStringLiteral("M")), 0, &error); });
         stack->undo();
     }
     std::printf("50 layers over 200 Myr, SSHF_Q, EasyRo, to convergence:\n");

@@ -4,6 +4,7 @@
 // loop over the same two vectors with the same validity tests (converted: the same loop reading
 // the data model's work views in those units), measured in the same run; and the narrowing to a
 // window. Every sample's values and validity, read either way, are compared with the plain loop's.
+#include "benchCallgrind.h"
 #include "benchOutputC.h"
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
@@ -45,11 +46,11 @@ qint64 benchLdsValues(const PdmvLogDataSrc &source)
 
 const int benchLdsBlock = 4096;
 
-qint64 benchLdsBlocks(const PdmvLogDataSrc &source)
+qint64 benchLdsBlocks(const PdmvLogDataSrc &source, int rounds = benchLdsRounds)
 {
     std::vector<double> x(benchLdsBlock), y(benchLdsBlock);
     std::unique_ptr<bool[]> ok(new bool[benchLdsBlock]);
-    return benchBestOf(benchLdsRounds, [&]() {
+    return benchBestOf(rounds, [&]() {
         double sum = 0;
         int valid = 0;
         for (int first = 0; first < benchLdsRows; first += benchLdsBlock) {
@@ -127,8 +128,8 @@ int main(int argc, char **argv)
     const PdmNumericVector *depths = w.index->dataVector();
     const QVector<double> &values = w.rhob->data();
     const double na = w.rhob->naValue();
-    const auto plainRound = [&]() {
-        return benchBestOf(benchLdsRounds, [&]() {
+    const auto plainRound = [&](int rounds = benchLdsRounds) {
+        return benchBestOf(rounds, [&]() {
             double sum = 0;
             int valid = 0;
             for (int i = 0; i < benchLdsRows; ++i) {
@@ -162,8 +163,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "work views: %s\n", qPrintable(error));
         return 1;
     }
-    const auto plainConvertedRound = [&]() {
-        return benchBestOf(benchLdsRounds, [&]() {
+    const auto plainConvertedRound = [&](int rounds = benchLdsRounds) {
+        return benchBestOf(rounds, [&]() {
             double sum = 0;
             int valid = 0;
             for (int i = 0; i < benchLdsRows; ++i) {
@@ -241,6 +242,12 @@ int main(int argc, char **argv)
     std::printf("values(), ft below sea level and kg/m3: %.2f ns per sample (ratio %.2f)\n",
                 double(asConverted) * perSample, double(asConverted) / double(plainConverted));
     std::printf("setCurrentDomain on %d rows: %.2f us\n", benchLdsRows, double(window) / 100.0 / 1000.0);
+    // Under callgrind: the instructions of one block read of every sample and of its floor.
+    benchCallgrindRatio(
+        "blockValues(), stored units", [&] { benchLdsBlocks(*stored, 1); }, [&] { plainRound(1); });
+    benchCallgrindRatio(
+        "blockValues(), ft below sea level and kg/m3", [&] { benchLdsBlocks(*converted, 1); },
+        [&] { plainConvertedRound(1); });
     check.report();
     return check.exitCode();
 }

@@ -2,6 +2,7 @@
 // (a depth track and one log track per curve in each well). Floors, same run: the same keys and
 // values inserted into an empty QVariantMap, and the same with each key made anew. Targets: the
 // state written in < 100 ms and within 3× the floor.
+#include "benchCallgrind.h"
 #include "benchPdmvWell.h"
 
 #include "pdmProject.h"
@@ -111,6 +112,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a floor's map differs from the state\n");
         return 1;
     }
+    // Under callgrind: the instructions of one state written into an empty map and of the
+    // floor's inserts of the same pairs.
+    benchCallgrindRatio(
+        "the state written",
+        [&] {
+            QVariantMap map;
+            display->saveState(map, {}, -1);
+        },
+        [&] {
+            QVariantMap map;
+            for (const auto &pair : pairs)
+                map.insert(pair.first, pair.second);
+        });
     const double ms = double(written) / 1e6;
     const double ratio = double(written) / double(qMax<qint64>(1, floor));
     const double freshRatio = double(written) / double(qMax<qint64>(1, freshFloor));

@@ -2,6 +2,7 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -89,6 +90,7 @@ private slots:
     void libraryWorkCountsInTheBudget_data();
     void libraryWorkCountsInTheBudget();
     void chargedFunctionsGiveTheLibrarysResults();
+    void chargedCallsLetEventsThroughAsTheHookDoes();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -676,6 +678,28 @@ void TstLuaSandbox::chargedFunctionsGiveTheLibrarysResults()
     QCOMPARE(error, QStringLiteral("Script interrompido: limite de memória de %1 MB excedido.")
                         .arg(SandboxedLuaEnv::kDefaultMemoryLimit / (1024 * 1024)));
     qInfo("string.rep('x', 1e12) refused in %lld ms", qint64(timer.elapsed()));
+}
+
+// A run that keeps the interface alive lets the events through about every hook interval, not
+// at each charged library call: 100,000 calls of string.format let them through 100,000 times.
+void TstLuaSandbox::chargedCallsLetEventsThroughAsTheHookDoes()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Engine);
+    env.setInstructionLimit(SandboxedLuaEnv::kFileInstructionLimit);
+    env.setProcessEvents(true);
+    int passes = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&passes] { ++passes; });
+    timer.start();
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral("local n = 0 for i = 1, 100000 do n = n + #string.format('%d', i) end "
+                                         "assert(n == 488895)"),
+                          QString(), &error),
+             qPrintable(error));
+    timer.stop();
+    // About 700,000 instructions of the machine itself: some 140 hook calls.
+    QVERIFY2(passes > 1 && passes < 2000, qPrintable(QString::number(passes)));
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)

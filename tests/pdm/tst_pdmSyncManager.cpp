@@ -434,8 +434,11 @@ void tst_PdmSyncManager::copyNumericBitExact()
     PdmSharedCurveGroup mg = makeGroup(QStringLiteral("M"), index);
     PdmSharedCurveGroup sg = makeGroup(QStringLiteral("S"), index);
     PdmSharedCurve master = addNumeric(mg, QStringLiteral("GR"), masterUnit, true, -99999.0, values);
+    // Invalid rows in the first, second and last of a group of four; row 32 holds the largest
+    // finite value, row 13 the smallest.
     tstSyncVector(master)->setValid(3, false);
     tstSyncVector(master)->setValid(13, false);
+    tstSyncVector(master)->setValid(32, false);
 
     const PdmSharedWorkCurve view = PdmWorkCurve::create(master, 0);
     QVERIFY(view);

@@ -218,6 +218,8 @@ private:
     // The budget span the count belongs to (0: none).
     quint64 m_budgetSpan = 0;
     bool m_processEvents = false;
+    // Instructions spent since the events were last let through.
+    qint64 m_sinceEvents = 0;
     bool m_stopRequested = false;
     bool m_bytecodeAllowed = false;
     int m_runDepth = 0;

@@ -313,8 +313,14 @@ bool LuaEnv::spendInstructions(qint64 instructions)
 {
     if (m_runDepth == 0)
         return true;
-    if (m_processEvents && !isAborting())
+    // Events as often as the count hook lets them through: a charged library call costs a few
+    // instructions, and letting them through at each one cost a run that calls many of them
+    // (math.exp in a simulation's loops) more in the event loop than in its own work.
+    m_sinceEvents += instructions;
+    if (m_processEvents && m_sinceEvents >= kHookInterval && !isAborting()) {
+        m_sinceEvents = 0;
         luaProcessPendingEvents();
+    }
     // The functions a script calls may leave the AVX upper halves in use (see vectorState.h).
     clearUpperVectorState();
     m_instructionCount += instructions;

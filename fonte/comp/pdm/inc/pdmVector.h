@@ -378,6 +378,12 @@ public:
         CALL_STACK_SCOPE("PdmConstVectorInterface::invalidCount");
         return m_current ? m_current->invalidCount() : 0;
     }
+    // The current vector's mask of invalid samples; empty while none is invalid.
+    const QBitArray &invalidMask() const
+    {
+        static const QBitArray none;
+        return m_current ? m_current->invalidMask() : none;
+    }
     // The values of the current vector; an empty list without one.
     const QVector<T> &data() const
     {

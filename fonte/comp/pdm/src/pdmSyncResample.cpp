@@ -202,6 +202,8 @@ PdmSyncResampleLimits pdmSyncResampleMoveValues(const PdmSyncResampleMove &m, do
     __m128d lo[2] = {markers, markers};
     __m128d hi[2] = {lowMarkers, lowMarkers};
     for (; row + 4 <= count; row += 4) {
+        // The four rows' invalid flags, in one byte (row is a multiple of 4); mostly none.
+        const unsigned flags = m.invalidBits ? (m.invalidBits[row >> 3] >> (row & 7)) & 0xfu : 0u;
         for (int pair = 0; pair < 2; ++pair) {
             const qsizetype r = row + 2 * pair;
             const __m128d value = _mm_loadu_pd(m.v + r);
@@ -212,9 +214,9 @@ PdmSyncResampleLimits pdmSyncResampleMoveValues(const PdmSyncResampleMove &m, do
             _mm_storeu_pd(o + r, w);
             __m128d unusable = _mm_or_pd(_mm_and_pd(na, naUnusableMask),
                                          _mm_and_pd(_mm_cmpeq_pd(w, curveNaValue), curveNaMask));
-            if (m.invalidBits) {
-                const long long b0 = (m.invalidBits[r >> 3] >> (r & 7)) & 1;
-                const long long b1 = (m.invalidBits[(r + 1) >> 3] >> ((r + 1) & 7)) & 1;
+            if (flags != 0) {
+                const long long b0 = (flags >> (2 * pair)) & 1;
+                const long long b1 = (flags >> (2 * pair + 1)) & 1;
                 unusable = _mm_or_pd(unusable, _mm_castsi128_pd(_mm_set_epi64x(-b1, -b0)));
             }
             lo[pair] = _mm_min_pd(pdmSyncResampleSelect(unusable, markers, w), lo[pair]);

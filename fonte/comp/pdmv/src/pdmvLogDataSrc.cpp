@@ -25,6 +25,26 @@ void pdmvLogSetOut(double *target, double value)
         *target = value;
 }
 
+// A vector's mask of invalid samples read in place (nothing invalid when not asked for).
+class PdmvLogMaskBits
+{
+public:
+    PdmvLogMaskBits(const PdmConstVectorInterface<double> *values, bool read)
+    {
+        if (!read)
+            return;
+        const QBitArray &mask = values->invalidMask();
+        m_bits = reinterpret_cast<const uchar *>(mask.bits());
+        m_size = m_bits ? mask.size() : 0;
+    }
+    // As QBitArray::testBit: bit i & 7 of byte i / 8.
+    bool invalid(qsizetype i) const { return i < m_size && ((m_bits[i >> 3] >> (i & 7)) & 1) != 0; }
+
+private:
+    const uchar *m_bits = nullptr;
+    qsizetype m_size = 0;
+};
+
 } // namespace
 
 PdmvLogDataSrc::PdmvLogDataSrc(const PdmSharedNumericCurve &curve, PdmvGraphic *graphic,
@@ -480,11 +500,14 @@ int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, doubl
                 }
                 return count;
             }
+            // The masks' bytes read in place: a bool written to valid may alias the vectors, so
+            // isValid() would load each vector's count and mask again for every sample.
+            const PdmvLogMaskBits curveBits(m_curveValues, curveMask), indexBits(m_indexValues, indexMask);
             for (int k = 0, i = first; k < count; ++k, i += step, ip += step, cp += step) {
                 const double sy = *cp;
                 x[k] = *ip + 0.0;
                 y[k] = sy + 0.0;
-                valid[k] = !(hasNa && sy == na) && m_curveValues->isValid(i) && m_indexValues->isValid(i);
+                valid[k] = !(hasNa && sy == na) && !curveBits.invalid(i) && !indexBits.invalid(i);
             }
             return count;
         }
