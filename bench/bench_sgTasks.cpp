@@ -226,7 +226,8 @@ bool benchLocatorMoves()
             first = int(i);
     }
     std::printf("locator move in one of 20 tracks, two tips: %.4f ms per move (target 2 ms), floor %.4f ms, "
-                "ratio %.2f; moving across the tracks %.4f ms per move (ratio %.2f); areas drawn again by "
+                "ratio %.2f; moving across the tracks %.4f ms per move (%.2f x that floor, which makes no tip anew: not "
+                "the same work); areas drawn again by "
                 "%d moves: %d\n",
                 ns / 1e6 / moves, floorNs / 1e6 / moves, double(ns) / double(floorNs), acrossNs / 1e6 / moves,
                 double(acrossNs) / double(floorNs), moves * 10, draws);
