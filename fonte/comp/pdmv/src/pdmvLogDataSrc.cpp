@@ -511,6 +511,8 @@ int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, doubl
             }
             return count;
         }
+        // The masks read in place here too, as in the stored units' loop above.
+        const PdmvLogMaskBits curveBits(m_curveValues, curveMask), indexBits(m_indexValues, indexMask);
         for (int k = 0; k < count; ++k) {
             const int i = first + k * step;
             if (i < 0 || i >= rows) {
@@ -524,8 +526,7 @@ int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, doubl
             const double cx = xf * sx + xo, cy = yf * sy + yo;
             x[k] = (xHasNa && sx == xNa) || std::fabs(sx) == kMax ? sx : cx;
             y[k] = (yHasNa && sy == yNa) || std::fabs(sy) == kMax ? sy : cy;
-            valid[k] = !(hasNa && sy == na) && (!curveMask || m_curveValues->isValid(i))
-                       && (!indexMask || m_indexValues->isValid(i));
+            valid[k] = !(hasNa && sy == na) && !curveBits.invalid(i) && !indexBits.invalid(i);
         }
         return count;
     }
