@@ -29,14 +29,16 @@ if [ -z "${CXX:-}" ] && [ ! -f "$build/CMakeCache.txt" ] && command -v clang++ >
   export CC=clang CXX=clang++
 fi
 # Few compile jobs: larger unity batches, which parse the shared headers less often (16 sources
-# instead of 8: a fifth less library compile; 32 on two cores: a tenth less again); with more
-# jobs the smaller batches keep them busy. Test batches likewise: 16 tests per program instead of
-# 8 compile a folder's tests in a fifth to a third less (tests/pdmv, tests/pdmdb).
+# instead of 8: a fifth less library compile); with more jobs the smaller batches keep them
+# busy. Test batches likewise: 16 tests per program instead of 8 compile a folder's tests in a
+# fifth to a third less (tests/pdmv, tests/pdmdb). On two cores, CI's, 64 of each: a cold build
+# took 770 s of processor time against 917 s with 32 sources and 16 tests (828 s with 64 and
+# 32; 128 sources gain nothing more, no component has that many).
 batch=()
 if [ ! -f "$build/CMakeCache.txt" ]; then
   jobs=${ZORNA_JOBS:-$(nproc)}
   if [ "$jobs" -le 2 ]; then
-    batch=(-DZORNA_UNITY_BATCH=32 -DZORNA_TEST_BATCH_SIZE=16)
+    batch=(-DZORNA_UNITY_BATCH=64 -DZORNA_TEST_BATCH_SIZE=64)
   elif [ "$jobs" -le 4 ]; then
     batch=(-DZORNA_UNITY_BATCH=16 -DZORNA_TEST_BATCH_SIZE=16)
   fi

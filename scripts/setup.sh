@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-tools-dev qt6-tools-dev-tools
       qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins qt6-5compat-dev liblua5.1-0-dev lua5.1 libtolua++5.1-dev
-      libgdal-dev libudunits2-dev libudunits2-data pkg-config cmake ninja-build ccache mold clang
+      libgdal-dev libudunits2-dev libudunits2-data pkg-config cmake ninja-build ccache mold clang clang-tools
       xvfb xauth imagemagick fonts-liberation2 sqlite3 python3 qt6-translations-l10n xdotool locales "$@")
 missing=()
 for p in "${pkgs[@]}"; do
