@@ -1,7 +1,9 @@
 // AGP reports: a generated 20 MB report (attributes and all ten sections) through
 // AgpImporter::parse, against a floor that decodes the file once, takes its lines as views and
 // converts the same numbers in one pass (alternated round by round); and a 100 KB report parsed
-// and built into curve groups under a command.
+// and built into curve groups under a command. Under callgrind (a smaller size in MB as the
+// argument) one more parse and floor also print their instructions.
+#include "benchCallgrind.h"
 #include "benchTiming.h"
 
 #include "agpCurveGroupBuilder.h"
@@ -391,6 +393,18 @@ int main(int argc, char **argv)
         }
         parsed.reset();
     }
+    // Under callgrind, one more parse and floor counted (the records freed outside the count).
+    std::unique_ptr<AgpData> counted;
+    benchCallgrindRatio(
+        "the parse",
+        [&] {
+            AgpImporter importer;
+            QString errors;
+            QString warnings;
+            counted.reset(importer.parse(big, errors, warnings));
+        },
+        [&] { floorSum = floorPass(big); });
+    counted.reset();
     for (int round = 0; round < 5; ++round) {
         built.take([&] {
             AgpImporter importer;

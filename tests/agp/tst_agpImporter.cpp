@@ -85,6 +85,13 @@ void TstAgpImporter::sectionTitles_data()
     QTest::newRow("no parser") << "TESTES DE FORMACAO" << 8;
     QTest::newRow("long key") << "PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA (C)" << 15;
     QTest::newRow("other text") << "POCO : 1" << -1;
+    // Data lines that open with a title's first letter.
+    QTest::newRow("a title's first letter, another second") << "  TOTAL       1200.0 (-1180.0)" << -1;
+    QTest::newRow("a title's first letter, a blank second") << "  O    L    C    1234.5(-1200.3)" << -1;
+    QTest::newRow("a title's letter alone") << "  L" << -1;
+    // Beyond ASCII: a blank the trim takes, and a letter upper-cased to a title's.
+    QTest::newRow("a blank beyond ASCII first") << QStringLiteral("\u00a0REVESTIMENTOS") << 1;
+    QTest::newRow("a second letter upper-cased to ASCII") << QStringLiteral("l\u0131tolog\u0131a - descricao") << 17;
 }
 
 void TstAgpImporter::sectionTitles()

@@ -272,6 +272,8 @@ private Q_SLOTS:
     void temperatureUnits();
     void latin1Text();
     void numberForms();
+    void depthForms_data();
+    void depthForms();
 };
 
 void TstAgpSections::initTestCase()
@@ -844,6 +846,58 @@ void TstAgpSections::numberForms()
                                 .arg(got, 0, 'g', 17)
                                 .arg(expected, 0, 'g', 17)));
     }
+}
+
+// Every form of a depth group reads to the values (bit for bit) of its two parts read by the
+// general number reading, the second with its sign reversed: the one-pass reading the parser takes
+// for the common form changes no result, and leaves every other form to the split.
+void TstAgpSections::depthForms_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("plain") << "1500.0(-1480.0)" << "1500.0" << "-1480.0";
+    QTest::newRow("negative first, positive second") << "-1500.25(1480.75)" << "-1500.25" << "1480.75";
+    QTest::newRow("whole numbers") << "1500(-1480)" << "1500" << "-1480";
+    QTest::newRow("blanks around the bracket") << "1500.0 (  -1480.0)" << "1500.0" << "-1480.0";
+    QTest::newRow("a tab before the bracket") << "1500.0\t(-1480.0)" << "1500.0" << "-1480.0";
+    QTest::newRow("signed zeros") << "-0.0(0.0)" << "-0.0" << "0.0";
+    QTest::newRow("fifteen digits") << "0.00000000000001(-1.5)" << "0.00000000000001" << "-1.5";
+    QTest::newRow("sixteen digits") << "12345678901234.56(-1.5)" << "12345678901234.56" << "-1.5";
+    QTest::newRow("a point without decimals") << "1500.(-1480.0)" << "1500." << "-1480.0";
+    QTest::newRow("brackets before the group") << "((1500.0(-1480.0)" << "1500.0" << "-1480.0";
+    QTest::newRow("a doubled bracket") << "1500.0((-1480.0)" << "1500.0" << "-1480.0";
+    QTest::newRow("a blank beyond ASCII before the bracket")
+        << QStringLiteral("1500.0\u00a0(-1480.0)") << QStringLiteral("1500.0\u00a0") << "-1480.0";
+}
+
+void TstAgpSections::depthForms()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    bool firstOk = false;
+    bool secondOk = false;
+    const double top = Sps::textToPointNumber(first, &firstOk);
+    const double negated = -Sps::textToPointNumber(second, &secondOk);
+    QVERIFY(firstOk && secondOk);
+    QString warnings;
+    const std::unique_ptr<AgpData> data = parseBytes(
+        report(kTamponados, 0, {QStringLiteral("  ") + group + QStringLiteral("  1520.0(-1500.0)  CIMENTO")}).toUtf8(),
+        &warnings);
+    QVERIFY(data);
+    QCOMPARE(warnings, QString());
+    QCOMPARE(data->tamponados.top.size(), 1);
+    const double gotTop = data->tamponados.top.at(0);
+    const double gotNegated = data->tamponados.topSecondNegated.at(0);
+    QVERIFY2(std::memcmp(&gotTop, &top, sizeof top) == 0 && std::memcmp(&gotNegated, &negated, sizeof negated) == 0,
+             qPrintable(QStringLiteral("%1, %2; expected %3, %4")
+                            .arg(gotTop, 0, 'g', 17)
+                            .arg(gotNegated, 0, 'g', 17)
+                            .arg(top, 0, 'g', 17)
+                            .arg(negated, 0, 'g', 17)));
+    QCOMPARE(data->tamponados.base, QVector<double>{1520.0});
+    QCOMPARE(data->tamponados.plugType, QVector<QString>{QStringLiteral("CIMENTO")});
 }
 
 QTEST_MAIN(TstAgpSections)

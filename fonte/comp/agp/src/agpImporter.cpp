@@ -111,26 +111,42 @@ int AgpImporter::sectionIdOf(const QString &title)
 {
     // The title upper-cased and simplified, compared with each key as it goes: no copy is made
     // of the many lines that are no title.
-    // Most lines open with a character no title opens with: they are left at it, before the
-    // trim. The first letters of the titles, upper-cased, once.
-    static const quint64 *const firstLetters = [] {
-        static quint64 mask[2] = {0, 0};
+    // Most lines open with two characters no title opens with (data lines share first letters
+    // with titles, rarely the second): they are left at them, before the trim. The first two
+    // letters of the titles, upper-cased, once: no title has a blank second.
+    struct Openings
+    {
+        quint64 first[2] = {0, 0};
+        quint64 second[128][2] = {};
+    };
+    static const Openings openings = [] {
+        Openings o;
         for (const SectionRow &row : kSectionTable) {
             const uchar c = uchar(row.key[0]);
-            mask[c >> 6] |= quint64(1) << (c & 63);
+            const uchar d = uchar(row.key[1]);
+            o.first[c >> 6] |= quint64(1) << (c & 63);
+            o.second[c][d >> 6] |= quint64(1) << (d & 63);
         }
-        return mask;
+        return o;
     }();
-    for (const QChar c : title) {
-        const char16_t u = c.unicode();
-        if (u == u' ' || (u >= u'\t' && u <= u'\r'))
-            continue;
-        if (u < 128) {
-            const char16_t upper = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
-            if (!((firstLetters[upper >> 6] >> (upper & 63)) & 1u))
+    const auto asciiUpper = [](char16_t u) { return u >= u'a' && u <= u'z' ? char16_t(u - 32) : u; };
+    const auto asciiBlank = [](char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); };
+    const char16_t *p = reinterpret_cast<const char16_t *>(title.constData());
+    const char16_t *const end = p + title.size();
+    while (p < end && asciiBlank(*p))
+        ++p;
+    // A character beyond ASCII may be a blank the trim takes, or upper-case to a title's letter.
+    if (p < end && *p < 128) {
+        const char16_t upper = asciiUpper(*p);
+        if (!((openings.first[upper >> 6] >> (upper & 63)) & 1u))
+            return -1;
+        if (p + 1 == end)
+            return -1;
+        if (p[1] < 128) {
+            const char16_t next = asciiUpper(p[1]);
+            if (!((openings.second[upper][next >> 6] >> (next & 63)) & 1u))
                 return -1;
         }
-        break;
     }
     const QStringView text = QStringView(title).trimmed();
     if (text.isEmpty())
@@ -421,9 +437,6 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 }
             }
             const QStringView t = agpTrimmed(QStringView(line).mid(pos, w2));
-            // The parts between "(", without a list of them.
-            QStringView parts[2];
-            const int partCount = agpSplitSkip(t, QLatin1Char('('), parts, 2);
             auto relearn = [&] {
                 r2 = false;
                 w2 = 0;
@@ -437,6 +450,16 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 relearn();
                 continue;
             }
+            // The common group in one pass: the values of the split below.
+            AgpDepthPair plain;
+            if (agpPlainDepth(t, &plain)) {
+                record.depth.append(plain.first);
+                record.depthSecondNegated.append(plain.second);
+                break;
+            }
+            // The parts between "(", without a list of them.
+            QStringView parts[2];
+            const int partCount = agpSplitSkip(t, QLatin1Char('('), parts, 2);
             if (partCount == 2) {
                 // The second part without its ")": copied only when one stands inside it.
                 QStringView second = agpTrimmed(parts[1]);

@@ -11,6 +11,12 @@
 #include <QStringView>
 #include <QVector>
 
+// The ASCII blanks: space, tab to carriage return.
+Q_ALWAYS_INLINE bool agpAsciiBlank(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
 // Beyond a line's end a position reads as a blank.
 Q_ALWAYS_INLINE QChar agpAt(const QString &line, qsizetype i)
 {
@@ -43,40 +49,53 @@ inline bool agpHasDigit(QStringView text)
 }
 
 // A plain decimal ("-12.50": an optional minus, digits, a point between digits, 15 digits at
-// most): the digits as a whole number over a power of ten, both exact in a double, so that the one
-// division rounds as from_chars does. False for any other text, which takes the general reading.
-inline bool agpPlainDecimal(QStringView text, double *value)
+// most) read from p: the digits as a whole number over a power of ten, both exact in a double, so
+// that the one division rounds as from_chars does. The position after it (at the first character
+// that is no digit, or at a second point), or null when no plain decimal stands there.
+Q_ALWAYS_INLINE const char16_t *agpReadPlain(const char16_t *p, const char16_t *end, double *value)
 {
     static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char16_t *p = nullptr;
-    const char16_t *end = nullptr;
-    Sps::trimAsciiBlanks(text, &p, &end);
     const bool negative = p < end && *p == u'-';
     if (negative)
         ++p;
+    // The digits before the point, then those after it: a loop each, without the point's
+    // bookkeeping at every digit.
     quint64 digits = 0;
-    int count = 0;
-    int before = 0;
-    const char16_t *point = nullptr;
-    for (; p < end; ++p) {
-        if (*p >= u'0' && *p <= u'9') {
-            digits = digits * 10 + (*p - u'0');
-            ++count;
-        } else if (*p == u'.' && !point) {
-            point = p;
-            before = count;
-        } else {
-            return false;
-        }
+    const char16_t *const whole = p;
+    for (unsigned d; p < end && (d = unsigned(*p) - u'0') <= 9; ++p)
+        digits = digits * 10 + d;
+    const qsizetype before = p - whole;
+    qsizetype decimals = 0;
+    if (p < end && *p == u'.') {
+        const char16_t *const fraction = ++p;
+        for (unsigned d; p < end && (d = unsigned(*p) - u'0') <= 9; ++p)
+            digits = digits * 10 + d;
+        decimals = p - fraction;
+        if (before == 0 || decimals == 0)
+            return nullptr;
     }
-    const int decimals = point ? count - before : 0;
-    if (count == 0 || count > 15 || (point && (before == 0 || decimals == 0)))
-        return false;
+    const qsizetype count = before + decimals;
+    if (count == 0 || count > 15)
+        return nullptr;
     double v = double(digits);
     if (decimals > 0)
         v /= kTens[decimals];
     *value = negative ? -v : v;
+    return p;
+}
+
+// The whole text (its ASCII blanks trimmed) as a plain decimal; false for any other text, which
+// takes the general reading.
+inline bool agpPlainDecimal(QStringView text, double *value)
+{
+    const char16_t *p = nullptr;
+    const char16_t *end = nullptr;
+    Sps::trimAsciiBlanks(text, &p, &end);
+    double v = 0;
+    if (agpReadPlain(p, end, &v) != end || p == end)
+        return false;
+    *value = v;
     return true;
 }
 
@@ -176,9 +195,21 @@ Q_ALWAYS_INLINE QStringView agpSlice(const QString &line, qsizetype pos, qsizety
     return QStringView(line).mid(pos, qMin(n, line.size() - pos));
 }
 
+// agpTrimmed(agpSlice(line, pos, n)) over the line's characters, without the views' checks.
 Q_ALWAYS_INLINE QStringView agpField(const QString &line, qsizetype pos, qsizetype n)
 {
-    return agpTrimmed(agpSlice(line, pos, n));
+    const qsizetype size = line.size();
+    if (pos < 0 || pos >= size || n <= 0)
+        return QStringView();
+    const char16_t *b = reinterpret_cast<const char16_t *>(line.constData()) + pos;
+    const char16_t *e = b + qMin(n, size - pos);
+    while (b < e && agpAsciiBlank(*b))
+        ++b;
+    while (e > b && agpAsciiBlank(e[-1]))
+        --e;
+    if (b < e && (*b >= 0x80 || e[-1] >= 0x80))
+        return QStringView(b, e).trimmed();
+    return QStringView(b, e);
 }
 
 inline QStringView agpRest(const QString &line, qsizetype pos)
@@ -191,12 +222,16 @@ inline QStringView agpRest(const QString &line, qsizetype pos)
 inline void agpAppendText(QVector<QString> &column, QStringView text)
 {
     const qsizetype n = column.size();
+    // The sizes compared inline first: the library's compare is a call.
+    const auto same = [text](const QString &kept) {
+        return kept.size() == text.size() && QStringView(kept) == text;
+    };
     if (text.isEmpty()) {
         column.append(QString());
-    } else if (n > 0 && column.at(n - 1) == text) {
+    } else if (n > 0 && same(column.at(n - 1))) {
         const QString last = column.at(n - 1);
         column.append(last);
-    } else if (n > 1 && column.at(n - 2) == text) {
+    } else if (n > 1 && same(column.at(n - 2))) {
         // Two values taking turns (lithologies, types) share theirs too.
         const QString before = column.at(n - 2);
         column.append(before);
@@ -247,9 +282,47 @@ struct AgpDepthPair
     double second = 0;
 };
 
+// The common group: ASCII blanks, a plain decimal, blanks, "(", blanks, a plain decimal, blanks and
+// ")" to the end, read in one pass; the values the split below gives for it. False for any other
+// text.
+Q_ALWAYS_INLINE bool agpPlainDepth(QStringView field, AgpDepthPair *pair)
+{
+    const char16_t *p = field.utf16();
+    const char16_t *const end = p + field.size();
+    const auto blanks = [end](const char16_t *q) {
+        while (q < end && agpAsciiBlank(*q))
+            ++q;
+        return q;
+    };
+    double a = 0;
+    double b = 0;
+    p = agpReadPlain(blanks(p), end, &a);
+    if (!p)
+        return false;
+    p = blanks(p);
+    if (p == end || *p != u'(')
+        return false;
+    p = agpReadPlain(blanks(p + 1), end, &b);
+    if (!p)
+        return false;
+    p = blanks(p);
+    if (p == end || *p != u')')
+        return false;
+    while (p < end && *p == u')')
+        ++p;
+    if (p != end)
+        return false;
+    pair->twoParts = pair->firstOk = pair->secondOk = true;
+    pair->first = a;
+    pair->second = -b;
+    return true;
+}
+
 inline AgpDepthPair agpSplitDepth(QStringView field)
 {
     AgpDepthPair pair;
+    if (agpPlainDepth(field, &pair))
+        return pair;
     // Split at "(", empty parts dropped: exactly two parts.
     QStringView parts[2];
     int count = 0;

@@ -177,10 +177,13 @@ void PdmMarkerManager::populateMarkers()
     // lines are found through a hash by its key, the ordered maps asked once a marker (they cost
     // a string compare a level, and every marker has a row for each of its wells).
     QSet<QString> wellIds;
+    wellIds.reserve(project->wells().size());
     for (const PdmWellHandle &handle : project->wells())
         wellIds.insert(handle.id().toString());
     // Null for a key that names no marker. The maps' nodes stay where they are as others join.
+    // Room for every marker at once: no rehash as they come.
     QHash<QString, QMap<QString, int> *> markerLines;
+    markerLines.reserve(objects.size());
     const bool hasNa = m_depthValueColumn->hasNa();
     const double na = m_depthValueColumn->naValue();
     const int depthRowCount = int(m_depthMarkerColumn->size());
@@ -198,10 +201,16 @@ void PdmMarkerManager::populateMarkers()
         if (!found.value())
             continue;
         QMap<QString, int> &lines = *found.value();
-        const auto earlier = lines.constFind(wellId);
-        if (earlier != lines.constEnd())
-            m_staleDepthLines[key][wellId].append(earlier.value());
-        lines.insert(wellId, m_depthRows->lineOfRow(row));
+        // One walk of the map: the place of the well's line is where an earlier row of the pair
+        // stands, or where the new line goes (inserted there without a second walk).
+        const int line = m_depthRows->lineOfRow(row);
+        const auto at = lines.lowerBound(wellId);
+        if (at != lines.end() && at.key() == wellId) {
+            m_staleDepthLines[key][wellId].append(at.value());
+            at.value() = line;
+        } else {
+            lines.insert(at, wellId, line);
+        }
     }
 }
 
