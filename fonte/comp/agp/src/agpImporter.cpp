@@ -369,11 +369,11 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
 {
     data.setPresent(AgpData::Revestimentos);
     AgpRevestimentosRecord &record = data.revestimentos;
+    // Each column written in place: one element a data line.
     const qsizetype lines = qMax(0, lastLine - titleLine);
-    for (QVector<QString> *column : {&record.type, &record.recoveryIndex})
-        column->reserve(column->size() + lines);
-    for (QVector<double> *column : {&record.depth, &record.depthSecondNegated, &record.diameter})
-        column->reserve(column->size() + lines);
+    AgpColumnSink<QString> typeOut(record.type, lines), recoveryIndexOut(record.recoveryIndex, lines);
+    AgpColumnSink<double> depthOut(record.depth, lines), depthSecondNegatedOut(record.depthSecondNegated, lines),
+        diameterOut(record.diameter, lines);
     qsizetype w1 = 0;
     qsizetype w2 = 0;
     qsizetype w3 = 0;
@@ -402,20 +402,20 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 w1 = learnType(line);
             const QStringView t = agpTrimmed(QStringView(line).left(w1));
             if (t.isEmpty()) {
-                record.type.append(QString());
+                typeOut.append(QString());
             } else if (r1 && agpEndInsideWord(line, w1)) {
                 r1 = false;
                 w1 = learnType(line);
                 continue;
             } else if (!agpHasDigit(t)) {
-                agpAppendText(record.type, t);
+                agpAppendText(typeOut, t);
             } else if (r1) {
                 r1 = false;
                 w1 = learnType(line);
                 continue;
             } else {
                 addMessageOnce(warnings, tr("Dado inesperado para Tipo em Revestimentos."));
-                record.type.append(QString());
+                typeOut.append(QString());
             }
             break;
         }
@@ -442,8 +442,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 w2 = 0;
             };
             if (t.isEmpty()) {
-                record.depth.append(kAgpNa);
-                record.depthSecondNegated.append(kAgpNa);
+                depthOut.append(kAgpNa);
+                depthSecondNegatedOut.append(kAgpNa);
                 break;
             }
             if (!agpHasChar(t, u')') && r2) {
@@ -453,8 +453,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
             // The common group in one pass: the values of the split below.
             AgpDepthPair plain;
             if (agpPlainDepth(t, &plain)) {
-                record.depth.append(plain.first);
-                record.depthSecondNegated.append(plain.second);
+                depthOut.append(plain.first);
+                depthSecondNegatedOut.append(plain.second);
                 break;
             }
             // The parts between "(", without a list of them.
@@ -481,8 +481,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 }
                 if (!okA || !okB)
                     addMessageOnce(warnings, tr("Dado inesperado para Profundidade em Revestimentos."));
-                record.depth.append(okA ? a : kAgpNa);
-                record.depthSecondNegated.append(okB ? -b : kAgpNa);
+                depthOut.append(okA ? a : kAgpNa);
+                depthSecondNegatedOut.append(okB ? -b : kAgpNa);
                 break;
             }
             if (r2) {
@@ -490,8 +490,8 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
                 continue;
             }
             addMessageOnce(warnings, tr("Linha em Revestimentos inesperada."));
-            record.depth.append(kAgpNa);
-            record.depthSecondNegated.append(kAgpNa);
+            depthOut.append(kAgpNa);
+            depthSecondNegatedOut.append(kAgpNa);
             break;
         }
         pos += w2;
@@ -505,7 +505,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
             QStringView parts[2];
             const int partCount = agpSplitSkip(t, QLatin1Char(' '), parts, 2);
             if (t.isEmpty()) {
-                record.diameter.append(kAgpNa);
+                diameterOut.append(kAgpNa);
                 break;
             }
             if (r3 && agpEndInsideWord(line, pos + w3)) {
@@ -535,7 +535,7 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
             }
             if (!read)
                 addMessageOnce(warnings, tr("Dado inesperado para Diametro em Revestimentos."));
-            record.diameter.append(read ? value : kAgpNa);
+            diameterOut.append(read ? value : kAgpNa);
             break;
         }
         pos += w3;
@@ -543,9 +543,9 @@ bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, i
         const QStringView rest = agpTrimmed(QStringView(line).mid(pos));
         if (agpHasDigit(rest)) {
             addMessageOnce(warnings, tr("Dado inesperado para Indice de Recuperação em Revestimentos."));
-            record.recoveryIndex.append(QString());
+            recoveryIndexOut.append(QString());
         } else {
-            agpAppendText(record.recoveryIndex, rest);
+            agpAppendText(recoveryIndexOut, rest);
         }
         ++k;
     }
@@ -556,11 +556,12 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
 {
     data.setPresent(AgpData::Objetivos);
     AgpObjetivosRecord &record = data.objetivos;
+    // Each column written in place: one element a data line.
     const qsizetype lines = qMax(0, lastLine - titleLine);
-    record.sequence.reserve(record.sequence.size() + lines);
-    record.code.reserve(record.code.size() + lines);
-    for (QVector<QString> *column : {&record.unitName, &record.initialStatus, &record.result})
-        column->reserve(column->size() + lines);
+    AgpColumnSink<int> sequenceOut(record.sequence, lines);
+    AgpColumnSink<double> codeOut(record.code, lines);
+    AgpColumnSink<QString> unitNameOut(record.unitName, lines), initialStatusOut(record.initialStatus, lines),
+        resultOut(record.result, lines);
     qsizetype w[4] = {0, 0, 0, 0};
     auto blanksFrom = [](const QString &line, qsizetype at) {
         qsizetype n = 0;
@@ -615,11 +616,11 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             learn(0, line, 0);
         if (w[0] >= line.size()) {
             addMessageOnce(warnings, tr("Linha inesperada em Objetivos e Resultados."));
-            record.sequence.append(kAgpIntNa);
-            record.code.append(kAgpNa);
-            record.unitName.append(QString());
-            record.initialStatus.append(QString());
-            record.result.append(QString());
+            sequenceOut.append(kAgpIntNa);
+            codeOut.append(kAgpNa);
+            unitNameOut.append(QString());
+            initialStatusOut.append(QString());
+            resultOut.append(QString());
             w[0] = 0;
             ++k;
             continue;
@@ -630,16 +631,16 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             int value = 0;
             const bool whole = agpWhole(t, &value);
             if (t.isEmpty()) {
-                record.sequence.append(kAgpIntNa);
+                sequenceOut.append(kAgpIntNa);
             } else if (retry[0] && (agpEndInsideWord(line, w[0]) || agpWordCount(t) > 1 || !whole)) {
                 retry[0] = false;
                 learn(0, line, 0);
                 continue;
             } else if (whole) {
-                record.sequence.append(value);
+                sequenceOut.append(value);
             } else {
                 addMessageOnce(warnings, tr("Dado inesperado para Sequencia em Objetivos e Resultados."));
-                record.sequence.append(kAgpIntNa);
+                sequenceOut.append(kAgpIntNa);
             }
             break;
         }
@@ -659,23 +660,23 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
             double value = 0;
             const bool number = agpNumber(t, &value);
             if (t.isEmpty()) {
-                record.code.append(kAgpNa);
+                codeOut.append(kAgpNa);
             } else if (retry[1] && (agpEndInsideWord(line, pos + w[1]) || agpWordCount(t) > 1 || !number)) {
                 retry[1] = false;
                 learn(1, line, pos);
                 continue;
             } else if (number) {
-                record.code.append(value);
+                codeOut.append(value);
             } else {
                 addMessageOnce(warnings, tr("Dado inesperado para Codigo em Objetivos e Resultados."));
-                record.code.append(kAgpNa);
+                codeOut.append(kAgpNa);
             }
             break;
         }
         pos += w[1];
         // Nome Unidade, then Status Inicial do Objetivo
         for (int column = 2; column <= 3; ++column) {
-            QVector<QString> &target = column == 2 ? record.unitName : record.initialStatus;
+            AgpColumnSink<QString> &target = column == 2 ? unitNameOut : initialStatusOut;
             for (;;) {
                 if (w[column] == 0)
                     learn(column, line, pos);
@@ -706,9 +707,9 @@ bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int l
         const QStringView rest = agpTrimmed(QStringView(line).mid(pos));
         if (agpHasDigit(rest)) {
             addMessageOnce(warnings, tr("Dado inesperado para Resultado do Objetivo em Objetivos e Resultados."));
-            record.result.append(QString());
+            resultOut.append(QString());
         } else {
-            agpAppendText(record.result, rest);
+            agpAppendText(resultOut, rest);
         }
         ++k;
     }

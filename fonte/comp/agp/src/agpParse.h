@@ -11,6 +11,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <utility>
+
 // The ASCII blanks: space, tab to carriage return.
 Q_ALWAYS_INLINE bool agpAsciiBlank(char16_t c)
 {
@@ -217,9 +219,57 @@ inline QStringView agpRest(const QString &line, qsizetype pos)
     return pos < 0 || pos >= line.size() ? QStringView() : agpTrimmed(QStringView(line).mid(pos));
 }
 
+// A record's column written in place by one section: room for the section's lines made at once
+// (each data line adds one element to every column of its record), each value stored at the next
+// place without the library's out-of-line append, the column cut to the values written when the
+// sink goes. Read through the sink while it lives.
+template <typename T> class AgpColumnSink
+{
+public:
+    AgpColumnSink(QVector<T> &column, qsizetype lines) : m_column(column)
+    {
+        const qsizetype start = column.size();
+        column.resize(start + qMax<qsizetype>(0, lines));
+        m_begin = column.data();
+        m_next = m_begin + start;
+        m_end = m_begin + column.size();
+    }
+    ~AgpColumnSink() { m_column.resize(m_next - m_begin); }
+    AgpColumnSink(const AgpColumnSink &) = delete;
+    AgpColumnSink &operator=(const AgpColumnSink &) = delete;
+
+    Q_ALWAYS_INLINE void append(T value)
+    {
+        if (Q_UNLIKELY(m_next == m_end))
+            grow();
+        *m_next++ = std::move(value);
+    }
+    qsizetype size() const { return m_next - m_begin; }
+    bool isEmpty() const { return m_next == m_begin; }
+    const T &at(qsizetype i) const { return m_begin[i]; }
+    const T &last() const { return m_next[-1]; }
+
+private:
+    // More lines than the section's count: room for as many again.
+    void grow()
+    {
+        const qsizetype used = m_next - m_begin;
+        m_column.resize(qMax<qsizetype>(2 * used, used + 16));
+        m_begin = m_column.data();
+        m_next = m_begin + used;
+        m_end = m_begin + m_column.size();
+    }
+
+    QVector<T> &m_column;
+    T *m_begin = nullptr;
+    T *m_next = nullptr;
+    T *m_end = nullptr;
+};
+
 // Appends the text, sharing the copy of one of the two rows before when it is the same (columns
-// of codes and names repeat), so that a repeated value costs no new string.
-inline void agpAppendText(QVector<QString> &column, QStringView text)
+// of codes and names repeat), so that a repeated value costs no new string. The column is a
+// record's or its sink.
+template <typename Column> inline void agpAppendText(Column &column, QStringView text)
 {
     const qsizetype n = column.size();
     // The sizes compared inline first: the library's compare is a call.

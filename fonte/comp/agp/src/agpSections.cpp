@@ -118,17 +118,6 @@ double agpLastNumber(QStringView rest, const char *message, QString &warnings)
     return value;
 }
 
-// Room for one element a data line in every column of a record.
-void agpReserve(int lines, std::initializer_list<QVector<double> *> numbers,
-                std::initializer_list<QVector<QString> *> texts)
-{
-    const qsizetype extra = qMax(0, lines);
-    for (QVector<double> *column : numbers)
-        column->reserve(column->size() + extra);
-    for (QVector<QString> *column : texts)
-        column->reserve(column->size() + extra);
-}
-
 // A section's data lines from first to last, page breaks passed over, each read from its start
 // by the section's reader; a line for which endsAt holds (looked at before a page break) or read
 // returns false ends the section.
@@ -694,8 +683,8 @@ public:
         return columns[c].judge(*this, c, f, number, warnings);
     }
     // The column's depth group appended to its two record columns.
-    template <int c, typename HookFn = AgpNoHook>
-    Q_ALWAYS_INLINE bool appendDepth(bool *bracket, QVector<double> &first, QVector<double> &second, QString &warnings,
+    template <int c, typename Column, typename HookFn = AgpNoHook>
+    Q_ALWAYS_INLINE bool appendDepth(bool *bracket, Column &first, Column &second, QString &warnings,
                                      HookFn hook = HookFn())
     {
         double a = kAgpNa;
@@ -970,23 +959,23 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
     data.setPresent(AgpData::Indicios);
     AgpIndiciosRecord &r = data.indicios;
     enum { Tipo, Origem, Amostra, Topo, Base, Modo, Rocha, Porc, Tct, Vel, Ugt };
-    agpReserve(lastLine - titleLine,
-               {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.percentage, &r.ugt, &r.ugp},
-               {&r.type, &r.origin, &r.sample, &r.mode, &r.rock, &r.tctType, &r.tctColour, &r.tctShade, &r.cutSpeed,
-                &r.cutMode});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> topOut(r.top, lines), topSecondNegatedOut(r.topSecondNegated, lines), baseOut(r.base, lines), baseSecondNegatedOut(r.baseSecondNegated, lines), percentageOut(r.percentage, lines), ugtOut(r.ugt, lines), ugpOut(r.ugp, lines);
+    AgpColumnSink<QString> typeOut(r.type, lines), originOut(r.origin, lines), sampleOut(r.sample, lines), modeOut(r.mode, lines), rockOut(r.rock, lines), tctTypeOut(r.tctType, lines), tctColourOut(r.tctColour, lines), tctShadeOut(r.tctShade, lines), cutSpeedOut(r.cutSpeed, lines), cutModeOut(r.cutMode, lines);
     AgpSectionReader<kIndiciosColumns> cols(false);
     bool bracket = true;
     return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         const qsizetype L = line.size();
-        agpAppendText(r.type, cols.text<Tipo>(warnings));
-        agpAppendText(r.origin, cols.text<Origem>(warnings));
-        agpAppendText(r.sample, cols.text<Amostra>(warnings));
-        cols.appendDepth<Topo>(&bracket, r.top, r.topSecondNegated, warnings);
+        agpAppendText(typeOut, cols.text<Tipo>(warnings));
+        agpAppendText(originOut, cols.text<Origem>(warnings));
+        agpAppendText(sampleOut, cols.text<Amostra>(warnings));
+        cols.appendDepth<Topo>(&bracket, topOut, topSecondNegatedOut, warnings);
         bracket = true;
-        cols.appendDepth<Base>(&bracket, r.base, r.baseSecondNegated, warnings);
-        agpAppendText(r.mode, cols.text<Modo>(warnings));
-        agpAppendText(r.rock, cols.text<Rocha>(warnings));
-        r.percentage.append(cols.number<Porc>(warnings));
+        cols.appendDepth<Base>(&bracket, baseOut, baseSecondNegatedOut, warnings);
+        agpAppendText(modeOut, cols.text<Modo>(warnings));
+        agpAppendText(rockOut, cols.text<Rocha>(warnings));
+        percentageOut.append(cols.number<Porc>(warnings));
         // T/C/T: type, colour and shade between slashes.
         {
             cols.prepare(Tct);
@@ -1042,9 +1031,9 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 }
                 break;
             }
-            agpAppendText(r.tctType, type);
-            agpAppendText(r.tctColour, colour);
-            agpAppendText(r.tctShade, shade);
+            agpAppendText(tctTypeOut, type);
+            agpAppendText(tctColourOut, colour);
+            agpAppendText(tctShadeOut, shade);
             cols.advance(Tct);
         }
         // Velocidade/Modo: "speed/mode".
@@ -1088,14 +1077,14 @@ bool AgpImporter::readIndicios(AgpFileType, AgpData &data, int titleLine, int la
                 addMessageOnce(warnings, AgpImporter::tr(message));
                 break;
             }
-            agpAppendText(r.cutSpeed, speed);
-            agpAppendText(r.cutMode, mode);
+            agpAppendText(cutSpeedOut, speed);
+            agpAppendText(cutModeOut, mode);
             cols.setPos(cols.pos() + advance);
         }
         // UGT, then UGP to the end of the line.
-        r.ugt.append(cols.number<Ugt>(warnings));
+        ugtOut.append(cols.number<Ugt>(warnings));
         int number = 0;
-        r.ugp.append(agpIsCode(agpRest(line, cols.pos()), &number) ? double(number) : kAgpNa);
+        ugpOut.append(agpIsCode(agpRest(line, cols.pos()), &number) ? double(number) : kAgpNa);
         return true;
     });
 }
@@ -1105,20 +1094,21 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
     data.setPresent(AgpData::Unidades);
     AgpUnidadesRecord &r = data.unidades;
     enum { Tipo, Qual, Nome, Cod, Topo, DTopo, Base, DBase, Met, Fonte };
-    agpReserve(lastLine - titleLine,
-               {&r.code, &r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.day, &r.month, &r.year},
-               {&r.type, &r.quality, &r.name, &r.topDescription, &r.baseDescription, &r.method, &r.source});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> codeOut(r.code, lines), topOut(r.top, lines), topSecondNegatedOut(r.topSecondNegated, lines), baseOut(r.base, lines), baseSecondNegatedOut(r.baseSecondNegated, lines), dayOut(r.day, lines), monthOut(r.month, lines), yearOut(r.year, lines);
+    AgpColumnSink<QString> typeOut(r.type, lines), qualityOut(r.quality, lines), nameOut(r.name, lines), topDescriptionOut(r.topDescription, lines), baseDescriptionOut(r.baseDescription, lines), methodOut(r.method, lines), sourceOut(r.source, lines);
     AgpSectionReader<kUnidadesColumns> cols(true);
     return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
         if (line.startsWith(QLatin1String("@@@@@@@@@@")))
             return true;
-        agpAppendText(r.type, cols.text<Tipo>(warnings));
-        agpAppendText(r.quality, cols.text<Qual>(warnings));
-        agpAppendText(r.name, cols.text<Nome>(warnings));
-        r.code.append(cols.number<Cod>(warnings));
-        cols.appendDepth<Topo>(nullptr, r.top, r.topSecondNegated, warnings);
-        agpAppendText(r.topDescription, cols.text<DTopo>(warnings));
-        cols.appendDepth<Base>(nullptr, r.base, r.baseSecondNegated, warnings, [&] {
+        agpAppendText(typeOut, cols.text<Tipo>(warnings));
+        agpAppendText(qualityOut, cols.text<Qual>(warnings));
+        agpAppendText(nameOut, cols.text<Nome>(warnings));
+        codeOut.append(cols.number<Cod>(warnings));
+        cols.appendDepth<Topo>(nullptr, topOut, topSecondNegatedOut, warnings);
+        agpAppendText(topDescriptionOut, cols.text<DTopo>(warnings));
+        cols.appendDepth<Base>(nullptr, baseOut, baseSecondNegatedOut, warnings, [&] {
             if (!agpLetterAt(line, cols.pos()) || cols.retryLeft(Base))
                 return AgpHook::Proceed;
             // A code stands where the Base should: the line has none.
@@ -1126,9 +1116,9 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
             cols.width(Base) = 0;
             return AgpHook::Stop;
         });
-        agpAppendText(r.baseDescription, cols.text<DBase>(warnings));
-        agpAppendText(r.method, cols.text<Met>(warnings));
-        agpAppendText(r.source, cols.text<Fonte>(warnings));
+        agpAppendText(baseDescriptionOut, cols.text<DBase>(warnings));
+        agpAppendText(methodOut, cols.text<Met>(warnings));
+        agpAppendText(sourceOut, cols.text<Fonte>(warnings));
         // Data: day/month/year.
         const QStringView date = agpRest(line, cols.pos());
         double day = kAgpNa;
@@ -1154,9 +1144,9 @@ bool AgpImporter::readUnidades(AgpFileType, AgpData &data, int titleLine, int la
                 addMessageOnce(warnings, tr("Dado inesperado para Data em Unidades Verticalizadas."));
             }
         }
-        r.day.append(day);
-        r.month.append(month);
-        r.year.append(year);
+        dayOut.append(day);
+        monthOut.append(month);
+        yearOut.append(year);
         return true;
     });
 }
@@ -1166,8 +1156,10 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
     data.setPresent(AgpData::Litologia);
     AgpLitologiaRecord &r = data.litologia;
     enum { Topo, Base, Rocha, Cor, Ton, Gran };
-    agpReserve(lastLine - titleLine, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated, &r.code},
-               {&r.rock, &r.colour, &r.shade, &r.grainSize, &r.rounding});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> topOut(r.top, lines), topSecondNegatedOut(r.topSecondNegated, lines), baseOut(r.base, lines), baseSecondNegatedOut(r.baseSecondNegated, lines), codeOut(r.code, lines);
+    AgpColumnSink<QString> rockOut(r.rock, lines), colourOut(r.colour, lines), shadeOut(r.shade, lines), grainSizeOut(r.grainSize, lines), roundingOut(r.rounding, lines);
     AgpSectionReader<kLitologiaColumns> cols(false);
     bool bracket = true;
     // The summaries after the layers end the section.
@@ -1182,8 +1174,8 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
             return false;
         const qsizetype L = line.size();
         bool recovered = false;
-        const double previousBase = r.base.isEmpty() ? kAgpNa : r.base.last();
-        const double previousBaseSecond = r.baseSecondNegated.isEmpty() ? kAgpNa : r.baseSecondNegated.last();
+        const double previousBase = baseOut.isEmpty() ? kAgpNa : baseOut.last();
+        const double previousBaseSecond = baseSecondNegatedOut.isEmpty() ? kAgpNa : baseSecondNegatedOut.last();
         double top = kAgpNa;
         double topSecond = kAgpNa;
         if (!cols.depth<Topo>(&bracket, &top, &topSecond, warnings)) {
@@ -1277,16 +1269,16 @@ bool AgpImporter::readLitologia(AgpFileType, AgpData &data, int titleLine, int l
                 addMessageOnce(warnings, tr("Linha em Litologia tem conteúdo além do esperado."));
             }
         }
-        r.top.append(top);
-        r.topSecondNegated.append(topSecond);
-        r.base.append(base);
-        r.baseSecondNegated.append(baseSecond);
-        r.code.append(code);
-        agpAppendText(r.rock, rock);
-        agpAppendText(r.colour, colour);
-        agpAppendText(r.shade, shade);
-        agpAppendText(r.grainSize, grain);
-        agpAppendText(r.rounding, rounding);
+        topOut.append(top);
+        topSecondNegatedOut.append(topSecond);
+        baseOut.append(base);
+        baseSecondNegatedOut.append(baseSecond);
+        codeOut.append(code);
+        agpAppendText(rockOut, rock);
+        agpAppendText(colourOut, colour);
+        agpAppendText(shadeOut, shade);
+        agpAppendText(grainSizeOut, grain);
+        agpAppendText(roundingOut, rounding);
         return true;
     });
 }
@@ -1296,7 +1288,10 @@ bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int 
     data.setPresent(AgpData::Tamponados);
     AgpTamponadosRecord &r = data.tamponados;
     enum { Topo, Base };
-    agpReserve(lastLine - titleLine, {&r.top, &r.topSecondNegated, &r.base, &r.baseSecondNegated}, {&r.plugType});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> topOut(r.top, lines), topSecondNegatedOut(r.topSecondNegated, lines), baseOut(r.base, lines), baseSecondNegatedOut(r.baseSecondNegated, lines);
+    AgpColumnSink<QString> plugTypeOut(r.plugType, lines);
     AgpSectionReader<kTamponadosColumns> cols(false);
     bool bracket = true;
     return agpReadLines(cols, m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
@@ -1343,11 +1338,11 @@ bool AgpImporter::readTamponados(AgpFileType, AgpData &data, int titleLine, int 
         // is read once more; its second reading replaces the first.
         if (!read(false))
             read(true);
-        r.topSecondNegated.append(topSecond);
-        r.top.append(top);
-        r.baseSecondNegated.append(baseSecond);
-        r.base.append(base);
-        r.plugType.append(plugType);
+        topSecondNegatedOut.append(topSecond);
+        topOut.append(top);
+        baseSecondNegatedOut.append(baseSecond);
+        baseOut.append(base);
+        plugTypeOut.append(plugType);
         return true;
     });
 }
@@ -1357,9 +1352,10 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
     data.setPresent(AgpData::Testemunhos);
     AgpTestemunhosRecord &r = data.testemunhos;
     enum { Tipo, Num, Topo, Base, Rec, Flag };
-    agpReserve(lastLine - titleLine,
-               {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag},
-               {&r.coreType, &r.coreStore});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> numberOut(r.number, lines), topSecondNegatedOut(r.topSecondNegated, lines), topOut(r.top, lines), baseSecondNegatedOut(r.baseSecondNegated, lines), baseOut(r.base, lines), recoveryOut(r.recovery, lines), existenceFlagOut(r.existenceFlag, lines);
+    AgpColumnSink<QString> coreTypeOut(r.coreType, lines), coreStoreOut(r.coreStore, lines);
     AgpSectionReader<kTestemunhosColumns> cols(true);
     bool bracket = true;
     return agpReadLines(cols, m_lines, titleLine + 3, lastLine, agpNoEnd, [&](const QString &line) {
@@ -1384,28 +1380,28 @@ bool AgpImporter::readTestemunhos(AgpFileType, AgpData &data, int titleLine, int
         }
         if (unexpected) {
             addMessageOnce(warnings, tr("Linha em Testemunhos inesperada."));
-            r.coreType.append(QString());
-            for (QVector<double> *column :
-                 {&r.number, &r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.recovery, &r.existenceFlag})
+            coreTypeOut.append(QString());
+            for (AgpColumnSink<double> *column :
+                 {&numberOut, &topSecondNegatedOut, &topOut, &baseSecondNegatedOut, &baseOut, &recoveryOut, &existenceFlagOut})
                 column->append(kAgpNa);
-            r.coreStore.append(QString());
+            coreStoreOut.append(QString());
             cols.width(Tipo) = 0;
             return true;
         }
         cols.advance(Tipo);
-        agpAppendText(r.coreType, type);
-        r.number.append(cols.number<Num>(warnings));
-        cols.appendDepth<Topo>(&bracket, r.top, r.topSecondNegated, warnings);
+        agpAppendText(coreTypeOut, type);
+        numberOut.append(cols.number<Num>(warnings));
+        cols.appendDepth<Topo>(&bracket, topOut, topSecondNegatedOut, warnings);
         bracket = true;
-        cols.appendDepth<Base>(&bracket, r.base, r.baseSecondNegated, warnings);
-        r.recovery.append(cols.number<Rec>(warnings));
-        r.existenceFlag.append(cols.number<Flag>(warnings));
+        cols.appendDepth<Base>(&bracket, baseOut, baseSecondNegatedOut, warnings);
+        recoveryOut.append(cols.number<Rec>(warnings));
+        existenceFlagOut.append(cols.number<Flag>(warnings));
         const QStringView store = agpRest(line, cols.pos());
         if (agpHasDigit(store)) {
             addMessageOnce(warnings, tr("Dado inesperado para Litoteca em Testemunhos."));
-            r.coreStore.append(QString());
+            coreStoreOut.append(QString());
         } else {
-            agpAppendText(r.coreStore, store);
+            agpAppendText(coreStoreOut, store);
         }
         return true;
     });
@@ -1416,21 +1412,23 @@ bool AgpImporter::readSismica(AgpFileType, AgpData &data, int titleLine, int las
     data.setPresent(AgpData::Sismica);
     AgpSismicaRecord &r = data.sismica;
     enum { Num, Tipo, Desc, Prof };
-    agpReserve(lastLine - titleLine,
-               {&r.runNumber, &r.logType, &r.meanDepth, &r.meanDepthSecondNegated, &r.seismicTime}, {&r.toolDescent});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> runNumberOut(r.runNumber, lines), logTypeOut(r.logType, lines), meanDepthOut(r.meanDepth, lines), meanDepthSecondNegatedOut(r.meanDepthSecondNegated, lines), seismicTimeOut(r.seismicTime, lines);
+    AgpColumnSink<QString> toolDescentOut(r.toolDescent, lines);
     AgpSectionReader<kSismicaColumns> cols(true);
     return agpReadLines(cols, m_lines, titleLine + 4, lastLine, agpNoEnd, [&](const QString &line) {
-        r.runNumber.append(cols.number<Num>(warnings));
-        r.logType.append(cols.number<Tipo>(warnings));
-        agpAppendText(r.toolDescent, cols.text<Desc>(warnings));
-        cols.appendDepth<Prof>(nullptr, r.meanDepth, r.meanDepthSecondNegated, warnings);
+        runNumberOut.append(cols.number<Num>(warnings));
+        logTypeOut.append(cols.number<Tipo>(warnings));
+        agpAppendText(toolDescentOut, cols.text<Desc>(warnings));
+        cols.appendDepth<Prof>(nullptr, meanDepthOut, meanDepthSecondNegatedOut, warnings);
         const QStringView time = agpRest(line, cols.pos());
         double value = kAgpNa;
         if (!time.isEmpty() && !agpNumber(time, &value)) {
             value = kAgpNa;
             addMessageOnce(warnings, tr("Dado inesperado para Tempo Sismico em Dados de Referencia Sisimica."));
         }
-        r.seismicTime.append(value);
+        seismicTimeOut.append(value);
         return true;
     });
 }
@@ -1440,14 +1438,16 @@ bool AgpImporter::readPerdas(AgpFileType, AgpData &data, int titleLine, int last
     data.setPresent(AgpData::Perdas);
     AgpPerdasRecord &r = data.perdas;
     enum { Tipo, Topo, Base };
-    agpReserve(lastLine - titleLine, {&r.topSecondNegated, &r.top, &r.baseSecondNegated, &r.base, &r.lossValue},
-               {&r.type});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> topSecondNegatedOut(r.topSecondNegated, lines), topOut(r.top, lines), baseSecondNegatedOut(r.baseSecondNegated, lines), baseOut(r.base, lines), lossValueOut(r.lossValue, lines);
+    AgpColumnSink<QString> typeOut(r.type, lines);
     AgpSectionReader<kPerdasColumns> cols(false);
     return agpReadLines(cols, m_lines, titleLine + 2, lastLine, agpNoEnd, [&](const QString &line) {
-        agpAppendText(r.type, cols.text<Tipo>(warnings));
-        cols.appendDepth<Topo>(nullptr, r.top, r.topSecondNegated, warnings);
-        cols.appendDepth<Base>(nullptr, r.base, r.baseSecondNegated, warnings);
-        r.lossValue.append(agpLastNumber(agpRest(line, cols.pos()),
+        agpAppendText(typeOut, cols.text<Tipo>(warnings));
+        cols.appendDepth<Topo>(nullptr, topOut, topSecondNegatedOut, warnings);
+        cols.appendDepth<Base>(nullptr, baseOut, baseSecondNegatedOut, warnings);
+        lossValueOut.append(agpLastNumber(agpRest(line, cols.pos()),
                                          QT_TR_NOOP("Dado inesperado para Valor de Perda em Perdas de Circulacao."),
                                          warnings));
         return true;
@@ -1459,15 +1459,17 @@ bool AgpImporter::readTemperatura(AgpFileType, AgpData &data, int titleLine, int
     data.setPresent(AgpData::Temperatura);
     AgpTemperaturaRecord &r = data.temperatura;
     enum { Corrida, Metodo, Temp, Prof };
-    agpReserve(lastLine - titleLine, {&r.run, &r.temperature, &r.chartDepth, &r.chartDepthSecondNegated, &r.gradient},
-               {&r.method});
+    // Each column written in place: one element a data line.
+    const int lines = lastLine - titleLine;
+    AgpColumnSink<double> runOut(r.run, lines), temperatureOut(r.temperature, lines), chartDepthOut(r.chartDepth, lines), chartDepthSecondNegatedOut(r.chartDepthSecondNegated, lines), gradientOut(r.gradient, lines);
+    AgpColumnSink<QString> methodOut(r.method, lines);
     AgpSectionReader<kTemperaturaColumns> cols(false);
     return agpReadLines(cols, m_lines, titleLine + 5, lastLine, agpNoEnd, [&](const QString &line) {
-        r.run.append(cols.number<Corrida>(warnings));
-        agpAppendText(r.method, cols.text<Metodo>(warnings));
-        r.temperature.append(cols.number<Temp>(warnings));
-        cols.appendDepth<Prof>(nullptr, r.chartDepth, r.chartDepthSecondNegated, warnings);
-        r.gradient.append(agpLastNumber(
+        runOut.append(cols.number<Corrida>(warnings));
+        agpAppendText(methodOut, cols.text<Metodo>(warnings));
+        temperatureOut.append(cols.number<Temp>(warnings));
+        cols.appendDepth<Prof>(nullptr, chartDepthOut, chartDepthSecondNegatedOut, warnings);
+        gradientOut.append(agpLastNumber(
             agpRest(line, cols.pos()),
             QT_TR_NOOP("Dado inesperado para Gradiente Geotermico em Temperatura Extrapolada."), warnings));
         return true;
