@@ -55,6 +55,28 @@ struct PrintSink
     static void handler(void *userData, const QString &text) { static_cast<PrintSink *>(userData)->texts << text; }
 };
 
+// grow(n): a table of n array slots; record(n) makes it as a binding records a hand-over (no cap
+// refuses it); openSpan() starts such a span and leaves it open.
+int growTable(lua_State *L)
+{
+    lua_createtable(L, int(luaL_checknumber(L, 1)), 0);
+    return 1;
+}
+
+int recordTable(lua_State *L)
+{
+    LuaEnv::beginUnrefusedAllocations(L);
+    lua_createtable(L, int(luaL_checknumber(L, 1)), 0);
+    LuaEnv::endUnrefusedAllocations(L);
+    return 1;
+}
+
+int openSpan(lua_State *L)
+{
+    LuaEnv::beginUnrefusedAllocations(L);
+    return 0;
+}
+
 int stopFromScript(lua_State *L)
 {
     LuaEnv::fromState(L)->requestStop();
@@ -173,6 +195,8 @@ private slots:
     void memoryCap_data();
     void memoryCap();
     void stopRequest();
+    void unrefusedAllocations_data();
+    void unrefusedAllocations();
     void eventProcessing();
     void scriptsRunWithUpperHalvesClear();
     void closedEnvironment();
@@ -802,6 +826,42 @@ void TstLuaEnv::memoryCap()
     for (int i = 0; i < 6; ++i)
         env.pushVariant(big + QString::number(i));
     QVERIFY(env.memoryUsed() > env.memoryLimit());
+}
+
+void TstLuaEnv::unrefusedAllocations_data()
+{
+    QTest::addColumn<bool>("budget");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("memory cap") << false << QStringLiteral("Script interrompido: limite de memória de 1 MB excedido.");
+    QTest::newRow("instruction budget") << true
+                                        << QStringLiteral("Script interrompido: limite de 20000 instruções excedido.");
+}
+
+// What a binding allocates between the two calls is counted and never refused, by the cap or by
+// the budget's charge for bytes made; the same allocation is refused outside them, and a span a
+// function left open ends with its run.
+void TstLuaEnv::unrefusedAllocations()
+{
+    QFETCH(bool, budget);
+    QFETCH(QString, refusal);
+    LuaEnv env(0x133);
+    if (budget)
+        env.setInstructionLimit(20000);
+    else
+        env.setMemoryLimit(1024 * 1024);
+    env.setGlobalFunction("grow", growTable);
+    env.setGlobalFunction("record", recordTable);
+    env.setGlobalFunction("openSpan", openSpan);
+    QString error;
+    QVERIFY(!env.doString(QStringLiteral("t = grow(200000)"), QString(), &error));
+    QCOMPARE(error, refusal);
+    const size_t before = env.memoryUsed();
+    QVERIFY2(env.doString(QStringLiteral("t = record(200000)"), QString(), &error), qPrintable(error));
+    QVERIFY(env.memoryUsed() >= before + 200000 * sizeof(double));
+    QVERIFY2(env.doString(QStringLiteral("t = nil collectgarbage() openSpan() u = grow(200000)"), QString(), &error),
+             qPrintable(error));
+    QVERIFY(!env.doString(QStringLiteral("u = nil collectgarbage() v = grow(200000)"), QString(), &error));
+    QCOMPARE(error, refusal);
 }
 
 void TstLuaEnv::stopRequest()

@@ -6,6 +6,7 @@
 #include "sgLuaMetatableCheck.h"
 
 #include <sgArea.h>
+#include <sgColorScale.h>
 #include <sgColorGradient.h>
 #include <sgErrorBar.h>
 #include <sgGraphic.h>
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +130,8 @@ private slots:
     void holdersThatDoNotOwnObserve();
     void luaErrorsCloseTheWindowsTheyJumpOver_data();
     void luaErrorsCloseTheWindowsTheyJumpOver();
+    void handOversAreRecordedWholeUnderTheCap_data();
+    void handOversAreRecordedWholeUnderTheCap();
 };
 
 void TstSgLuaHostileCalls::getterResultsGoWithTheirOwner_data()
@@ -1088,6 +1092,147 @@ void TstSgLuaHostileCalls::luaErrorsCloseTheWindowsTheyJumpOver()
         QVERIFY2(!SgReadOnlyScope::active(), qPrintable(QStringLiteral("margin %1: %2").arg(margin).arg(QString::fromStdString(error))));
         QVERIFY2(run.run(kSgLifetimePrelude + QByteArray("plot:setVisible(true) draw()"), &error), error.c_str());
     }
+}
+
+namespace {
+
+// The parts that objects Lua's collector frees would free with themselves and that the collector
+// frees as well (a style's pen, brush and font, an owning colour scale's gradient): each would be
+// freed twice when the state closes. Told by class and part.
+QStringList tstLuaOwnedParts(lua_State *L)
+{
+    QStringList twice;
+    std::vector<std::pair<void *, const void *>> owned;
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return twice;
+    }
+    const int gc = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, gc)) {
+        owned.emplace_back(lua_touserdata(L, -2), lua_topointer(L, -1));
+        lua_pop(L, 1);
+    }
+    const auto luaOwns = [&](const void *part) {
+        lua_pushlightuserdata(L, const_cast<void *>(part));
+        lua_rawget(L, gc);
+        const bool found = part && !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        return found;
+    };
+    const auto classOf = [&](const char *name) {
+        luaL_getmetatable(L, name);
+        const void *metatable = lua_topointer(L, -1);
+        lua_pop(L, 1);
+        return metatable;
+    };
+    const void *style = classOf("SgStyle");
+    const void *markStyle = classOf("SgMarkStyle");
+    const void *colorScale = classOf("SgColorScale");
+    for (const auto &[object, metatable] : owned) {
+        if (metatable == style || metatable == markStyle) {
+            const auto *s = static_cast<const SgStyle *>(object);
+            if (luaOwns(s->pen()))
+                twice << QStringLiteral("the pen of a style");
+            if (luaOwns(s->brush()))
+                twice << QStringLiteral("the brush of a style");
+            if (luaOwns(s->font()))
+                twice << QStringLiteral("the font of a style");
+        } else if (metatable == colorScale) {
+            const auto *scale = static_cast<const SgColorScale *>(object);
+            if (scale->ownsGradient() && luaOwns(scale->gradient()))
+                twice << QStringLiteral("the gradient of a colour scale");
+        }
+    }
+    lua_pop(L, 1);
+    return twice;
+}
+
+} // namespace
+
+void TstSgLuaHostileCalls::handOversAreRecordedWholeUnderTheCap_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("call");
+    const QByteArray parts = "pen, brush, font = SgPen(red), SgBrush(FS_SOLID, white), SgFont('Arial', 9, black)";
+    const QByteArray style = "st = SgStyle(SgPen(red))";
+    // The fuzz's style: every part made by Lua, the style too (seed 3810470 of the graphic entry).
+    QTest::newRow("style taking a pen, a brush and a font") << parts << QByteArray("st = SgStyle(pen, brush, font)");
+    QTest::newRow("style made with new") << parts << QByteArray("st = SgStyle:new(pen, brush, font)");
+    QTest::newRow("mark style") << parts << QByteArray("st = SgMarkStyle(MS_CIRCLE, 2, 1, pen, brush, font)");
+    QTest::newRow("colour scale taking a gradient")
+        << QByteArray("gr = SgColorGradient('g') gr:addColor(1, 2, 3)") << QByteArray("cs = SgColorScale(gr, true)");
+    QTest::newRow("colour scale's gradient replaced by an owned one")
+        << QByteArray("cs = SgColorScale() gr = SgColorGradient('g') gr:addColor(1, 2, 3)")
+        << QByteArray("cs:setGradient(gr, true)");
+    QTest::newRow("point series taking a colour scale")
+        << QByteArray("p = SgPointSeries('p', points(), true) plot:addSeries(p, ya, true) cs = SgColorScale()")
+        << QByteArray("p:setColorScale(cs, true)");
+    QTest::newRow("series taking its source") << QByteArray("src = points()") << QByteArray("s = SgLineSeries('s', src, true)");
+    QTest::newRow("plot taking a series")
+        << QByteArray("s = SgLineSeries('s', points(), true)") << QByteArray("plot:addSeries(s, ya, true)");
+    QTest::newRow("axis taking a scale")
+        << QByteArray("sc = SgNumericScale()") << QByteArray("za = SgAxe('za', Y_AXE, VERTICAL, false, 'm', nil, sc)");
+    QTest::newRow("error bar taking two sources")
+        << QByteArray("s = series('s') e1, e2 = points('e1'), points('e2')")
+        << QByteArray("eb = SgErrorBar('eb', s, e1, e2, true)");
+    QTest::newRow("plot taking its axes")
+        << QByteArray("xb, yb = SgAxe('xb', X_AXE, HORIZONTAL, false, 'm'), SgAxe('yb', Y_AXE, VERTICAL, false, 'm')")
+        << QByteArray("p2 = SgPlotArea(CurrentGraphic, 'p2', l, r, b, hb, xb, yb, true)");
+    QTest::newRow("plot taking regular axes")
+        << QByteArray("xb, yb = SgAxe('xb', X_AXE, HORIZONTAL, false, 'm'), SgAxe('yb', Y_AXE, VERTICAL, false, 'm')")
+        << QByteArray("plot:addRegularAxes(xb, yb, true)");
+    QTest::newRow("layers column taking its sources")
+        << QByteArray("d1, d2 = points('d1'), SgLuaItemDataSrc.new{ name = 'i', unity = 'm', numpoints = 3,\n"
+                      "  range = function() return 0, 6 end, values = function(self, i) return true, i + 1 end }")
+        << QByteArray("lay = SglLayersArea(CurrentGraphic, 'lay', l, r, b, hb, ya, d1, d2, true)");
+    QTest::newRow("legend area taking an item")
+        << QByteArray("lg = SgLegendArea:new(CurrentGraphic, 'lg', l, r, b, hb, VERTICAL, 5, nil)\n"
+                      "it = SgUserLegendItem(SgStyle(SgPen(red)), 'x')")
+        << QByteArray("lg:addItem(it)");
+    QTest::newRow("legend item taking its style") << style << QByteArray("it = SgUserLegendItem(st, 'x', true)");
+    QTest::newRow("layers column taking a style")
+        << style + "\nlay = SglLayersArea:new(CurrentGraphic, 'lay', l, r, b, hb, ya, points(), nil, true)"
+        << QByteArray("lay:addStyle(1, st)");
+    // Holders that keep a value without owning it.
+    QTest::newRow("area keeping a style") << style << QByteArray("plot:changeStyle(st)");
+    QTest::newRow("text box keeping a style") << style + " box = SgTextBox('t', 20, 8, nil)" << QByteArray("box:setStyle(st)");
+    QTest::newRow("colour scale keeping a gradient")
+        << QByteArray("cs = SgColorScale() gr = SgColorGradient('g') gr:addColor(1, 2, 3)")
+        << QByteArray("cs:setGradient(gr, false)");
+}
+
+// The cap (or the budget: both refuse an allocation) may be reached at any allocation of an
+// owner-taking call: before the owner takes the value nothing changed; once it took it, the whole
+// hand-over is recorded, Lua's collection given up with the rest, or the value is freed by its
+// owner and again by Lua's collector when the state closes. Margins from under what the call needs
+// to above it; the graphic is drawn and freed after each (AddressSanitizer sees a second free
+// there), and the values Lua would collect are checked for parts of each other before.
+void TstSgLuaHostileCalls::handOversAreRecordedWholeUnderTheCap()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, call);
+    int recorded = 0;
+    // Every eighth byte (what a hand-over records takes more: a table's slot or a new table),
+    // then room for the whole call.
+    std::vector<int> margins;
+    for (int margin = -24; margin <= 320; margin += 8)
+        margins.push_back(margin);
+    margins.push_back(1 << 20);
+    for (int margin : margins) {
+        SgLifetimeRun run;
+        std::string error;
+        const QByteArray row = before + "\ncapMemory(" + QByteArray::number(margin) + ") " + call
+                               + "\ncapMemory(1e9) collect() draw()";
+        recorded += run.run(kSgLifetimePrelude + row, &error) ? 1 : 0;
+        const QStringList twice = tstLuaOwnedParts(run.graphic->luaEnv()->state());
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("margin %1: %2").arg(margin).arg(twice.join(QStringLiteral(", ")))));
+        run.draw();
+        run.graphic.reset();
+    }
+    // The last margin leaves the call room to end.
+    QVERIFY(recorded > 0);
 }
 
 namespace {

@@ -165,6 +165,12 @@ public:
     bool bytecodeAllowed() const;
     // True while a limit or a stop request is ending the current run.
     bool isAborting() const;
+    // Between the two calls (they nest) no cap or budget refuses the state an allocation (it is
+    // counted all the same): the few a binding makes to record that an object changed hands,
+    // which a refusal would leave half recorded. Not a scope object: a Lua error leaves C frames
+    // by longjmp, so the caller lets none come between; a run's start and end close the span.
+    static void beginUnrefusedAllocations(lua_State *L);
+    static void endUnrefusedAllocations(lua_State *L);
     // Counts work a native function does for the script as that many instructions (the count
     // hook never fires inside one C call), with what the hook does between them; false when the
     // run must end, which the caller does with raiseAbort once it holds nothing to destroy.
@@ -223,6 +229,7 @@ private:
     bool m_stopRequested = false;
     bool m_bytecodeAllowed = false;
     int m_runDepth = 0;
+    int m_unrefusedDepth = 0;
 };
 
 // Restores the stack top of an environment when the scope ends.

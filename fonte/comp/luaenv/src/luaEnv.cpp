@@ -279,14 +279,15 @@ void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
     // What Lua makes in one instruction (a concatenation, a table's growth) is work the count
     // hook never sees: every byte made is charged to the instruction budget too, and an
     // allocation past the budget fails (the run ends with the budget's message).
-    if (nsize > osize && env->m_instructionLimit > 0 && env->m_runDepth > 0 && !env->m_instructionsExceeded) {
+    const bool refusable = env->m_runDepth > 0 && env->m_unrefusedDepth == 0;
+    if (nsize > osize && env->m_instructionLimit > 0 && refusable && !env->m_instructionsExceeded) {
         env->m_instructionCount += qint64((nsize - osize) / kAllocatedBytesPerInstruction);
         if (env->m_instructionCount > env->m_instructionLimit) {
             env->m_instructionsExceeded = true;
             return nullptr;
         }
     }
-    if (nsize > osize && env->m_memoryLimit > 0 && env->m_runDepth > 0) {
+    if (nsize > osize && env->m_memoryLimit > 0 && refusable) {
         const size_t cap = env->m_memoryExceeded ? env->m_memoryLimit + luaEnvMemoryReserve : env->m_memoryLimit;
         if (env->m_memoryUsed - osize + nsize > cap) {
             env->m_memoryExceeded = true;
@@ -463,6 +464,7 @@ void LuaEnv::close()
         --luaEnvLiveStates;
     }
     m_runDepth = 0;
+    m_unrefusedDepth = 0;
 }
 
 lua_State *LuaEnv::state() const
@@ -513,6 +515,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         m_budgetSpan = span;
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
+        m_unrefusedDepth = 0;
     }
     ++m_runDepth;
     clearUpperVectorState();
@@ -554,6 +557,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
         m_stopRequested = false;
+        m_unrefusedDepth = 0;
     }
     return ok;
 }
@@ -1046,6 +1050,19 @@ bool LuaEnv::bytecodeAllowed() const
 {
     CALL_STACK_SCOPE("LuaEnv::bytecodeAllowed");
     return m_bytecodeAllowed;
+}
+
+// No call-stack scope: called around every hand-over a binding records.
+void LuaEnv::beginUnrefusedAllocations(lua_State *L)
+{
+    if (LuaEnv *env = fromState(L))
+        ++env->m_unrefusedDepth;
+}
+
+void LuaEnv::endUnrefusedAllocations(lua_State *L)
+{
+    if (LuaEnv *env = fromState(L); env && env->m_unrefusedDepth > 0)
+        --env->m_unrefusedDepth;
 }
 
 bool LuaEnv::isAborting() const

@@ -57,6 +57,18 @@
 #include <utility>
 
 // Ownership between Lua and the toolkit (sgLuaBindings.cpp).
+// While a hand-over is recorded (the marks, keeps and watches below, and the guard's record of a
+// call's transfers) no cap or budget refuses the state an allocation: a refusal there would leave
+// it half recorded, the object then freed by its new owner and again by Lua's collector. Only
+// where no other Lua error can come (a longjmp would skip the destructor; a run's end closes it).
+struct SgLuaRecording
+{
+    explicit SgLuaRecording(lua_State *state);
+    ~SgLuaRecording();
+    SgLuaRecording(const SgLuaRecording &) = delete;
+    SgLuaRecording &operator=(const SgLuaRecording &) = delete;
+    lua_State *L;
+};
 // Marks an object that a toolkit owner now holds: Lua no longer collects it and `delete` on it
 // is refused.
 // Takes the object out of tolua++'s table of Lua-owned objects.

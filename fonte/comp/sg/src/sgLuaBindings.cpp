@@ -5,6 +5,8 @@
 #include "sgLabelFormat.h"
 #undef SG_LUA_BIND_NO_MACROS
 
+#include <luaEnv.h>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -110,11 +112,22 @@ bool sgLuaMarkedIn(lua_State *L, const char *key, const void *object)
 }
 } // namespace
 
+SgLuaRecording::SgLuaRecording(lua_State *state) : L(state)
+{
+    LuaEnv::beginUnrefusedAllocations(L);
+}
+
+SgLuaRecording::~SgLuaRecording()
+{
+    LuaEnv::endUnrefusedAllocations(L);
+}
+
 void sgLuaMarkHeld(lua_State *L, const void *object)
 {
     SG_LUA_STACK(L, 0);
     if (!object)
         return;
+    const SgLuaRecording recording(L);
     sgLuaReleaseOwnership(L, object);
     sgLuaMarkIn(L, kSgLuaHeldKey, object);
 }
@@ -135,6 +148,7 @@ void sgLuaMarkLent(lua_State *L, const void *object)
     SG_LUA_STACK(L, 0);
     if (!object)
         return;
+    const SgLuaRecording recording(L);
     sgLuaMarkHeld(L, object);
     sgLuaMarkIn(L, kSgLuaLentKey, object);
 }

@@ -305,6 +305,8 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
     SgLuaKeptValue record;
     if (!watch->dropUse(value, &record))
         return;
+    // Handed back whole: out of the keeper's record, and Lua's to collect again.
+    const SgLuaRecording recording(L);
     sgLuaPushRegistryTable(L, kSgLuaKeptKey);
     lua_pushlightuserdata(L, const_cast<void *>(value));
     lua_rawget(L, -2);
@@ -380,6 +382,7 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
     SG_LUA_STACK(L, 0);
     if (!keeper)
         return;
+    const SgLuaRecording recording(L);
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
     sgLuaSettleKept(L);
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
@@ -457,6 +460,7 @@ int sgLuaWatchUboxRef(lua_State *L, const char *root)
 bool sgLuaGiveWatched(lua_State *L, int index)
 {
     SG_LUA_STACK(L, 0);
+    const SgLuaRecording recording(L);
     if (!sgLuaWatchResult(L, index))
         return false;
     sgLuaKeepWatch(L, true)->give(*static_cast<void **>(lua_touserdata(L, index)));
@@ -478,6 +482,7 @@ bool sgLuaWatchResult(lua_State *L, int index)
     void **slot = static_cast<void **>(lua_touserdata(L, index));
     if (!slot || !*slot)
         return false;
+    const SgLuaRecording recording(L);
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
     const int root = sgLuaWatchRoot(L, index, watch);
     if (root < 0)

@@ -6,6 +6,7 @@
 #undef SG_LUA_BIND_NO_MACROS
 
 #include "callStack.h"
+#include "luaEnv.h"
 #include "luaSandbox.h"
 #include "sgColorGradient.h"
 #include "sgObject.h"
@@ -643,14 +644,23 @@ int sgLuaModuleGivenMark(lua_State *L, int index)
 void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arguments, int owner)
 {
     SG_LUA_STACK(L, 0);
+    const auto given = [&](int p) -> void ** {
+        void **slot = p > 0 && p <= arguments ? sgLuaModuleSlot(L, p) : nullptr;
+        const bool shared = slot && (*slot == SgColorGradient::defaultGradient() || *slot == SgColorGradient::defaultSequence());
+        return slot && *slot && !shared ? slot : nullptr;
+    };
+    // Out of Lua's collection first, every value (that allocates nothing): the owner has them.
+    for (int p : transfer->arguments)
+        if (void **slot = given(p)) {
+            sgLuaReleaseOwnership(L, *slot);
+            if (transfer->strict)
+                sgLuaModuleSetFree(L, p, false);
+        }
     for (size_t i = 0; i < 3; ++i) {
         const int p = transfer->arguments[i];
-        void **slot = p > 0 && p <= arguments ? sgLuaModuleSlot(L, p) : nullptr;
-        if (!slot || !*slot || *slot == SgColorGradient::defaultGradient() || *slot == SgColorGradient::defaultSequence())
+        void **slot = given(p);
+        if (!slot)
             continue;
-        sgLuaReleaseOwnership(L, *slot);
-        if (transfer->strict)
-            sgLuaModuleSetFree(L, p, false);
         // A toolkit object reads as freed when its owner frees it (watched), and is given and
         // held until then.
         if (sgLuaGiveWatched(L, p)) {
@@ -862,6 +872,9 @@ int sgLuaModuleGuard(lua_State *L)
     if (results < 0)
         return luaL_error(L, "error in function '%s'.\n     %s\n", function, failure);
 
+    // What the call handed over and returned is recorded whole (SgLuaRecording): from here to
+    // the return nothing raises.
+    LuaEnv::beginUnrefusedAllocations(L);
     if (transfer)
         sgLuaModuleGiven(L, transfer, arguments, (flags & SgLuaModuleConstructor) && results >= 1 ? lua_gettop(L) - results + 1 : 1);
     if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results))
@@ -894,6 +907,7 @@ int sgLuaModuleGuard(lua_State *L)
         sgLuaModuleForget(L, 1);
         sgLuaModuleForgetParts(L, 1, 0);
     }
+    LuaEnv::endUnrefusedAllocations(L);
     return results;
 }
 
@@ -1424,6 +1438,7 @@ bool sgLuaHostTakes(lua_State *L, int index, bool scriptMayDelete)
     void *object = *sgLuaModuleSlot(L, index);
     if (object == SgColorGradient::defaultGradient() || object == SgColorGradient::defaultSequence())
         return false;
+    const SgLuaRecording recording(L);
     sgLuaReleaseOwnership(L, object);
     if (!sgLuaGiveWatched(L, index))
         sgLuaModuleMarkGiven(L, index, !scriptMayDelete);
@@ -1451,6 +1466,7 @@ bool sgLuaGiveAt(lua_State *L, int index, const void *object)
         return !sgLuaMarkedHeld(L, object);
     if (sgLuaMarkedHeld(L, object) || !sgLuaMayHandOver(L, index))
         return false;
+    const SgLuaRecording recording(L);
     if (!sgLuaGiveWatched(L, index))
         sgLuaModuleMarkGiven(L, index);
     return true;
