@@ -40,6 +40,8 @@ private slots:
     void lithologyRoleIsNotConverted();
     void workingCopyTag();
     void macroGathersEdits();
+    void macroKeepsOrder_data();
+    void macroKeepsOrder();
     void emptyMacroLeavesNothing();
     void noResetWhileMacroOpen();
     void indexRowValidity();
@@ -291,6 +293,68 @@ void tst_DisplayViewerTableEdit::macroGathersEdits()
     QCOMPARE(blocks.count(), 1);
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(pdmuSnapshot(m_dm.get(), group), before);
+}
+
+void tst_DisplayViewerTableEdit::macroKeepsOrder_data()
+{
+    // Edits "row,column=text" or "add n" (rows added at the end); cells "row,column=shown".
+    // Columns: 0 DEPT, 1 GR, 2 LITO, 3-5 M, 6 TXT.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("a cell written twice") << QStringList{"0,1=1", "1,1=5", "0,1=2"} << QStringList{"0,1=2", "1,1=5"};
+    QTest::newRow("curves among other objects")
+        << QStringList{"0,1=1", "0,3=7", "1,1=2", "0,6=x", "1,2=12", "2,1=3", "0,0=999,5", "3,2=7"}
+        << QStringList{"0,1=1", "0,3=7", "1,1=2", "0,6=x", "1,2=Arenito", "2,1=3", "0,0=999.5", "3,2=Calcário"};
+    QTest::newRow("rows added between")
+        << QStringList{"0,1=1", "5,1=3", "add 2", "6,1=5", "7,1=6", "0,1=4", "7,2=5"}
+        << QStringList{"0,1=4", "5,1=3", "6,1=5", "7,1=6", "7,2=Folhelho"};
+}
+
+// The edits of one macro come back exactly on undo and redo, whatever their order: a cell
+// written twice, curves between index and other curves' edits, rows added between edits.
+void tst_DisplayViewerTableEdit::macroKeepsOrder()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, cells);
+    PdmSharedCurveGroup group = makeGroup();
+    displayViewerTableModel model(group, QStringLiteral("t"), nullptr, m_owner.get());
+    model.setLithologyManager(m_litho.get());
+    const QStringList before = pdmuSnapshot(m_dm.get(), group);
+    auto cell = [](const QString &spec) {
+        const QStringList parts = spec.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
+        return qMakePair(parts.at(0).toInt(), parts.at(1).toInt());
+    };
+    model.beginEditCommand();
+    for (const QString &edit : edits) {
+        if (edit.startsWith(QLatin1String("add "))) {
+            int count = edit.mid(4).toInt();
+            QString error;
+            QVERIFY2(model.canAddRows(nullptr, QModelIndex(), count, error), qPrintable(error));
+            continue;
+        }
+        const auto at = cell(edit);
+        QVERIFY2(model.setData(model.index(at.first, at.second), edit.section(QLatin1Char('='), 1)), qPrintable(edit));
+    }
+    model.endEditCommand();
+    QCOMPARE(stackCount(), 1);
+    auto shown = [&] {
+        QStringList texts;
+        for (const QString &spec : cells) {
+            const auto at = cell(spec);
+            texts << QStringLiteral("%1,%2=%3").arg(at.first).arg(at.second).arg(
+                model.index(at.first, at.second).data(Qt::DisplayRole).toString());
+        }
+        return texts;
+    };
+    QCOMPARE(shown(), cells);
+    const QStringList after = pdmuSnapshot(m_dm.get(), group);
+    for (int pass = 0; pass < 2; ++pass) {
+        PdmuUndoManager::instance()->undoStack()->undo();
+        QCOMPARE(pdmuSnapshot(m_dm.get(), group), before);
+        PdmuUndoManager::instance()->undoStack()->redo();
+        QCOMPARE(pdmuSnapshot(m_dm.get(), group), after);
+        QCOMPARE(shown(), cells);
+    }
 }
 
 void tst_DisplayViewerTableEdit::emptyMacroLeavesNothing()

@@ -6,6 +6,10 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmdbSQLite.h"
+#include "pdmdbTestProject.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
@@ -20,6 +24,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -50,6 +55,8 @@ private slots:
     void oddClipboardTexts();
     void stepping();
     void updateCells();
+    void pasteSavedAndReopened_data();
+    void pasteSavedAndReopened();
 
 private:
     void makeWidget(int rows);
@@ -365,6 +372,120 @@ void tst_DisplayViewerTablePaste::updateCells()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toModelIndex(), model->index(0, 1));
     QCOMPARE(spy.at(0).at(1).toModelIndex(), model->index(2, 5));
+}
+
+namespace {
+
+// Every stored value of the group, curve by curve, as text.
+QStringList tablePasteValues(const PdmSharedCurveGroup &group)
+{
+    QStringList lines;
+    QStringList index;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data())) {
+        for (int row = 0; row < numeric->dataVector()->size(); ++row)
+            index << QString::number(numeric->dataVector()->value(row), 'g', 17);
+    }
+    lines << QStringLiteral("DEPT ") + index.join(QLatin1Char(' '));
+    for (const PdmSharedCurve &curve : group->curveList()) {
+        QStringList values;
+        if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+            for (int row = 0; row < numeric->size(); ++row)
+                values << QString::number(numeric->value(row), 'g', 17);
+        } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+            for (int row = 0; row < text->size(); ++row)
+                values << text->value(row);
+        } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
+            const int current = multiple->currentDimension();
+            for (int d = 0; d < multiple->dimensions(); ++d) {
+                multiple->setCurrentDimension(d);
+                for (int row = 0; row < multiple->size(); ++row)
+                    values << QString::number(multiple->value(row), 'g', 17);
+                values << QStringLiteral("|");
+            }
+            multiple->setCurrentDimension(current);
+        }
+        lines << curve->name() + QLatin1Char(' ') + values.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+} // namespace
+
+void tst_DisplayViewerTablePaste::pasteSavedAndReopened_data()
+{
+    // Columns: 0 DEPT, 1 GR, 2 LITO (no lithology semantic here), 3-5 M, 6 TXT; 4 rows.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("two numeric curves")
+        << 1 << 1 << QStringLiteral("1,5\t2\n2,5\t3")
+        << QStringList{"GR 10 1.5 2.5 40", "LITO 5 2 3 12"};
+    QTest::newRow("every curve kind in a row")
+        << 0 << 1 << QStringLiteral("7\t8\t9\t10\t11\tx\n12\t13\t14\t15\t16\ty")
+        << QStringList{"GR 7 12 30 40", "LITO 8 13 7 12", "M 9 14 102 103 | 10 15 202 203 | 11 16 302 303 |",
+                       "TXT x y t2 t3"};
+    QTest::newRow("rows added, index included")
+        << 3 << 0 << QStringLiteral("1001,5\t31\t1\t4\t5\t6\n1002\t32\t2\t7\t8\t9\n1002,5\t33\t3\t10\t11\t12")
+        << QStringList{"DEPT 1000 1000.5 1001 1001.5 1002 1002.5", "GR 10 20 30 31 32 33", "LITO 5 12 7 1 2 3",
+                       "M 100 101 102 4 7 10 | 200 201 202 5 8 11 | 300 301 302 6 9 12 |"};
+}
+
+// A paste, its undo and redo, the edition's end and a save: the file reads back what the
+// paste wrote, every curve kind and added rows included.
+void tst_DisplayViewerTablePaste::pasteSavedAndReopened()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const PdmSharedProject project = h.dm->createShared(new PdmProject());
+    const PdmSharedWell well = h.dm->createShared(new PdmWell(QStringLiteral("P1")));
+    project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), TableNumeric, 4, PdmSharedSemantic());
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    h.show(group);
+    h.widget->setProject(project);
+    h.widget->startEdition();
+    const QStringList before = tablePasteValues(h.widget->shownGroup());
+    QApplication::clipboard()->setText(text);
+    h.select(row, row, column, column);
+    ModalAnswerer answerer;
+    answerer.push(QMessageBox::Yes);
+    h.widget->pasteHandler();
+    QCOMPARE(h.stackCount(), 1);
+    const QStringList pasted = tablePasteValues(h.widget->shownGroup());
+    for (const QString &line : lines)
+        QVERIFY2(pasted.contains(line), qPrintable(pasted.join(QLatin1Char('\n'))));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(tablePasteValues(h.widget->shownGroup()), before);
+    PdmuUndoManager::instance()->undoStack()->redo();
+    QCOMPARE(tablePasteValues(h.widget->shownGroup()), pasted);
+
+    h.widget->finishEdition();
+    QVERIFY(!h.widget->isEditing());
+    // The only box is the offer to add rows (no validation problem at the edition's end).
+    answerer.titles.removeAll(QStringLiteral("Não há linhas suficientes..."));
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                                   + answerer.texts.join(QLatin1Char('\n'))));
+    QCOMPARE(tablePasteValues(group), pasted);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.zdb"));
+    QString error;
+    {
+        PdmDbSQLite db(file, h.dm.get());
+        QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
+    }
+    PdmDataManager dm;
+    PdmDbSQLite db(file, &dm);
+    const PdmSharedProject reopened = db.loadDatabase(false, error);
+    QVERIFY2(reopened, qPrintable(error));
+    QCOMPARE(reopened->wells().size(), 1);
+    const PdmSharedWell readWell = reopened->wells().first().data();
+    QCOMPARE(readWell->curveGroups().size(), 1);
+    const PdmSharedCurveGroup read = readWell->curveGroups().first().data();
+    QVERIFY(read->loadData(nullptr));
+    QCOMPARE(tablePasteValues(read), pasted);
 }
 
 QTEST_MAIN(tst_DisplayViewerTablePaste)

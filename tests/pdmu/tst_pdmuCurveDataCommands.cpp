@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <cfloat>
 #include <memory>
 
 class tst_PdmuCurveDataCommands : public QObject
@@ -24,6 +25,8 @@ private slots:
     void multipleValue();
     void outsideChangesNothing_data();
     void outsideChangesNothing();
+    void valueList_data();
+    void valueList();
     void textAndTag();
     void underUnpushedParent();
 
@@ -209,6 +212,48 @@ void tst_PdmuCurveDataCommands::outsideChangesNothing()
     QCOMPARE(pdmuTstSnapshot(m_group), before);
 }
 
+void tst_PdmuCurveDataCommands::valueList_data()
+{
+    QTest::addColumn<QVector<int>>("rows");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::newRow("rows in order") << QVector<int>{0, 1, 3} << QVector<double>{1.5, -2.0, 7.0};
+    QTest::newRow("a row twice") << QVector<int>{1, 0, 1} << QVector<double>{5.0, 6.0, 7.0};
+    QTest::newRow("rows outside") << QVector<int>{-1, 2, 4, 9} << QVector<double>{1.0, 2.0, 3.0, 4.0};
+    QTest::newRow("NA and the empty marker") << QVector<int>{2, 3} << QVector<double>{PdmDefaultNaValue, DBL_MAX};
+    QTest::newRow("none") << QVector<int>{} << QVector<double>{};
+}
+
+// A list of samples does exactly what as many single-value commands do, in the same order,
+// on the push and on every undo and redo after it.
+void tst_PdmuCurveDataCommands::valueList()
+{
+    QFETCH(QVector<int>, rows);
+    QFETCH(QVector<double>, values);
+    const QStringList before = pdmuTstSnapshot(m_group);
+    auto *cells = new PdmuUndoCommand(QStringLiteral("cells"));
+    for (int i = 0; i < rows.size(); ++i)
+        new PdmuUpdNumCurveDataValueCommand(numeric(), values.at(i), rows.at(i), cells, nullptr, false);
+    m_undo->pushCommand(cells);
+    const QStringList after = pdmuTstSnapshot(m_group);
+    m_undo->undoStack()->undo();
+    QCOMPARE(pdmuTstSnapshot(m_group), before);
+
+    auto *list = new PdmuUpdNumCurveDataValuesCommand(numeric());
+    for (int i = 0; i < rows.size(); ++i)
+        list->add(rows.at(i), values.at(i));
+    QCOMPARE(list->sampleCount(), int(rows.size()));
+    // Nothing is written before the push.
+    QCOMPARE(pdmuTstSnapshot(m_group), before);
+    m_undo->pushCommand(list);
+    QCOMPARE(pdmuTstSnapshot(m_group), after);
+    for (int pass = 0; pass < 2; ++pass) {
+        m_undo->undoStack()->undo();
+        QCOMPARE(pdmuTstSnapshot(m_group), before);
+        m_undo->undoStack()->redo();
+        QCOMPARE(pdmuTstSnapshot(m_group), after);
+    }
+}
+
 void tst_PdmuCurveDataCommands::textAndTag()
 {
     QWidget viewer;
@@ -219,6 +264,11 @@ void tst_PdmuCurveDataCommands::textAndTag()
     PdmSharedTextCurve copy(new PdmTextCurve(QStringLiteral("copy"), PdmId(PdmWorkingCopyId)));
     PdmuUpdTextCurveDataValueCommand copyCmd(copy, QStringLiteral("a"), 0);
     QCOMPARE(copyCmd.tag(), 2);
+    PdmuUpdNumCurveDataValuesCommand list(numeric());
+    QCOMPARE(list.text(), QStringLiteral("- Atualização no vetor de dados da curva"));
+    QCOMPARE(list.tag(), 0);
+    PdmSharedNumericCurve numericCopy(new PdmNumericCurve(QStringLiteral("copy"), PdmId(PdmWorkingCopyId)));
+    QCOMPARE(PdmuUpdNumCurveDataValuesCommand(numericCopy).tag(), 2);
 }
 
 void tst_PdmuCurveDataCommands::underUnpushedParent()

@@ -220,6 +220,11 @@ void TestCopyPaste::blockSize_data()
     QTest::newRow("doubled quote inside") << "\"a\"\"\tb\"\tc" << 1 << 2;
     QTest::newRow("widest line decides") << "a\nb\tc\td\ne" << 3 << 3;
     QTest::newRow("unclosed quote runs to end") << "\"a\tb\nc" << 1 << 1;
+    QTest::newRow("only line feeds") << "\n\n\n" << 3 << 1;
+    QTest::newRow("empty line inside") << "a\n\nb" << 3 << 1;
+    QTest::newRow("text after the closing quote") << "\"a\"b\tc" << 1 << 2;
+    QTest::newRow("blanks before a quote") << "  \"x\ty\"\tz" << 1 << 2;
+    QTest::newRow("carriage returns are text") << "a\r\nb\r\n" << 2 << 1;
 }
 
 void TestCopyPaste::blockSize()
@@ -232,6 +237,22 @@ void TestCopyPaste::blockSize()
     QtBaseModel::getNeededSpace(r, c, text);
     QCOMPARE(r, rows);
     QCOMPARE(c, columns);
+    // The count walks the text apart from splitFields: both must see the same block.
+    int lines = text.isEmpty() ? 0 : 1;
+    int widest = 0;
+    int running = 0;
+    for (const QtCopyPaste::Field &field : QtCopyPaste::splitFields(text)) {
+        ++running;
+        if (field.end == QtCopyPaste::Field::LineFeed) {
+            ++lines;
+            widest = qMax(widest, running);
+            running = 0;
+        }
+    }
+    if (!text.isEmpty())
+        widest = qMax(widest, qMax(running, 1));
+    QCOMPARE(lines, rows);
+    QCOMPARE(widest, columns);
 }
 
 void TestCopyPaste::roundTripThroughClipboard_data()

@@ -9,6 +9,7 @@
 #include "qtBaseModel.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -22,6 +23,7 @@ class LithologyManager;
 class PdmLayerFinder;
 class PdmLayerManager;
 class PdmuUndoCommand;
+class PdmuUpdNumCurveDataValuesCommand;
 class QClipboard;
 
 // The item model of the table viewer of one curve group: one row per index sample, the index
@@ -154,6 +156,9 @@ private:
     void pushOrAdd(PdmuUndoCommand *command);
     bool refuse(const QString &message);
     bool setEditValue(const QModelIndex &index, const QVariant &value);
+    // Adds a numeric curve's new stored value to the open macro: into the curve's value list
+    // while the lists are the macro's last children, else as a command of its own.
+    void addCurveValue(const PdmSharedCurve &curve, int row, double value, QObject *widget);
 
     PdmSharedCurveGroup m_group;
     QList<Column> m_columns;
@@ -165,6 +170,11 @@ private:
     QPointer<LithologyManager> m_lithologyManager;
     bool m_updateSuppressed = false;
     PdmuUndoCommand *m_editCommand = nullptr;
+    // The open macro's value lists by curve, and its child count when they were its last
+    // children: cells of different curves do not depend on each other, so a multi-cell edit
+    // takes one command per curve instead of one per cell.
+    QHash<const PdmCurve *, PdmuUpdNumCurveDataValuesCommand *> m_valueLists;
+    int m_valueListChildren = -1;
     PdmLayerFinder *m_layerFinder = nullptr;
     bool m_showLayers = false;
     QObject *m_parentWidget = nullptr;

@@ -827,9 +827,7 @@ bool displayViewerTableModel::setData(const QModelIndex &index, const QVariant &
         double old = 0.0;
         if (storedValue(index.row(), index.column(), &old) && old == code)
             return false;
-        auto *cmd = new PdmuUpdNumCurveDataValueCommand(numeric, code, index.row(), m_editCommand,
-                                                        m_editCommand ? nullptr : originWidget(), false);
-        pushOrAdd(cmd);
+        addCurveValue(curve, index.row(), code, m_editCommand ? nullptr : originWidget());
         done = true;
     }
     if (done && !m_editCommand)
@@ -842,14 +840,16 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
     CALL_STACK_SCOPE("displayViewerTableModel::setEditValue");
     const int row = index.row();
     const int column = index.column();
-    const QVariant current = data(index, Qt::EditRole);
+    // setData checked the cell: its value as data() gives it, without the checks.
+    const QVariant current = displayValue(row, column);
     const QString text = value.isValid() ? value.toString() : QString();
     // A number shown is compared with the text read as a number (writing it as text costs a
     // conversion for every pasted cell): its own text reads back as the same number, and a
     // different one that reads as the same number changes nothing below either.
-    double typed = 0.0;
+    double number = 0.0;
     const bool numberShown = current.typeId() == QMetaType::Double;
-    if ((numberShown && qtReadNumber(text, &typed)) ? typed == current.toDouble() : current.toString() == text)
+    const bool read = numberShown && qtReadNumber(text, &number);
+    if (read ? number == current.toDouble() : current.toString() == text)
         return false;
     const ColumnView *view = columnView(column);
     if (!view)
@@ -857,9 +857,8 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
 
     // Numbers: only an empty entry means "no value"; any other text must read as a number.
     const bool empty = text.trimmed().isEmpty();
-    double number = 0.0;
     const bool numericColumn = view->kind != ColumnView::TextCurve;
-    if (numericColumn && !empty && !qtReadNumber(text, &number))
+    if (numericColumn && !empty && !read && !qtReadNumber(text, &number))
         return refuse(tr("O valor \"%1\" não é um número.").arg(text));
     if (numericColumn) {
         // The same number written another way changes nothing.
@@ -895,12 +894,12 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
             stored = view->stored && view->stored->hasNa() ? view->stored->naValue() : kTableNoValue;
         else if (view->work)
             stored = view->work->fromWork(number);
-        if (view->kind == ColumnView::NumericCurve)
-            cmd = new PdmuUpdNumCurveDataValueCommand(view->curve.objectCast<PdmNumericCurve>(), stored, row,
-                                                      parent, widget, false);
-        else
-            cmd = new PdmuUpdMultCurveDataValueCommand(view->curve.objectCast<PdmMultipleNumericCurve>(), stored,
-                                                       row, view->sub, parent, widget, false);
+        if (view->kind == ColumnView::NumericCurve) {
+            addCurveValue(view->curve, row, stored, widget);
+            return true;
+        }
+        cmd = new PdmuUpdMultCurveDataValueCommand(view->curve.objectCast<PdmMultipleNumericCurve>(), stored, row,
+                                                   view->sub, parent, widget, false);
         break;
     }
     case ColumnView::TextCurve: {
@@ -918,7 +917,29 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
         return false;
     }
     pushOrAdd(cmd);
+    // A value of another object than the lists' curves: the lists stay open after it.
+    if (m_editCommand && m_editCommand->childCount() == m_valueListChildren + 1)
+        ++m_valueListChildren;
     return true;
+}
+
+void displayViewerTableModel::addCurveValue(const PdmSharedCurve &curve, int row, double value, QObject *widget)
+{
+    CALL_STACK_SCOPE("displayViewerTableModel::addCurveValue");
+    if (!m_editCommand) {
+        pushOrAdd(new PdmuUpdNumCurveDataValueCommand(curve.objectCast<PdmNumericCurve>(), value, row, nullptr,
+                                                      widget, false));
+        return;
+    }
+    // Another command came after the lists (rows added, say): a value written now must come
+    // after it, in a list of its own.
+    if (m_editCommand->childCount() != m_valueListChildren)
+        m_valueLists.clear();
+    PdmuUpdNumCurveDataValuesCommand *&list = m_valueLists[curve.data()];
+    if (!list)
+        list = new PdmuUpdNumCurveDataValuesCommand(curve.objectCast<PdmNumericCurve>(), m_editCommand);
+    list->add(row, value);
+    m_valueListChildren = m_editCommand->childCount();
 }
 
 void displayViewerTableModel::beginEditCommand(const QString &text)
@@ -930,6 +951,8 @@ void displayViewerTableModel::beginEditCommand(const QString &text)
                                         commandTag());
     if (m_group)
         new PdmuBeginCGUpdateCommand(m_group, m_editCommand, false);
+    m_valueLists.clear();
+    m_valueListChildren = -1;
     m_updateSuppressed = true;
 }
 
@@ -947,6 +970,8 @@ void displayViewerTableModel::endEditCommand()
     else
         delete macro;
     m_editCommand = nullptr;
+    m_valueLists.clear();
+    m_valueListChildren = -1;
     m_updateSuppressed = false;
     if (push && rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

@@ -8,6 +8,7 @@
 #include "pdmuUndoCommand.h"
 
 #include <QString>
+#include <QVector>
 
 
 
@@ -73,6 +74,39 @@ private:
     PdmSharedTextCurve m_curve;
     QString m_oldText;
     QString m_newText;
+};
+
+// Samples of one numeric curve, each replaced as a PdmuUpdNumCurveDataValueCommand built
+// without applyNow would: in the order added, the old value read at the first redo, a row
+// outside the curve left alone; undo writes the old values back last first. For edits of many
+// cells, where a command per cell cost more than its write.
+class PDMU_EXPORT PdmuUpdNumCurveDataValuesCommand : public PdmuUndoCommand
+{
+    Q_OBJECT
+
+public:
+    PdmuUpdNumCurveDataValuesCommand(const PdmSharedNumericCurve &curve, PdmuUndoCommand *parent = nullptr,
+                                     QObject *widget = nullptr);
+    ~PdmuUpdNumCurveDataValuesCommand() override;
+
+    // Before the first redo only.
+    void add(int row, double value);
+    int sampleCount() const;
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    struct Sample
+    {
+        int row;
+        bool kept;
+        double oldValue;
+        double newValue;
+    };
+
+    PdmSharedNumericCurve m_curve;
+    QVector<Sample> m_samples;
 };
 
 // The sample of one dimension; the curve's current dimension is left as it was.

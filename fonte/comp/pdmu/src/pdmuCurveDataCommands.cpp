@@ -84,6 +84,63 @@ void PdmuUpdNumCurveDataValueCommand::undo()
         m_curve->replace(m_row, m_oldValue);
 }
 
+// ---- PdmuUpdNumCurveDataValuesCommand
+
+PdmuUpdNumCurveDataValuesCommand::PdmuUpdNumCurveDataValuesCommand(const PdmSharedNumericCurve &curve,
+                                                                   PdmuUndoCommand *parent, QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização no vetor de dados da curva"), parent,
+                      widget, pdmuCurveDataCommandsTag(curve)),
+      m_curve(curve)
+{
+    CALL_STACK_SCOPE("PdmuUpdNumCurveDataValuesCommand::PdmuUpdNumCurveDataValuesCommand");
+    if (curve && !curve->isDataLoaded())
+        curve->loadData();
+}
+
+PdmuUpdNumCurveDataValuesCommand::~PdmuUpdNumCurveDataValuesCommand()
+{
+    CALL_STACK_SCOPE("PdmuUpdNumCurveDataValuesCommand::~PdmuUpdNumCurveDataValuesCommand");
+}
+
+void PdmuUpdNumCurveDataValuesCommand::add(int row, double value)
+{
+    // Once per pasted cell: no scope.
+    m_samples.append({row, false, 0.0, value});
+}
+
+int PdmuUpdNumCurveDataValuesCommand::sampleCount() const
+{
+    CALL_STACK_SCOPE("PdmuUpdNumCurveDataValuesCommand::sampleCount");
+    return int(m_samples.size());
+}
+
+void PdmuUpdNumCurveDataValuesCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuUpdNumCurveDataValuesCommand::doRedo");
+    if (!m_curve)
+        return;
+    for (Sample &sample : m_samples) {
+        if (sample.row < 0 || sample.row >= m_curve->size())
+            continue;
+        if (firstTime) {
+            sample.oldValue = m_curve->value(sample.row);
+            sample.kept = true;
+        }
+        m_curve->replace(sample.row, sample.newValue);
+    }
+}
+
+void PdmuUpdNumCurveDataValuesCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuUpdNumCurveDataValuesCommand::undo");
+    if (!m_curve)
+        return;
+    for (auto it = m_samples.crbegin(); it != m_samples.crend(); ++it) {
+        if (it->kept && it->row >= 0 && it->row < m_curve->size())
+            m_curve->replace(it->row, it->oldValue);
+    }
+}
+
 // ---- PdmuUpdTextCurveDataValueCommand
 
 PdmuUpdTextCurveDataValueCommand::PdmuUpdTextCurveDataValueCommand(

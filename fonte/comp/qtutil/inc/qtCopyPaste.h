@@ -44,6 +44,9 @@ public:
     static QString removeSeparators(const QString &text);
     // The fields of pasted text, quotes undone and blanks outside quotes trimmed.
     static QList<Field> splitFields(const QString &text);
+    // Rows and columns of the block that text fills, as splitFields reads it, without making
+    // the fields: rows counts the lines, columns the widest line's fields (1 at least).
+    static void blockSize(const QString &text, int &rows, int &columns);
 
     // The errors the model gave during the operation, one per line.
     QString message() const { return m_message; }

@@ -53,22 +53,8 @@ bool QtBaseModel::supportDataType(const QClipboard *, QString &error)
 
 void QtBaseModel::getNeededSpace(int &rows, int &columns, const QString &text)
 {
-    rows = 0;
-    columns = 0;
-    if (text.isEmpty())
-        return;
-    rows = 1;
-    int running = 0;
-    const QList<QtCopyPaste::Field> fields = QtCopyPaste::splitFields(text);
-    for (const QtCopyPaste::Field &field : fields) {
-        ++running;
-        if (field.end == QtCopyPaste::Field::LineFeed) {
-            ++rows;
-            columns = qMax(columns, running);
-            running = 0;
-        }
-    }
-    columns = qMax(columns, qMax(running, 1));
+    // Counted without making the fields, which the paste makes again.
+    QtCopyPaste::blockSize(text, rows, columns);
 }
 
 bool QtBaseModel::canPasteData(QWidget *parent, const QModelIndex &index, QString &error, bool byColumns,

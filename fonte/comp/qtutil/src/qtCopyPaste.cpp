@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <utility>
+
 namespace {
 
 const QString kCopyPastePlainText = QStringLiteral("text/plain");
@@ -47,11 +49,15 @@ QString QtCopyPaste::removeSeparators(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QList<QtCopyPaste::Field> QtCopyPaste::splitFields(const QString &text)
+namespace {
+
+// Walks the fields of pasted text and gives each with what ended it; the values are made only
+// when Values is true (counting the block needs the ends alone).
+template <bool Values, class OnField>
+void copyPasteScanFields(const QString &text, OnField onField)
 {
-    QList<Field> fields;
     if (text.isEmpty())
-        return fields;
+        return;
     const int n = int(text.size());
     int i = 0;
     for (;;) {
@@ -66,28 +72,32 @@ QList<QtCopyPaste::Field> QtCopyPaste::splitFields(const QString &text)
                 const QChar c = text.at(i);
                 if (c == QLatin1Char('"')) {
                     if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                        value += c;
+                        if (Values)
+                            value += c;
                         i += 2;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                value += c;
+                if (Values)
+                    value += c;
                 ++i;
             }
             const int restStart = i;
             while (i < n && text.at(i) != QLatin1Char('\t') && text.at(i) != QLatin1Char('\n'))
                 ++i;
-            value += text.mid(restStart, i - restStart).trimmed();
+            if (Values)
+                value += text.mid(restStart, i - restStart).trimmed();
         } else {
             const int start = i;
             while (i < n && text.at(i) != QLatin1Char('\t') && text.at(i) != QLatin1Char('\n'))
                 ++i;
-            value = text.mid(start, i - start).trimmed();
+            if (Values)
+                value = text.mid(start, i - start).trimmed();
         }
         if (i >= n) {
-            fields.append({value, Field::EndOfText});
+            onField(std::move(value), QtCopyPaste::Field::EndOfText);
             break;
         }
         const bool lineFeed = text.at(i) != QLatin1Char('\t');
@@ -95,12 +105,41 @@ QList<QtCopyPaste::Field> QtCopyPaste::splitFields(const QString &text)
         // Spreadsheets end every line, the last one too, with a line feed: that ends the block
         // instead of writing an empty value over the cell below it.
         if (lineFeed && i >= n) {
-            fields.append({value, Field::EndOfText});
+            onField(std::move(value), QtCopyPaste::Field::EndOfText);
             break;
         }
-        fields.append({value, lineFeed ? Field::LineFeed : Field::Tab});
+        onField(std::move(value), lineFeed ? QtCopyPaste::Field::LineFeed : QtCopyPaste::Field::Tab);
     }
+}
+
+} // namespace
+
+QList<QtCopyPaste::Field> QtCopyPaste::splitFields(const QString &text)
+{
+    QList<Field> fields;
+    copyPasteScanFields<true>(text, [&fields](QString &&value, Field::End end) {
+        fields.append({std::move(value), end});
+    });
     return fields;
+}
+
+void QtCopyPaste::blockSize(const QString &text, int &rows, int &columns)
+{
+    rows = 0;
+    columns = 0;
+    if (text.isEmpty())
+        return;
+    rows = 1;
+    int running = 0;
+    copyPasteScanFields<false>(text, [&](QString &&, Field::End end) {
+        ++running;
+        if (end == Field::LineFeed) {
+            ++rows;
+            columns = qMax(columns, running);
+            running = 0;
+        }
+    });
+    columns = qMax(columns, qMax(running, 1));
 }
 
 void QtCopyPaste::addError(const QString &error)
