@@ -13,7 +13,6 @@
 #include "sgReadOnly.h"
 #include "sgUserLegendItem.h"
 #include "sg_tolua.h"
-#include "sgl_tolua.h"
 #include "sglLayersArea.h"
 
 #include <lua.hpp>
@@ -1540,19 +1539,6 @@ void sgLuaMarkFree(lua_State *L, int index)
         sgLuaModuleSetFree(L, index, true);
 }
 
-namespace {
-// Colours are copied wherever they are used: the SgColor:new of a change statement is
-// collected like a call-form colour instead of leaking.
-void sgLuaModuleLocalColours(lua_State *L)
-{
-    SG_LUA_STACK(L, 0);
-    luaL_getmetatable(L, "SgColor");
-    lua_getfield(L, -1, "new_local");
-    lua_setfield(L, -2, "new");
-    lua_pop(L, 1);
-}
-} // namespace
-
 void sgLuaOpenStyleProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenStyleProfile");
@@ -1638,12 +1624,8 @@ void sgLuaOpenTemplateProfile(lua_State *L)
     CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
     SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
-    // Both modules' classes first, then one pass of guards over them: a pass after each module
-    // walked the first one's classes and metatables twice (most of a template's environment).
-    tolua_sg_open(L);
-    tolua_sgl_open(L);
-    sgLuaGuardClassTables(L);
-    sgLuaModuleLocalColours(L);
+    openSgLuaModule(L);
+    openSglLuaModule(L);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const int tolua = lua_gettop(L);
@@ -1746,7 +1728,11 @@ int openSgLuaModule(lua_State *L)
     const int top = lua_gettop(L);
     tolua_sg_open(L);
     sgLuaGuardClassTables(L);
-    sgLuaModuleLocalColours(L);
+    // Colours are copied wherever they are used: the SgColor:new of a change statement is
+    // collected like a call-form colour instead of leaking.
+    luaL_getmetatable(L, "SgColor");
+    lua_getfield(L, -1, "new_local");
+    lua_setfield(L, -2, "new");
     lua_settop(L, top);
     return 1;
 }
