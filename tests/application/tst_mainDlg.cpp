@@ -1537,8 +1537,12 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stateFile), 60000);
     QFile::remove(stateFile);
     emit m_projectManager->projectStateChanged();
+    // Once the moment has passed (the state timer has fired), still no file.
+    auto *stateTimer = window->findChild<QTimer *>(QStringLiteral("windowStateTimer"));
+    QVERIFY(stateTimer);
+    QSignalSpy fired(stateTimer, &QTimer::timeout);
     window->resize(920, 720);
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 60000);
     QVERIFY(!QFileInfo::exists(stateFile));
     answerer.answers << QMessageBox::No;
     window->form().projectCloseAct->trigger();
@@ -1568,8 +1572,12 @@ void TestMainDlg::readOnlyFolderToldOnce()
     answerer.texts.clear();
     QString error;
     QVERIFY2(m_projectManager->openProject(file, error), qPrintable(error));
+    auto *stateTimer = window->findChild<QTimer *>(QStringLiteral("windowStateTimer"));
+    QVERIFY(stateTimer);
+    QSignalSpy fired(stateTimer, &QTimer::timeout);
     window->resize(930, 730);
-    QTest::qWait(1500);
+    // The state written (or not) once the timer has fired: no second box.
+    QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 60000);
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Aviso")});
     QVERIFY2(answerer.texts.first().contains(QStringLiteral("somente leitura")), qPrintable(answerer.texts.first()));
     answerer.answers << QMessageBox::No;

@@ -1,3 +1,4 @@
+#include "pdmdbBlankDatabase.h"
 #include "pdmdbDatabaseDump.h"
 #include "pdmdbTestProject.h"
 
@@ -636,9 +637,9 @@ private:
         // The same model written whole into a new file.
         const QString reference = m_dir.filePath(QStringLiteral("ref%1.zdb").arg(++m_files));
         {
-            PdmDbSQLite full(reference, s.dm.get());
+            PdmdbBlankDatabase full(reference, s.dm.get());
             full.versionMap() = s.db->versionMap();
-            QVERIFY2(full.createDatabase(error), qPrintable(error));
+            QVERIFY2(full.createFromBlank(error), qPrintable(error));
             full.setProject(s.project);
             QVERIFY2(full.save(true, error), qPrintable(context + QLatin1Char(' ') + error));
         }

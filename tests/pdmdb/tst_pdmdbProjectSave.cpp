@@ -165,6 +165,51 @@ private slots:
         QCOMPARE(storedState(&dm, project), before);
     }
 
+    // A project's load reads in one transaction: outside one, SQLite takes and drops the
+    // file's lock and looks for a journal for every statement. Every object the load
+    // registers finds the connection inside a transaction; afterwards it holds none.
+    void loadReadsInOneTransaction_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::newRow("eager") << false;
+        QTest::newRow("lazy") << true;
+    }
+
+    void loadReadsInOneTransaction()
+    {
+        QFETCH(bool, lazy);
+        const QString file = m_dir.filePath(QStringLiteral("oneRead%1.zdb").arg(++m_files));
+        QString error;
+        {
+            PdmDataManager dm;
+            PdmDbSQLite db(file, &dm);
+            QVERIFY2(pdmdbSaveNew(db, buildProject(&dm), error), qPrintable(error));
+        }
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        QSqlDatabase c = db.getConnection(error);
+        QVERIFY2(c.isValid(), qPrintable(error));
+        // BEGIN fails inside a transaction; one that begins is rolled back at once.
+        const auto inTransaction = [&c]() {
+            QSqlQuery probe(c);
+            if (!probe.exec(QStringLiteral("BEGIN")))
+                return true;
+            probe.exec(QStringLiteral("ROLLBACK"));
+            return false;
+        };
+        int inside = 0;
+        int outside = 0;
+        const QMetaObject::Connection watch =
+            connect(&dm, &PdmDataManager::objectAdded, this,
+                    [&](PdmId) { ++(inTransaction() ? inside : outside); });
+        const PdmSharedProject project = db.loadDatabase(lazy, error);
+        disconnect(watch);
+        QVERIFY2(project, qPrintable(error));
+        QVERIFY(inside > 0);
+        QCOMPARE(outside, 0);
+        QVERIFY(!inTransaction());
+    }
+
     void loadFailures()
     {
         const QString file = m_dir.filePath("broken.zdb");

@@ -538,9 +538,9 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             QStringList whole;
             QFile::remove(reference);
             {
-                PdmDbSQLite full(reference, s.dm.get());
+                PdmdbBlankDatabase full(reference, s.dm.get());
                 full.versionMap() = s.db->versionMap();
-                if (full.createDatabase(readError)) {
+                if (full.createFromBlank(readError)) {
                     full.setProject(s.project);
                     if (full.save(true, readError)) {
                         PdmDataManager readDm;

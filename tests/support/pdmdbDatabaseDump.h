@@ -26,16 +26,31 @@ inline QStringList databaseDump(const QString &file)
             if (table == QLatin1String("Version"))
                 continue;
             QSqlQuery q(c);
+            q.setForwardOnly(true);
             if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table))) {
                 out << table + QStringLiteral(": ") + q.lastError().text();
                 continue;
             }
+            // The names once per table: a record per row was most of a dump at -O0.
+            const QSqlRecord columns = q.record();
+            QStringList names;
+            for (int i = 0; i < columns.count(); ++i)
+                names << columns.fieldName(i);
+            const int wellColumn = table == QLatin1String("SectionVertex")
+                                       ? int(names.indexOf(QStringLiteral("idWell")))
+                                       : -1;
             QStringList rows;
             while (q.next()) {
-                const QSqlRecord record = q.record();
+                // A vertex on a well shows the well's name and position once the well is
+                // read; what the row keeps of them is a cache.
+                const bool onWell = wellColumn >= 0 && !q.value(wellColumn).isNull();
                 QStringList fields;
-                for (int i = 0; i < record.count(); ++i) {
-                    const QVariant v = record.value(i);
+                for (int i = 0; i < names.size(); ++i) {
+                    const QString &field = names.at(i);
+                    if (onWell && field != QLatin1String("idWell")
+                        && field != QLatin1String("idSection") && field != QLatin1String("vorder"))
+                        continue;
+                    const QVariant v = q.value(i);
                     QString text;
                     if (v.isNull())
                         text = QStringLiteral("NULL");
@@ -43,14 +58,6 @@ inline QStringList databaseDump(const QString &file)
                         text = QString::number(v.toDouble(), 'g', 17);
                     else
                         text = v.toString();
-                    // A vertex on a well shows the well's name and position once the well is
-                    // read; what the row keeps of them is a cache.
-                    const QString field = record.fieldName(i);
-                    if (table == QLatin1String("SectionVertex")
-                        && !record.value(QStringLiteral("idWell")).isNull()
-                        && field != QLatin1String("idWell") && field != QLatin1String("idSection")
-                        && field != QLatin1String("vorder"))
-                        continue;
                     fields << field + QLatin1Char('=') + text;
                 }
                 fields.sort();

@@ -6,6 +6,7 @@
 // application's stack, the project validation after every step, and saves into the file that
 // must read back, eagerly and lazily, as the model in memory.
 
+#include "pdmdbBlankDatabase.h"
 #include "pdmdbTestProject.h"
 
 #include "luaEnv.h"
@@ -149,9 +150,9 @@ struct PdmdbScriptSession
     {
         QFile::remove(reference);
         {
-            PdmDbSQLite full(reference, dm.get());
+            PdmdbBlankDatabase full(reference, dm.get());
             full.versionMap() = db->versionMap();
-            if (!full.createDatabase(*error))
+            if (!full.createFromBlank(*error))
                 return QStringList();
             full.setProject(project);
             if (!full.save(true, *error))

@@ -52,6 +52,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 constexpr int pdmuSnapshotFullVectorLimit = 2000;
@@ -569,12 +570,28 @@ private:
     {
         CALL_STACK_SCOPE("PdmuSnapshot::texts");
         if (values.size() > pdmuSnapshotFullVectorLimit) {
+            // Each text as its length (-1: null) and its UTF-16 units, hashed a block at a time:
+            // a conversion per text was most of a snapshot of a million rows at -O0.
             QCryptographicHash hash(QCryptographicHash::Sha1);
+            char block[1 << 16];
+            size_t used = 0;
             for (const QString &s : values) {
-                hash.addData(s.isNull() ? QByteArrayView("\x01", 1) : QByteArrayView("\x02", 1));
-                hash.addData(s.toUtf8());
-                hash.addData(QByteArrayView("\0", 1));
+                const qsizetype n = s.isNull() ? -1 : s.size();
+                const size_t bytes = n > 0 ? size_t(n) * sizeof(QChar) : 0;
+                if (used + sizeof(n) + bytes > sizeof(block)) {
+                    hash.addData(QByteArrayView(block, qsizetype(used)));
+                    used = 0;
+                }
+                std::memcpy(block + used, &n, sizeof(n));
+                used += sizeof(n);
+                if (bytes > sizeof(block) - used) {
+                    hash.addData(QByteArrayView(reinterpret_cast<const char *>(s.constData()), qsizetype(bytes)));
+                    continue;
+                }
+                std::memcpy(block + used, s.constData(), bytes);
+                used += bytes;
             }
+            hash.addData(QByteArrayView(block, qsizetype(used)));
             line(QStringLiteral("%1 values: %2 samples sha1 %3 invalid %4").arg(label)
                      .arg(values.size()).arg(QString::fromLatin1(hash.result().toHex()))
                      .arg(maskText(mask, values.size())));

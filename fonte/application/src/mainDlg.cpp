@@ -315,6 +315,7 @@ void MainDlg::setupDocks()
     viewMenu->addAction(m_displayTypesDock->toggleViewAction());
     viewMenu->addAction(m_savedViewsDock->toggleViewAction());
     m_windowStateTimer = new QTimer(this);
+    m_windowStateTimer->setObjectName(QStringLiteral("windowStateTimer"));
     m_windowStateTimer->setSingleShot(true);
     m_windowStateTimer->setInterval(1000);
     connect(m_windowStateTimer, &QTimer::timeout, this, [this]() {

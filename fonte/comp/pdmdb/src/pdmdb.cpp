@@ -727,6 +727,9 @@ PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
         return PdmSharedProject();
     if (!loadSchemaVersion(connection, error) || !checkSchemaVersion(connection, error))
         return PdmSharedProject();
+    // Each statement outside a transaction takes and drops the file's lock and looks for a
+    // journal left behind: an eager load runs hundreds.
+    PdmDbReadScope read(connection);
     const PdmId projectId = loadProjectId(connection, error);
     if (projectId.isNull())
         return PdmSharedProject();
