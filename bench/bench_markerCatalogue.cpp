@@ -206,7 +206,14 @@ int main(int argc, char **argv)
     BenchPlainCatalogue plain;
     BenchBestTimes floor;
     BenchBestTimes open;
-    const auto plainOpening = [&] { plain = benchPlainOpen(file, &error); };
+    // Each side frees what it made inside its own round, as the opening's catalogue, project and
+    // data manager end with its lambda (was: the floor freed the round before's hashes, so its first
+    // round, the best of three, freed none).
+    qsizetype plainMarkers = 0;
+    const auto plainOpening = [&] {
+        const BenchPlainCatalogue opened = benchPlainOpen(file, &error);
+        plainMarkers = opened.markers.size();
+    };
     const auto opening = [&] {
         PdmDataManager dm;
         PdmDbSQLite db(file, &dm);
@@ -219,6 +226,9 @@ int main(int argc, char **argv)
         floor.take(plainOpening);
         open.take(opening);
     }
+    // The floor's catalogue for the comparisons below, read once more outside the timing.
+    plain = benchPlainOpen(file, &error);
+    check.expect(plainMarkers == plain.markers.size(), "the timed floor's markers against the kept floor's");
     std::printf("open catalogue          %6lld ms  floor (rows into hashes) %6lld ms  ratio %.2f (limit 2; "
                 "processor time %.2f)\n",
                 benchMs(open.wallNs), benchMs(floor.wallNs), double(open.wallNs) / double(floor.wallNs),
