@@ -446,8 +446,10 @@ void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost_data()
 {
     QTest::addColumn<bool>("realScript");
     QTest::addColumn<int>("bytesPerCreation");
-    // The twin itself leaves one axis per display.
-    QTest::newRow("recording twin") << false << 4096;
+    // The twin itself leaves one axis per display: 3.4-3.9 KB a creation alone, 4.5-4.9 KB with
+    // its core shared with two busy loops (the figure moves with the machine's load, and 4 KB
+    // failed a loaded CI run); a display left alive keeps 1.9 MB.
+    QTest::newRow("recording twin") << false << 8192;
     // The track scripts' own toolkit objects made with "new" have no owner yet.
     QTest::newRow("real script") << true << 128 * 1024;
 }
@@ -461,7 +463,10 @@ void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost()
         QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
     const QList<PdmSharedCurve> curves{m_well.gr, m_well.res, m_well.rhob};
     QSharedPointer<PdmvWellDisplay> display;
-    size_t early = 0;
+    // The allocator's count is the whole process's: what another thread makes meanwhile (Qt's
+    // own, whose timing moves with the machine's load) lands in one window or the other, a
+    // creation's leak in both. The smaller of two windows of 40 creations is the creations' own.
+    size_t marks[3] = {0, 0, 0};
     for (int i = 1; i <= 100; ++i) {
         // The new display replaces the previous one, which the viewer then drops.
         QSharedPointer<PdmvWellDisplay> next = create(curves, {}, m_well.well, &message);
@@ -471,10 +476,11 @@ void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost()
         QCOMPARE(lua_gettop(m_host->luaEnv()->state()), 0);
         // The five sources; under the real script also the styles its tracks use.
         QVERIFY(m_host->toolkitPool()->size() >= 5);
-        if (i == 20)
-            early = tstAllocatedBytes();
+        if (i == 20 || i == 60)
+            marks[i == 20 ? 0 : 1] = tstAllocatedBytes();
     }
-    const double perCreation = (double(tstAllocatedBytes()) - double(early)) / 80.0;
+    marks[2] = tstAllocatedBytes();
+    const double perCreation = qMin(double(marks[1]) - double(marks[0]), double(marks[2]) - double(marks[1])) / 40.0;
     qInfo("%s: %.0f bytes kept per creation after the 20th", realScript ? "real script" : "twin", perCreation);
     QVERIFY2(perCreation < bytesPerCreation, qPrintable(QString::number(perCreation)));
     QCOMPARE(display->tagId(), 100);
