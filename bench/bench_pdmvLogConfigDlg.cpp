@@ -5,7 +5,8 @@
 // floor does less than the dialog), the trees of the two compared (exit 1 on a difference); and
 // "Aplicar" with every axis changed (title and fixed limits, the step left automatic) against the
 // same track commands made directly (title and limits), each with one redraw; after each, every
-// axis read back against the edit, its step still automatic (exit 1 on a difference). Bounds: opening < 200 ms
+// axis read back against the edit, its step still automatic (exit 1 on a difference); beside the
+// best rounds, the medians, processor time and minor page faults of both. Bounds: opening < 200 ms
 // and within 3x of its floor, applying within 2x (exit 2 when missed).
 #include "benchCallgrind.h"
 #include "benchPdmvWell.h"
@@ -304,11 +305,12 @@ int main(int argc, char **argv)
 
     // Every value axis gets a new title and new fixed limits; the rounds alternate two sets.
     int round = 0;
-    qint64 applying = -1;
     // Every axis read back after each "Aplicar" and each direct round, against the edit.
     int dialogWrong = 0, directWrong = 0;
     QString dialogFirst, directFirst, unused;
-    qint64 direct = -1;
+    // Every round's wall, processor time and minor page faults: a wall ratio over the instruction
+    // ratio is either waiting (processor time below the wall) or the memory the round touches.
+    BenchRoundTimes applyTimes, directTimes;
     // Under callgrind (see benchCallgrind.h) the fewest instructions of a round of each.
     long long applyIr = -1, directIr = -1;
     // "Aplicar" and the direct commands in turn, round after round.
@@ -336,16 +338,12 @@ int main(int argc, char **argv)
             const std::unique_ptr<PdmvLogConfigDlg> edit = edited(round);
             PdmvLogConfigDlg &dialog = *edit;
             dialog.applyBtn->setEnabled(true);
-            qint64 ns = 0;
-            const long long ir = benchCallgrindCount("apply", [&]() { ns = benchBestOf(1, [&]() { dialog.applyBtn->click(); }); });
+            const long long ir = benchCallgrindCount("apply", [&]() { applyTimes.take([&]() { dialog.applyBtn->click(); }); });
             applyIr = applyIr < 0 || (ir >= 0 && ir < applyIr) ? ir : applyIr;
-            if (applying < 0 || ns < applying)
-                applying = ns;
             dialogWrong += wrongAxes(tracks, round, dialogWrong ? &unused : &dialogFirst);
         }
         // Open as the dialog is during its own round, never applied.
         const std::unique_ptr<PdmvLogConfigDlg> idle = edited(round + 1);
-        qint64 ns = 0;
         const auto directRound = [&]() {
             ++round;
             for (int t = 0; t < tracks.size(); ++t) {
@@ -360,13 +358,12 @@ int main(int argc, char **argv)
             }
             scene.host->refresh(true);
         };
-        const long long ir = benchCallgrindCount("direct", [&]() { ns = benchBestOf(1, directRound); });
+        const long long ir = benchCallgrindCount("direct", [&]() { directTimes.take(directRound); });
         directIr = directIr < 0 || (ir >= 0 && ir < directIr) ? ir : directIr;
-        if (direct < 0 || ns < direct)
-            direct = ns;
         directWrong += wrongAxes(tracks, round, directWrong ? &unused : &directFirst);
     }
 
+    const qint64 applying = applyTimes.bestWall(), direct = directTimes.bestWall();
     const bool openOk = opening < 200000000 && opening <= 3 * openFloor;
     const bool applyOk = applying <= 2 * direct;
     std::printf("opening on %d tracks x %d curves (medians): %.2f ms against %.2f ms for the same form and tree "
@@ -378,6 +375,13 @@ int main(int argc, char **argv)
                 "with one redraw (ratio %.2f); bound 2x: %s\n",
                 double(applying) / 1e6, double(direct) / 1e6, direct > 0 ? double(applying) / double(direct) : 0.0,
                 applyOk ? "holds" : "FAILS");
+    std::printf("\"Aplicar\" rounds against direct rounds: medians %.2f ms against %.2f ms (%.2f); processor time "
+                "%.2f (best %.2f); minor page faults a round %lld against %lld\n",
+                double(applyTimes.medianWall()) / 1e6, double(directTimes.medianWall()) / 1e6,
+                double(applyTimes.medianWall()) / double(directTimes.medianWall()),
+                double(applyTimes.medianCpu()) / double(directTimes.medianCpu()),
+                double(applyTimes.bestCpu()) / double(directTimes.bestCpu()), applyTimes.medianFaults(),
+                directTimes.medianFaults());
     std::printf("axes read back against the edit, %d after \"Aplicar\" and %d after the direct commands: %s%s%s\n",
                 6 * kTracks * kCurves, 6 * kTracks * kCurves,
                 dialogWrong + directWrong == 0 ? "equal" : "DIFFER, ",

@@ -12,6 +12,7 @@
 #include "pdmWell.h"
 #include "pdmuUndoCommand.h"
 #include "pdmxuCurveOperations.h"
+#include "vectorState.h"
 
 #include <QTest>
 
@@ -33,6 +34,36 @@ PdmSharedCurveGroup tstCopyGroup(PdmDataManager *dm, const PdmSharedWell &well, 
     return group;
 }
 
+// A well with two groups of shifted depths and a curve of four values in the first.
+struct TstCopyWell
+{
+    PdmDataManager dm;
+    PdmSharedProject project = dm.createShared(new PdmProject());
+    PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W1")));
+    PdmSharedCurveGroup source;
+    PdmSharedCurveGroup target;
+    PdmSharedCurve curve;
+    TstCopyWell()
+    {
+        project->addWell(PdmWellHandle(well));
+        source = tstCopyGroup(&dm, well, QStringLiteral("R1"), {0, 1, 2, 3});
+        target = tstCopyGroup(&dm, well, QStringLiteral("R2"), {0.5, 1.5, 2.5, 3.5});
+        auto *raw = new PdmNumericCurve(QStringLiteral("LITO"), &dm);
+        curve = dm.createShared<PdmCurve>(raw);
+        curve->loadData(nullptr);
+        source->addCurve(curve, source);
+        raw->dataHandle().data()->vector()->setData({1, 2, 3, 4});
+    }
+};
+
+// Puts the upper halves of the vector registers in use, as some Qt calls leave them.
+void tstDirtyUpperHalves()
+{
+#if defined(__x86_64__)
+    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+#endif
+}
+
 } // namespace
 
 class TestPdmxuCurveCopy : public QObject
@@ -43,6 +74,7 @@ private slots:
     void initTestCase();
     void lithologyCodesStep_data();
     void lithologyCodesStep();
+    void resamplingClearsUpperHalves();
 };
 
 void TestPdmxuCurveCopy::initTestCase()
@@ -67,17 +99,10 @@ void TestPdmxuCurveCopy::lithologyCodesStep()
     QFETCH(QString, tag);
     QFETCH(bool, codes);
     QFETCH(QVector<double>, expected);
-    PdmDataManager dm;
-    PdmSharedProject project = dm.createShared(new PdmProject());
-    PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W1")));
-    project->addWell(PdmWellHandle(well));
-    const PdmSharedCurveGroup source = tstCopyGroup(&dm, well, QStringLiteral("R1"), {0, 1, 2, 3});
-    const PdmSharedCurveGroup target = tstCopyGroup(&dm, well, QStringLiteral("R2"), {0.5, 1.5, 2.5, 3.5});
-    auto *raw = new PdmNumericCurve(QStringLiteral("LITO"), &dm);
-    PdmSharedCurve curve = dm.createShared<PdmCurve>(raw);
-    curve->loadData(nullptr);
-    source->addCurve(curve, source);
-    raw->dataHandle().data()->vector()->setData({1, 2, 3, 4});
+    TstCopyWell fixture;
+    PdmDataManager &dm = fixture.dm;
+    const PdmSharedCurveGroup &target = fixture.target;
+    const PdmSharedCurve &curve = fixture.curve;
     if (!tag.isEmpty())
         curve->setSemantic(dm.addSemantic(
             new PdmSemantic(QStringLiteral("S"), PdmSemantic::Number, tag, false, false, 1, PdmId())));
@@ -88,6 +113,24 @@ void TestPdmxuCurveCopy::lithologyCodesStep()
     auto copy = pdmCast<PdmNumericCurve>(target->curve(QStringLiteral("LITO")));
     QVERIFY(copy);
     QCOMPARE(copy->dataHandle().data()->vector()->data(), expected);
+}
+
+// The resampling walk is SSE code: run with the upper halves in use it took 2.5 times as long on
+// the benchmark's machine. They are cleared before it, so a copy comes back with them clear.
+void TestPdmxuCurveCopy::resamplingClearsUpperHalves()
+{
+    if (upperVectorStateInUse() < 0)
+        QSKIP("this processor does not report the AVX state in use");
+    TstCopyWell fixture;
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("- Cópia"));
+    tstDirtyUpperHalves();
+    QCOMPARE(upperVectorStateInUse(), 1);
+    QVERIFY(PdmxuCurveOperations::copyCurveResampled(&fixture.dm, fixture.curve, fixture.target,
+                                                     QStringLiteral("LITO"), 13, false, parent.get()));
+    QCOMPARE(upperVectorStateInUse(), 0);
+    const auto copy = pdmCast<PdmNumericCurve>(fixture.target->curve(QStringLiteral("LITO")));
+    QVERIFY(copy);
+    QCOMPARE(copy->dataHandle().data()->vector()->data(), (QVector<double>{1.5, 2.5, 3.5, -99999}));
 }
 
 QTEST_MAIN(TestPdmxuCurveCopy)

@@ -20,6 +20,7 @@
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "vectorState.h"
 
 #include <QBitArray>
 #include <QCoreApplication>
@@ -716,6 +717,10 @@ PdmSharedNumericData curveOpsResampleNumeric(PdmDataManager *dataManager, const 
             }
         });
     };
+    // The walk is SSE code with a division on every row. A tree drop reached it with the upper
+    // halves of the vector registers left in use by what ran before (89 of 90 resamplings in
+    // bench_treeDataOperations), and then the walk took 2.5 times as long.
+    clearUpperVectorState();
     // Rows past the values' end read as missing, as NA does.
     const bool checked = sourceHasNa || available < int(from.size());
     if (checked && marks)
