@@ -25,12 +25,14 @@ class TstItem : public SgLegendItem
 {
 public:
     explicit TstItem(bool shown = true) : SgLegendItem(nullptr), m_shown(shown) {}
-    void draw(SgPainter *painter, int symbolWidth, int, int) override
+    void draw(SgPainter *painter, int symbolWidth, int margin, int) override
     {
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         painter->transformation()->deviceRect(&x1, &x2, &y1, &y2);
         cell = QRect(QPoint(x1, y1), QPoint(x2, y2));
         symbol = symbolWidth;
+        // Every item places its text at symbolWidth + margin.
+        textX = (long long)symbolWidth + margin;
         ++draws;
     }
     bool visible() const override { return m_shown; }
@@ -41,6 +43,7 @@ public:
     }
     QRect cell;
     int symbol = 0;
+    long long textX = 0;
     int draws = 0;
 
 private:
@@ -218,6 +221,19 @@ void TstSgLegendArea::hostileSizes()
     QVERIFY(item->draws <= 3);
     if (item->draws > 0)
         QVERIFY(QRect(0, 0, 100, 60).contains(item->cell));
+    // A symbol of any size: an item's text position (symbol and margin added) stays an int.
+    for (const double size : {1e12, -1e12}) {
+        auto wide = tstLegend(100, 60, 1, 1);
+        auto *probe = new TstItem;
+        wide->addItem(probe);
+        // In millimetres a size past the int range reads as INT_MAX pixels.
+        wide->setSizeUnit(MM);
+        wide->setMargin(1);
+        wide->setSymbolSize(size);
+        wide->draw(c.painter.get());
+        QCOMPARE(probe->draws, 1);
+        QVERIFY2(std::abs(probe->textX) <= std::numeric_limits<int>::max(), qPrintable(QString::number(probe->textX)));
+    }
 }
 
 void TstSgLegendArea::hiddenItems()

@@ -8,6 +8,8 @@
 #include "sgPen.h"
 #include "sgStyle.h"
 
+#include <climits>
+
 SgColorLegendItem::SgColorLegendItem(SgColorScale *scale, int division)
     : SgLegendItem(nullptr), m_scale(scale), m_division(division),
       m_boxStyle(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM), new SgBrush(FS_SOLID, SgColor::white),
@@ -29,7 +31,8 @@ std::string SgColorLegendItem::label() const
         return std::string();
     // formatValue hands back a buffer of the scale that the next call overwrites.
     const std::string low = m_scale->formatValue(m_division);
-    return low + " a " + m_scale->formatValue(m_division + 1);
+    // A script's division may be the last int.
+    return low + " a " + m_scale->formatValue(m_division < INT_MAX ? m_division + 1 : m_division);
 }
 
 void SgColorLegendItem::draw(SgPainter *painter, int symbolWidth, int margin, int)

@@ -284,13 +284,16 @@ void SgLegendArea::layoutItems(SgPainter *painter)
     const int rows = m_orientation == 1 ? p : g;
     const bool mm = m_sizeUnit == MM;
     const int marginX = painter->sizeToPixelsX(m_margin, mm), marginY = painter->sizeToPixelsY(m_margin, mm);
-    const int symbol = painter->sizeToPixelsX(m_symbolSize, mm);
+    // Every item adds the symbol and the margin for its text: a quarter of the int range each
+    // (far beyond any device) keeps the sum an int.
+    const int symbol = std::clamp(painter->sizeToPixelsX(m_symbolSize, mm), INT_MIN / 4, INT_MAX / 4);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     transformation()->deviceRect(&x1, &x2, &y1, &y2);
     // A script's counts and sizes may be any int: only the cells that hold an item are laid out,
     // and a margin or cell beyond the area is bounded by it (nothing drawn changes).
     const int areaW = std::max(0, x2 - x1 + 1), areaH = std::max(0, y2 - y1 + 1);
-    const int mx = std::clamp(marginX, -areaW, areaW), my = std::clamp(marginY, -areaH, areaH);
+    const int mx = std::clamp(std::clamp(marginX, -areaW, areaW), INT_MIN / 4, INT_MAX / 4),
+              my = std::clamp(marginY, -areaH, areaH);
     int cw = 0, ch = 0, extraW = 0, extraH = 0;
     sgLegendCellSize(x2 - x1, cols, mx, painter->sizeToPixelsX(m_minWidth, mm),
                      painter->sizeToPixelsX(m_maxWidth, mm), &cw, &extraW);
