@@ -2,17 +2,10 @@
 #include <QEvent>
 #include <QTest>
 
+#include "dirtyUpperHalves.h"
 #include "vectorState.h"
 
 namespace {
-
-// Puts the upper halves in use, as the Qt calls named in vectorState.h do.
-void dirtyUpperHalves()
-{
-#if defined(__x86_64__)
-    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
-#endif
-}
 
 class Receiver : public QObject
 {
@@ -41,7 +34,7 @@ private Q_SLOTS:
 
     void clearingClears()
     {
-        dirtyUpperHalves();
+        tstDirtyUpperHalves();
         QCOMPARE(upperVectorStateInUse(), 1);
         clearUpperVectorState();
         QCOMPARE(upperVectorStateInUse(), 0);
@@ -53,7 +46,7 @@ private Q_SLOTS:
         Receiver receiver;
         QEvent event(QEvent::User);
         installVectorStateCleaner(QCoreApplication::instance());
-        dirtyUpperHalves();
+        tstDirtyUpperHalves();
         QCOMPARE(upperVectorStateInUse(), 1);
         QCoreApplication::sendEvent(&receiver, &event);
         QCOMPARE(receiver.stateSeen, 0);
