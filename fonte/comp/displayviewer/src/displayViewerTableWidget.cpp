@@ -76,10 +76,13 @@ DisplayViewerTableWidget::~DisplayViewerTableWidget()
     CALL_STACK_SCOPE("DisplayViewerTableWidget::~DisplayViewerTableWidget");
     // A viewer that goes during an edition frees its group and leaves nothing on the stack.
     cancelEdition();
-    // The delegates and the model read the styles: let them go first.
-    setModel(nullptr);
+    // The model reads the styles: it goes first, and the view falls back on Qt's empty model
+    // (setting no model instead reset both headers first: 2.8 M instructions a window). The
+    // delegates read the styles only to draw or edit, which a view going away no longer does.
     delete m_proxy;
+    m_proxy = nullptr;
     delete m_model;
+    m_model = nullptr;
     for (auto &s : m_curveStyles)
         delete s.second;
     delete m_indexStyle;
