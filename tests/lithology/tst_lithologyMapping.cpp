@@ -498,8 +498,8 @@ void TestLithologyMapping::undoRestoresTheWell()
 }
 
 // The lookups are SSE code, which ran 1.9 times as long with the upper halves of the vector
-// registers in use (as Qt's hash of a text leaves them: the well's group names, an unknown code's
-// text): they run with them clear.
+// registers in use (as Qt's hash of a text leaves them): they run with them clear, and an unknown
+// code's text hashed among them leaves them clear.
 void TestLithologyMapping::lookupsRunWithUpperHalvesClear_data()
 {
     QTest::addColumn<bool>("listUnknown");

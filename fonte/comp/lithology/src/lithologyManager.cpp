@@ -375,10 +375,9 @@ void LithologyManager::mapCodes(const LithologyMapping &mapping, const PdmNumeri
     // times the lookups themselves.
     QSet<quint64> codesSeen;
     QSet<QString> textsSeen;
-    // The lookups are SSE code. A hash of a text (the caller's of the well's group names, ours of
-    // an unknown code's) leaves the upper halves of the vector registers in use on processors
-    // with VAES (Qt 6.4's string hash returns without clearing them), and with them in use the
-    // loop took 1.9 times as long in bench_lithologyMapping.
+    // The lookups are SSE code. With the upper halves of the vector registers in use (as Qt 6.4's
+    // hash of a text left them after the caller's hash of the well's group names) the loop took
+    // 1.9 times as long in bench_lithologyMapping.
     clearUpperVectorState();
     for (int r = first; r < first + count && r < values.size(); ++r) {
         bool known = true;
@@ -399,8 +398,6 @@ void LithologyManager::mapCodes(const LithologyMapping &mapping, const PdmNumeri
             textsSeen.insert(text);
             unknown->append(text);
         }
-        // The text's hash leaves them in use again.
-        clearUpperVectorState();
     }
 }
 
