@@ -110,6 +110,8 @@ private:
                           const PdmConstVectorInterface<double> *values, int row);
 
     void setUp();
+    // values() off the stored units' path, out of line and reached by a direct jump (hidden).
+    [[gnu::noinline, gnu::visibility("hidden")]] bool convertedValues(int i, double *x, double *y) const;
     bool acceptable(int row) const;
     double storedIndexValue(int row) const;
 
@@ -131,6 +133,8 @@ private:
     int m_last = -1;
     Conversion m_indexConversion;
     Conversion m_curveConversion;
+    // Both views present and both conversions the identity: values() reads the stored values.
+    bool m_storedUnits = false;
     // The views' stored values, reached once through their virtual bases.
     const PdmConstVectorInterface<double> *m_indexValues = nullptr;
     const PdmConstVectorInterface<double> *m_curveValues = nullptr;

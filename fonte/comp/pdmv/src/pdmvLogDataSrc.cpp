@@ -233,6 +233,7 @@ void PdmvLogDataSrc::updateConversions()
     const bool verticalTag = semantic && semantic->tag() == QLatin1String("verticaldepth");
     m_indexConversion = conversionOf(m_workIndex.data(), !m_workDatum.isVertical() && !verticalTag);
     m_curveConversion = conversionOf(m_workCurve.data(), true);
+    m_storedUnits = m_indexValues && m_curveValues && m_indexConversion.identity && m_curveConversion.identity;
 }
 
 void PdmvLogDataSrc::curveUnitChanged()
@@ -424,6 +425,24 @@ bool PdmvLogDataSrc::currentDomainLimits(int *first, int *last) const
 }
 
 bool PdmvLogDataSrc::values(int i, double *x, double *y) const
+{
+    // Per sample: in stored units the two reads and the validity in line, without the frame the
+    // conversions' path needs (the series' hit tests and the fills' searches call it per sample).
+    if (m_storedUnits) {
+        const qsizetype rows = std::min(m_indexValues->size(), m_curveValues->size());
+        if (i >= 0 && i < rows) {
+            const double sx = m_indexValues->value(i), sy = m_curveValues->value(i);
+            const bool valid = !m_curveValues->isNa(i) && m_curveValues->isValid(i) && m_indexValues->isValid(i);
+            // factor * v + offset with factor 1 and offset 0: v + 0.0 (a negative zero turns positive).
+            pdmvLogSetOut(x, sx + 0.0);
+            pdmvLogSetOut(y, sy + 0.0);
+            return valid;
+        }
+    }
+    return convertedValues(i, x, y);
+}
+
+bool PdmvLogDataSrc::convertedValues(int i, double *x, double *y) const
 {
     if (!m_indexValues || !m_curveValues || i < 0 || i >= m_indexValues->size() || i >= m_curveValues->size()) {
         pdmvLogSetOut(x, 0);
