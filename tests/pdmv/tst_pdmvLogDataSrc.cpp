@@ -334,6 +334,9 @@ void tst_PdmvLogDataSrc::blockValuesAsValues_data()
     QTest::newRow("depth in ft, GR NA") << "GR" << "ft" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0 << false;
     QTest::newRow("sea level in ft, porosity in %")
         << "NPHI" << "ft" << "%" << 4 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0 << false;
+    // Flags on the first and last rows of the block and of mask bytes, on both vectors.
+    QTest::newRow("flags at byte edges") << "RHOB" << "" << "" << 1 << "edge flags" << 100.0 << 3 << 1 << 45 << true << 0
+                                         << false;
     // Zero is the NA value and some samples are negative zeros: they keep their sign.
     QTest::newRow("NA value 0") << "GR" << "" << "" << 1 << "zero NA" << 100.0 << 0 << 1 << 40 << true << 0 << false;
     QTest::newRow("true vertical depth") << "GR" << "m" << "" << 1 << "vertical" << 400.0 << 0 << 1 << 600 << false << 0 << false;
@@ -363,6 +366,14 @@ void tst_PdmvLogDataSrc::blockValuesAsValues()
         w.gr->setNaValue(true, 0.0);
         for (int row = first + 5; row < first + 25; ++row)
             w.gr->replace(row, row % 3 == 0 ? -0.0 : row % 3 == 1 ? 0.0 : -1.5);
+    }
+    if (change == QLatin1String("edge flags")) {
+        for (int row = first; row < first + count; ++row) {
+            if (row == first || row == first + count - 1 || row % 8 == 0 || row % 8 == 7)
+                w.rhob->setValid(row, false);
+            if (row % 8 == 3)
+                w.index->dataVector()->setValid(row, false);
+        }
     }
     const PdmSharedNumericCurve shown = curve == QLatin1String("GR")     ? w.gr
                                         : curve == QLatin1String("RHOB") ? w.rhob

@@ -126,6 +126,8 @@ private:
     bool m_enabled = false;
     bool m_inGroupBlock = false;
     bool m_pendingUpdate = false;
+    // Both views present and both conversions the identity: values() reads the stored values.
+    bool m_storedUnits = false;
     mutable std::string m_name;
     mutable std::string m_unitXText;
     mutable std::string m_unitYText;
@@ -133,8 +135,6 @@ private:
     int m_last = -1;
     Conversion m_indexConversion;
     Conversion m_curveConversion;
-    // Both views present and both conversions the identity: values() reads the stored values.
-    bool m_storedUnits = false;
     // The views' stored values, reached once through their virtual bases.
     const PdmConstVectorInterface<double> *m_indexValues = nullptr;
     const PdmConstVectorInterface<double> *m_curveValues = nullptr;
