@@ -236,6 +236,17 @@ public:
     int m_ubox[kRoots] = {LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF};
     // Root class by metatable (see sgLuaWatchResult).
     std::unordered_map<const void *, int> m_roots;
+    // tolua++'s answers for a userdata of a class metatable and a type text of the generated
+    // binding (sgLuaIsUserType): class metatables live as long as the state, and what each is
+    // changes only when a module registers classes (the answers are then forgotten).
+    struct TypeQuestionHash
+    {
+        std::size_t operator()(const std::pair<const void *, const char *> &q) const
+        {
+            return std::hash<const void *>()(q.first) * 31u + std::hash<const void *>()(q.second);
+        }
+    };
+    std::unordered_map<std::pair<const void *, const char *>, bool, TypeQuestionHash> m_typeAnswers;
     int m_gcRef = LUA_NOREF;
 
 private:
@@ -313,7 +324,7 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
     // A value that an owner took meanwhile is the owner's. The metatable is pushed only when the
     // value is still Lua's to collect, and popped on every path.
     if (record.collectable && lua_isuserdata(L, -1) && !sgLuaMarkedHeld(L, value) && lua_getmetatable(L, -1)) {
-        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        sgLuaPushCollected(L);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, const_cast<void *>(value));
             lua_pushvalue(L, -3);
@@ -329,6 +340,46 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
 }
 
 } // namespace
+
+int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err)
+{
+    SG_LUA_STACK(L, 0);
+    SgLuaKeepWatch *watch = lo > 0 && lua_type(L, lo) == LUA_TUSERDATA ? sgLuaKeepWatch(L, false) : nullptr;
+    if (!watch || !lua_getmetatable(L, lo))
+        return tolua_isusertype(L, lo, type, def, err);
+    const std::pair<const void *, const char *> question(lua_topointer(L, -1), type);
+    const auto known = watch->m_typeAnswers.find(question);
+    if (known != watch->m_typeAnswers.end()) {
+        lua_pop(L, 1);
+        if (known->second)
+            return 1;
+        // As tolua++ tells a refusal.
+        err->index = lo;
+        err->array = 0;
+        err->type = type;
+        return 0;
+    }
+    // Only a class metatable (tolua++ keeps registry[metatable] = its name) is remembered.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool isClass = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    const int answer = tolua_isusertype(L, lo, type, def, err);
+    if (isClass) {
+        try {
+            watch->m_typeAnswers.emplace(question, answer != 0);
+        } catch (...) {
+            // Not remembered: asked again next time.
+        }
+    }
+    return answer;
+}
+
+void sgLuaForgetTypeAnswers(lua_State *L, bool prepare)
+{
+    SG_LUA_STACK(L, 0);
+    if (SgLuaKeepWatch *watch = sgLuaKeepWatch(L, prepare))
+        watch->m_typeAnswers.clear();
+}
 
 void sgLuaSettleKept(lua_State *L)
 {
@@ -390,7 +441,7 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
     if (value) {
         bool collectable = false;
         // Out of Lua's collection while kept.
-        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        sgLuaPushCollected(L);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, value);
             lua_rawget(L, -2);

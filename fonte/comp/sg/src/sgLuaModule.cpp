@@ -98,7 +98,8 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
     {"SglLayersArea", "addStyle", {3, 0, 0}, 0, true, {"@layerStyle"}, false},
 };
 
-// Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
+// Registry key of the weak-keyed set of objects that Lua made and nobody else holds (true; false
+// once held or freed).
 const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 // Registry key of the values that getters returned: partOf[part] = {owner, getter, arguments...}.
 // The owner is the object the getter was called on (a reachable part keeps it alive); the getter
@@ -170,7 +171,7 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
     if (!free) {
         // An absent key is not added (see sgLuaRawClear).
         lua_rawget(L, -2);
-        const bool present = !lua_isnil(L, -1);
+        const bool present = lua_toboolean(L, -1) != 0;
         lua_pop(L, 1);
         if (!present) {
             lua_pop(L, 1);
@@ -178,10 +179,9 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
         }
         lua_pushvalue(L, index);
     }
-    if (free)
-        lua_pushboolean(L, 1);
-    else
-        lua_pushnil(L);
+    // A value no longer free reads false until its userdata goes: the key stays in the set, which
+    // a removal and the next key's insertion would make Lua rebuild far more often.
+    lua_pushboolean(L, free ? 1 : 0);
     lua_rawset(L, -3);
     lua_pop(L, 1);
 }
@@ -201,7 +201,7 @@ bool sgLuaModuleIsFree(lua_State *L, int index)
 bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
 {
     SG_LUA_STACK(L, 0);
-    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+    sgLuaPushCollected(L);
     bool owned = false;
     if (lua_istable(L, -1)) {
         lua_pushlightuserdata(L, object);
@@ -257,7 +257,9 @@ void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int firs
     lua_rawget(L, -2);
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
-        lua_newtable(L);
+        // Room for a style's pen, brush and font: a set grown from empty is rebuilt at each of
+        // its first keys.
+        lua_createtable(L, 0, 4);
         sgLuaModuleMakeWeak(L, "k");
         lua_pushvalue(L, owner);
         lua_pushvalue(L, -2);
@@ -1057,7 +1059,7 @@ bool sgLuaModuleInternalName(lua_State *L, int index)
     if (lua_type(L, index) != LUA_TSTRING)
         return false;
     const char *key = lua_tostring(L, index);
-    return key[0] == '.' || !std::strncmp(key, "__", 2) || !std::strncmp(key, "tolua_", 6);
+    return key[0] == '.' || (key[0] == '_' && key[1] == '_') || (key[0] == 't' && !std::strncmp(key, "tolua_", 6));
 }
 
 // True when the value at index is a class table (tolua++ keeps registry[name] = metatable and
@@ -1101,12 +1103,29 @@ int sgLuaModuleEventRefused(lua_State *L, const char *why)
 
 const char sgLuaModuleForeignText[] = "the argument is no object of the toolkit.";
 
+// The event's original when it is a C function without upvalues (the binding's own events): it
+// then runs on the guard's own frame, which holds just its arguments, without a second call
+// through Lua. Null for any other original, which is called through Lua.
+lua_CFunction sgLuaModuleEventPlainOriginal(lua_State *L)
+{
+    const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleEventOriginal));
+    if (!original)
+        return nullptr;
+    if (lua_getupvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal), 1)) {
+        lua_pop(L, 1);
+        return nullptr;
+    }
+    return original;
+}
+
 // An event of a metatable (new index, call, operators): called only with a value whose
 // metatable holds it (either operand of an operator).
 int sgLuaModuleEvent(lua_State *L)
 {
     if (!sgLuaModuleEventOwns(L, 1) && !(lua_gettop(L) >= 2 && sgLuaModuleEventOwns(L, 2)))
         return sgLuaModuleEventRefused(L, sgLuaModuleForeignText);
+    if (const lua_CFunction original = sgLuaModuleEventPlainOriginal(L))
+        return original(L);
     lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
@@ -1124,6 +1143,15 @@ int sgLuaModuleIndexEvent(lua_State *L)
         return 1;
     }
     lua_settop(L, 2);
+    if (const lua_CFunction original = sgLuaModuleEventPlainOriginal(L)) {
+        // One result, as the event gives: the first of the original's.
+        const int results = original(L);
+        if (results < 1)
+            lua_pushnil(L);
+        else if (results > 1)
+            lua_pop(L, results - 1);
+        return 1;
+    }
     lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
     lua_insert(L, 1);
     lua_call(L, 2, 1);
@@ -1679,6 +1707,9 @@ void sgLuaGuardClassTables(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaGuardClassTables");
     SG_LUA_STACK(L, 0);
+    // A module registered classes: what tolua++ answered about types may have changed.
+    sgLuaForgetTypeAnswers(L, true);
+    sgLuaNoteCollected(L);
     const int top = lua_gettop(L);
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     const int globals = lua_gettop(L);
@@ -1735,6 +1766,7 @@ void registerSgLuaTypes(lua_State *L)
     tolua_open(L);
     tolua_sg_reg_types(L);
     lua_settop(L, top);
+    sgLuaForgetTypeAnswers(L, false);
 }
 
 int openSgLuaModule(lua_State *L)

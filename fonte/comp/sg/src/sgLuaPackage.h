@@ -30,6 +30,11 @@
 #error "TOLUA_RELEASE removes the argument checks of the bindings"
 #endif
 
+// The argument checks ask tolua++ once per state, class and type text (sgLuaKeep.cpp).
+int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err);
+#undef tolua_isusertype
+#define tolua_isusertype(L, lo, type, def, err) sgLuaIsUserType(L, lo, type, def, err)
+
 // A nil text reaches the operations as the empty text (tolua++ would hand them a null pointer).
 inline const char *sgLuaTextArgument(lua_State *L, int narg, const char *def)
 {
