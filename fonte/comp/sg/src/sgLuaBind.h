@@ -137,6 +137,10 @@ void sgLuaSettleKept(lua_State *L);
 int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err);
 // Forgets those answers (a module registers classes); prepare: makes the state's record first.
 void sgLuaForgetTypeAnswers(lua_State *L, bool prepare);
+// tolua_pushusertype for the generated binding: the same steps, with the class metatable, its
+// table of userdata by address and tolua++'s answer on a userdata's class kept per state (type:
+// a literal, as above).
+void sgLuaPushUserType(lua_State *L, void *value, const char *type);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).
 bool sgLuaIsFree(lua_State *L, int index);
 // Pushes the registry table under key (the address of key's text), made on first use.

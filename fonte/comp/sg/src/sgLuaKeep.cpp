@@ -247,6 +247,17 @@ public:
         }
     };
     std::unordered_map<std::pair<const void *, const char *>, bool, TypeQuestionHash> m_typeAnswers;
+    // For sgLuaPushUserType: by type text, the registry references of its class metatable and of
+    // the table of its userdata by address; by metatable and type text, whether a userdata of the
+    // metatable is pushed as the type unchanged (tolua++'s "tolua_super" entry). Forgotten with
+    // the answers above.
+    struct ClassRefs
+    {
+        int metatable = LUA_NOREF;
+        int boxes = LUA_NOREF;
+    };
+    std::unordered_map<const char *, ClassRefs> m_classRefs;
+    std::unordered_map<std::pair<const void *, const char *>, bool, TypeQuestionHash> m_keepsClass;
     int m_gcRef = LUA_NOREF;
 
 private:
@@ -284,13 +295,17 @@ int sgLuaKeepWatchClose(lua_State *L)
 
 SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
 {
-    if (L == sgLuaKeepLastState && sgLuaKeepLastWatch)
+    // Only a main thread is remembered: its state's close forgets it (sgLuaKeepWatchClose), where
+    // a coroutine's address may hold another state's thread once the coroutine is collected.
+    const bool mainThread = lua_pushthread(L) == 1;
+    lua_pop(L, 1);
+    if (mainThread && L == sgLuaKeepLastState && sgLuaKeepLastWatch)
         return sgLuaKeepLastWatch;
     lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
     auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, -1));
     lua_pop(L, 1);
     if (slot || !make) {
-        if (slot && *slot) {
+        if (mainThread && slot && *slot) {
             sgLuaKeepLastState = L;
             sgLuaKeepLastWatch = *slot;
         }
@@ -303,8 +318,10 @@ SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
-    sgLuaKeepLastState = L;
-    sgLuaKeepLastWatch = *slot;
+    if (mainThread) {
+        sgLuaKeepLastState = L;
+        sgLuaKeepLastWatch = *slot;
+    }
     return *slot;
 }
 
@@ -377,8 +394,135 @@ int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error
 void sgLuaForgetTypeAnswers(lua_State *L, bool prepare)
 {
     SG_LUA_STACK(L, 0);
-    if (SgLuaKeepWatch *watch = sgLuaKeepWatch(L, prepare))
+    if (SgLuaKeepWatch *watch = sgLuaKeepWatch(L, prepare)) {
         watch->m_typeAnswers.clear();
+        watch->m_keepsClass.clear();
+        for (const auto &refs : watch->m_classRefs) {
+            luaL_unref(L, LUA_REGISTRYINDEX, refs.second.metatable);
+            luaL_unref(L, LUA_REGISTRYINDEX, refs.second.boxes);
+        }
+        watch->m_classRefs.clear();
+    }
+}
+
+namespace {
+// The references of the type's class metatable and userdata table, made on first use; null when
+// the type has no class metatable (or the references cannot be made).
+const SgLuaKeepWatch::ClassRefs *sgLuaClassRefs(lua_State *L, SgLuaKeepWatch *watch, const char *type)
+{
+    SG_LUA_STACK(L, 0);
+    const auto known = watch->m_classRefs.find(type);
+    if (known != watch->m_classRefs.end())
+        return &known->second;
+    if (!lua_checkstack(L, 4))
+        return nullptr;
+    // Where tolua++ finds them: registry[type], its "tolua_ubox" or the registry's.
+    luaL_getmetatable(L, type);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return nullptr;
+    }
+    lua_pushliteral(L, "tolua_ubox");
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+    }
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 2);
+        return nullptr;
+    }
+    SgLuaKeepWatch::ClassRefs refs;
+    refs.boxes = luaL_ref(L, LUA_REGISTRYINDEX);
+    refs.metatable = luaL_ref(L, LUA_REGISTRYINDEX);
+    try {
+        return &watch->m_classRefs.emplace(type, refs).first->second;
+    } catch (...) {
+        luaL_unref(L, LUA_REGISTRYINDEX, refs.metatable);
+        luaL_unref(L, LUA_REGISTRYINDEX, refs.boxes);
+        return nullptr;
+    }
+}
+
+// Whether tolua++ leaves a userdata of the class metatable at the top as it is when it is pushed
+// as type (registry.tolua_super[metatable][type]); the metatable is popped.
+bool sgLuaKeepsClass(lua_State *L, SgLuaKeepWatch *watch, const char *type)
+{
+    SG_LUA_STACK(L, -1);
+    const std::pair<const void *, const char *> question(lua_topointer(L, -1), type);
+    const auto known = watch->m_keepsClass.find(question);
+    if (known != watch->m_keepsClass.end()) {
+        lua_pop(L, 1);
+        return known->second;
+    }
+    const int metatable = lua_gettop(L);
+    lua_pushliteral(L, "tolua_super");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    bool keeps = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, metatable);
+        lua_rawget(L, -2);
+        if (lua_istable(L, -1)) {
+            lua_pushstring(L, type);
+            lua_rawget(L, -2);
+            keeps = lua_toboolean(L, -1) == 1;
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    // Only a class metatable (registry[metatable] is its name) is remembered.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool isClass = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    if (isClass) {
+        try {
+            watch->m_keepsClass.emplace(question, keeps);
+        } catch (...) {
+            // Not remembered: asked again next time.
+        }
+    }
+    return keeps;
+}
+} // namespace
+
+void sgLuaPushUserType(lua_State *L, void *value, const char *type)
+{
+    SG_LUA_STACK(L, 1);
+    SgLuaKeepWatch *watch = value ? sgLuaKeepWatch(L, false) : nullptr;
+    const SgLuaKeepWatch::ClassRefs *refs = watch ? sgLuaClassRefs(L, watch, type) : nullptr;
+    if (!refs) {
+        tolua_pushusertype(L, value, type);
+        return;
+    }
+    // tolua++'s steps, with the class's tables found by reference.
+    lua_rawgeti(L, LUA_REGISTRYINDEX, refs->metatable); // mt
+    lua_rawgeti(L, LUA_REGISTRYINDEX, refs->boxes);     // mt ubox
+    lua_pushlightuserdata(L, value);
+    lua_rawget(L, -2); // mt ubox ubox[value]
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushlightuserdata(L, value);
+        *static_cast<void **>(lua_newuserdata(L, sizeof(void *))) = value; // mt ubox key new
+        lua_pushvalue(L, -1);
+        lua_insert(L, -4); // mt new ubox key new
+        lua_rawset(L, -3); // mt new ubox
+        lua_pop(L, 1);     // mt new
+        lua_pushvalue(L, -2);
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, -2);
+    } else {
+        lua_remove(L, -2); // mt ubox[value]
+        // A userdata of a class that is the type or derives from it stays; any other takes the
+        // type's metatable.
+        if (!lua_getmetatable(L, -1) || !sgLuaKeepsClass(L, watch, type)) {
+            lua_pushvalue(L, -2);
+            lua_setmetatable(L, -2);
+        }
+    }
+    lua_remove(L, -2);
 }
 
 void sgLuaSettleKept(lua_State *L)
