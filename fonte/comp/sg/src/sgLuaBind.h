@@ -141,6 +141,17 @@ void sgLuaForgetTypeAnswers(lua_State *L, bool prepare);
 // table of userdata by address and tolua++'s answer on a userdata's class kept per state (type:
 // a literal, as above).
 void sgLuaPushUserType(lua_State *L, void *value, const char *type);
+// For the guard: a mark taken as a guarded function starts (it counts the guarded call), and
+// then whether the userdata at index is the one the function's only push made, with no guarded
+// call inside it: a userdata made there is in none of the module's records.
+struct SgLuaPushMark
+{
+    const void *watch;
+    unsigned pushes;
+    unsigned guards;
+};
+SgLuaPushMark sgLuaMarkPushes(lua_State *L);
+bool sgLuaMadeSince(lua_State *L, int index, const SgLuaPushMark &mark);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).
 bool sgLuaIsFree(lua_State *L, int index);
 // Pushes the registry table under key (the address of key's text), made on first use.

@@ -13,6 +13,7 @@
 #include "sgTextBox.h"
 
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -237,27 +238,45 @@ public:
     // Root class by metatable (see sgLuaWatchResult).
     std::unordered_map<const void *, int> m_roots;
     // tolua++'s answers for a userdata of a class metatable and a type text of the generated
-    // binding (sgLuaIsUserType): class metatables live as long as the state, and what each is
-    // changes only when a module registers classes (the answers are then forgotten).
-    struct TypeQuestionHash
+    // binding: whether it is of the type (sgLuaIsUserType), and whether pushed as the type it
+    // keeps its metatable (tolua++'s "tolua_super" entry, sgLuaPushUserType). Class metatables
+    // live as long as the state, and what each is changes only when a module registers classes
+    // (the answers are then forgotten). One answer a slot: a question whose slot holds another is
+    // asked of tolua++ again.
+    struct TypeAnswer
     {
-        std::size_t operator()(const std::pair<const void *, const char *> &q) const
-        {
-            return std::hash<const void *>()(q.first) * 31u + std::hash<const void *>()(q.second);
-        }
+        const void *metatable = nullptr;
+        const char *type = nullptr;
+        bool yes = false;
     };
-    std::unordered_map<std::pair<const void *, const char *>, bool, TypeQuestionHash> m_typeAnswers;
+    static constexpr std::size_t kTypeSlots = 512;
+    TypeAnswer m_isType[kTypeSlots];
+    TypeAnswer m_keepsClass[kTypeSlots];
+    static std::size_t typeSlot(const void *metatable, const char *type)
+    {
+        const auto h = (reinterpret_cast<std::uintptr_t>(metatable) >> 4) * 0x9E3779B1u
+            ^ (reinterpret_cast<std::uintptr_t>(type) >> 2) * 0x85EBCA6Bu;
+        return std::size_t(h >> 7) % kTypeSlots;
+    }
+    void forgetTypeAnswers()
+    {
+        for (std::size_t i = 0; i < kTypeSlots; ++i)
+            m_isType[i] = m_keepsClass[i] = TypeAnswer();
+    }
     // For sgLuaPushUserType: by type text, the registry references of its class metatable and of
-    // the table of its userdata by address; by metatable and type text, whether a userdata of the
-    // metatable is pushed as the type unchanged (tolua++'s "tolua_super" entry). Forgotten with
-    // the answers above.
+    // the table of its userdata by address. Forgotten with the answers above.
     struct ClassRefs
     {
         int metatable = LUA_NOREF;
         int boxes = LUA_NOREF;
     };
     std::unordered_map<const char *, ClassRefs> m_classRefs;
-    std::unordered_map<std::pair<const void *, const char *>, bool, TypeQuestionHash> m_keepsClass;
+    // Counts of sgLuaPushUserType's pushes and of the guarded calls, and the userdata made by the
+    // last push that made one (sgLuaMarkPushes).
+    unsigned m_pushes = 0;
+    unsigned m_guards = 0;
+    const void *m_made = nullptr;
+    unsigned m_madeAt = 0;
     int m_gcRef = LUA_NOREF;
 
 private:
@@ -296,11 +315,12 @@ int sgLuaKeepWatchClose(lua_State *L)
 SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
 {
     // Only a main thread is remembered: its state's close forgets it (sgLuaKeepWatchClose), where
-    // a coroutine's address may hold another state's thread once the coroutine is collected.
+    // a coroutine's address may hold another state's thread once the coroutine is collected (no
+    // coroutine lives at the address of a living state's main thread).
+    if (L == sgLuaKeepLastState && sgLuaKeepLastWatch)
+        return sgLuaKeepLastWatch;
     const bool mainThread = lua_pushthread(L) == 1;
     lua_pop(L, 1);
-    if (mainThread && L == sgLuaKeepLastState && sgLuaKeepLastWatch)
-        return sgLuaKeepLastWatch;
     lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
     auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, -1));
     lua_pop(L, 1);
@@ -364,11 +384,11 @@ int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error
     SgLuaKeepWatch *watch = lo > 0 && lua_type(L, lo) == LUA_TUSERDATA ? sgLuaKeepWatch(L, false) : nullptr;
     if (!watch || !lua_getmetatable(L, lo))
         return tolua_isusertype(L, lo, type, def, err);
-    const std::pair<const void *, const char *> question(lua_topointer(L, -1), type);
-    const auto known = watch->m_typeAnswers.find(question);
-    if (known != watch->m_typeAnswers.end()) {
+    const void *metatable = lua_topointer(L, -1);
+    SgLuaKeepWatch::TypeAnswer &known = watch->m_isType[SgLuaKeepWatch::typeSlot(metatable, type)];
+    if (known.metatable == metatable && known.type == type) {
         lua_pop(L, 1);
-        if (known->second)
+        if (known.yes)
             return 1;
         // As tolua++ tells a refusal.
         err->index = lo;
@@ -382,11 +402,9 @@ int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error
     lua_pop(L, 1);
     const int answer = tolua_isusertype(L, lo, type, def, err);
     if (isClass) {
-        try {
-            watch->m_typeAnswers.emplace(question, answer != 0);
-        } catch (...) {
-            // Not remembered: asked again next time.
-        }
+        known.metatable = metatable;
+        known.type = type;
+        known.yes = answer != 0;
     }
     return answer;
 }
@@ -395,8 +413,7 @@ void sgLuaForgetTypeAnswers(lua_State *L, bool prepare)
 {
     SG_LUA_STACK(L, 0);
     if (SgLuaKeepWatch *watch = sgLuaKeepWatch(L, prepare)) {
-        watch->m_typeAnswers.clear();
-        watch->m_keepsClass.clear();
+        watch->forgetTypeAnswers();
         for (const auto &refs : watch->m_classRefs) {
             luaL_unref(L, LUA_REGISTRYINDEX, refs.second.metatable);
             luaL_unref(L, LUA_REGISTRYINDEX, refs.second.boxes);
@@ -450,18 +467,18 @@ const SgLuaKeepWatch::ClassRefs *sgLuaClassRefs(lua_State *L, SgLuaKeepWatch *wa
 bool sgLuaKeepsClass(lua_State *L, SgLuaKeepWatch *watch, const char *type)
 {
     SG_LUA_STACK(L, -1);
-    const std::pair<const void *, const char *> question(lua_topointer(L, -1), type);
-    const auto known = watch->m_keepsClass.find(question);
-    if (known != watch->m_keepsClass.end()) {
+    const void *metatable = lua_topointer(L, -1);
+    SgLuaKeepWatch::TypeAnswer &known = watch->m_keepsClass[SgLuaKeepWatch::typeSlot(metatable, type)];
+    if (known.metatable == metatable && known.type == type) {
         lua_pop(L, 1);
-        return known->second;
+        return known.yes;
     }
-    const int metatable = lua_gettop(L);
+    const int at = lua_gettop(L);
     lua_pushliteral(L, "tolua_super");
     lua_rawget(L, LUA_REGISTRYINDEX);
     bool keeps = false;
     if (lua_istable(L, -1)) {
-        lua_pushvalue(L, metatable);
+        lua_pushvalue(L, at);
         lua_rawget(L, -2);
         if (lua_istable(L, -1)) {
             lua_pushstring(L, type);
@@ -477,15 +494,29 @@ bool sgLuaKeepsClass(lua_State *L, SgLuaKeepWatch *watch, const char *type)
     const bool isClass = lua_type(L, -1) == LUA_TSTRING;
     lua_pop(L, 1);
     if (isClass) {
-        try {
-            watch->m_keepsClass.emplace(question, keeps);
-        } catch (...) {
-            // Not remembered: asked again next time.
-        }
+        known.metatable = metatable;
+        known.type = type;
+        known.yes = keeps;
     }
     return keeps;
 }
 } // namespace
+
+SgLuaPushMark sgLuaMarkPushes(lua_State *L)
+{
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    if (!watch)
+        return SgLuaPushMark{nullptr, 0, 0};
+    return SgLuaPushMark{watch, watch->m_pushes, ++watch->m_guards};
+}
+
+bool sgLuaMadeSince(lua_State *L, int index, const SgLuaPushMark &mark)
+{
+    const SgLuaKeepWatch *watch = mark.watch ? sgLuaKeepWatch(L, false) : nullptr;
+    return watch && watch == mark.watch && watch->m_guards == mark.guards && watch->m_pushes == mark.pushes + 1
+        && watch->m_madeAt == watch->m_pushes && watch->m_made && lua_type(L, index) == LUA_TUSERDATA
+        && lua_topointer(L, index) == watch->m_made;
+}
 
 void sgLuaPushUserType(lua_State *L, void *value, const char *type)
 {
@@ -493,9 +524,12 @@ void sgLuaPushUserType(lua_State *L, void *value, const char *type)
     SgLuaKeepWatch *watch = value ? sgLuaKeepWatch(L, false) : nullptr;
     const SgLuaKeepWatch::ClassRefs *refs = watch ? sgLuaClassRefs(L, watch, type) : nullptr;
     if (!refs) {
+        if (watch)
+            ++watch->m_pushes;
         tolua_pushusertype(L, value, type);
         return;
     }
+    ++watch->m_pushes;
     // tolua++'s steps, with the class's tables found by reference.
     lua_rawgeti(L, LUA_REGISTRYINDEX, refs->metatable); // mt
     lua_rawgeti(L, LUA_REGISTRYINDEX, refs->boxes);     // mt ubox
@@ -513,6 +547,8 @@ void sgLuaPushUserType(lua_State *L, void *value, const char *type)
         lua_setmetatable(L, -2);
         lua_pushvalue(L, TOLUA_NOPEER);
         lua_setfenv(L, -2);
+        watch->m_made = lua_topointer(L, -1);
+        watch->m_madeAt = watch->m_pushes;
     } else {
         lua_remove(L, -2); // mt ubox[value]
         // A userdata of a class that is the type or derives from it stays; any other takes the

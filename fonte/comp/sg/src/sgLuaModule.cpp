@@ -486,11 +486,12 @@ void sgLuaModuleClearEntry(lua_State *L, const char *key, int index)
 // an owner the host freed), whose address now holds another object: a part that no longer holds
 // gives way to a fresh userdata of the object. A new object is nobody's part and given to nobody
 // yet, whatever the earlier one at its address was (its userdata outlives it until collected).
-void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
+// fresh: the userdata was made by the call itself (sgLuaMadeSince), in no record yet.
+void sgLuaModuleFreshResult(lua_State *L, int index, bool made, bool fresh)
 {
     SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
-    if (!slot || !*slot || !lua_checkstack(L, 4))
+    if (!slot || !*slot || fresh || !lua_checkstack(L, 4))
         return;
     if (made) {
         sgLuaModuleClearEntry(L, sgLuaModulePartOfKey, index);
@@ -862,6 +863,7 @@ int sgLuaModuleGuard(lua_State *L)
         }
 
     const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleOriginal));
+    const SgLuaPushMark pushes = sgLuaMarkPushes(L);
     int results = -1;
     char failure[256] = "";
     try {
@@ -888,7 +890,7 @@ int sgLuaModuleGuard(lua_State *L)
         for (int r = top - results + 1; r <= top; ++r) {
             if (!lua_isuserdata(L, r))
                 continue;
-            sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0);
+            sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0, sgLuaMadeSince(L, r, pushes));
             // Toolkit objects and sources are watched; other values are parts of the object asked.
             if (sgLuaWatchResult(L, r)) {
                 if (self && *self)
