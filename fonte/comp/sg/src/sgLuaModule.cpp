@@ -1105,9 +1105,10 @@ int sgLuaModuleEventRefused(lua_State *L, const char *why)
 
 const char sgLuaModuleForeignText[] = "the argument is no object of the toolkit.";
 
-// The event's original when it is a C function without upvalues (the binding's own events): it
-// then runs on the guard's own frame, which holds just its arguments, without a second call
-// through Lua. Null for any other original, which is called through Lua.
+// The event's original when it is a C function without upvalues (the binding's own index
+// events, which raise no error of their own): it then runs on the guard's own frame, which holds
+// just its arguments, without a second call through Lua. Null for any other original, which is
+// called through Lua.
 lua_CFunction sgLuaModuleEventPlainOriginal(lua_State *L)
 {
     const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleEventOriginal));
@@ -1126,8 +1127,8 @@ int sgLuaModuleEvent(lua_State *L)
 {
     if (!sgLuaModuleEventOwns(L, 1) && !(lua_gettop(L) >= 2 && sgLuaModuleEventOwns(L, 2)))
         return sgLuaModuleEventRefused(L, sgLuaModuleForeignText);
-    if (const lua_CFunction original = sgLuaModuleEventPlainOriginal(L))
-        return original(L);
+    // Through Lua: the binding's errors here (a call of what is no class, an operator's operand)
+    // are raised where they name no script line.
     lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);

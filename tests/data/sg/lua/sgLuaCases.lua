@@ -152,6 +152,12 @@ return {
       results = { 1, false, false, true, false, false, true,
                   "error in function 'setColor'.\n     argument #1 is 'SgColor'; 'SgPen' expected.\n",
                   "error in function 'setR'.\n     argument #1 is 'const SgColor'; 'SgColor' expected.\n", 4 } },
+    { name = "the binding's own event errors name no script line", script = [[
+        local ok1, e1 = pcall(function() local c = SgColor(1, 2, 3) return c() end)
+        local ok2, e2 = pcall(function() return black + black end)
+        return ok1, e1, ok2, e2 ]],
+      results = { false, "Attempt to call a non-callable object.", false,
+                  "Attempt to perform operation on an invalid operand" } },
     { name = "delete of nil", script = [[ SgPen.delete(nil) ]],
       error = "invalid 'self' in function 'delete'" },
     { name = "class tables and bases", script = [[
