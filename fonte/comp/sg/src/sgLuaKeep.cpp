@@ -378,12 +378,14 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
 
 } // namespace
 
+// tolua++'s own functions are called in parentheses: the binding's macros of the same names
+// (sgLuaPackage.h) would make them these functions again in a batch that saw them.
 int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err)
 {
     SG_LUA_STACK(L, 0);
     SgLuaKeepWatch *watch = lo > 0 && lua_type(L, lo) == LUA_TUSERDATA ? sgLuaKeepWatch(L, false) : nullptr;
     if (!watch || !lua_getmetatable(L, lo))
-        return tolua_isusertype(L, lo, type, def, err);
+        return (tolua_isusertype)(L, lo, type, def, err);
     const void *metatable = lua_topointer(L, -1);
     SgLuaKeepWatch::TypeAnswer &known = watch->m_isType[SgLuaKeepWatch::typeSlot(metatable, type)];
     if (known.metatable == metatable && known.type == type) {
@@ -400,7 +402,7 @@ int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error
     lua_rawget(L, LUA_REGISTRYINDEX);
     const bool isClass = lua_type(L, -1) == LUA_TSTRING;
     lua_pop(L, 1);
-    const int answer = tolua_isusertype(L, lo, type, def, err);
+    const int answer = (tolua_isusertype)(L, lo, type, def, err);
     if (isClass) {
         known.metatable = metatable;
         known.type = type;
@@ -526,7 +528,7 @@ void sgLuaPushUserType(lua_State *L, void *value, const char *type)
     if (!refs) {
         if (watch)
             ++watch->m_pushes;
-        tolua_pushusertype(L, value, type);
+        (tolua_pushusertype)(L, value, type);
         return;
     }
     ++watch->m_pushes;
