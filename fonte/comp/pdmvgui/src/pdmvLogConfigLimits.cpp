@@ -47,13 +47,14 @@ QString scaleText(SgAxe *axe, double value)
     return QString::fromStdString(axe->scale()->formatNumber(value));
 }
 
-// The label without a trailing " (unit)".
+// The label without a trailing " (unit)", sought in place: "Aplicar" compares every axis's title.
 QString titleWithoutUnit(SgAxe *axe, const QString &unit)
 {
     QString title = QString::fromStdString(axe->nameExt());
-    const QString suffix = QStringLiteral(" (") + unit + QLatin1Char(')');
-    if (!unit.isEmpty() && title.endsWith(suffix))
-        title.chop(suffix.size());
+    const qsizetype n = title.size(), u = unit.size();
+    if (u > 0 && n >= u + 3 && title.at(n - 1) == QLatin1Char(')') && title.at(n - u - 3) == QLatin1Char(' ')
+        && title.at(n - u - 2) == QLatin1Char('(') && QStringView(title).sliced(n - u - 1, u) == unit)
+        title.truncate(n - u - 3);
     return title.isEmpty() ? QString::fromStdString(axe->name()) : title;
 }
 
@@ -658,15 +659,22 @@ struct PdmvLogConfigDlg::LimitsTrackLookups
     {
         if (!headerRead) {
             header = track->headerArea();
+            logHeader = dynamic_cast<SglLogAxeArea *>(header);
             headerRead = true;
         }
         return header;
+    }
+    SglLogAxeArea *logHeaderArea()
+    {
+        headerArea();
+        return logHeader;
     }
 
 private:
     PdmvTrack *track = nullptr;
     QString key;
     SgArea *header = nullptr;
+    SglLogAxeArea *logHeader = nullptr;
     bool keyRead = false;
     bool headerRead = false;
 };
@@ -781,7 +789,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown, Limit
             // 3.5 Backup.
             if (log && valueAxe) {
                 if (!record.backupAxe) {
-                    if (auto *logArea = dynamic_cast<SglLogAxeArea *>(lookups->headerArea()))
+                    if (SglLogAxeArea *logArea = lookups->logHeaderArea())
                         record.backupAxe = logArea->backupAxe(axe);
                 }
                 QString presentBackupFirst, presentBackupSecond;
