@@ -192,11 +192,7 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::readLimits");
     QList<LimitsRecord> records;
-    QList<PdmvWellDisplay::SharedTrack> tracks;
-    if (multiWellDisplay)
-        tracks = multiWellDisplay->trackListByTemplate(well, QString());
-    else if (wellDisplay)
-        tracks = wellDisplay->trackListByTemplate(QString());
+    const QList<PdmvWellDisplay::SharedTrack> tracks = wellTracks(well);
     PdmvStyleManager *styles = display() ? display()->styleManager() : nullptr;
     for (int column = 0; column < tracks.size(); ++column) {
         const QSharedPointer<PdmvTrack> &track = tracks.at(column);
