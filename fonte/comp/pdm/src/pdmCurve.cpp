@@ -157,6 +157,7 @@ void PdmCurve::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
     const PdmSharedSemantic current = m_semantic.toStrongRef();
     if (current == semantic)
         return;
+    pdmAdvanceAttributeGeneration();
     // A working copy or an object of the session (a temporary id) is no use of its semantic.
     if (id().isPersistent()) {
         if (!fromStorage) {
