@@ -193,10 +193,11 @@ DisplayViewerGenericTableModel::ColumnRead &DisplayViewerGenericTableModel::colu
 
 QVariant DisplayViewerGenericTableModel::numericDisplayData(ColumnRead &read, int row, int curveColumn) const
 {
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericDisplayData");
+    // Per cell: a scope only where the curve loads.
     PdmNumericCurve *numeric = read.numeric.data();
     // Loaded, the curve reads through its carrier's vector: the one given the work unit.
     if (!numeric->isDataLoaded()) {
+        CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericDisplayData");
         if (!numeric->loadData(nullptr))
             return QVariant();
         read.unitGiven = false;
@@ -616,7 +617,7 @@ Qt::ItemFlags DisplayViewerGenericTableModel::flags(const QModelIndex &index) co
 
 QVariant DisplayViewerGenericTableModel::data(const QModelIndex &index, int role) const
 {
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::data");
+    // Per cell, only dispatching: the scopes are the called parts'.
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     switch (role) {
@@ -663,7 +664,7 @@ bool DisplayViewerGenericTableModel::setData(const QModelIndex &index, const QVa
 
 QVariant DisplayViewerGenericTableModel::displayData(const QModelIndex &index) const
 {
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::displayData");
+    // Per cell, as data.
     if (index.column() < indexColumnCount)
         return indexDisplayData(index.row(), index.column());
     return curveDisplayData(index.row(), index.column() - indexColumnCount);
@@ -685,7 +686,7 @@ QVariant DisplayViewerGenericTableModel::fontData(const QModelIndex &) const
 
 double DisplayViewerGenericTableModel::numericValue(const PdmSharedNumericCurve &curve, int row, int) const
 {
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericValue");
+    // Per cell, plain reads: no call-stack scope.
     if (!curve || row < 0 || row >= curve->size())
         return curve && curve->hasNa() ? curve->naValue() : DBL_MAX;
     // Loaded (it has a size), the curve reads through its carrier's vector.
@@ -744,13 +745,14 @@ QVariant DisplayViewerGenericTableModel::indexDisplayData(int row, int column) c
 
 QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
 {
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
-    // With a data manager the styles signal their changes: what a column reads is resolved once.
+    // With a data manager the styles signal their changes: what a column reads is resolved once,
+    // and its cells are read without a scope here (numericDisplayData opens one where it loads).
     if (dataManager) {
         ColumnRead &read = columnRead(curveColumn);
         if (read.numeric)
             return numericDisplayData(read, row, curveColumn);
     }
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
     const PdmSharedCurve curve = curveAt(curveColumn);
     // The style as curveStyle finds it, without a shared copy per cell.
     const auto styleFound = curveStyles.constFind(curve.data());
