@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QPainter>
 #include <QPixmap>
+#include <QtAlgorithms>
 
 #include <algorithm>
 #include <cfloat>
@@ -39,7 +40,7 @@ QString displayViewerFixedText(double value, int digits)
     }
     // value = mantissa * 2^exponent is an exact half of the last digit kept when its lowest set
     // bit stands for 2^-(digits + 1).
-    if (exponent + __builtin_ctzll(mantissa) == -(digits + 1))
+    if (exponent + int(qCountTrailingZeroBits(quint64(mantissa))) == -(digits + 1))
         return QString::number(value, 'f', digits);
     char text[360];
     const std::to_chars_result written =
