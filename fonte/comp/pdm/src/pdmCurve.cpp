@@ -305,8 +305,8 @@ bool PdmNumericCurve::loadData(QString *error)
 
 bool PdmNumericCurve::isDataLoaded() const
 {
-    // Asked per shown cell: a plain accessor, without a call-stack scope.
-    return currentVector() != nullptr;
+    // Asked per shown cell: a plain accessor, without a call-stack scope (nor currentVector's).
+    return m_current != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
