@@ -4,6 +4,7 @@
 // loop over the same two vectors with the same validity tests (converted: the same loop reading
 // the data model's work views in those units), measured in the same run; and the narrowing to a
 // window. Every sample's values and validity, read either way, are compared with the plain loop's.
+// Beside them, the same loop over an empty out-of-line call: the least any per-sample call costs.
 #include "benchCallgrind.h"
 #include "benchOutputC.h"
 #include "benchTiming.h"
@@ -28,14 +29,42 @@ const int benchLdsRounds = 9;
 
 volatile double benchLdsSink = 0;
 
-qint64 benchLdsValues(const PdmvLogDataSrc &source)
+qint64 benchLdsValues(const PdmvLogDataSrc &source, int rounds = benchLdsRounds)
 {
-    return benchBestOf(benchLdsRounds, [&source]() {
+    return benchBestOf(rounds, [&source]() {
         double sum = 0;
         int valid = 0;
         for (int i = 0; i < benchLdsRows; ++i) {
             double x = 0, y = 0;
             if (source.values(i, &x, &y)) {
+                sum += x + y;
+                ++valid;
+            }
+        }
+        benchLdsSink = sum + valid;
+    });
+}
+
+// What any per-sample call costs in the same loop: an out-of-line function that only writes two
+// values. The sum lives in memory across a call (no vector register outlives one), so each
+// sample's add waits for the store and load of the one before; the plain loop keeps it in a
+// register. Printed beside, no ratio of its own.
+[[gnu::noinline]] bool benchLdsEmptyValues(int i, double *x, double *y)
+{
+    asm volatile("" ::: "memory");
+    *x = i;
+    *y = 1.0;
+    return true;
+}
+
+qint64 benchLdsEmptyCalls()
+{
+    return benchBestOf(benchLdsRounds, []() {
+        double sum = 0;
+        int valid = 0;
+        for (int i = 0; i < benchLdsRows; ++i) {
+            double x = 0, y = 0;
+            if (benchLdsEmptyValues(i, &x, &y)) {
                 sum += x + y;
                 ++valid;
             }
@@ -179,7 +208,8 @@ int main(int argc, char **argv)
         });
     };
     // In turn, round after round: the floors, blocks, then sample by sample.
-    qint64 plain = -1, plainConverted = -1, blocksStored = -1, blocksConverted = -1, asStored = -1, asConverted = -1;
+    qint64 plain = -1, plainConverted = -1, blocksStored = -1, blocksConverted = -1, asStored = -1, asConverted = -1,
+           emptyCalls = -1;
     const auto best = [](qint64 *kept, qint64 now) { *kept = *kept < 0 ? now : std::min(*kept, now); };
     for (int round = 0; round < 3; ++round) {
         best(&plain, plainRound());
@@ -188,6 +218,7 @@ int main(int argc, char **argv)
         best(&blocksConverted, benchLdsBlocks(*converted));
         best(&asStored, benchLdsValues(*stored));
         best(&asConverted, benchLdsValues(*converted));
+        best(&emptyCalls, benchLdsEmptyCalls());
     }
 
     BenchOutputCheck check;
@@ -241,12 +272,19 @@ int main(int argc, char **argv)
                 double(plainConverted) * perSample);
     std::printf("values(), ft below sea level and kg/m3: %.2f ns per sample (ratio %.2f)\n",
                 double(asConverted) * perSample, double(asConverted) / double(plainConverted));
+    std::printf("the same loop over an out-of-line call that only writes two values: %.2f ns per sample\n",
+                double(emptyCalls) * perSample);
     std::printf("setCurrentDomain on %d rows: %.2f us\n", benchLdsRows, double(window) / 100.0 / 1000.0);
     // Under callgrind: the instructions of one block read of every sample and of its floor.
     benchCallgrindRatio(
         "blockValues(), stored units", [&] { benchLdsBlocks(*stored, 1); }, [&] { plainRound(1); });
     benchCallgrindRatio(
         "blockValues(), ft below sea level and kg/m3", [&] { benchLdsBlocks(*converted, 1); },
+        [&] { plainConvertedRound(1); });
+    benchCallgrindRatio(
+        "values(), stored units", [&] { benchLdsValues(*stored, 1); }, [&] { plainRound(1); });
+    benchCallgrindRatio(
+        "values(), ft below sea level and kg/m3", [&] { benchLdsValues(*converted, 1); },
         [&] { plainConvertedRound(1); });
     check.report();
     return check.exitCode();

@@ -107,6 +107,8 @@ private slots:
     void errorInsideTheLoop_data();
     void errorInsideTheLoop();
     void collectedObjectsKeepTheirVectors();
+    void workUnitChosenInsideTheLoop_data();
+    void workUnitChosenInsideTheLoop();
 };
 
 void tst_PdmLuaVectorShortcuts::initTestCase()
@@ -379,6 +381,110 @@ void tst_PdmLuaVectorShortcuts::collectedObjectsKeepTheirVectors()
     QCOMPARE(c->data().at(0), 39.0);
     QCOMPARE(b->data().at(1), double(b->data().size() + 40));
     QCOMPARE(c->data().at(1), double(c->data().size() + 39));
+}
+
+void tst_PdmLuaVectorShortcuts::workUnitChosenInsideTheLoop_data()
+{
+    // Every way a script has of choosing or dropping the work unit of curve b, taken at step 3
+    // of a loop, between the read and the write or after the write: every read and write after
+    // it follows it. In the routes, curve is the curve object, id its vector's identity text.
+    QTest::addColumn<QString>("loop");
+    QTest::addColumn<QString>("prelude");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("toCentimetres");
+    QTest::addColumn<int>("firstWriteAfter");
+
+    struct Route
+    {
+        const char *name;
+        const char *route;
+    };
+    const Route choose[] = {
+        {"curve's setWorkUnit", "curve:setWorkUnit('cm')"},
+        {"a new vector object's setWorkUnit", "curve:data():setWorkUnit('cm')"},
+        {"another object of the curve", "project:well(1):curveGroup(1):curve('b'):setWorkUnit('cm')"},
+        {"field written", "_workUnits[id] = 'cm'"},
+        {"field written with rawset", "rawset(_workUnits, id, 'cm')"},
+        {"field written through an alias", "local w = _workUnits; (function() w[id] = 'cm' end)()"},
+        {"field written in a coroutine", "coroutine.wrap(function() _workUnits[id] = 'cm' end)()"},
+        {"table replaced", "_workUnits = {[id] = 'cm'}"},
+        {"table replaced through _G", "_G._workUnits = {[id] = 'cm'}"},
+        {"thread's globals replaced",
+         "setfenv(0, setmetatable({_workUnits = {[id] = 'cm'}}, {__index = getfenv(0)}))"},
+    };
+    const Route drop[] = {
+        {"stored unit chosen", "curve:setWorkUnit('m')"},
+        {"field cleared", "_workUnits[id] = nil"},
+        {"field cleared with rawset", "rawset(_workUnits, id, nil)"},
+        {"field made no text", "_workUnits[id] = false"},
+        {"table emptied", "_workUnits = {}"},
+        {"table removed", "_workUnits = nil"},
+        {"table made a number", "_workUnits = 5"},
+    };
+    const QString readThrough[][2] = {
+        {QStringLiteral("values"), QStringLiteral("for i, v in c:values() do %1 end")},
+        {QStringLiteral("at"), QStringLiteral("for i = 1, c:size() do local v = c:at(i) %1 end")},
+    };
+    const QString bodies[][2] = {
+        {QStringLiteral("3"), QStringLiteral("out[#out + 1] = v if i == 3 then %1 end c:replace(i, 1)")},
+        {QStringLiteral("4"), QStringLiteral("out[#out + 1] = v c:replace(i, 1) if i == 3 then %1 end")},
+    };
+    // With the table empty, and with an entry for another vector (every field read by key).
+    const QString others[] = {QString(), QStringLiteral("_workUnits.other = 'ft' ")};
+    for (const QString &other : others) {
+        for (const QString *read : readThrough) {
+            for (const QString *body : bodies) {
+                for (const QString &object : {QStringLiteral("curve"), QStringLiteral("vector")}) {
+                    const QString loop = read[1].arg(body[1]);
+                    const int firstWriteAfter = body[0].toInt();
+                    const QString tag = QStringLiteral("%1, %2, %3%4")
+                                            .arg(object, read[0],
+                                                 firstWriteAfter == 3 ? "between read and write" : "after the write",
+                                                 other.isEmpty() ? "" : ", keyed");
+                    const QString start =
+                        other + QStringLiteral("local c = %1 ").arg(object == "curve" ? "curve" : "curve:data()");
+                    for (const Route &r : choose)
+                        QTest::newRow(qPrintable(tag + QStringLiteral(": ") + r.name))
+                            << loop << start << QString::fromLatin1(r.route) << true << firstWriteAfter;
+                    for (const Route &r : drop)
+                        QTest::newRow(qPrintable(tag + QStringLiteral(": ") + r.name))
+                            << loop << start + QStringLiteral("curve:setWorkUnit('cm') ")
+                            << QString::fromLatin1(r.route) << false << firstWriteAfter;
+                }
+            }
+        }
+    }
+}
+
+void tst_PdmLuaVectorShortcuts::workUnitChosenInsideTheLoop()
+{
+    QFETCH(QString, loop);
+    QFETCH(QString, prelude);
+    QFETCH(QString, route);
+    QFETCH(bool, toCentimetres);
+    QFETCH(int, firstWriteAfter);
+    PdmLuaTstModel model;
+    auto *b = qobject_cast<PdmNumericCurve *>(model.run1->curve(QStringLiteral("b")).data());
+    b->setUnit(Unit(QStringLiteral("m")));
+    b->setData({1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY2(t.ready, qPrintable(t.setupError));
+    const QString script = QStringLiteral("local curve = project:well(1):curveGroup(1):curve('b') "
+                                          "local id = curve:data():id() local out = {} %1 %2 "
+                                          "print(table.concat(out, ' '))")
+                               .arg(prelude, loop.arg(route));
+    const QString error = t.run(script);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // Steps 1 to 3 read in the unit before the change, the others after it; so are the writes
+    // before firstWriteAfter.
+    QCOMPARE(t.printed.trimmed(), toCentimetres ? QStringLiteral("1 2 3 400 500 600") : QStringLiteral("100 200 300 4 5 6"));
+    const QVector<double> values = b->data();
+    QCOMPARE(values.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const bool before = i + 1 < firstWriteAfter;
+        const double expected = (before != toCentimetres) ? 0.01 : 1.0;
+        QVERIFY2(qFuzzyCompare(values.at(i), expected), qPrintable(QStringLiteral("%1: %2").arg(i + 1).arg(values.at(i))));
+    }
 }
 
 QTEST_MAIN(tst_PdmLuaVectorShortcuts)

@@ -109,6 +109,8 @@ private slots:
     void attributeNames();
     void resolution_data();
     void resolution();
+    void readsFollowEveryChange_data();
+    void readsFollowEveryChange();
     void dimensionsKeepApart();
     void writeAndRemove();
     void typedValues_data();
@@ -353,6 +355,94 @@ void tst_PdmStyle::resolution()
         QCOMPARE(curveStyle.attributeValue(style, QString(), &found), expected);
         QCOMPARE(found, level);
         QCOMPARE(curveStyle.indexedAttributeValue(style, &found, 0), expected);
+        QCOMPARE(found, level);
+    }
+}
+
+void tst_PdmStyle::readsFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("level");
+    // Each change made after a first read, which the style may keep: the second read must see it.
+    QTest::newRow("object value added") << QStringLiteral("object") << QVariant("object") << 1;
+    QTest::newRow("object value removed") << QStringLiteral("object removed") << QVariant("semantic") << 2;
+    QTest::newRow("object values cleared") << QStringLiteral("object cleared") << QVariant("semantic") << 2;
+    QTest::newRow("context group value added") << QStringLiteral("group") << QVariant("group") << 0;
+    QTest::newRow("context group added") << QStringLiteral("new group") << QVariant("group") << 0;
+    QTest::newRow("context group removed") << QStringLiteral("group removed") << QVariant("semantic") << 2;
+    QTest::newRow("context group renamed") << QStringLiteral("group renamed") << QVariant("semantic") << 2;
+    QTest::newRow("unsaved context value") << QStringLiteral("cached") << QVariant("cached") << 0;
+    QTest::newRow("unsaved context value removed") << QStringLiteral("cached removed") << QVariant("semantic") << 2;
+    QTest::newRow("semantic value added") << QStringLiteral("semantic") << QVariant("semantic 2") << 2;
+    QTest::newRow("semantic replaced") << QStringLiteral("other semantic") << QVariant("other") << 2;
+    QTest::newRow("semantic left the catalogue") << QStringLiteral("out of catalogue") << QVariant() << 4;
+    QTest::newRow("context default group value") << QStringLiteral("default group") << QVariant("defaultGroup") << 3;
+}
+
+void tst_PdmStyle::readsFollowEveryChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QVariant, expected);
+    QFETCH(int, level);
+    // The same answers with and without a data manager: without one the style follows no
+    // change and only the attribute generation tells it.
+    for (int withManager = 0; withManager < 2; ++withManager) {
+        const PdmStyle::Style style = PdmStyle::LimitsTitle;
+        const QString name = PdmStyle::attributeKey(style);
+        const QString full = name + QStringLiteral("_T1");
+        TstStyleModel model;
+        model.semantic->addObjectAttribute(name, QStringLiteral("semantic"));
+        model.other->addObjectAttribute(name, QStringLiteral("other"));
+        if (change == QLatin1String("object removed") || change == QLatin1String("object cleared"))
+            model.curve->addObjectAttribute(name, QStringLiteral("object"));
+        if (change == QLatin1String("group removed") || change == QLatin1String("group renamed"))
+            model.group(QStringLiteral("PDMSTYLE_D"))->addObjectAttribute(full, QStringLiteral("group"));
+        // Below the semantic's level only without it.
+        if (change == QLatin1String("default group"))
+            QVERIFY(model.manager.semanticManager()->removeSemantic(model.semantic));
+        TstCurveStyle curveStyle(model.curve, QStringLiteral("D"), QStringLiteral("T1"),
+                                 withManager ? &model.manager : nullptr, 3, false);
+        if (change == QLatin1String("cached removed"))
+            curveStyle.setStyleValue(style, QString(), QStringLiteral("cached"), PdmStyle::ContextLevel);
+        int found = -1;
+        const QVariant before = curveStyle.indexedAttributeValue(style, &found, 0);
+        QCOMPARE(curveStyle.indexedAttributeValue(style, &found, 0), before);
+        if (change == QLatin1String("object"))
+            model.curve->addObjectAttribute(name, QStringLiteral("object"));
+        else if (change == QLatin1String("object removed"))
+            model.curve->removeObjectAttribute(name);
+        else if (change == QLatin1String("object cleared"))
+            model.curve->clearObjectAttributes();
+        else if (change == QLatin1String("group"))
+            model.group(QStringLiteral("PDMSTYLE_D"));
+        if (change == QLatin1String("group"))
+            model.curve->objectAttributeGroup(QStringLiteral("PDMSTYLE_D"))->addObjectAttribute(full, QStringLiteral("group"));
+        else if (change == QLatin1String("new group")) {
+            const QSharedPointer<PdmBaseObject> group = model.manager.createShared(new PdmBaseObject());
+            group->addObjectAttribute(full, QStringLiteral("group"));
+            // The group's value is written before the group joins the curve.
+            QCOMPARE(curveStyle.indexedAttributeValue(style, &found, 0), before);
+            model.curve->addObjectAttributeGroup(QStringLiteral("PDMSTYLE_D"), PdmBaseObjectHandle(group));
+        } else if (change == QLatin1String("group removed"))
+            model.curve->removeObjectAttributeGroup(QStringLiteral("PDMSTYLE_D"));
+        else if (change == QLatin1String("group renamed"))
+            QVERIFY(model.curve->renameObjectAttributeGroup(QStringLiteral("PDMSTYLE_D"), QStringLiteral("PDMSTYLE_E")));
+        else if (change == QLatin1String("cached"))
+            curveStyle.setStyleValue(style, QString(), QStringLiteral("cached"), PdmStyle::ContextLevel);
+        else if (change == QLatin1String("cached removed"))
+            curveStyle.removeStyleValue(style, QString(), PdmStyle::ContextLevel);
+        else if (change == QLatin1String("semantic"))
+            model.semantic->addObjectAttribute(name, QStringLiteral("semantic 2"));
+        else if (change == QLatin1String("other semantic"))
+            model.curve->setSemantic(model.other);
+        else if (change == QLatin1String("out of catalogue"))
+            QVERIFY(model.manager.semanticManager()->removeSemantic(model.semantic));
+        else if (change == QLatin1String("default group"))
+            model.group(QStringLiteral("PDMSTYLE_D_DEFAULT"))->addObjectAttribute(full, QStringLiteral("defaultGroup"));
+        QCOMPARE(curveStyle.indexedAttributeValue(style, &found, 0), expected);
+        QCOMPARE(found, level);
+        QCOMPARE(curveStyle.attributeValue(style, QString(), &found), expected);
         QCOMPARE(found, level);
     }
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -22,6 +23,8 @@ private slots:
     void pairs();
     void orderDoesNotMatter_data();
     void orderDoesNotMatter();
+    void orderBrokenLate_data();
+    void orderBrokenLate();
     void intervals_data();
     void intervals();
     void intervalsInAnyOrder();
@@ -38,6 +41,21 @@ QList<QPair<double, double>> pdmvTstPairValues(const Pairs &pairs, const Values 
     for (const auto &p : pairs)
         out.append(qMakePair(x[size_t(p.first)], y[size_t(p.second)]));
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every finite x row in turn with the first finite y row of the same value not taken yet.
+Pairs pdmvTstBruteForcePairs(const Values &x, const Values &y)
+{
+    Pairs out;
+    std::vector<bool> taken(y.size(), false);
+    for (size_t i = 0; i < x.size(); ++i)
+        for (size_t j = 0; j < y.size(); ++j)
+            if (std::isfinite(x[i]) && std::isfinite(y[j]) && !taken[j] && pdmvSameIndexValue(x[i], y[j])) {
+                taken[j] = true;
+                out.append(qMakePair(int(i), int(j)));
+                break;
+            }
     return out;
 }
 
@@ -113,6 +131,53 @@ void TstPdmvIndexMatch::orderDoesNotMatter()
     const Pairs pairs = pdmvMatchIndexRows(rx, ry);
     QVERIFY(std::is_sorted(pairs.begin(), pairs.end()));
     QCOMPARE(pdmvTstPairValues(pairs, rx, ry), expected);
+}
+
+void TstPdmvIndexMatch::orderBrokenLate_data()
+{
+    QTest::addColumn<bool>("xDown");
+    QTest::addColumn<bool>("yDown");
+    // 0 two x rows swapped, 1 a y value NaN, 2 a y value repeated, 3 both ending in infinity,
+    // 4 both starting at minus infinity
+    QTest::addColumn<int>("change");
+    QTest::newRow("increasing x, two rows swapped") << false << false << 0;
+    QTest::newRow("decreasing x, two rows swapped") << true << false << 0;
+    QTest::newRow("increasing y, NaN") << false << false << 1;
+    QTest::newRow("decreasing y, NaN") << false << true << 1;
+    QTest::newRow("decreasing y, a value repeated") << false << true << 2;
+    QTest::newRow("both ending in infinity") << false << false << 3;
+    QTest::newRow("both starting at minus infinity") << false << false << 4;
+}
+
+// Indexes of thousands of rows, ordered but for one change far from their start: the order is
+// told from every row, not from the first ones.
+void TstPdmvIndexMatch::orderBrokenLate()
+{
+    QFETCH(bool, xDown);
+    QFETCH(bool, yDown);
+    QFETCH(int, change);
+    Values x, y;
+    for (int i = 0; i < 3000; ++i)
+        x.push_back(1000.0 + 0.1524 * i);
+    for (int i = 0; i < 1500; ++i)
+        y.push_back(1000.0 + 0.3048 * i);
+    if (xDown)
+        std::reverse(x.begin(), x.end());
+    if (yDown)
+        std::reverse(y.begin(), y.end());
+    if (change == 0)
+        std::swap(x[2500], x[2501]);
+    else if (change == 1)
+        y[1400] = notANumber;
+    else if (change == 2)
+        y[1400] = y[1399];
+    else if (change == 3)
+        x.back() = y.back() = std::numeric_limits<double>::infinity();
+    else
+        x.front() = y.front() = -std::numeric_limits<double>::infinity();
+    const Pairs expected = pdmvTstBruteForcePairs(x, y);
+    QVERIFY(expected.size() > 1000);
+    QCOMPARE(pdmvMatchIndexRows(x, y), expected);
 }
 
 void TstPdmvIndexMatch::intervals_data()

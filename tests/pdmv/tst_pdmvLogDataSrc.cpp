@@ -153,6 +153,8 @@ private slots:
     void followsModelSignals_data();
     void followsModelSignals();
     void holdsBackInsideUpdateBlock();
+    void valuesFollowChangesBetweenReads_data();
+    void valuesFollowChangesBetweenReads();
     void hostMayGoFirst();
 
 private:
@@ -332,6 +334,9 @@ void tst_PdmvLogDataSrc::blockValuesAsValues_data()
     QTest::newRow("depth in ft, GR NA") << "GR" << "ft" << "" << 1 << "" << 1490.0 << 0 << 1 << 300 << true << 0 << false;
     QTest::newRow("sea level in ft, porosity in %")
         << "NPHI" << "ft" << "%" << 4 << "masks" << 2495.0 << 0 << 1 << 200 << true << 0 << false;
+    // Flags on the first and last rows of the block and of mask bytes, on both vectors.
+    QTest::newRow("flags at byte edges") << "RHOB" << "" << "" << 1 << "edge flags" << 100.0 << 3 << 1 << 45 << true << 0
+                                         << false;
     // Zero is the NA value and some samples are negative zeros: they keep their sign.
     QTest::newRow("NA value 0") << "GR" << "" << "" << 1 << "zero NA" << 100.0 << 0 << 1 << 40 << true << 0 << false;
     QTest::newRow("true vertical depth") << "GR" << "m" << "" << 1 << "vertical" << 400.0 << 0 << 1 << 600 << false << 0 << false;
@@ -361,6 +366,14 @@ void tst_PdmvLogDataSrc::blockValuesAsValues()
         w.gr->setNaValue(true, 0.0);
         for (int row = first + 5; row < first + 25; ++row)
             w.gr->replace(row, row % 3 == 0 ? -0.0 : row % 3 == 1 ? 0.0 : -1.5);
+    }
+    if (change == QLatin1String("edge flags")) {
+        for (int row = first; row < first + count; ++row) {
+            if (row == first || row == first + count - 1 || row % 8 == 0 || row % 8 == 7)
+                w.rhob->setValid(row, false);
+            if (row % 8 == 3)
+                w.index->dataVector()->setValid(row, false);
+        }
     }
     const PdmSharedNumericCurve shown = curve == QLatin1String("GR")     ? w.gr
                                         : curve == QLatin1String("RHOB") ? w.rhob
@@ -844,6 +857,113 @@ void tst_PdmvLogDataSrc::holdsBackInsideUpdateBlock()
     int f = 0, l = 0;
     QVERIFY(source->currentDomainLimits(&f, &l));
     QCOMPARE(l, 11);
+}
+
+void tst_PdmvLogDataSrc::valuesFollowChangesBetweenReads_data()
+{
+    // RHOB of the small well at row 2 (102 m), read once before the change and once after it:
+    // values() keeps no state of its own from one read to the next.
+    QTest::addColumn<QString>("unitX"); // the source's work units at the start
+    QTest::addColumn<QString>("unitY");
+    QTest::addColumn<int>("datum");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("valid");
+    const double na = PdmDefaultNaValue, rhob = pdmvTstRhob(102.0);
+    QTest::newRow("curve value") << "" << "" << 1 << "curve value" << 102.0 << 2.5 << true;
+    QTest::newRow("curve sample flagged") << "" << "" << 1 << "curve flag" << 102.0 << rhob << false;
+    QTest::newRow("curve NA written") << "" << "" << 1 << "curve NA" << 102.0 << na << false;
+    QTest::newRow("curve NA value") << "" << "" << 1 << "curve NA value" << 102.0 << rhob << false;
+    QTest::newRow("curve rows cut") << "" << "" << 1 << "curve rows" << 0.0 << 0.0 << false;
+    QTest::newRow("index value") << "" << "" << 1 << "index value" << 102.5 << rhob << true;
+    QTest::newRow("index sample flagged") << "" << "" << 1 << "index flag" << 102.0 << rhob << false;
+    QTest::newRow("index unit") << "m" << "g/cm3" << 1 << "index unit" << 102.0 * tstFt << rhob << true;
+    QTest::newRow("curve unit") << "m" << "g/cm3" << 1 << "curve unit" << 102.0 << rhob / 1000.0 << true;
+    QTest::newRow("work unit x") << "" << "" << 1 << "work unit x" << 102.0 / tstFt << rhob << true;
+    QTest::newRow("work unit y") << "" << "" << 1 << "work unit y" << 102.0 << rhob * 1000.0 << true;
+    QTest::newRow("work datum") << "" << "" << 1 << "work datum" << 102.0 - 30.0 << rhob << true;
+    QTest::newRow("well datum, measured depths") << "" << "" << 1 << "well datum" << 102.0 << rhob << true;
+    QTest::newRow("well datum, sea level") << "" << "" << 4 << "well datum" << 102.0 - 40.0 << rhob << true;
+    QTest::newRow("index measure datum") << "" << "" << 4 << "measure datum" << 102.0 << rhob << true;
+    QTest::newRow("back to stored units") << "ft" << "kg/m3" << 1 << "stored units" << 102.0 << rhob << true;
+    QTest::newRow("back to measured depths") << "" << "" << 4 << "measured depths" << 102.0 << rhob << true;
+}
+
+void tst_PdmvLogDataSrc::valuesFollowChangesBetweenReads()
+{
+    QFETCH(QString, unitX);
+    QFETCH(QString, unitY);
+    QFETCH(int, datum);
+    QFETCH(QString, change);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, valid);
+    PdmvTstWell w = tstSmallWell();
+    const auto source = tstSource(w.rhob, 0, unitX.isEmpty() ? Unit() : Unit(unitX),
+                                  unitY.isEmpty() ? Unit() : Unit(unitY));
+    QVERIFY(source);
+    source->setWorkDatum(PdmDepthVisualizationMode(datum));
+    const int row = 2;
+    double before = 0, beforeY = 0;
+    QVERIFY(source->values(row, &before, &beforeY));
+    PdmvDataSrcInterface *interface = source.get();
+    const Unit ft(QStringLiteral("ft")), density(QStringLiteral("kg/m3"));
+    if (change == QLatin1String("curve value"))
+        w.rhob->replace(row, 2.5);
+    else if (change == QLatin1String("curve flag"))
+        w.rhob->setValid(row, false);
+    else if (change == QLatin1String("curve NA"))
+        w.rhob->replace(row, PdmDefaultNaValue);
+    else if (change == QLatin1String("curve NA value"))
+        w.rhob->setNaValue(true, beforeY);
+    else if (change == QLatin1String("curve rows"))
+        w.rhob->setData(QVector<double>{1.0, 2.0});
+    else if (change == QLatin1String("index value"))
+        w.index->dataVector()->replace(row, 102.5);
+    else if (change == QLatin1String("index flag"))
+        w.index->dataVector()->setValid(row, false);
+    else if (change == QLatin1String("index unit"))
+        w.index->setUnit(ft);
+    else if (change == QLatin1String("curve unit"))
+        w.rhob->setUnit(density);
+    else if (change == QLatin1String("work unit x"))
+        interface->setUnitX(ft);
+    else if (change == QLatin1String("work unit y"))
+        interface->setUnitY(density);
+    else if (change == QLatin1String("work datum"))
+        source->setWorkDatum(PdmDepthVisualizationMode(4));
+    else if (change == QLatin1String("well datum"))
+        w.well->setRotaryTable(40.0, Unit(QStringLiteral("m")));
+    else if (change == QLatin1String("measure datum"))
+        w.index->setMeasureDatum(PdmIndex::MeanSeaLevelDatum);
+    else if (change == QLatin1String("stored units")) {
+        interface->setUnitX(Unit(QStringLiteral("m")));
+        interface->setUnitY(Unit(QStringLiteral("g/cm3")));
+    } else if (change == QLatin1String("measured depths"))
+        source->setWorkDatum(PdmDepthVisualizationMode(1));
+    else
+        QFAIL("unknown change");
+    double vx = 7.0, vy = 7.0;
+    QCOMPARE(source->values(row, &vx, &vy), valid);
+    QVERIFY2(tstNear(vx, x), qPrintable(QString::number(vx, 'g', 17)));
+    QVERIFY2(tstNear(vy, y), qPrintable(QString::number(vy, 'g', 17)));
+    // Every row as the block read gives it, bit for bit.
+    const int rows = source->numSamples();
+    std::vector<double> bx(size_t(rows), 7.0), by(size_t(rows), 7.0);
+    std::unique_ptr<bool[]> ok(new bool[size_t(rows)]);
+    QCOMPARE(source->blockValues(0, 1, rows, bx.data(), by.data(), ok.get()), rows);
+    for (int k = 0; k < rows; ++k) {
+        double sx = 7.0, sy = 7.0;
+        QVERIFY2(source->values(k, &sx, &sy) == ok[k], qPrintable(QString::number(k)));
+        QVERIFY2(std::memcmp(&sx, &bx[size_t(k)], sizeof sx) == 0 && std::memcmp(&sy, &by[size_t(k)], sizeof sy) == 0,
+                 qPrintable(QStringLiteral("row %1: %2, %3 against %4, %5")
+                                .arg(k)
+                                .arg(sx, 0, 'g', 17)
+                                .arg(sy, 0, 'g', 17)
+                                .arg(bx[size_t(k)], 0, 'g', 17)
+                                .arg(by[size_t(k)], 0, 'g', 17)));
+    }
 }
 
 void tst_PdmvLogDataSrc::hostMayGoFirst()

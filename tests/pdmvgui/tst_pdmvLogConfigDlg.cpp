@@ -158,6 +158,8 @@ private slots:
     void treeAndRecords();
     void indexAxisItem_data();
     void indexAxisItem();
+    void titleWithoutItsUnit_data();
+    void titleWithoutItsUnit();
     void styleTreeAndPage();
     void styleApply_data();
     void styleApply();
@@ -430,6 +432,49 @@ void TstPdmvLogConfigDlg::indexAxisItem()
     const int needed = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
     QVERIFY2(needed <= tree->viewport()->width(),
              qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(tree->viewport()->width())));
+}
+
+void TstPdmvLogConfigDlg::titleWithoutItsUnit_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    // The first log's unit is "gAPI"; an empty title falls back to the axis' name.
+    QTest::newRow("unit after the title") << QStringLiteral("GR (gAPI)") << QStringLiteral("GR");
+    QTest::newRow("no space before it") << QStringLiteral("GR(gAPI)") << QStringLiteral("GR(gAPI)");
+    QTest::newRow("a dot after it") << QStringLiteral("GR (gAPI).") << QStringLiteral("GR (gAPI).");
+    QTest::newRow("another bracket") << QStringLiteral("GR [gAPI)") << QStringLiteral("GR [gAPI)");
+    QTest::newRow("another unit") << QStringLiteral("GR (API)") << QStringLiteral("GR (API)");
+    QTest::newRow("the unit within") << QStringLiteral("GR (gAPI) x") << QStringLiteral("GR (gAPI) x");
+    QTest::newRow("bare unit") << QStringLiteral("(gAPI)") << QStringLiteral("(gAPI)");
+    QTest::newRow("only the unit") << QStringLiteral(" (gAPI)") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// The title a record reads is the axis' label without a trailing " (unit)"; "Aplicar" compares
+// the record's title the same way, so an edit of another field leaves the label as it was.
+void TstPdmvLogConfigDlg::titleWithoutItsUnit()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    SgAxe *axe = m_scene->display->track(1).objectCast<PdmvLogTrack>()->yAxe(0);
+    axe->setNameExt(label.toStdString());
+    const QString expected = title.isEmpty() ? QString::fromStdString(axe->name()) : title;
+    const auto dialog = openSingle(1);
+    const QList<LimitsRecord> records = dialog->limitsRecords(0);
+    QCOMPARE(records.at(1).unit, QStringLiteral("gAPI"));
+    QCOMPARE(records.at(1).title, expected);
+    QTreeWidgetItem *item = dialog->limitsTree->topLevelItem(1)->child(0);
+    QCOMPARE(item->text(0), expected);
+    dialog->limitsTree->setCurrentItem(item);
+    dialog->limitsManualRdb->setChecked(true);
+    dialog->limitsFirstLed->setText(QStringLiteral("1"));
+    dialog->limitsLastLed->setText(QStringLiteral("149"));
+    dialog->applyBtn->setEnabled(true);
+    QTest::mouseClick(dialog->applyBtn, Qt::LeftButton);
+    double a = 0.0, b = 0.0;
+    axe->limits(&a, &b);
+    QCOMPARE(b, 149.0);
+    QCOMPARE(QString::fromStdString(axe->nameExt()), label);
 }
 
 // One horizontal grid for the well's log tracks, then one vertical grid per log track under its

@@ -99,7 +99,7 @@ int DisplayViewerDupSamplesTableModel::maxGroupSize() const
 
 bool DisplayViewerDupSamplesTableModel::duplicateCell(int row, int column, int &first, int &count, int &sub) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::duplicateCell");
+    // Asked per cell: no call-stack scope.
     if (row < 0 || row >= duplicateGroups.size())
         return false;
     first = duplicateGroups.at(row).first;
@@ -110,7 +110,7 @@ bool DisplayViewerDupSamplesTableModel::duplicateCell(int row, int column, int &
 
 int DisplayViewerDupSamplesTableModel::groupStartingAt(int first) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::groupStartingAt");
+    // Asked per cell: no call-stack scope.
     const auto it = std::lower_bound(duplicateGroups.cbegin(), duplicateGroups.cend(), first,
                                      [](const QPair<int, int> &group, int row) { return group.first < row; });
     return it != duplicateGroups.cend() && it->first == first ? int(it - duplicateGroups.cbegin()) : -1;
@@ -144,7 +144,7 @@ int DisplayViewerDupSamplesTableModel::columnCount(const QModelIndex &parent) co
 
 QVariant DisplayViewerDupSamplesTableModel::data(const QModelIndex &index, int role) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::data");
+    // Per cell, only dispatching: the scopes are the called parts'.
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     switch (role) {
@@ -164,7 +164,7 @@ QVariant DisplayViewerDupSamplesTableModel::data(const QModelIndex &index, int r
 bool DisplayViewerDupSamplesTableModel::cellValue(const PdmSharedNumericCurve &curve, int row, int column,
                                                   double &value) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::cellValue");
+    // Per cell, plain reads (the base's numericValue keeps its scope): no call-stack scope.
     int first = 0;
     int count = 0;
     int sub = 0;
@@ -202,14 +202,14 @@ bool DisplayViewerDupSamplesTableModel::cellValue(const PdmSharedNumericCurve &c
 
 double DisplayViewerDupSamplesTableModel::numericValue(const PdmSharedNumericCurve &curve, int row, int column) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::numericValue");
+    // Per cell: no call-stack scope.
     double value = 0.0;
     return cellValue(curve, row, column, value) ? value : dupSamplesNoValue(curve);
 }
 
 QVariant DisplayViewerDupSamplesTableModel::curveDisplayData(int row, int curveColumn) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::curveDisplayData");
+    // Per cell: no call-stack scope (the base's, where the curve may load, keeps its own).
     // A cell without a value is empty, also for a curve without NA value.
     double value = 0.0;
     if (!cellValue(curveAt(curveColumn).objectCast<PdmNumericCurve>(), row, curveColumn, value))
@@ -219,7 +219,7 @@ QVariant DisplayViewerDupSamplesTableModel::curveDisplayData(int row, int curveC
 
 bool DisplayViewerDupSamplesTableModel::isValueValid(const PdmSharedCurve &curve, int row, int column) const
 {
-    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::isValueValid");
+    // Per cell, plain reads: no call-stack scope.
     // The base asks with the index row that sourceRow gave: the run's first sample.
     const int tableRow = groupStartingAt(row);
     int first = 0;

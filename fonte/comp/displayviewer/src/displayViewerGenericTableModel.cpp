@@ -47,7 +47,7 @@ QString genericTableFormat(int digits, double value)
     if (PdmStyleUtils::fullPrecision())
         return QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits);
     // Without the style's decimals the default ones, as formatValue gives them without a semantic.
-    return QString::number(value, 'f', digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals);
+    return displayViewerFixedText(value, digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals);
 }
 
 bool genericTableHasTag(const PdmSharedCurve &curve, const QString &tag)
@@ -156,6 +156,176 @@ void DisplayViewerGenericTableModel::forgetCellFormats() const
     m_columnCount = -1;
 }
 
+// The read of a shown cell, kept together: a view asks for thousands a second.
+
+int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
+{
+    // Asked several times a cell: the kept count is a plain read, without a call-stack scope.
+    if (m_rowCount >= 0 && !parent.isValid() && !disabled && copyGroup)
+        return m_rowCount;
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowCount");
+    if (parent.isValid() || disabled || !copyGroup)
+        return 0;
+    if (m_rowCount < 0) {
+        const PdmSharedIndex index = copyGroup->index();
+        m_rowCount = index ? index->numValues() : 0;
+    }
+    return m_rowCount;
+}
+
+int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
+{
+    // As rowCount: the kept count read without a scope.
+    if (m_columnCount >= 0 && !parent.isValid() && !disabled)
+        return m_columnCount;
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnCount");
+    if (parent.isValid() || disabled)
+        return 0;
+    if (m_columnCount < 0)
+        m_columnCount = copyEntryCount() + indexColumnCount;
+    return m_columnCount;
+}
+
+QVariant DisplayViewerGenericTableModel::data(const QModelIndex &index, int role) const
+{
+    // Per cell, only dispatching: the scopes are the called parts'.
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayData(index);
+    case Qt::DecorationRole:
+        return decorationData(index);
+    case Qt::EditRole:
+        return editData(index);
+    case Qt::ToolTipRole:
+        return toolTipData(index);
+    case Qt::FontRole:
+        return fontData(index);
+    case Qt::TextAlignmentRole:
+        return alignmentData(index);
+    case Qt::BackgroundRole:
+        return backgroundData(index);
+    case Qt::UserRole:
+        return userData(index);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DisplayViewerGenericTableModel::displayData(const QModelIndex &index) const
+{
+    // Per cell, as data.
+    if (index.column() < indexColumnCount)
+        return indexDisplayData(index.row(), index.column());
+    return curveDisplayData(index.row(), index.column() - indexColumnCount);
+}
+
+double DisplayViewerGenericTableModel::numericValue(const PdmSharedNumericCurve &curve, int row, int) const
+{
+    // Per cell, plain reads: no call-stack scope.
+    if (!curve || row < 0 || row >= curve->size())
+        return curve && curve->hasNa() ? curve->naValue() : DBL_MAX;
+    // Loaded (it has a size), the curve reads through its carrier's vector.
+    return curve->toWorkUnit(curve->value(row));
+}
+
+QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
+{
+    // With a data manager the styles signal their changes: what a column reads is resolved once,
+    // and its cells are read without a scope here (numericDisplayData opens one where it loads).
+    if (dataManager) {
+        ColumnRead &read = columnRead(curveColumn);
+        if (read.numeric)
+            return numericDisplayData(read, row, curveColumn);
+    }
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
+    const PdmSharedCurve curve = curveAt(curveColumn);
+    // The style as curveStyle finds it, without a shared copy per cell.
+    const auto styleFound = curveStyles.constFind(curve.data());
+    PdmStyleObject<PdmCurve> *const style = styleFound != curveStyles.cend() ? styleFound->data() : nullptr;
+    if (!curve || !style)
+        return QVariant();
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType: {
+        auto *numeric = static_cast<PdmNumericCurve *>(curve.data());
+        if (!numeric->loadData(nullptr))
+            return QVariant();
+        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(numeric->dataHandle()));
+        if (!vector || row < 0 || row >= vector->size())
+            return QVariant();
+        CellFormat &format = cellFormat(style, 0, [numeric] { return numeric->unit(); });
+        if (!format.unitText.isEmpty())
+            vector->setWorkUnit(format.unit);
+        double value = numericValue(curve.staticCast<PdmNumericCurve>(), row, curveColumn);
+        if (numeric->hasNa() && value == numeric->naValue())
+            return QVariant();
+        const double stored = vector->value(row);
+        if (displayViewerIsNoValue(stored))
+            return QVariant();
+        // The semantic's tag read once for both kinds of value shown differently.
+        const PdmSharedSemantic semantic = curve->semantic();
+        const QString kind = semantic ? semantic->tag() : QString();
+        if (kind == lithologyInternalCodeTag()) {
+            const QString name = displayViewerLithologyName(lithologyManager, int(stored));
+            return name.section(QLatin1Char(':'), -1, -1);
+        }
+        if ((kind == depthTag() || kind == verticalDepthTag()) && columnTakesDatum(curveColumn)) {
+            if (!format.hasOffset) {
+                format.offset = depthOffset(curve, format.datum, format.unitText);
+                format.hasOffset = true;
+            }
+            value += format.offset;
+        }
+        return shownText(genericTableFormat(format.digits, value));
+    }
+    case PdmCurve::TextCurveType: {
+        auto *text = static_cast<PdmTextCurve *>(curve.data());
+        if (!text->loadData(nullptr) || row < 0 || row >= text->size())
+            return QVariant();
+        const QString value = text->value(row);
+        if (text->hasNa() && text->naValue() == value)
+            return QVariant();
+        return value;
+    }
+    case PdmCurve::ScriptedNumericCurveType: {
+        auto *scripted = static_cast<PdmScriptedNumericCurve *>(curve.data());
+        // A copy whose inputs changed (rows added, values edited) is computed again first.
+        if (scripted->isDirty())
+            scripted->loadData(nullptr);
+        PdmNumericVector *vector = scripted->computedVector();
+        // Rows past the computed values (rows added to the copy) are empty cells.
+        if (row < 0 || row >= vector->size())
+            return QVariant();
+        const CellFormat &format = cellFormat(style, 0, [scripted] { return scripted->unit(); });
+        if (!format.unitText.isEmpty())
+            vector->setWorkUnit(format.unit);
+        const double value = vector->toWorkUnit(vector->value(row));
+        if ((scripted->hasNa() && value == scripted->naValue()) || vector->isNa(row) || displayViewerIsNoValue(value))
+            return QVariant();
+        return shownText(genericTableFormat(format.digits, value));
+    }
+    case PdmCurve::MultipleNumericCurveType: {
+        auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
+        const int d = sourceDimension(curveColumn);
+        if (d < 0 || d >= multiple->dimensions() || !multiple->loadData(nullptr))
+            return QVariant();
+        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(multiple->dataHandle(d)));
+        if (!vector || row < 0 || row >= vector->size())
+            return QVariant();
+        const CellFormat &format = cellFormat(style, d, [multiple, d] { return multiple->unit(d); });
+        if (!format.unitText.isEmpty())
+            vector->setWorkUnit(format.unit);
+        const double stored = vector->value(row);
+        if ((multiple->hasNa(d) && stored == multiple->naValue(d)) || displayViewerIsNoValue(stored))
+            return QVariant();
+        return shownText(genericTableFormat(format.digits, vector->toWorkUnit(stored)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
 QString DisplayViewerGenericTableModel::shownText(QString pointText) const
 {
     // A separator set for an export or a copy wins, as in every other formatting.
@@ -193,10 +363,11 @@ DisplayViewerGenericTableModel::ColumnRead &DisplayViewerGenericTableModel::colu
 
 QVariant DisplayViewerGenericTableModel::numericDisplayData(ColumnRead &read, int row, int curveColumn) const
 {
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericDisplayData");
+    // Per cell: a scope only where the curve loads.
     PdmNumericCurve *numeric = read.numeric.data();
     // Loaded, the curve reads through its carrier's vector: the one given the work unit.
     if (!numeric->isDataLoaded()) {
+        CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericDisplayData");
         if (!numeric->loadData(nullptr))
             return QVariant();
         read.unitGiven = false;
@@ -370,34 +541,6 @@ int DisplayViewerGenericTableModel::copyEntryCount() const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copyEntryCount");
     return copyCurveListener ? copyCurveListener->count() : 0;
-}
-
-int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
-{
-    // Asked several times a cell: the kept count is a plain read, without a call-stack scope.
-    if (m_rowCount >= 0 && !parent.isValid() && !disabled && copyGroup)
-        return m_rowCount;
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowCount");
-    if (parent.isValid() || disabled || !copyGroup)
-        return 0;
-    if (m_rowCount < 0) {
-        const PdmSharedIndex index = copyGroup->index();
-        m_rowCount = index ? index->numValues() : 0;
-    }
-    return m_rowCount;
-}
-
-int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
-{
-    // As rowCount: the kept count read without a scope.
-    if (m_columnCount >= 0 && !parent.isValid() && !disabled)
-        return m_columnCount;
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnCount");
-    if (parent.isValid() || disabled)
-        return 0;
-    if (m_columnCount < 0)
-        m_columnCount = copyEntryCount() + indexColumnCount;
-    return m_columnCount;
 }
 
 int DisplayViewerGenericTableModel::sourceRow(int row) const
@@ -614,33 +757,6 @@ Qt::ItemFlags DisplayViewerGenericTableModel::flags(const QModelIndex &index) co
     }
 }
 
-QVariant DisplayViewerGenericTableModel::data(const QModelIndex &index, int role) const
-{
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::data");
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
-        return QVariant();
-    switch (role) {
-    case Qt::DisplayRole:
-        return displayData(index);
-    case Qt::DecorationRole:
-        return decorationData(index);
-    case Qt::EditRole:
-        return editData(index);
-    case Qt::ToolTipRole:
-        return toolTipData(index);
-    case Qt::FontRole:
-        return fontData(index);
-    case Qt::TextAlignmentRole:
-        return alignmentData(index);
-    case Qt::BackgroundRole:
-        return backgroundData(index);
-    case Qt::UserRole:
-        return userData(index);
-    default:
-        return QVariant();
-    }
-}
-
 bool DisplayViewerGenericTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setData");
@@ -661,14 +777,6 @@ bool DisplayViewerGenericTableModel::setData(const QModelIndex &index, const QVa
     return written;
 }
 
-QVariant DisplayViewerGenericTableModel::displayData(const QModelIndex &index) const
-{
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::displayData");
-    if (index.column() < indexColumnCount)
-        return indexDisplayData(index.row(), index.column());
-    return curveDisplayData(index.row(), index.column() - indexColumnCount);
-}
-
 QVariant DisplayViewerGenericTableModel::editData(const QModelIndex &index) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::editData");
@@ -681,15 +789,6 @@ QVariant DisplayViewerGenericTableModel::fontData(const QModelIndex &) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::fontData");
     return QVariant();
-}
-
-double DisplayViewerGenericTableModel::numericValue(const PdmSharedNumericCurve &curve, int row, int) const
-{
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericValue");
-    if (!curve || row < 0 || row >= curve->size())
-        return curve && curve->hasNa() ? curve->naValue() : DBL_MAX;
-    // Loaded (it has a size), the curve reads through its carrier's vector.
-    return curve->toWorkUnit(curve->value(row));
 }
 
 bool DisplayViewerGenericTableModel::isValueValid(const PdmSharedCurve &curve, int row, int) const
@@ -740,101 +839,6 @@ QVariant DisplayViewerGenericTableModel::indexDisplayData(int row, int column) c
         work->setWorkDatum(indexWorkDatum(), false);
     }
     return shownText(genericTableFormat(indexStyle ? cellFormat(indexStyle.data(), 0, [] { return Unit(); }).digits : -1, work->toWork(value)));
-}
-
-QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
-{
-    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
-    // With a data manager the styles signal their changes: what a column reads is resolved once.
-    if (dataManager) {
-        ColumnRead &read = columnRead(curveColumn);
-        if (read.numeric)
-            return numericDisplayData(read, row, curveColumn);
-    }
-    const PdmSharedCurve curve = curveAt(curveColumn);
-    // The style as curveStyle finds it, without a shared copy per cell.
-    const auto styleFound = curveStyles.constFind(curve.data());
-    PdmStyleObject<PdmCurve> *const style = styleFound != curveStyles.cend() ? styleFound->data() : nullptr;
-    if (!curve || !style)
-        return QVariant();
-    switch (curve->type()) {
-    case PdmCurve::NumericCurveType: {
-        auto *numeric = static_cast<PdmNumericCurve *>(curve.data());
-        if (!numeric->loadData(nullptr))
-            return QVariant();
-        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(numeric->dataHandle()));
-        if (!vector || row < 0 || row >= vector->size())
-            return QVariant();
-        CellFormat &format = cellFormat(style, 0, [numeric] { return numeric->unit(); });
-        if (!format.unitText.isEmpty())
-            vector->setWorkUnit(format.unit);
-        double value = numericValue(curve.staticCast<PdmNumericCurve>(), row, curveColumn);
-        if (numeric->hasNa() && value == numeric->naValue())
-            return QVariant();
-        const double stored = vector->value(row);
-        if (displayViewerIsNoValue(stored))
-            return QVariant();
-        // The semantic's tag read once for both kinds of value shown differently.
-        const PdmSharedSemantic semantic = curve->semantic();
-        const QString kind = semantic ? semantic->tag() : QString();
-        if (kind == lithologyInternalCodeTag()) {
-            const QString name = displayViewerLithologyName(lithologyManager, int(stored));
-            return name.section(QLatin1Char(':'), -1, -1);
-        }
-        if ((kind == depthTag() || kind == verticalDepthTag()) && columnTakesDatum(curveColumn)) {
-            if (!format.hasOffset) {
-                format.offset = depthOffset(curve, format.datum, format.unitText);
-                format.hasOffset = true;
-            }
-            value += format.offset;
-        }
-        return shownText(genericTableFormat(format.digits, value));
-    }
-    case PdmCurve::TextCurveType: {
-        auto *text = static_cast<PdmTextCurve *>(curve.data());
-        if (!text->loadData(nullptr) || row < 0 || row >= text->size())
-            return QVariant();
-        const QString value = text->value(row);
-        if (text->hasNa() && text->naValue() == value)
-            return QVariant();
-        return value;
-    }
-    case PdmCurve::ScriptedNumericCurveType: {
-        auto *scripted = static_cast<PdmScriptedNumericCurve *>(curve.data());
-        // A copy whose inputs changed (rows added, values edited) is computed again first.
-        if (scripted->isDirty())
-            scripted->loadData(nullptr);
-        PdmNumericVector *vector = scripted->computedVector();
-        // Rows past the computed values (rows added to the copy) are empty cells.
-        if (row < 0 || row >= vector->size())
-            return QVariant();
-        const CellFormat &format = cellFormat(style, 0, [scripted] { return scripted->unit(); });
-        if (!format.unitText.isEmpty())
-            vector->setWorkUnit(format.unit);
-        const double value = vector->toWorkUnit(vector->value(row));
-        if ((scripted->hasNa() && value == scripted->naValue()) || vector->isNa(row) || displayViewerIsNoValue(value))
-            return QVariant();
-        return shownText(genericTableFormat(format.digits, value));
-    }
-    case PdmCurve::MultipleNumericCurveType: {
-        auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
-        const int d = sourceDimension(curveColumn);
-        if (d < 0 || d >= multiple->dimensions() || !multiple->loadData(nullptr))
-            return QVariant();
-        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(multiple->dataHandle(d)));
-        if (!vector || row < 0 || row >= vector->size())
-            return QVariant();
-        const CellFormat &format = cellFormat(style, d, [multiple, d] { return multiple->unit(d); });
-        if (!format.unitText.isEmpty())
-            vector->setWorkUnit(format.unit);
-        const double stored = vector->value(row);
-        if ((multiple->hasNa(d) && stored == multiple->naValue(d)) || displayViewerIsNoValue(stored))
-            return QVariant();
-        return shownText(genericTableFormat(format.digits, vector->toWorkUnit(stored)));
-    }
-    default:
-        return QVariant();
-    }
 }
 
 double DisplayViewerGenericTableModel::depthOffset(const PdmSharedCurve &curve, const PdmDepthVisualizationMode &mode,

@@ -21,6 +21,12 @@ public:
     virtual void clear(PdmBaseObject *object) = 0;
 };
 
+// A number that grows whenever an object attribute, an attribute group, a semantic of a curve
+// or index, a semantic's registration or a style's own value changes, or an object goes: a
+// reader that resolved something from those may keep its answer while the number stays.
+PDM_EXPORT quint64 pdmAttributeGeneration();
+PDM_EXPORT void pdmAdvanceAttributeGeneration();
+
 // Base of every persistent item of a project: identity, state word of unsaved changes,
 // attached persistence data and free object attributes.
 class PDM_EXPORT PdmBaseObject : public QObject

@@ -136,6 +136,7 @@ void PdmAttribute::setSemantic(const PdmSharedSemantic &semantic, bool loading)
     const PdmSharedSemantic current = m_semantic.toStrongRef();
     if (current == semantic)
         return;
+    pdmAdvanceAttributeGeneration();
     if (id() != PdmId(PdmWorkingCopyId)) {
         if (!loading) {
             // Only a count this attribute holds is given back: one that was released when the

@@ -157,6 +157,7 @@ void PdmCurve::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
     const PdmSharedSemantic current = m_semantic.toStrongRef();
     if (current == semantic)
         return;
+    pdmAdvanceAttributeGeneration();
     // A working copy or an object of the session (a temporary id) is no use of its semantic.
     if (id().isPersistent()) {
         if (!fromStorage) {
@@ -304,8 +305,8 @@ bool PdmNumericCurve::loadData(QString *error)
 
 bool PdmNumericCurve::isDataLoaded() const
 {
-    // Asked per shown cell: a plain accessor, without a call-stack scope.
-    return currentVector() != nullptr;
+    // Asked per shown cell: a plain accessor, without a call-stack scope (nor currentVector's).
+    return m_current != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

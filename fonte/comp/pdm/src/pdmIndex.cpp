@@ -105,6 +105,7 @@ void PdmIndex::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
     CALL_STACK_SCOPE("PdmIndex::setSemantic");
     if (semantic == m_semantic)
         return;
+    pdmAdvanceAttributeGeneration();
     // A working copy or an object of the session (a temporary id) is no use of its semantic.
     if (id().isPersistent()) {
         if (!fromStorage) {

@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "pdmDataManager.h"
 
+#include <atomic>
+
 PdmPersistanceData::~PdmPersistanceData()
 {
     CALL_STACK_SCOPE("PdmPersistanceData::~PdmPersistanceData");
@@ -14,9 +16,25 @@ PdmBaseObject::PdmBaseObject(PdmId id)
     CALL_STACK_SCOPE("PdmBaseObject::PdmBaseObject");
 }
 
+namespace {
+std::atomic<quint64> pdmAttributeGenerationCount{0};
+}
+
+quint64 pdmAttributeGeneration()
+{
+    return pdmAttributeGenerationCount.load(std::memory_order_relaxed);
+}
+
+void pdmAdvanceAttributeGeneration()
+{
+    pdmAttributeGenerationCount.fetch_add(1, std::memory_order_relaxed);
+}
+
 PdmBaseObject::~PdmBaseObject()
 {
     CALL_STACK_SCOPE("PdmBaseObject::~PdmBaseObject");
+    // It may have been a semantic or a group that a weak reference reached.
+    pdmAdvanceAttributeGeneration();
     delete m_persistenceData;
     m_persistenceData = nullptr;
 }
@@ -113,6 +131,7 @@ bool PdmBaseObject::addObjectAttribute(const QString &name, const QVariant &valu
     if (it != m_objectAttributes.constEnd() && it.value() == value)
         return false;
     m_objectAttributes.insert(name, value);
+    pdmAdvanceAttributeGeneration();
     setChanged(ObjectAttributesChangedBit);
     emit objectAttributeAdded(name, value);
     return true;
@@ -123,6 +142,7 @@ void PdmBaseObject::removeObjectAttribute(const QString &name)
     CALL_STACK_SCOPE("PdmBaseObject::removeObjectAttribute");
     if (m_objectAttributes.remove(name) == 0)
         return;
+    pdmAdvanceAttributeGeneration();
     setChanged(ObjectAttributesChangedBit);
     emit objectAttributeRemoved(name);
 }
@@ -133,6 +153,7 @@ void PdmBaseObject::clearObjectAttributes()
     if (m_objectAttributes.isEmpty())
         return;
     m_objectAttributes.clear();
+    pdmAdvanceAttributeGeneration();
     setChanged(ObjectAttributesChangedBit);
     emit objectAttributeCleared();
 }
@@ -196,6 +217,7 @@ bool PdmObject::addObjectAttributeGroup(const QString &name, const PdmBaseObject
     if (m_attributeGroups.contains(name))
         return false;
     m_attributeGroups.insert(name, group);
+    pdmAdvanceAttributeGeneration();
     setChanged(AttributeGroupsChangedBit);
     emit objectAttributeGroupAdded(name, group);
     return true;
@@ -214,6 +236,7 @@ bool PdmObject::renameObjectAttributeGroup(const QString &oldName, const QString
     // Moved, so that the handle keeps its change tracker under the new name.
     PdmBaseObjectHandle handle = m_attributeGroups.take(oldName);
     m_attributeGroups[newName] = std::move(handle);
+    pdmAdvanceAttributeGeneration();
     setChanged(AttributeGroupsChangedBit);
     emit objectAttributeGroupRenamed(oldName, newName);
     return true;
@@ -227,6 +250,7 @@ bool PdmObject::removeObjectAttributeGroup(const QString &name, PdmDataManager *
         return false;
     const PdmBaseObjectHandle copy(it.value());
     m_attributeGroups.remove(name);
+    pdmAdvanceAttributeGeneration();
     setChanged(AttributeGroupsChangedBit);
     emit objectAttributeGroupRemoved(name, copy);
     if (dataManager && copy.isLoaded())

@@ -351,6 +351,8 @@ void PdmSemantic::setOrigin(const PdmHandle<PdmOrigin> &origin)
 void PdmSemantic::setRegistered(bool registered)
 {
     CALL_STACK_SCOPE("PdmSemantic::setRegistered");
+    if (m_registered != registered)
+        pdmAdvanceAttributeGeneration();
     m_registered = registered;
 }
 

@@ -106,8 +106,10 @@ public:
     void removeIndexedAttribute(PdmStyle::Style attribute, int dimension, PdmStyle::Level level);
 
 private:
-    QVariant resolve(int attribute, int dimension, const QString &name, int *level);
-    QVariant groupValue(const QString &groupName, const QString &name) const;
+    // A fresh resolution walks the levels even while the kept answer holds.
+    QVariant resolve(int attribute, int dimension, const QString &name, int *level, bool fresh = false);
+    // failed is set when the group could not be loaded.
+    QVariant groupValue(const QString &groupName, const QString &name, bool *failed = nullptr) const;
     void followSemantic(const PdmSharedSemantic &semantic);
     void setCached(QMap<QString, QVariant> *map, const QString &fullName, const QVariant &value);
     void removeCached(QMap<QString, QVariant> *map, const QString &groupName,
@@ -130,9 +132,13 @@ private:
     PdmDataManager *m_dataManager = nullptr;
     QMap<QString, QVariant> m_contextValues;
     QMap<QString, QVariant> m_contextDefaultValues;
-    // The last value resolved per attribute and dimension (attribute * count + dimension);
-    // read only by refreshStyle, kept only with a data manager.
+    // The last value resolved per attribute and dimension (attribute * count + dimension), its
+    // level, and the attribute generation (pdmAttributeGeneration() + 1) it holds for, 0 when it
+    // must be resolved again. refreshStyle compares with it (only a style with a data manager
+    // follows changes).
     QVector<QVariant> m_resolved;
+    QVector<int> m_resolvedLevel;
+    QVector<quint64> m_resolvedAt;
     // The semantics whose changes this style already follows.
     QVector<QPointer<PdmSemantic>> m_followedSemantics;
     // The semantic state of the last full resolution; the map shares the semantic's data, so

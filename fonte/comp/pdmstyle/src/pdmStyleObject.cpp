@@ -67,10 +67,12 @@ PdmStyleObject<T>::PdmStyleObject(const QSharedPointer<T> &object, const QString
         m_contextDefaultGroupName = PdmStyle::contextDefaultGroupName(contextName);
         m_hasContext = true;
     }
+    m_resolved.resize(PdmStyle::AttributeCount * qMax(0, m_dimensionCount));
+    m_resolvedLevel.resize(m_resolved.size());
+    m_resolvedAt.resize(m_resolved.size());
     if (!m_dataManager)
         return;
     // Resolve everything first: the connections come after, so building signals nothing.
-    m_resolved.resize(PdmStyle::AttributeCount * qMax(0, m_dimensionCount));
     for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
         for (int d = 0; d < m_dimensionCount; ++d)
             resolve(a, d, PdmStyle::attributeName(a, d), nullptr);
@@ -203,6 +205,8 @@ template <class T>
 void PdmStyleObject<T>::refreshStyle(PdmSharedSemantic semantic)
 {
     CALL_STACK_SCOPE("PdmStyleObject::refreshStyle");
+    // Something a style reads may have changed: no kept answer holds any more.
+    pdmAdvanceAttributeGeneration();
     if (!m_dataManager)
         return;
     if (semantic && (!m_object || m_object->semantic() != semantic))
@@ -217,7 +221,7 @@ void PdmStyleObject<T>::refreshStyle(PdmSharedSemantic semantic)
     for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
         for (int d = 0; d < m_dimensionCount; ++d) {
             const QVariant old = m_resolved.at(a * m_dimensionCount + d);
-            const QVariant now = resolve(a, d, PdmStyle::attributeName(a, d), nullptr);
+            const QVariant now = resolve(a, d, PdmStyle::attributeName(a, d), nullptr, true);
             if (old == now)
                 continue;
             mask |= PdmStyle::attributeChangeFlag(a);
@@ -465,16 +469,29 @@ void PdmStyleObject<T>::removeIndexedAttribute(PdmStyle::Style attribute, int di
 }
 
 template <class T>
-QVariant PdmStyleObject<T>::resolve(int attribute, int dimension, const QString &name, int *level)
+QVariant PdmStyleObject<T>::resolve(int attribute, int dimension, const QString &name, int *level, bool fresh)
 {
     CALL_STACK_SCOPE("PdmStyleObject::resolve");
+    // A reader asking again (a dialog comparing every axis with what it shows) gets the answer
+    // kept while nothing it depends on changed: the walk of the levels is a dozen map lookups.
+    const int slot = dimension >= 0 && dimension < m_dimensionCount && attribute >= 0
+                             && attribute < PdmStyle::AttributeCount
+                         ? attribute * m_dimensionCount + dimension
+                         : -1;
+    const quint64 generation = pdmAttributeGeneration() + 1;
+    if (slot >= 0 && !fresh && m_resolvedAt.at(slot) == generation) {
+        if (level)
+            *level = m_resolvedLevel.at(slot);
+        return m_resolved.at(slot);
+    }
+    bool failed = false;
     QVariant value;
     int found = PdmStyle::BuiltInLevel;
     const QString full = m_hasItemKey ? name + QLatin1Char('_') + m_itemKey : name;
     if (m_hasContext) {
         value = m_contextValues.value(full);
         if (!value.isValid())
-            value = groupValue(m_contextGroupName, full);
+            value = groupValue(m_contextGroupName, full, &failed);
         if (value.isValid())
             found = PdmStyle::ContextLevel;
     }
@@ -491,7 +508,7 @@ QVariant PdmStyleObject<T>::resolve(int attribute, int dimension, const QString 
         } else {
             QVariant contextDefault;
             if (m_hasContext)
-                contextDefault = groupValue(m_contextDefaultGroupName, full);
+                contextDefault = groupValue(m_contextDefaultGroupName, full, &failed);
             if (!contextDefault.isValid())
                 contextDefault = m_contextDefaultValues.value(full);
             if (contextDefault.isValid()) {
@@ -500,21 +517,27 @@ QVariant PdmStyleObject<T>::resolve(int attribute, int dimension, const QString 
             }
         }
     }
-    if (m_dataManager && dimension >= 0 && dimension < m_dimensionCount)
-        m_resolved[attribute * m_dimensionCount + dimension] = value;
+    if (slot >= 0) {
+        m_resolved[slot] = value;
+        m_resolvedLevel[slot] = found;
+        // A group that could not be loaded may load later, with no change to tell it.
+        m_resolvedAt[slot] = failed ? 0 : generation;
+    }
     if (level)
         *level = found;
     return value;
 }
 
 template <class T>
-QVariant PdmStyleObject<T>::groupValue(const QString &groupName, const QString &name) const
+QVariant PdmStyleObject<T>::groupValue(const QString &groupName, const QString &name, bool *failed) const
 {
     CALL_STACK_SCOPE("PdmStyleObject::groupValue");
     if (!m_object)
         return QVariant();
     QString error;
     const QSharedPointer<PdmBaseObject> group = m_object->objectAttributeGroup(groupName, &error);
+    if (!error.isEmpty() && failed)
+        *failed = true;
     // A group that cannot be loaded counts as absent.
     if (!group || !error.isEmpty())
         return QVariant();
@@ -574,6 +597,7 @@ void PdmStyleObject<T>::setCached(QMap<QString, QVariant> *map, const QString &f
     if (it != map->constEnd() && it.value() == value)
         return;
     map->insert(fullName, value);
+    pdmAdvanceAttributeGeneration();
     emit styleAttributeChanged();
 }
 
@@ -584,6 +608,7 @@ void PdmStyleObject<T>::removeCached(QMap<QString, QVariant> *map, const QString
     CALL_STACK_SCOPE("PdmStyleObject::removeCached");
     // The stored value goes first: the re-check that the signal starts must not find it.
     map->remove(fullName);
+    pdmAdvanceAttributeGeneration();
     if (m_object) {
         if (const QSharedPointer<PdmBaseObject> group = m_object->objectAttributeGroup(groupName))
             group->removeObjectAttribute(fullName);

@@ -5,27 +5,36 @@
 #include "pdmVector.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
-// Appends the runs of rows for which same(i, i + 1) holds.
+// The runs of rows for which same(i, i + 1) holds, into groups (empty). They are gathered in a
+// plain array with room for the most (one per two rows; pages untouched past the runs found) and
+// the list made once at their size: a list append is several times a plain one, and the list is
+// kept by its caller.
 template <class Same>
-void pdmuAppendRuns(qsizetype rows, Same same, QList<QPair<int, int>> &groups, int *maxGroupSize)
+void pdmuFindRuns(qsizetype rows, Same same, QList<QPair<int, int>> &groups, int *maxGroupSize)
 {
+    std::vector<QPair<int, int>> runs;
+    runs.reserve(size_t(rows / 2));
+    int longest = 0;
     qsizetype row = 0;
     while (row + 1 < rows) {
         qsizetype end = row;
         while (end + 1 < rows && same(end))
             ++end;
         if (end > row) {
-            groups.append(qMakePair(int(row), int(end - row)));
-            if (maxGroupSize)
-                *maxGroupSize = qMax(*maxGroupSize, int(end - row + 1));
+            runs.emplace_back(int(row), int(end - row));
+            longest = qMax(longest, int(end - row + 1));
             row = end + 1;
         } else {
             ++row;
         }
     }
+    groups = QList<QPair<int, int>>(runs.cbegin(), runs.cend());
+    if (maxGroupSize)
+        *maxGroupSize = longest;
 }
 
 // One flag per row, all set, then cleared where one of the vectors marks its sample invalid:
@@ -62,7 +71,7 @@ void findDuplicatedSamples(const PdmSharedIndex &index, QList<QPair<int, int>> &
         const double *v = vector->data().constData();
         const qsizetype rows = vector->size();
         pdmuValidRows(rows, {vector}, validRows);
-        pdmuAppendRuns(rows, [v](qsizetype i) { return v[i] == v[i + 1]; }, groups, maxGroupSize);
+        pdmuFindRuns(rows, [v](qsizetype i) { return v[i] == v[i + 1]; }, groups, maxGroupSize);
     } else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data())) {
         const PdmNumericVector *tops = interval->topVector();
         const PdmNumericVector *bases = interval->baseVector();
@@ -72,7 +81,7 @@ void findDuplicatedSamples(const PdmSharedIndex &index, QList<QPair<int, int>> &
         const double *b = bases->data().constData();
         const qsizetype rows = qMin(tops->size(), bases->size());
         pdmuValidRows(rows, {tops, bases}, validRows);
-        pdmuAppendRuns(rows, [t, b](qsizetype i) { return t[i] == t[i + 1] && b[i] == b[i + 1]; },
+        pdmuFindRuns(rows, [t, b](qsizetype i) { return t[i] == t[i + 1] && b[i] == b[i + 1]; },
                        groups, maxGroupSize);
     }
 }

@@ -3,6 +3,8 @@
 
 #include "pdmvExport.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 // Which interval of an interval index holds a depth, by binary search, so the depths may come in
@@ -16,8 +18,18 @@ public:
     PdmvIntervalLookup(const std::vector<double> &tops, const std::vector<double> &bases,
                        const std::vector<bool> &usable);
 
-    // The number of the interval holding depth; -1 when none does.
-    int find(double depth) const;
+    // The number of the interval holding depth; -1 when none does. Inline: asked once per point
+    // of a plot, a million times in a fill.
+    int find(double depth) const
+    {
+        if (m_rows.empty() || !(depth >= m_tops.front()))
+            return -1;
+        const auto it = std::lower_bound(m_reach.begin(), m_reach.end(), depth);
+        if (it == m_reach.end())
+            return -1;
+        const size_t at = size_t(it - m_reach.begin());
+        return m_tops[at] <= depth ? m_rows[at] : -1;
+    }
     bool isEmpty() const { return m_rows.empty(); }
 
 private:

@@ -110,6 +110,8 @@ private:
                           const PdmConstVectorInterface<double> *values, int row);
 
     void setUp();
+    // values() off the stored units' path, out of line and reached by a direct jump (hidden).
+    [[gnu::noinline, gnu::visibility("hidden")]] bool convertedValues(int i, double *x, double *y) const;
     bool acceptable(int row) const;
     double storedIndexValue(int row) const;
 
@@ -124,6 +126,8 @@ private:
     bool m_enabled = false;
     bool m_inGroupBlock = false;
     bool m_pendingUpdate = false;
+    // Both views present and both conversions the identity: values() reads the stored values.
+    bool m_storedUnits = false;
     mutable std::string m_name;
     mutable std::string m_unitXText;
     mutable std::string m_unitYText;

@@ -3,8 +3,10 @@
 #include "callStack.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -67,24 +69,42 @@ namespace {
 // (or with a non-finite value).
 int pdmvPlainOrder(const std::vector<double> &values)
 {
-    bool increasing = true, decreasing = true;
-    for (size_t i = 0; i < values.size() && (increasing || decreasing); ++i) {
-        if (!std::isfinite(values[i]))
-            return 0;
-        if (i > 0) {
-            increasing = increasing && values[i] >= values[i - 1];
-            decreasing = decreasing && values[i] < values[i - 1];
+    // In blocks without a branch per value (the compiler vectorises a block): the tests of a
+    // block are folded, and the walk stops at the first block that decides.
+    const double *v = values.data();
+    const size_t n = values.size();
+    if (n == 0)
+        return 1;
+    int increasing = 1, decreasing = 1;
+    if (!(std::fabs(v[0]) <= DBL_MAX))
+        return 0;
+    const size_t block = 1024;
+    for (size_t start = 1; start < n && (increasing | decreasing); start += block) {
+        const size_t end = std::min(n, start + block);
+        int up = 1, down = 1, finite = 1;
+        for (size_t i = start; i < end; ++i) {
+            // Also false for NaN and the infinities.
+            finite &= int(std::fabs(v[i]) <= DBL_MAX);
+            up &= int(v[i] >= v[i - 1]);
+            down &= int(v[i] < v[i - 1]);
         }
+        if (!finite)
+            return 0;
+        increasing &= up;
+        decreasing &= down;
     }
     return increasing ? 1 : decreasing ? -1 : 0;
 }
 
-// The merge over the rows of x and y in increasing value, row(k) giving the k-th.
+// The merge over the rows of x and y in increasing value, row(k) giving the k-th. The pairs are
+// gathered in a plain array with room for the most (pages untouched past the pairs found) and the
+// list made once at their size: a list append costs several times a plain one.
 template <class XRow, class YRow>
 QVector<QPair<int, int>> pdmvMergeRows(const std::vector<double> &x, size_t xCount, XRow xRowAt,
                                        const std::vector<double> &y, size_t yCount, YRow yRowAt)
 {
-    QVector<QPair<int, int>> pairs;
+    std::vector<QPair<int, int>> pairs;
+    pairs.reserve(std::min(xCount, yCount));
     size_t cursor = 0;
     bool xOrdered = true;
     int lastX = -1;
@@ -97,7 +117,7 @@ QVector<QPair<int, int>> pdmvMergeRows(const std::vector<double> &x, size_t xCou
         if (cursor == yCount)
             break;
         if (pdmvSameIndexValue(y[size_t(yRowAt(cursor))], value)) {
-            pairs.append(qMakePair(xRow, yRowAt(cursor)));
+            pairs.emplace_back(xRow, yRowAt(cursor));
             xOrdered = xOrdered && xRow > lastX;
             lastX = xRow;
             ++cursor;
@@ -105,7 +125,7 @@ QVector<QPair<int, int>> pdmvMergeRows(const std::vector<double> &x, size_t xCou
     }
     if (!xOrdered)
         std::sort(pairs.begin(), pairs.end());
-    return pairs;
+    return QVector<QPair<int, int>>(pairs.cbegin(), pairs.cend());
 }
 
 }

@@ -28,14 +28,3 @@ PdmvIntervalLookup::PdmvIntervalLookup(const std::vector<double> &tops, const st
         m_reach.push_back(reach);
     }
 }
-
-int PdmvIntervalLookup::find(double depth) const
-{
-    if (m_rows.empty() || !(depth >= m_tops.front()))
-        return -1;
-    const auto it = std::lower_bound(m_reach.begin(), m_reach.end(), depth);
-    if (it == m_reach.end())
-        return -1;
-    const size_t at = size_t(it - m_reach.begin());
-    return m_tops[at] <= depth ? m_rows[at] : -1;
-}

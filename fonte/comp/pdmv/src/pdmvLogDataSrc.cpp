@@ -39,6 +39,22 @@ public:
     }
     // As QBitArray::testBit: bit i & 7 of byte i / 8.
     bool invalid(qsizetype i) const { return i < m_size && ((m_bits[i >> 3] >> (i & 7)) & 1) != 0; }
+    // valid[k] = false for each invalid row first + k, k < count; whole bytes without an invalid
+    // row skipped at once (invalid rows are few).
+    void clearInvalid(qsizetype first, int count, bool *valid) const
+    {
+        const qsizetype end = std::min(first + count, m_size);
+        for (qsizetype i = first; i < end;) {
+            const uchar byte = m_bits[i >> 3];
+            if (byte == 0) {
+                i = (i | 7) + 1;
+                continue;
+            }
+            if (((byte >> (i & 7)) & 1) != 0)
+                valid[i - first] = false;
+            ++i;
+        }
+    }
 
 private:
     const uchar *m_bits = nullptr;
@@ -233,6 +249,7 @@ void PdmvLogDataSrc::updateConversions()
     const bool verticalTag = semantic && semantic->tag() == QLatin1String("verticaldepth");
     m_indexConversion = conversionOf(m_workIndex.data(), !m_workDatum.isVertical() && !verticalTag);
     m_curveConversion = conversionOf(m_workCurve.data(), true);
+    m_storedUnits = m_indexValues && m_curveValues && m_indexConversion.identity && m_curveConversion.identity;
 }
 
 void PdmvLogDataSrc::curveUnitChanged()
@@ -425,6 +442,24 @@ bool PdmvLogDataSrc::currentDomainLimits(int *first, int *last) const
 
 bool PdmvLogDataSrc::values(int i, double *x, double *y) const
 {
+    // Per sample: in stored units the two reads and the validity in line, without the frame the
+    // conversions' path needs (the series' hit tests and the fills' searches call it per sample).
+    if (m_storedUnits) {
+        const qsizetype rows = std::min(m_indexValues->size(), m_curveValues->size());
+        if (i >= 0 && i < rows) {
+            const double sx = m_indexValues->value(i), sy = m_curveValues->value(i);
+            const bool valid = !m_curveValues->isNa(i) && m_curveValues->isValid(i) && m_indexValues->isValid(i);
+            // factor * v + offset with factor 1 and offset 0: v + 0.0 (a negative zero turns positive).
+            pdmvLogSetOut(x, sx + 0.0);
+            pdmvLogSetOut(y, sy + 0.0);
+            return valid;
+        }
+    }
+    return convertedValues(i, x, y);
+}
+
+bool PdmvLogDataSrc::convertedValues(int i, double *x, double *y) const
+{
     if (!m_indexValues || !m_curveValues || i < 0 || i >= m_indexValues->size() || i >= m_curveValues->size()) {
         pdmvLogSetOut(x, 0);
         pdmvLogSetOut(y, 0);
@@ -481,14 +516,19 @@ int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, doubl
             // Stored in the work units, every row inside: factor * v + offset is v + 0.0 (a
             // negative zero turns positive), whatever the NA.
             const double *ip = index + first, *cp = curve + first;
-            if (!curveMask && !indexMask && step == 1) {
-                // The same loop with a unit step, which the compiler can widen.
+            if (step == 1) {
+                // The same loop with a unit step, which the compiler can widen; then the masks'
+                // invalid rows, read in place (a bool written may alias the vectors).
                 for (int k = 0; k < count; ++k) {
                     const double sy = cp[k];
                     x[k] = ip[k] + 0.0;
                     y[k] = sy + 0.0;
                     valid[k] = !(hasNa && sy == na);
                 }
+                if (curveMask)
+                    PdmvLogMaskBits(m_curveValues, true).clearInvalid(first, count, valid);
+                if (indexMask)
+                    PdmvLogMaskBits(m_indexValues, true).clearInvalid(first, count, valid);
                 return count;
             }
             if (!curveMask && !indexMask) {
@@ -500,8 +540,8 @@ int PdmvLogDataSrc::blockValues(int first, int step, int count, double *x, doubl
                 }
                 return count;
             }
-            // The masks' bytes read in place: a bool written to valid may alias the vectors, so
-            // isValid() would load each vector's count and mask again for every sample.
+            // Other steps: the masks' bytes read in place: a bool written to valid may alias the
+            // vectors, so isValid() would load each vector's count and mask again for every sample.
             const PdmvLogMaskBits curveBits(m_curveValues, curveMask), indexBits(m_indexValues, indexMask);
             for (int k = 0, i = first; k < count; ++k, i += step, ip += step, cp += step) {
                 const double sy = *cp;

@@ -320,6 +320,9 @@ private:
     LithologyManager *lithologyManager = nullptr;
     QMap<int, QList<LimitsRecord>> limitsMap;
     QList<TabSteps> m_tabs;
+    // The tracks of the well being read, asked of the display once for all the tabs' readers.
+    const QList<QSharedPointer<PdmvTrack>> *m_tracksRead = nullptr;
+    int m_tracksReadWell = -1;
     QMap<int, QList<GridRecord>> gridsMap;
     int currentGridsRecord = -1;
     QtLineComponent *gridsMajorLineComponent = nullptr;

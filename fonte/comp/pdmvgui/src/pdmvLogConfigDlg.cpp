@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QMessageBox>
+#include <QScopeGuard>
 
 QMap<int, QString> PdmvLogConfigDlg::trackTypeNames;
 
@@ -263,6 +264,8 @@ PdmvDisplay *PdmvLogConfigDlg::display() const
 
 QList<QSharedPointer<PdmvTrack>> PdmvLogConfigDlg::wellTracks(int well) const
 {
+    if (m_tracksRead && well == m_tracksReadWell)
+        return *m_tracksRead;
     if (multiWellDisplay)
         return multiWellDisplay->trackListByTemplate(well, QString());
     if (wellDisplay)
@@ -303,6 +306,11 @@ void PdmvLogConfigDlg::readAll()
     CALL_STACK_SCOPE("PdmvLogConfigDlg::readAll");
     const int n = wellCount();
     for (int i = 0; i < n; ++i) {
+        // Reading changes nothing on the display: its track list holds for every tab.
+        const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(i);
+        m_tracksRead = &tracks;
+        m_tracksReadWell = i;
+        const auto done = qScopeGuard([this]() { m_tracksRead = nullptr; });
         for (const TabSteps &tab : m_tabs) {
             if (tab.read)
                 tab.read(i);

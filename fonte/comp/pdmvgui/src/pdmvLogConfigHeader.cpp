@@ -42,13 +42,15 @@ QList<PdmvLogConfigDlg::HeaderRecord> PdmvLogConfigDlg::readHeader(int well, Hea
         auto *log = qobject_cast<PdmvLogTrack *>(track.data());
         if (log && track->type() == 1) {
             auto *area = dynamic_cast<SglLogAxeArea *>(track->headerArea());
-            for (int i = 0; area && i < log->numYAxes(); ++i) {
+            const int n = area ? log->numYAxes() : 0;
+            for (int i = 0; i < n; ++i) {
+                SgAxe *axe = log->yAxe(i);
                 HeaderRecord record;
-                record.presentation = area->headerPresentation(log->yAxe(i));
+                record.presentation = area->headerPresentation(axe);
                 record.track = track;
                 record.column = column;
                 record.axisIndex = i;
-                record.titleVertical = area->titleVertical(log->yAxe(i));
+                record.titleVertical = area->titleVertical(axe);
                 records << record;
             }
             if (area && heightRecord.logTracks.isEmpty())

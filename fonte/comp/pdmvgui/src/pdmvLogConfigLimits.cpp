@@ -47,13 +47,14 @@ QString scaleText(SgAxe *axe, double value)
     return QString::fromStdString(axe->scale()->formatNumber(value));
 }
 
-// The label without a trailing " (unit)".
+// The label without a trailing " (unit)", sought in place: "Aplicar" compares every axis's title.
 QString titleWithoutUnit(SgAxe *axe, const QString &unit)
 {
     QString title = QString::fromStdString(axe->nameExt());
-    const QString suffix = QStringLiteral(" (") + unit + QLatin1Char(')');
-    if (!unit.isEmpty() && title.endsWith(suffix))
-        title.chop(suffix.size());
+    const qsizetype n = title.size(), u = unit.size();
+    if (u > 0 && n >= u + 3 && title.at(n - 1) == QLatin1Char(')') && title.at(n - u - 3) == QLatin1Char(' ')
+        && title.at(n - u - 2) == QLatin1Char('(') && QStringView(title).sliced(n - u - 1, u) == unit)
+        title.truncate(n - u - 3);
     return title.isEmpty() ? QString::fromStdString(axe->name()) : title;
 }
 
@@ -191,11 +192,7 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
 {
     CALL_STACK_SCOPE("PdmvLogConfigDlg::readLimits");
     QList<LimitsRecord> records;
-    QList<PdmvWellDisplay::SharedTrack> tracks;
-    if (multiWellDisplay)
-        tracks = multiWellDisplay->trackListByTemplate(well, QString());
-    else if (wellDisplay)
-        tracks = wellDisplay->trackListByTemplate(QString());
+    const QList<PdmvWellDisplay::SharedTrack> tracks = wellTracks(well);
     PdmvStyleManager *styles = display() ? display()->styleManager() : nullptr;
     for (int column = 0; column < tracks.size(); ++column) {
         const QSharedPointer<PdmvTrack> &track = tracks.at(column);
@@ -658,15 +655,22 @@ struct PdmvLogConfigDlg::LimitsTrackLookups
     {
         if (!headerRead) {
             header = track->headerArea();
+            logHeader = dynamic_cast<SglLogAxeArea *>(header);
             headerRead = true;
         }
         return header;
+    }
+    SglLogAxeArea *logHeaderArea()
+    {
+        headerArea();
+        return logHeader;
     }
 
 private:
     PdmvTrack *track = nullptr;
     QString key;
     SgArea *header = nullptr;
+    SglLogAxeArea *logHeader = nullptr;
     bool keyRead = false;
     bool headerRead = false;
 };
@@ -781,7 +785,7 @@ bool PdmvLogConfigDlg::applyLimitsRecord(LimitsRecord &record, bool shown, Limit
             // 3.5 Backup.
             if (log && valueAxe) {
                 if (!record.backupAxe) {
-                    if (auto *logArea = dynamic_cast<SglLogAxeArea *>(lookups->headerArea()))
+                    if (SglLogAxeArea *logArea = lookups->logHeaderArea())
                         record.backupAxe = logArea->backupAxe(axe);
                 }
                 QString presentBackupFirst, presentBackupSecond;

@@ -127,7 +127,8 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
         if (!log || log->type() != 1)
             continue;
         const QList<PdmvCurveDim> curves = log->curveList();
-        for (int a = 0; a < log->numYAxes(); ++a) {
+        const int axes = log->numYAxes();
+        for (int a = 0; a < axes; ++a) {
             SgAxe *axe = log->yAxe(a);
             if (!axe)
                 continue;

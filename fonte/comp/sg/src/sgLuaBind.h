@@ -73,6 +73,10 @@ struct SgLuaRecording
 // is refused.
 // Takes the object out of tolua++'s table of Lua-owned objects.
 void sgLuaReleaseOwnership(lua_State *L, const void *object);
+// Pushes that table (tolua++'s "tolua_gc"), or nil; sgLuaNoteCollected, when a module opens,
+// lets it be found by an address instead of its name.
+void sgLuaPushCollected(lua_State *L);
+void sgLuaNoteCollected(lua_State *L);
 // Removes the light-userdata key from the table at index when it is there. Setting nil for an
 // absent key would add it to the table and, table after table, make Lua rehash them; a present
 // key's removal allocates nothing (safe in destructors).
@@ -127,6 +131,27 @@ bool sgLuaGiveWatched(lua_State *L, int index);
 bool sgLuaGivenWatched(lua_State *L, const void *object);
 // Lets go of the values of keepers that went since the last call.
 void sgLuaSettleKept(lua_State *L);
+// tolua_isusertype for the generated binding (sgLuaPackage.h): tolua++'s answer for a userdata of
+// a class metatable and the type text (a literal: its address is the question) is asked once
+// per state (sgLuaKeep.cpp), while the classes stay as the modules registered them.
+int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err);
+// Forgets those answers (a module registers classes); prepare: makes the state's record first.
+void sgLuaForgetTypeAnswers(lua_State *L, bool prepare);
+// tolua_pushusertype for the generated binding: the same steps, with the class metatable, its
+// table of userdata by address and tolua++'s answer on a userdata's class kept per state (type:
+// a literal, as above).
+void sgLuaPushUserType(lua_State *L, void *value, const char *type);
+// For the guard: a mark taken as a guarded function starts (it counts the guarded call), and
+// then whether the userdata at index is the one the function's only push made, with no guarded
+// call inside it: a userdata made there is in none of the module's records.
+struct SgLuaPushMark
+{
+    const void *watch;
+    unsigned pushes;
+    unsigned guards;
+};
+SgLuaPushMark sgLuaMarkPushes(lua_State *L);
+bool sgLuaMadeSince(lua_State *L, int index, const SgLuaPushMark &mark);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).
 bool sgLuaIsFree(lua_State *L, int index);
 // Pushes the registry table under key (the address of key's text), made on first use.

@@ -74,11 +74,37 @@ void sgLuaRawClear(lua_State *L, int table, const void *key)
     lua_rawset(L, table < 0 && table > LUA_REGISTRYINDEX ? table - 2 : table);
 }
 
+namespace {
+// Registry key of tolua++'s table of the objects Lua collects ("tolua_gc"), by the key's
+// address: no text to hash at each of the many asks.
+const char kSgLuaCollectedKey[] = "zorna.sg.collected";
+} // namespace
+
+void sgLuaPushCollected(lua_State *L)
+{
+    SG_LUA_STACK(L, 1);
+    lua_pushlightuserdata(L, const_cast<char *>(kSgLuaCollectedKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_isnil(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_pushliteral(L, "tolua_gc");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+void sgLuaNoteCollected(lua_State *L)
+{
+    SG_LUA_STACK(L, 0);
+    lua_pushlightuserdata(L, const_cast<char *>(kSgLuaCollectedKey));
+    lua_pushliteral(L, "tolua_gc");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
 void sgLuaReleaseOwnership(lua_State *L, const void *object)
 {
     SG_LUA_STACK(L, 0);
-    lua_pushstring(L, "tolua_gc");
-    lua_rawget(L, LUA_REGISTRYINDEX);
+    sgLuaPushCollected(L);
     if (lua_istable(L, -1))
         sgLuaRawClear(L, -1, object);
     lua_pop(L, 1);

@@ -13,6 +13,7 @@
 #include "sgTextBox.h"
 
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -236,6 +237,46 @@ public:
     int m_ubox[kRoots] = {LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF, LUA_NOREF};
     // Root class by metatable (see sgLuaWatchResult).
     std::unordered_map<const void *, int> m_roots;
+    // tolua++'s answers for a userdata of a class metatable and a type text of the generated
+    // binding: whether it is of the type (sgLuaIsUserType), and whether pushed as the type it
+    // keeps its metatable (tolua++'s "tolua_super" entry, sgLuaPushUserType). Class metatables
+    // live as long as the state, and what each is changes only when a module registers classes
+    // (the answers are then forgotten). One answer a slot: a question whose slot holds another is
+    // asked of tolua++ again.
+    struct TypeAnswer
+    {
+        const void *metatable = nullptr;
+        const char *type = nullptr;
+        bool yes = false;
+    };
+    static constexpr std::size_t kTypeSlots = 512;
+    TypeAnswer m_isType[kTypeSlots];
+    TypeAnswer m_keepsClass[kTypeSlots];
+    static std::size_t typeSlot(const void *metatable, const char *type)
+    {
+        const auto h = (reinterpret_cast<std::uintptr_t>(metatable) >> 4) * 0x9E3779B1u
+            ^ (reinterpret_cast<std::uintptr_t>(type) >> 2) * 0x85EBCA6Bu;
+        return std::size_t(h >> 7) % kTypeSlots;
+    }
+    void forgetTypeAnswers()
+    {
+        for (std::size_t i = 0; i < kTypeSlots; ++i)
+            m_isType[i] = m_keepsClass[i] = TypeAnswer();
+    }
+    // For sgLuaPushUserType: by type text, the registry references of its class metatable and of
+    // the table of its userdata by address. Forgotten with the answers above.
+    struct ClassRefs
+    {
+        int metatable = LUA_NOREF;
+        int boxes = LUA_NOREF;
+    };
+    std::unordered_map<const char *, ClassRefs> m_classRefs;
+    // Counts of sgLuaPushUserType's pushes and of the guarded calls, and the userdata made by the
+    // last push that made one (sgLuaMarkPushes).
+    unsigned m_pushes = 0;
+    unsigned m_guards = 0;
+    const void *m_made = nullptr;
+    unsigned m_madeAt = 0;
     int m_gcRef = LUA_NOREF;
 
 private:
@@ -273,13 +314,18 @@ int sgLuaKeepWatchClose(lua_State *L)
 
 SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
 {
+    // Only a main thread is remembered: its state's close forgets it (sgLuaKeepWatchClose), where
+    // a coroutine's address may hold another state's thread once the coroutine is collected (no
+    // coroutine lives at the address of a living state's main thread).
     if (L == sgLuaKeepLastState && sgLuaKeepLastWatch)
         return sgLuaKeepLastWatch;
+    const bool mainThread = lua_pushthread(L) == 1;
+    lua_pop(L, 1);
     lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
     auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, -1));
     lua_pop(L, 1);
     if (slot || !make) {
-        if (slot && *slot) {
+        if (mainThread && slot && *slot) {
             sgLuaKeepLastState = L;
             sgLuaKeepLastWatch = *slot;
         }
@@ -292,8 +338,10 @@ SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
-    sgLuaKeepLastState = L;
-    sgLuaKeepLastWatch = *slot;
+    if (mainThread) {
+        sgLuaKeepLastState = L;
+        sgLuaKeepLastWatch = *slot;
+    }
     return *slot;
 }
 
@@ -313,7 +361,7 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
     // A value that an owner took meanwhile is the owner's. The metatable is pushed only when the
     // value is still Lua's to collect, and popped on every path.
     if (record.collectable && lua_isuserdata(L, -1) && !sgLuaMarkedHeld(L, value) && lua_getmetatable(L, -1)) {
-        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        sgLuaPushCollected(L);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, const_cast<void *>(value));
             lua_pushvalue(L, -3);
@@ -329,6 +377,191 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
 }
 
 } // namespace
+
+// tolua++'s own functions are called in parentheses: the binding's macros of the same names
+// (sgLuaPackage.h) would make them these functions again in a batch that saw them.
+int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err)
+{
+    SG_LUA_STACK(L, 0);
+    SgLuaKeepWatch *watch = lo > 0 && lua_type(L, lo) == LUA_TUSERDATA ? sgLuaKeepWatch(L, false) : nullptr;
+    if (!watch || !lua_getmetatable(L, lo))
+        return (tolua_isusertype)(L, lo, type, def, err);
+    const void *metatable = lua_topointer(L, -1);
+    SgLuaKeepWatch::TypeAnswer &known = watch->m_isType[SgLuaKeepWatch::typeSlot(metatable, type)];
+    if (known.metatable == metatable && known.type == type) {
+        lua_pop(L, 1);
+        if (known.yes)
+            return 1;
+        // As tolua++ tells a refusal.
+        err->index = lo;
+        err->array = 0;
+        err->type = type;
+        return 0;
+    }
+    // Only a class metatable (tolua++ keeps registry[metatable] = its name) is remembered.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool isClass = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    const int answer = (tolua_isusertype)(L, lo, type, def, err);
+    if (isClass) {
+        known.metatable = metatable;
+        known.type = type;
+        known.yes = answer != 0;
+    }
+    return answer;
+}
+
+void sgLuaForgetTypeAnswers(lua_State *L, bool prepare)
+{
+    SG_LUA_STACK(L, 0);
+    if (SgLuaKeepWatch *watch = sgLuaKeepWatch(L, prepare)) {
+        watch->forgetTypeAnswers();
+        for (const auto &refs : watch->m_classRefs) {
+            luaL_unref(L, LUA_REGISTRYINDEX, refs.second.metatable);
+            luaL_unref(L, LUA_REGISTRYINDEX, refs.second.boxes);
+        }
+        watch->m_classRefs.clear();
+    }
+}
+
+namespace {
+// The references of the type's class metatable and userdata table, made on first use; null when
+// the type has no class metatable (or the references cannot be made).
+const SgLuaKeepWatch::ClassRefs *sgLuaClassRefs(lua_State *L, SgLuaKeepWatch *watch, const char *type)
+{
+    SG_LUA_STACK(L, 0);
+    const auto known = watch->m_classRefs.find(type);
+    if (known != watch->m_classRefs.end())
+        return &known->second;
+    if (!lua_checkstack(L, 4))
+        return nullptr;
+    // Where tolua++ finds them: registry[type], its "tolua_ubox" or the registry's.
+    luaL_getmetatable(L, type);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return nullptr;
+    }
+    lua_pushliteral(L, "tolua_ubox");
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+    }
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 2);
+        return nullptr;
+    }
+    SgLuaKeepWatch::ClassRefs refs;
+    refs.boxes = luaL_ref(L, LUA_REGISTRYINDEX);
+    refs.metatable = luaL_ref(L, LUA_REGISTRYINDEX);
+    try {
+        return &watch->m_classRefs.emplace(type, refs).first->second;
+    } catch (...) {
+        luaL_unref(L, LUA_REGISTRYINDEX, refs.metatable);
+        luaL_unref(L, LUA_REGISTRYINDEX, refs.boxes);
+        return nullptr;
+    }
+}
+
+// Whether tolua++ leaves a userdata of the class metatable at the top as it is when it is pushed
+// as type (registry.tolua_super[metatable][type]); the metatable is popped.
+bool sgLuaKeepsClass(lua_State *L, SgLuaKeepWatch *watch, const char *type)
+{
+    SG_LUA_STACK(L, -1);
+    const void *metatable = lua_topointer(L, -1);
+    SgLuaKeepWatch::TypeAnswer &known = watch->m_keepsClass[SgLuaKeepWatch::typeSlot(metatable, type)];
+    if (known.metatable == metatable && known.type == type) {
+        lua_pop(L, 1);
+        return known.yes;
+    }
+    const int at = lua_gettop(L);
+    lua_pushliteral(L, "tolua_super");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    bool keeps = false;
+    if (lua_istable(L, -1)) {
+        lua_pushvalue(L, at);
+        lua_rawget(L, -2);
+        if (lua_istable(L, -1)) {
+            lua_pushstring(L, type);
+            lua_rawget(L, -2);
+            keeps = lua_toboolean(L, -1) == 1;
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    // Only a class metatable (registry[metatable] is its name) is remembered.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool isClass = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    if (isClass) {
+        known.metatable = metatable;
+        known.type = type;
+        known.yes = keeps;
+    }
+    return keeps;
+}
+} // namespace
+
+SgLuaPushMark sgLuaMarkPushes(lua_State *L)
+{
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    if (!watch)
+        return SgLuaPushMark{nullptr, 0, 0};
+    return SgLuaPushMark{watch, watch->m_pushes, ++watch->m_guards};
+}
+
+bool sgLuaMadeSince(lua_State *L, int index, const SgLuaPushMark &mark)
+{
+    const SgLuaKeepWatch *watch = mark.watch ? sgLuaKeepWatch(L, false) : nullptr;
+    return watch && watch == mark.watch && watch->m_guards == mark.guards && watch->m_pushes == mark.pushes + 1
+        && watch->m_madeAt == watch->m_pushes && watch->m_made && lua_type(L, index) == LUA_TUSERDATA
+        && lua_topointer(L, index) == watch->m_made;
+}
+
+void sgLuaPushUserType(lua_State *L, void *value, const char *type)
+{
+    SG_LUA_STACK(L, 1);
+    SgLuaKeepWatch *watch = value ? sgLuaKeepWatch(L, false) : nullptr;
+    const SgLuaKeepWatch::ClassRefs *refs = watch ? sgLuaClassRefs(L, watch, type) : nullptr;
+    if (!refs) {
+        if (watch)
+            ++watch->m_pushes;
+        (tolua_pushusertype)(L, value, type);
+        return;
+    }
+    ++watch->m_pushes;
+    // tolua++'s steps, with the class's tables found by reference.
+    lua_rawgeti(L, LUA_REGISTRYINDEX, refs->metatable); // mt
+    lua_rawgeti(L, LUA_REGISTRYINDEX, refs->boxes);     // mt ubox
+    lua_pushlightuserdata(L, value);
+    lua_rawget(L, -2); // mt ubox ubox[value]
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushlightuserdata(L, value);
+        *static_cast<void **>(lua_newuserdata(L, sizeof(void *))) = value; // mt ubox key new
+        lua_pushvalue(L, -1);
+        lua_insert(L, -4); // mt new ubox key new
+        lua_rawset(L, -3); // mt new ubox
+        lua_pop(L, 1);     // mt new
+        lua_pushvalue(L, -2);
+        lua_setmetatable(L, -2);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, -2);
+        watch->m_made = lua_topointer(L, -1);
+        watch->m_madeAt = watch->m_pushes;
+    } else {
+        lua_remove(L, -2); // mt ubox[value]
+        // A userdata of a class that is the type or derives from it stays; any other takes the
+        // type's metatable.
+        if (!lua_getmetatable(L, -1) || !sgLuaKeepsClass(L, watch, type)) {
+            lua_pushvalue(L, -2);
+            lua_setmetatable(L, -2);
+        }
+    }
+    lua_remove(L, -2);
+}
 
 void sgLuaSettleKept(lua_State *L)
 {
@@ -390,7 +623,7 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
     if (value) {
         bool collectable = false;
         // Out of Lua's collection while kept.
-        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        sgLuaPushCollected(L);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, value);
             lua_rawget(L, -2);

@@ -98,7 +98,8 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
     {"SglLayersArea", "addStyle", {3, 0, 0}, 0, true, {"@layerStyle"}, false},
 };
 
-// Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
+// Registry key of the weak-keyed set of objects that Lua made and nobody else holds (true; false
+// once held or freed).
 const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 // Registry key of the values that getters returned: partOf[part] = {owner, getter, arguments...}.
 // The owner is the object the getter was called on (a reachable part keeps it alive); the getter
@@ -170,7 +171,7 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
     if (!free) {
         // An absent key is not added (see sgLuaRawClear).
         lua_rawget(L, -2);
-        const bool present = !lua_isnil(L, -1);
+        const bool present = lua_toboolean(L, -1) != 0;
         lua_pop(L, 1);
         if (!present) {
             lua_pop(L, 1);
@@ -178,10 +179,9 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
         }
         lua_pushvalue(L, index);
     }
-    if (free)
-        lua_pushboolean(L, 1);
-    else
-        lua_pushnil(L);
+    // A value no longer free reads false until its userdata goes: the key stays in the set, which
+    // a removal and the next key's insertion would make Lua rebuild far more often.
+    lua_pushboolean(L, free ? 1 : 0);
     lua_rawset(L, -3);
     lua_pop(L, 1);
 }
@@ -201,7 +201,7 @@ bool sgLuaModuleIsFree(lua_State *L, int index)
 bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
 {
     SG_LUA_STACK(L, 0);
-    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+    sgLuaPushCollected(L);
     bool owned = false;
     if (lua_istable(L, -1)) {
         lua_pushlightuserdata(L, object);
@@ -257,7 +257,9 @@ void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int firs
     lua_rawget(L, -2);
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
-        lua_newtable(L);
+        // Room for a style's pen, brush and font: a set grown from empty is rebuilt at each of
+        // its first keys.
+        lua_createtable(L, 0, 4);
         sgLuaModuleMakeWeak(L, "k");
         lua_pushvalue(L, owner);
         lua_pushvalue(L, -2);
@@ -484,11 +486,12 @@ void sgLuaModuleClearEntry(lua_State *L, const char *key, int index)
 // an owner the host freed), whose address now holds another object: a part that no longer holds
 // gives way to a fresh userdata of the object. A new object is nobody's part and given to nobody
 // yet, whatever the earlier one at its address was (its userdata outlives it until collected).
-void sgLuaModuleFreshResult(lua_State *L, int index, bool made)
+// fresh: the userdata was made by the call itself (sgLuaMadeSince), in no record yet.
+void sgLuaModuleFreshResult(lua_State *L, int index, bool made, bool fresh)
 {
     SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
-    if (!slot || !*slot || !lua_checkstack(L, 4))
+    if (!slot || !*slot || fresh || !lua_checkstack(L, 4))
         return;
     if (made) {
         sgLuaModuleClearEntry(L, sgLuaModulePartOfKey, index);
@@ -860,6 +863,7 @@ int sgLuaModuleGuard(lua_State *L)
         }
 
     const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleOriginal));
+    const SgLuaPushMark pushes = sgLuaMarkPushes(L);
     int results = -1;
     char failure[256] = "";
     try {
@@ -886,7 +890,7 @@ int sgLuaModuleGuard(lua_State *L)
         for (int r = top - results + 1; r <= top; ++r) {
             if (!lua_isuserdata(L, r))
                 continue;
-            sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0);
+            sgLuaModuleFreshResult(L, r, (flags & SgLuaModuleConstructor) != 0, sgLuaMadeSince(L, r, pushes));
             // Toolkit objects and sources are watched; other values are parts of the object asked.
             if (sgLuaWatchResult(L, r)) {
                 if (self && *self)
@@ -1057,7 +1061,7 @@ bool sgLuaModuleInternalName(lua_State *L, int index)
     if (lua_type(L, index) != LUA_TSTRING)
         return false;
     const char *key = lua_tostring(L, index);
-    return key[0] == '.' || !std::strncmp(key, "__", 2) || !std::strncmp(key, "tolua_", 6);
+    return key[0] == '.' || (key[0] == '_' && key[1] == '_') || (key[0] == 't' && !std::strncmp(key, "tolua_", 6));
 }
 
 // True when the value at index is a class table (tolua++ keeps registry[name] = metatable and
@@ -1101,12 +1105,30 @@ int sgLuaModuleEventRefused(lua_State *L, const char *why)
 
 const char sgLuaModuleForeignText[] = "the argument is no object of the toolkit.";
 
+// The event's original when it is a C function without upvalues (the binding's own index
+// events, which raise no error of their own): it then runs on the guard's own frame, which holds
+// just its arguments, without a second call through Lua. Null for any other original, which is
+// called through Lua.
+lua_CFunction sgLuaModuleEventPlainOriginal(lua_State *L)
+{
+    const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleEventOriginal));
+    if (!original)
+        return nullptr;
+    if (lua_getupvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal), 1)) {
+        lua_pop(L, 1);
+        return nullptr;
+    }
+    return original;
+}
+
 // An event of a metatable (new index, call, operators): called only with a value whose
 // metatable holds it (either operand of an operator).
 int sgLuaModuleEvent(lua_State *L)
 {
     if (!sgLuaModuleEventOwns(L, 1) && !(lua_gettop(L) >= 2 && sgLuaModuleEventOwns(L, 2)))
         return sgLuaModuleEventRefused(L, sgLuaModuleForeignText);
+    // Through Lua: the binding's errors here (a call of what is no class, an operator's operand)
+    // are raised where they name no script line.
     lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
@@ -1124,6 +1146,15 @@ int sgLuaModuleIndexEvent(lua_State *L)
         return 1;
     }
     lua_settop(L, 2);
+    if (const lua_CFunction original = sgLuaModuleEventPlainOriginal(L)) {
+        // One result, as the event gives: the first of the original's.
+        const int results = original(L);
+        if (results < 1)
+            lua_pushnil(L);
+        else if (results > 1)
+            lua_pop(L, results - 1);
+        return 1;
+    }
     lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
     lua_insert(L, 1);
     lua_call(L, 2, 1);
@@ -1679,6 +1710,9 @@ void sgLuaGuardClassTables(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaGuardClassTables");
     SG_LUA_STACK(L, 0);
+    // A module registered classes: what tolua++ answered about types may have changed.
+    sgLuaForgetTypeAnswers(L, true);
+    sgLuaNoteCollected(L);
     const int top = lua_gettop(L);
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     const int globals = lua_gettop(L);
@@ -1735,6 +1769,7 @@ void registerSgLuaTypes(lua_State *L)
     tolua_open(L);
     tolua_sg_reg_types(L);
     lua_settop(L, top);
+    sgLuaForgetTypeAnswers(L, false);
 }
 
 int openSgLuaModule(lua_State *L)

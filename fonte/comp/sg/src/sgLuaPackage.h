@@ -30,6 +30,15 @@
 #error "TOLUA_RELEASE removes the argument checks of the bindings"
 #endif
 
+// The argument checks ask tolua++ once per state, class and type text, and userdata are pushed
+// with the class's tables kept per state (sgLuaKeep.cpp).
+int sgLuaIsUserType(lua_State *L, int lo, const char *type, int def, tolua_Error *err);
+#undef tolua_isusertype
+#define tolua_isusertype(L, lo, type, def, err) sgLuaIsUserType(L, lo, type, def, err)
+void sgLuaPushUserType(lua_State *L, void *value, const char *type);
+#undef tolua_pushusertype
+#define tolua_pushusertype(L, value, type) sgLuaPushUserType(L, value, type)
+
 // A nil text reaches the operations as the empty text (tolua++ would hand them a null pointer).
 inline const char *sgLuaTextArgument(lua_State *L, int narg, const char *def)
 {

@@ -1,4 +1,7 @@
 #include "sgLuaModule.h"
+#define SG_LUA_BIND_NO_MACROS
+#include "sgLuaBind.h"
+#undef SG_LUA_BIND_NO_MACROS
 
 #include "callStack.h"
 #include "sgl_tolua.h"
@@ -13,6 +16,7 @@ void registerSglLuaTypes(lua_State *L)
     tolua_open(L);
     tolua_sgl_reg_types(L);
     lua_settop(L, top);
+    sgLuaForgetTypeAnswers(L, false);
 }
 
 int openSglLuaModule(lua_State *L)

@@ -141,6 +141,23 @@ return {
     { name = "unknown global is nil", script = [[ return noSuchName ]], results = { nil } },
     { name = "setR on a const colour", script = [[ white:setR(1) ]],
       error = "error in function 'setR'.\n     argument #1 is 'const SgColor'; 'SgColor' expected.\n" },
+    { name = "argument types asked again get the same answers", script = [[
+        local c = SgColor(1, 2, 3)
+        local r = c:r()
+        local ok1, e1 = pcall(SgPen.setColor, c, black)
+        local ok2, e2 = pcall(SgPen.setColor, c, black)
+        local ok3, e3 = pcall(white.setR, white, 1)
+        local ok4, e4 = pcall(white.setR, white, 1)
+        return r, ok1, ok2, e1 == e2, ok3, ok4, e3 == e4, e1, e3, SgColor(4, 5, 6):r() ]],
+      results = { 1, false, false, true, false, false, true,
+                  "error in function 'setColor'.\n     argument #1 is 'SgColor'; 'SgPen' expected.\n",
+                  "error in function 'setR'.\n     argument #1 is 'const SgColor'; 'SgColor' expected.\n", 4 } },
+    { name = "the binding's own event errors name no script line", script = [[
+        local ok1, e1 = pcall(function() local c = SgColor(1, 2, 3) return c() end)
+        local ok2, e2 = pcall(function() return black + black end)
+        return ok1, e1, ok2, e2 ]],
+      results = { false, "Attempt to call a non-callable object.", false,
+                  "Attempt to perform operation on an invalid operand" } },
     { name = "delete of nil", script = [[ SgPen.delete(nil) ]],
       error = "invalid 'self' in function 'delete'" },
     { name = "class tables and bases", script = [[

@@ -22,6 +22,15 @@ return {
         local a = SgFixedGuideline:new(Graphic, Graphic:leftGuideline(), 5)
         return tolua.type(SgMaxGuideline:new(Graphic, a, nil)), tolua.type(SgMinGuideline(Graphic, a, a)) ]],
       results = { "SgMaxGuideline", "SgMinGuideline" } },
+    { name = "an object pushed again is its userdata, of the class it has", needs = "graphic", script = [[
+        local g = Graphic
+        local a = SgFixedGuideline:new(g, g:leftGuideline(), 5)
+        local p = SgPlotArea:new(g, "p", a, g:rightGuideline(), g:bottomGuideline(), g:topGuideline())
+        local left = p:left()
+        local s = SgStyle:new(SgPen:new(black))
+        return rawequal(left, a), tolua.type(left), tolua.type(a), rawequal(g:leftGuideline(), g:leftGuideline()),
+               tolua.type(g:leftGuideline()), rawequal(s:pen(), s:pen()), tolua.type(s:pen()) ]],
+      results = { true, "SgFixedGuideline", "SgFixedGuideline", true, "const SgGuideline", true, "SgPen" } },
     { name = "a required reference refuses nil", needs = "graphic", script = [[
         SgFixedGuideline:new(Graphic, nil, 5) ]],
       error = "error in function 'new'.\n     argument #3 is 'nil'; 'value' expected.\n" },
