@@ -59,6 +59,16 @@ message(STATUS "Zorna: linker ${ZORNA_LINKER_USED}")
 # (Qt gives no notice of that change, and asking the locale for every shown number is slow).
 add_link_options("LINKER:--wrap=_ZN7QLocale10setDefaultERKS_")
 
+# Every call of Qt's text hashes (qHash of a QStringView or a QByteArrayView: every QHash and QSet
+# of texts) goes through a wrapper that clears the upper halves of the AVX registers after it,
+# which Qt 6.4's hash leaves in use on processors with VAES (fonte/linkwrap). Each target links
+# its own copy: some (qtutil, the sps tests) do not link the platform library.
+add_library(zornatexthash STATIC ${PROJECT_SOURCE_DIR}/fonte/linkwrap/textHashWrap.cpp)
+set_target_properties(zornatexthash PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(zornatexthash PRIVATE Qt6::Core)
+add_link_options("LINKER:--wrap=_Z5qHash11QStringViewm" "LINKER:--wrap=_Z5qHash14QByteArrayViewm")
+link_libraries(zornatexthash)
+
 # The build runs Python at configure time and for every batch program's source: Debian's
 # interpreter (scripts/setup.sh installs it) starts in 0.02 s of processor time, where a version
 # manager's shim found first in PATH takes 0.25 s. Python3_EXECUTABLE=... chooses another one.

@@ -5,11 +5,13 @@
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmIndex.h"
+#include "pdmStyleObject.h"
 #include "tableFixture.h"
 #include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 // The saved state of a table display: column order, visibility and widths, sort, tag and datum.
@@ -24,6 +26,7 @@ private slots:
     void exampleStrings();
     void roundTrip();
     void newDisplay();
+    void cellsFollowTheTagsStyles();
     void shortHideList();
     void depthModeEntry_data();
     void depthModeEntry();
@@ -153,6 +156,27 @@ void tst_DisplayViewerTableState::newDisplay()
     // DEPT, GR, LITO, M (three dimensions), TXT
     QCOMPARE(hidden, (QList<bool>{false, false, true, false, false, false, true}));
     QCOMPARE(h.widget->workDatum(), PdmDepthVisualizationMode());
+}
+
+// A saved display's cells read the styles kept under its tag: its columns' delegates, made under
+// the widget's first number, read the styles made again for the tag.
+void tst_DisplayViewerTableState::cellsFollowTheTagsStyles()
+{
+    h.show(threeCurves());
+    PdmStyleObject<PdmCurve> saved(h.group->curve(QStringLiteral("B")), QStringLiteral("DISPLAY9"), QString(),
+                                   h.dm.get(), 1, false);
+    saved.setIntAttribute(PdmStyle::DimensionDigits, 3, PdmStyle::ContextLevel);
+    saved.saveStyle(false);
+    const auto *before = qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(2));
+    QVERIFY(before);
+    QCOMPARE(before->displayText(1.5, QLocale::c()), QStringLiteral("1.5"));
+    QVERIFY(h.widget->setTableConfiguration(QVariantMap{{QStringLiteral("tagId"), 9u}}));
+    QCOMPARE(h.widget->displayKey(), QStringLiteral("DISPLAY9"));
+    const auto *after = qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(2));
+    QVERIFY(after);
+    QCOMPARE(after->displayText(1.5, QLocale::c()), QStringLiteral("1.500"));
+    QCOMPARE(qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(1))->displayText(1.5, QLocale::c()),
+             QStringLiteral("1.5"));
 }
 
 void tst_DisplayViewerTableState::shortHideList()

@@ -1,5 +1,6 @@
 // Lithology curves: the lithology-curve check, the control group that lists the mapped curves,
 // and the mapping of outside codes and names into catalogue ids under one undo entry.
+#include "dirtyUpperHalves.h"
 #include "lithologyManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -14,6 +15,7 @@
 #include "pdmuSnapshot.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "vectorState.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +48,8 @@ private slots:
     void intervalSourceGetsNewCurves();
     void earlierResultIsOffered();
     void undoRestoresTheWell();
+    void lookupsRunWithUpperHalvesClear_data();
+    void lookupsRunWithUpperHalvesClear();
     void controlGroupFollowsCurves();
     void cleanupOfLeftLithologies_data();
     void cleanupOfLeftLithologies();
@@ -491,6 +495,35 @@ void TestLithologyMapping::undoRestoresTheWell()
     QVERIFY(map(source, true));
     m_undo->undoStack()->undo();
     QCOMPARE(pdmuSnapshot(m_dm.get(), m_well), fresh);
+}
+
+// The lookups are SSE code, which ran 1.9 times as long with the upper halves of the vector
+// registers in use (as Qt's hash of a text leaves them): they run with them clear, and an unknown
+// code's text hashed among them leaves them clear.
+void TestLithologyMapping::lookupsRunWithUpperHalvesClear_data()
+{
+    QTest::addColumn<bool>("listUnknown");
+    QTest::newRow("ids only") << false;
+    QTest::newRow("unknown codes listed") << true;
+}
+
+void TestLithologyMapping::lookupsRunWithUpperHalvesClear()
+{
+    QFETCH(bool, listUnknown);
+    if (upperVectorStateInUse() < 0)
+        QSKIP("this processor does not report the AVX state in use");
+    const PdmSharedCurve source = addSource({0, 1, 2, 3, 4, 5}, {3, 7, 5, -999.25, 7.5, 8});
+    const auto *codes = qobject_cast<PdmNumericCurve *>(source.data());
+    QVERIFY(codes);
+    QStringList unknown;
+    QVector<double> ids(5, 0.0);
+    tstDirtyUpperHalves();
+    QCOMPARE(upperVectorStateInUse(), 1);
+    LithologyManager::mapCodes(m_manager->mapping(QStringLiteral("campo")), *codes, 0, 5, -1.0, ids.data(),
+                               listUnknown ? &unknown : nullptr);
+    QCOMPARE(upperVectorStateInUse(), 0);
+    QCOMPARE(ids, (QVector<double>{10, 0, 20, -1, 0}));
+    QCOMPARE(unknown, listUnknown ? QStringList{QStringLiteral("7")} : QStringList());
 }
 
 void TestLithologyMapping::controlGroupFollowsCurves()

@@ -1,5 +1,6 @@
 // Copies of numeric curves between groups of different depths: lithology codes step, other
 // values interpolate.
+#include "dirtyUpperHalves.h"
 #include "zornaTestUnits.h"
 
 #include "pdmCurve.h"
@@ -55,14 +56,6 @@ struct TstCopyWell
         raw->dataHandle().data()->vector()->setData({1, 2, 3, 4});
     }
 };
-
-// Puts the upper halves of the vector registers in use, as some Qt calls leave them.
-void tstDirtyUpperHalves()
-{
-#if defined(__x86_64__)
-    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
-#endif
-}
 
 } // namespace
 

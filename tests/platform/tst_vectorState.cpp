@@ -1,18 +1,14 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QByteArray>
+#include <QSet>
+#include <QString>
 #include <QTest>
 
+#include "dirtyUpperHalves.h"
 #include "vectorState.h"
 
 namespace {
-
-// Puts the upper halves in use, as the Qt calls named in vectorState.h do.
-void dirtyUpperHalves()
-{
-#if defined(__x86_64__)
-    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
-#endif
-}
 
 class Receiver : public QObject
 {
@@ -41,7 +37,7 @@ private Q_SLOTS:
 
     void clearingClears()
     {
-        dirtyUpperHalves();
+        tstDirtyUpperHalves();
         QCOMPARE(upperVectorStateInUse(), 1);
         clearUpperVectorState();
         QCOMPARE(upperVectorStateInUse(), 0);
@@ -53,10 +49,39 @@ private Q_SLOTS:
         Receiver receiver;
         QEvent event(QEvent::User);
         installVectorStateCleaner(QCoreApplication::instance());
-        dirtyUpperHalves();
+        tstDirtyUpperHalves();
         QCOMPARE(upperVectorStateInUse(), 1);
         QCoreApplication::sendEvent(&receiver, &event);
         QCOMPARE(receiver.stateSeen, 0);
+    }
+
+    // Qt's hash of a text leaves the upper halves in use on processors with VAES: our programs'
+    // calls of it clear them after (cmake/ZornaBuild.cmake), so a loop after a QHash or QSet of
+    // texts runs with them clear.
+    void textHashesLeaveThemClear_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("short") << 5;
+        QTest::newRow("one block") << 24;
+        QTest::newRow("several blocks") << 100;
+    }
+
+    void textHashesLeaveThemClear()
+    {
+        QFETCH(int, length);
+        const QString text(length, QLatin1Char('g'));
+        const QByteArray bytes = text.toLatin1();
+        clearUpperVectorState();
+        const size_t stringHash = qHash(text, 7);
+        QCOMPARE(upperVectorStateInUse(), 0);
+        const size_t bytesHash = qHash(bytes, 7);
+        QCOMPARE(upperVectorStateInUse(), 0);
+        QSet<QString> names;
+        names.insert(text);
+        QCOMPARE(upperVectorStateInUse(), 0);
+        QVERIFY(names.contains(text));
+        QCOMPARE(qHash(QString(text), 7), stringHash);
+        QCOMPARE(qHash(QByteArray(bytes), 7), bytesHash);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStyle>
 
+#include "qtCachedIcon.h"
 #include "qtDisplayPixmap.h"
 #include "qtTriCheckBox.h"
 #include "uniqueNameGenerator.h"
@@ -23,6 +24,7 @@ private slots:
     void filePixmap_data();
     void filePixmap();
     void filePixmapKeyedBySizeAndFile();
+    void iconReadOncePerFile();
     void messageBoxIcons_data();
     void messageBoxIcons();
 };
@@ -162,6 +164,26 @@ void TstQtSmallWidgets::filePixmapKeyedBySizeAndFile()
     rewritten.close();
     const QImage reread = qtDisplayPixmap(path, QSize(16, 16), Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage();
     QCOMPARE(QColor(reread.pixel(3, 3)), QColor(Qt::red));
+}
+
+// A window's action icons are read once: a later window gets the same icon even when the file
+// is gone, and another file gets its own.
+void TstQtSmallWidgets::iconReadOncePerFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("icon.png");
+    const QString other = dir.filePath("other.png");
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(path));
+    QVERIFY(image.scaled(8, 8).save(other));
+    const QIcon first = qtCachedIcon(path);
+    QCOMPARE(first.availableSizes(), (QList<QSize>{QSize(40, 20)}));
+    QVERIFY(QFile::remove(path));
+    const QIcon again = qtCachedIcon(path);
+    QCOMPARE(again.cacheKey(), first.cacheKey());
+    QCOMPARE(again.availableSizes(), (QList<QSize>{QSize(40, 20)}));
+    QCOMPARE(qtCachedIcon(other).availableSizes(), (QList<QSize>{QSize(8, 8)}));
 }
 
 void TstQtSmallWidgets::messageBoxIcons_data()

@@ -31,6 +31,8 @@ public:
                               const QModelIndex &index) const override;
     // A number with the style's decimals (int attribute 0), else a plain number in the locale.
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+    // The style the texts and the editor read from now on (the view's own styles made again).
+    void setStyle(PdmStyleObject<T> *style) { m_style = style; }
 
 private:
     PdmStyleObject<T> *m_style;

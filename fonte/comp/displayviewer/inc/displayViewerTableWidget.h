@@ -192,6 +192,8 @@ public slots:
 protected:
     virtual void initTable();
     virtual void initDelegates();
+    // Points the columns' delegates at the current styles (after they were made again).
+    void restyleDelegates();
     virtual void enableMenusAndToolBar();
     virtual void enableActionsOnEdition(bool editing);
     void keyPressEvent(QKeyEvent *event) override;

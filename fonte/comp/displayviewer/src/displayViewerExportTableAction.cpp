@@ -2,13 +2,14 @@
 
 #include "callStack.h"
 #include "displayViewerExportTableDlg.h"
+#include "qtCachedIcon.h"
 
 #include <QAbstractItemView>
 #include <QIcon>
 
 DisplayViewerExportTableAction::DisplayViewerExportTableAction(QAbstractItemView *view, QObject *parent,
                                                                const QSet<int> &excluded)
-    : QAction(QIcon(QStringLiteral(":/ExportTable/displayViewer_icons/displayExportTableAction.png")),
+    : QAction(qtCachedIcon(QStringLiteral(":/ExportTable/displayViewer_icons/displayExportTableAction.png")),
               tr("Exportar dados..."), parent),
       m_view(view),
       m_excluded(excluded)

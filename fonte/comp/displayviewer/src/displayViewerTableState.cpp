@@ -113,22 +113,19 @@ bool DisplayViewerTableWidget::setTableConfiguration(const QVariantMap &configur
     else
         m_tagId = uint(m_displayNumber);
     if (int(m_tagId) != m_displayNumber) {
-        // Styles live under the display's tag: make them again under the new one.
+        // Styles live under the display's tag: make them again under the new one. The columns
+        // keep their delegates, which read the new styles (setting a column's delegate again
+        // connects it again: 1.7 M instructions of the window's 70 M).
         m_displayNumber = int(m_tagId);
-        m_model->setIndexStyle(nullptr);
-        m_model->setCurveStyles(QList<QPair<QString, PdmStyleObject<PdmCurve> *>>());
-        for (int c = 0; c < m_model->columnCount(); ++c) {
-            QAbstractItemDelegate *old = itemDelegateForColumn(c);
-            setItemDelegateForColumn(c, nullptr);
-            delete old;
-        }
-        for (auto &s : m_curveStyles)
-            delete s.second;
+        const QList<QPair<QString, PdmStyleObject<PdmCurve> *>> oldCurves = m_curveStyles;
+        PdmStyleObject<PdmIndex> *oldIndex = m_indexStyle;
         m_curveStyles.clear();
-        delete m_indexStyle;
         m_indexStyle = nullptr;
         buildStyles();
-        initDelegates();
+        restyleDelegates();
+        for (const auto &s : oldCurves)
+            delete s.second;
+        delete oldIndex;
     }
 
     // The well's own work datum prevails over the saved one.

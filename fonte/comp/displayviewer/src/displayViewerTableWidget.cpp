@@ -24,6 +24,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "pdmvDatumComboButton.h"
+#include "qtCachedIcon.h"
 #include "qtCopyPaste.h"
 #include "qtItemViewUtils.h"
 #include "qtOptionalMessageBox.h"
@@ -75,10 +76,13 @@ DisplayViewerTableWidget::~DisplayViewerTableWidget()
     CALL_STACK_SCOPE("DisplayViewerTableWidget::~DisplayViewerTableWidget");
     // A viewer that goes during an edition frees its group and leaves nothing on the stack.
     cancelEdition();
-    // The delegates and the model read the styles: let them go first.
-    setModel(nullptr);
+    // The model reads the styles: it goes first, and the view falls back on Qt's empty model
+    // (setting no model instead reset both headers first: 2.8 M instructions a window). The
+    // delegates read the styles only to draw or edit, which a view going away no longer does.
     delete m_proxy;
+    m_proxy = nullptr;
     delete m_model;
+    m_model = nullptr;
     for (auto &s : m_curveStyles)
         delete s.second;
     delete m_indexStyle;
@@ -228,7 +232,7 @@ QAction *DisplayViewerTableWidget::makeAction(const QString &text, const char *s
                                               QObject *owner)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::makeAction");
-    auto *action = icon.isEmpty() ? new QAction(text, owner) : new QAction(QIcon(icon), text, owner);
+    auto *action = icon.isEmpty() ? new QAction(text, owner) : new QAction(qtCachedIcon(icon), text, owner);
     m_actions.insert(QString::fromUtf8(source), action);
     return action;
 }
@@ -625,6 +629,22 @@ void DisplayViewerTableWidget::initDelegates()
         else
             delegate = new DisplayDelegate<PdmCurve>(this, m_curveStyles.value(i).second, curve, columns.at(i).second);
         setItemDelegateForColumn(i + indexColumns, delegate);
+    }
+}
+
+void DisplayViewerTableWidget::restyleDelegates()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::restyleDelegates");
+    if (!m_model)
+        return;
+    const int indexColumns = m_model->indexColumnCount();
+    for (int c = 0; c < indexColumns; ++c) {
+        if (auto *delegate = dynamic_cast<DisplayDelegate<PdmIndex> *>(itemDelegateForColumn(c)))
+            delegate->setStyle(m_indexStyle);
+    }
+    for (int i = 0; i < m_model->columns().size(); ++i) {
+        if (auto *delegate = dynamic_cast<DisplayDelegate<PdmCurve> *>(itemDelegateForColumn(i + indexColumns)))
+            delegate->setStyle(m_curveStyles.value(i).second);
     }
 }
 

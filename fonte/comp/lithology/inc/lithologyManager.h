@@ -27,6 +27,7 @@ class SgPattern;
 class PdmDataManager;
 class PdmfmAppFolders;
 class PdmfmFileManager;
+class PdmNumericVectorInterface;
 class PdmuUndoCommand;
 
 // The lithology catalogue of the open project: its lithologies live in the project curve group
@@ -156,6 +157,11 @@ public:
     // The lithology id of an outside code: truncated when finite and within range, else none
     // (-1); a code the table lacks gives 0.
     static int mappedCode(const LithologyMapping &mapping, double value, bool *known = nullptr);
+    // The ids of rows [first, first + count) of a numeric curve (at most its size) written to
+    // out: na for a row without a value or code. unknown, when given, receives the codes the
+    // mapping lacks (each once, in the order met).
+    static void mapCodes(const LithologyMapping &mapping, const PdmNumericVectorInterface &values, int first,
+                         int count, double na, double *out, QStringList *unknown = nullptr);
     // The id of an outside name: the mapping's names trimmed and without regard to case, then
     // the catalogue's full names, leaf names and short names in that order; 0 when none.
     int mappedName(const LithologyMapping &mapping, const QString &value, bool *known = nullptr) const;

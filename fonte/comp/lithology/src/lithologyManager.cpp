@@ -22,6 +22,7 @@
 #include "pdmuUndoManager.h"
 #include "sgPattern.h"
 #include "sglInit.h"
+#include "vectorState.h"
 
 #include <QInputDialog>
 #include <QSet>
@@ -366,6 +367,40 @@ int LithologyManager::mappedCode(const LithologyMapping &mapping, double value, 
     return found.value();
 }
 
+void LithologyManager::mapCodes(const LithologyMapping &mapping, const PdmNumericVectorInterface &values, int first,
+                                int count, double na, double *out, QStringList *unknown)
+{
+    CALL_STACK_SCOPE("LithologyManager::mapCodes");
+    // Codes already reported, by their truncated value's bits: a text per unknown row cost four
+    // times the lookups themselves.
+    QSet<quint64> codesSeen;
+    QSet<QString> textsSeen;
+    // The lookups are SSE code. With the upper halves of the vector registers in use (as Qt 6.4's
+    // hash of a text left them after the caller's hash of the well's group names) the loop took
+    // 1.9 times as long in bench_lithologyMapping.
+    clearUpperVectorState();
+    for (int r = first; r < first + count && r < values.size(); ++r) {
+        bool known = true;
+        const bool isNa = values.isNa(r);
+        const double value = isNa ? 0.0 : values.value(r);
+        const int id = isNa ? -1 : mappedCode(mapping, value, &known);
+        out[r - first] = id < 0 ? na : double(id);
+        if (id < 0 || known || !unknown)
+            continue;
+        const double code = std::trunc(value);
+        quint64 bits = 0;
+        std::memcpy(&bits, &code, sizeof bits);
+        if (codesSeen.contains(bits))
+            continue;
+        codesSeen.insert(bits);
+        const QString text = QString::number(code, 'g', 12);
+        if (!textsSeen.contains(text)) {
+            textsSeen.insert(text);
+            unknown->append(text);
+        }
+    }
+}
+
 int LithologyManager::mappedName(const LithologyMapping &mapping, const QString &value, bool *known) const
 {
     if (known)
@@ -601,25 +636,7 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
                 noteUnknown(value.trimmed());
         }
     } else if (auto *numeric = qobject_cast<PdmNumericVectorInterface *>(curve.data())) {
-        // Codes already reported, by their truncated value's bits: a text per unknown row
-        // cost four times the lookups themselves.
-        QSet<quint64> codesSeen;
-        for (int r = firstRow; r < firstRow + rows && r < numeric->size(); ++r) {
-            bool known = true;
-            const bool isNa = numeric->isNa(r);
-            const double value = isNa ? 0.0 : numeric->value(r);
-            const int id = isNa ? -1 : mappedCode(table, value, &known);
-            out[r - firstRow] = id < 0 ? na : double(id);
-            if (id < 0 || known || !unknown)
-                continue;
-            const double code = std::trunc(value);
-            quint64 bits = 0;
-            std::memcpy(&bits, &code, sizeof bits);
-            if (!codesSeen.contains(bits)) {
-                codesSeen.insert(bits);
-                noteUnknown(QString::number(code, 'g', 12));
-            }
-        }
+        mapCodes(table, *numeric, firstRow, rows, na, out, unknown);
     }
     new PdmuUpdNumDataCommand(target->dataHandle().data(), PdmNumericVector(ids, target->hasNa(), na), macro);
 

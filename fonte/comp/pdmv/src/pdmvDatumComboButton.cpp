@@ -1,6 +1,7 @@
 #include "pdmvDatumComboButton.h"
 
 #include "callStack.h"
+#include "qtCachedIcon.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -87,7 +88,7 @@ void PdmvDatumComboButton::initIconMap()
     for (const PdmvDatumIconRow &row : kPdmvDatumIconRows) {
         for (bool vertical : {false, true}) {
             const PdmDepthVisualizationMode mode(row.kind, vertical);
-            m_icons.append(qMakePair(qMakePair(row.kind, vertical), QIcon(iconPath(mode))));
+            m_icons.append(qMakePair(qMakePair(row.kind, vertical), qtCachedIcon(iconPath(mode))));
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "attributeDlg.h"
 #include "callStack.h"
+#include "qtCachedIcon.h"
 #include "qtNumberText.h"
 #include "pdmAttribute.h"
 #include "pdmDataManager.h"
@@ -59,15 +60,6 @@ QString typeIconPath(int dataType, bool several)
     default:
         return QString();
     }
-}
-
-QIcon cachedIcon(const QString &path)
-{
-    static QHash<QString, QIcon> icons;
-    auto it = icons.find(path);
-    if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
-    return *it;
 }
 
 QLabel *iconLabel(const QString &path, QWidget *parent)
@@ -261,7 +253,7 @@ void AttributeEditorWidget::buildForm()
         if (tool)
             button->setText(QStringLiteral("..."));
         button->setObjectName(QString::fromLatin1(name));
-        button->setIcon(cachedIcon(icon));
+        button->setIcon(qtCachedIcon(icon));
         button->setToolTip(richTip(tip));
         return button;
     };
@@ -389,7 +381,7 @@ void AttributeEditorWidget::showRow(int row)
         if (path.isEmpty())
             headerText = QStringLiteral("    ");
         else
-            headerIcon = cachedIcon(path);
+            headerIcon = qtCachedIcon(path);
     }
     header->setText(headerText);
     header->setIcon(headerIcon);
