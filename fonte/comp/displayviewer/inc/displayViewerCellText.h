@@ -15,10 +15,6 @@ class Unit;
 // 1e-8 of the larger magnitude.
 DISPLAYVIEWER_EXPORT bool displayViewerIsNoValue(double value);
 
-// QString::number(value, 'f', digits), the same text written without the per-character appends
-// of the number's own formatting: thousands of cells a second are written this way.
-DISPLAYVIEWER_EXPORT QString displayViewerFixedText(double value, int digits);
-
 // The unit text of a title: the style's work unit when the object's own unit converts to it,
 // else the own unit's symbol.
 DISPLAYVIEWER_EXPORT QString displayViewerUnitText(const QString &styleUnit, const Unit &own);

@@ -47,7 +47,7 @@ QString genericTableFormat(int digits, double value)
     if (PdmStyleUtils::fullPrecision())
         return QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits);
     // Without the style's decimals the default ones, as formatValue gives them without a semantic.
-    return displayViewerFixedText(value, digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals);
+    return PdmStyleUtils::fixedText(value, digits >= 0 ? digits : PdmStyleUtils::DefaultDecimals);
 }
 
 bool genericTableHasTag(const PdmSharedCurve &curve, const QString &tag)

@@ -26,6 +26,10 @@ PDMSTYLE_EXPORT char decimalSeparator();
 PDMSTYLE_EXPORT QString applyDecimalSeparator(const QString &text);
 PDMSTYLE_EXPORT QString applyDecimalSeparator(QString &&text);
 
+// QString::number(value, 'f', digits), the same text written without the per-character appends
+// of Qt's own formatting: every number a table, an export or a tip shows in fixed decimals.
+PDMSTYLE_EXPORT QString fixedText(double value, int digits);
+
 // The text of a value: 14 significant digits with full precision, else fixed with the
 // DimensionDigits of the style (4 decimals without one or with a negative one). The unit is
 // accepted for the callers' sake and not used.

@@ -1,5 +1,5 @@
-// The cell texts the table models share: a number in fixed decimals as QString::number writes it.
-#include "displayViewerCellText.h"
+// A number in fixed decimals, as QString::number writes it: the text every table cell and export shows.
+#include "pdmStyleUtils.h"
 
 #include <QTest>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-class TstDisplayViewerCellText : public QObject
+class TstPdmStyleFixedText : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ private slots:
     void fixedTextAsQtOverManyValues();
 };
 
-void TstDisplayViewerCellText::fixedTextAsQt_data()
+void TstPdmStyleFixedText::fixedTextAsQt_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("digits");
@@ -46,15 +46,15 @@ void TstDisplayViewerCellText::fixedTextAsQt_data()
     QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << 1;
 }
 
-void TstDisplayViewerCellText::fixedTextAsQt()
+void TstPdmStyleFixedText::fixedTextAsQt()
 {
     QFETCH(double, value);
     QFETCH(int, digits);
-    QCOMPARE(displayViewerFixedText(value, digits), QString::number(value, 'f', digits));
+    QCOMPARE(PdmStyleUtils::fixedText(value, digits), QString::number(value, 'f', digits));
 }
 
 // Values of every magnitude and short binary fractions (many of them exact halves of a digit).
-void TstDisplayViewerCellText::fixedTextAsQtOverManyValues()
+void TstPdmStyleFixedText::fixedTextAsQtOverManyValues()
 {
     std::mt19937_64 random(176);
     for (int i = 0; i < 60000; ++i) {
@@ -63,14 +63,14 @@ void TstDisplayViewerCellText::fixedTextAsQtOverManyValues()
         for (const double value : {wide, fraction}) {
             const int digits = int(random() % 18);
             const QString expected = QString::number(value, 'f', digits);
-            if (displayViewerFixedText(value, digits) != expected)
+            if (PdmStyleUtils::fixedText(value, digits) != expected)
                 QFAIL(qPrintable(QStringLiteral("%1 in %2 decimals: %3 against %4")
                                      .arg(value, 0, 'g', 17)
                                      .arg(digits)
-                                     .arg(displayViewerFixedText(value, digits), expected)));
+                                     .arg(PdmStyleUtils::fixedText(value, digits), expected)));
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TstDisplayViewerCellText)
-#include "tst_displayViewerCellText.moc"
+QTEST_GUILESS_MAIN(TstPdmStyleFixedText)
+#include "tst_pdmStyleFixedText.moc"
