@@ -191,12 +191,16 @@ void tst_DisplayViewerTableModel::emptyCells()
     auto *m = qobject_cast<PdmMultipleNumericCurve *>(group->curve(QStringLiteral("M")).data());
     m->setCurrentDimension(1);
     m->replace(3, DBL_MAX); // emptied in a column without NA value
+    // A dimension's own NA value (a multiple curve has no curve-wide one).
+    m->setNaValue(2, true, 302.0);
     displayViewerTableModel model(group, QStringLiteral("t"), nullptr, nullptr);
     QVERIFY(!model.data(model.index(0, 0)).isValid());
     QVERIFY(!model.data(model.index(1, 1)).isValid());
     QVERIFY(!model.data(model.index(3, 4)).isValid());
     QCOMPARE(model.data(model.index(3, 3)).toDouble(), 103.0);
     QVERIFY(!model.data(model.index(1, 6)).isValid());
+    QVERIFY(!model.data(model.index(2, 5)).isValid());
+    QCOMPARE(model.data(model.index(1, 5)).toDouble(), 301.0);
     // Without any NA setting the same value is a number.
     gr->setNaValue(false, 0.0);
     gr->dataHandle().loadedObject()->vector()->setNaValue(false, 0.0);

@@ -284,6 +284,8 @@ void tst_PdmWorkObject::viewWithoutWorkUnitOrDatum()
     QVERIFY(view);
     // The data is already loaded: the view reads at once.
     QCOMPARE(view->value(0), 5.0);
+    // Readers may skip a conversion only while it keeps every value.
+    QVERIFY(view->toWorkKeepsValues());
     QCOMPARE(view->toWorkUnit(7.5), 7.5);
     QCOMPARE(view->fromWorkUnit(7.5), 7.5);
     QCOMPARE(view->datumOffset(), 0.0);
@@ -297,18 +299,22 @@ void tst_PdmWorkObject::viewWithoutWorkUnitOrDatum()
     // The stored unit as work unit: no converters, and true.
     QVERIFY(view->setWorkUnit(Unit(QStringLiteral("m"))));
     QCOMPARE(view->value(1), 7.5);
+    QVERIFY(view->toWorkKeepsValues());
     // The same work unit again: nothing to do, and it converts.
     QVERIFY(view->setWorkUnit(Unit(QStringLiteral("ft"))));
     QVERIFY(view->setWorkUnit(Unit(QStringLiteral("ft"))));
     QVERIFY(tstNear(view->value(0), 5.0 / tstFt));
+    QVERIFY(!view->toWorkKeepsValues());
     // A unit that does not convert leaves the values as stored, and says so again.
     QVERIFY(!view->setWorkUnit(Unit(QStringLiteral("s"))));
     QVERIFY(!view->setWorkUnit(Unit(QStringLiteral("s"))));
     QCOMPARE(view->value(0), 5.0);
+    QVERIFY(view->toWorkKeepsValues());
     // ... still with the datum offset, in the stored unit.
     index->setMeasureDatum(PdmIndex::RotaryTableDatum);
     QVERIFY(view->setWorkDatum(PdmDepthVisualizationMode(4)));
     QCOMPARE(view->value(0), 5.0 - 30.0);
+    QVERIFY(!view->toWorkKeepsValues());
 
     // Two views of the same index refer to the same thing.
     const PdmSharedWorkIndex second = PdmWorkIndex::create(index);
@@ -982,6 +988,9 @@ void tst_PdmWorkObject::verticalisation()
     QVERIFY(view->setWorkDatum(PdmDepthVisualizationMode(1, vertical)));
 
     const double value = view->value(0);
+    // A value the trajectory moves is never taken as kept.
+    if (!(value == stored))
+        QVERIFY(!view->toWorkKeepsValues());
     if (std::isnan(shown)) {
         QVERIFY2(std::isnan(value), qPrintable(QString::number(value)));
         // The reason stays available through the explicit conversion.

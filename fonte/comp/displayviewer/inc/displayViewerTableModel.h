@@ -22,6 +22,7 @@
 class LithologyManager;
 class PdmLayerFinder;
 class PdmLayerManager;
+class PdmConstWorkNumericObject;
 class PdmuUndoCommand;
 class PdmuUpdNumCurveDataValuesCommand;
 class QClipboard;
@@ -65,6 +66,48 @@ public:
     bool isNumberColumn(int column) const;
     // The number displayValue gives for a cell of such a column; false where it gives no value.
     bool displayNumber(int row, int column, double *value) const;
+    // How displayNumber reads one column, resolved once for a walk down its rows. Valid until
+    // the model is reset or its group's data changes.
+    struct NumberReader
+    {
+        const double *values = nullptr;
+        qsizetype size = 0;
+        // An index column has no value past its stored ones; a curve column has its NA there.
+        bool indexColumn = true;
+        bool storedHasNa = false;
+        double storedNa = 0.0;
+        bool curveHasNa = false;
+        double curveNa = 0.0;
+        // Null when the display unit and datum keep the stored values.
+        const PdmConstWorkNumericObject *work = nullptr;
+
+        bool read(int row, double *value) const
+        {
+            double stored = 0.0;
+            if (row < size) {
+                stored = values[row];
+            } else {
+                if (indexColumn)
+                    return false;
+                stored = curveNa;
+            }
+            if ((storedHasNa && stored == storedNa) || (curveHasNa && stored == curveNa))
+                return false;
+            // The no-value markers sit at the ends of the range: two compares for the rest.
+            if (!(stored > -1e300 && stored < 1e300) && isNoValue(stored))
+                return false;
+            *value = work ? toWork(work, stored) : stored + zero;
+            return true;
+        }
+        // Added without a conversion: -0.0 keeps every value, 0.0 is the zero datum offset of a
+        // conversion that keeps the values (it makes -0 a 0 as that conversion does).
+        double zero = -0.0;
+
+    private:
+        static bool isNoValue(double stored);
+        static double toWork(const PdmConstWorkNumericObject *work, double stored);
+    };
+    NumberReader numberReader(int column) const;
 
     // Copy and paste.
     bool canAddRows(QWidget *view, const QModelIndex &index, int &count, QString &error) override;

@@ -121,8 +121,12 @@ public:
     void putAscii(const char *begin, const char *end)
     {
         Char *o = room(end - begin);
-        for (const char *p = begin; p < end; ++p)
-            *o++ = Char(uchar(*p));
+        if constexpr (sizeof(Char) == 1) {
+            std::memcpy(o, begin, size_t(end - begin));
+        } else {
+            for (const char *p = begin; p < end; ++p)
+                *o++ = Char(uchar(*p));
+        }
         m_size += end - begin;
     }
     void append(const QString &text)
@@ -158,95 +162,9 @@ private:
     qsizetype m_limit = 0;
 };
 
-// Writes the number as writeNumber gives it, quoted when it holds the separator (which only a
-// separator that can be in a number needs looking for).
-template <class Writer>
-void tableExportPutNumber(Writer &w, double value, char separator, bool separatorInNumbers)
+// writeNumber's text, without its call-stack entry for the export's per-cell calls.
+int tableExportNumberText(double value, char *buffer)
 {
-    char number[42];
-    const bool quoted = separatorInNumbers;
-    const int length = DisplayViewerTableExport::writeNumber(value, number + 1);
-    if (quoted && std::memchr(number + 1, separator, size_t(length)) != nullptr) {
-        number[0] = '"';
-        number[length + 1] = '"';
-        w.putAscii(number, number + length + 2);
-    } else {
-        w.putAscii(number + 1, number + 1 + length);
-    }
-}
-
-// The rows of a table model read straight from its columns, the proxy's order kept: the same
-// text as the cell-by-cell walk, without a model index and a text per cell.
-template <class Text, class Char>
-void tableExportModelRows(const QAbstractProxyModel *proxy, const displayViewerTableModel *source,
-                          const QVector<bool> &columns, bool rowTitles, char separator, Text *out, bool *started)
-{
-    QVector<int> sourceColumns;
-    QVector<bool> numbers;
-    for (int c = 0; c < columns.size(); ++c) {
-        if (!columns.at(c))
-            continue;
-        sourceColumns.append(proxy ? proxy->mapToSource(proxy->index(0, c)).column() : c);
-        numbers.append(source->isNumberColumn(sourceColumns.last()));
-    }
-    const int rows = proxy ? proxy->rowCount() : source->rowCount();
-    const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
-    // The table model titles a row with its number from 1; a plain sorting proxy passes the
-    // title of the source row on. Any other proxy is asked.
-    const bool numberedTitles = (!proxy || proxy->metaObject() == &QSortFilterProxyModel::staticMetaObject
-                                 || proxy->metaObject() == &DisplayViewerTableSortProxy::staticMetaObject)
-                                && (separator < '0' || separator > '9');
-    const bool separatorInNumbers = tableExportInNumbers(separator);
-    char title[16];
-    TableExportWriter<Text, Char> w(out);
-    // The text is reserved from the length of the first rows: a guess on the large side only
-    // takes memory that is never written.
-    constexpr int kSampleRows = 64;
-    const qsizetype startSize = w.size();
-    for (int r = 0; r < rows; ++r) {
-        if (r == kSampleRows && rows > kSampleRows) {
-            const double perRow = double(w.size() - startSize) / kSampleRows;
-            w.reserve(w.size() + qsizetype(perRow * 1.05 * (rows - kSampleRows)) + 64);
-        }
-        if (*started)
-            w.put('\n');
-        *started = true;
-        bool first = true;
-        const int row = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
-        if (rowTitles) {
-            if (numberedTitles) {
-                w.putAscii(title, std::to_chars(title, title + sizeof title, row + 1).ptr);
-            } else {
-                w.append(DisplayViewerTableExport::escapeCsvField(
-                    titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
-            }
-            first = false;
-        }
-        for (int i = 0; i < sourceColumns.size(); ++i) {
-            if (!first)
-                w.put(separator);
-            first = false;
-            const int column = sourceColumns.at(i);
-            double number = 0.0;
-            if (numbers.at(i)) {
-                if (source->displayNumber(row, column, &number))
-                    tableExportPutNumber(w, number, separator, separatorInNumbers);
-                continue;
-            }
-            const QVariant value = source->displayValue(row, column);
-            if (value.typeId() == QMetaType::Double)
-                tableExportPutNumber(w, value.toDouble(), separator, separatorInNumbers);
-            else if (value.isValid())
-                w.append(DisplayViewerTableExport::escapeCsvField(value.toString(), separator));
-        }
-    }
-}
-
-} // namespace
-
-int DisplayViewerTableExport::writeNumber(double value, char *buffer)
-{
-    CALL_STACK_SCOPE("DisplayViewerTableExport::writeNumber");
     if (!std::isfinite(value)) {
         const QByteArray text = QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
         std::memcpy(buffer, text.constData(), size_t(text.size()));
@@ -328,6 +246,102 @@ int DisplayViewerTableExport::writeNumber(double value, char *buffer)
         o = std::to_chars(o, o + 4, magnitude).ptr;
     }
     return int(o - buffer);
+}
+
+// Writes the number as writeNumber gives it, quoted when it holds the separator (which only a
+// separator that can be in a number needs looking for).
+template <class Writer>
+void tableExportPutNumber(Writer &w, double value, char separator, bool separatorInNumbers)
+{
+    char number[42];
+    const bool quoted = separatorInNumbers;
+    const int length = tableExportNumberText(value, number + 1);
+    if (quoted && std::memchr(number + 1, separator, size_t(length)) != nullptr) {
+        number[0] = '"';
+        number[length + 1] = '"';
+        w.putAscii(number, number + length + 2);
+    } else {
+        w.putAscii(number + 1, number + 1 + length);
+    }
+}
+
+// The rows of a table model read straight from its columns, the proxy's order kept: the same
+// text as the cell-by-cell walk, without a model index and a text per cell.
+template <class Text, class Char>
+void tableExportModelRows(const QAbstractProxyModel *proxy, const displayViewerTableModel *source,
+                          const QVector<bool> &columns, bool rowTitles, char separator, Text *out, bool *started)
+{
+    QVector<int> sourceColumns;
+    QVector<bool> numbers;
+    // A number column is read as displayNumber reads it, resolved here once for its rows.
+    QVector<displayViewerTableModel::NumberReader> readers;
+    for (int c = 0; c < columns.size(); ++c) {
+        if (!columns.at(c))
+            continue;
+        sourceColumns.append(proxy ? proxy->mapToSource(proxy->index(0, c)).column() : c);
+        numbers.append(source->isNumberColumn(sourceColumns.last()));
+        readers.append(numbers.last() ? source->numberReader(sourceColumns.last())
+                                      : displayViewerTableModel::NumberReader());
+    }
+    const int rows = proxy ? proxy->rowCount() : source->rowCount();
+    const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
+    // The table model titles a row with its number from 1; a plain sorting proxy passes the
+    // title of the source row on. Any other proxy is asked.
+    const bool numberedTitles = (!proxy || proxy->metaObject() == &QSortFilterProxyModel::staticMetaObject
+                                 || proxy->metaObject() == &DisplayViewerTableSortProxy::staticMetaObject)
+                                && (separator < '0' || separator > '9');
+    const bool separatorInNumbers = tableExportInNumbers(separator);
+    char title[16];
+    TableExportWriter<Text, Char> w(out);
+    // The text is reserved from the length of the first rows: a guess on the large side only
+    // takes memory that is never written.
+    constexpr int kSampleRows = 64;
+    const qsizetype startSize = w.size();
+    for (int r = 0; r < rows; ++r) {
+        if (r == kSampleRows && rows > kSampleRows) {
+            const double perRow = double(w.size() - startSize) / kSampleRows;
+            w.reserve(w.size() + qsizetype(perRow * 1.05 * (rows - kSampleRows)) + 64);
+        }
+        if (*started)
+            w.put('\n');
+        *started = true;
+        bool first = true;
+        const int row = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
+        if (rowTitles) {
+            if (numberedTitles) {
+                w.putAscii(title, std::to_chars(title, title + sizeof title, row + 1).ptr);
+            } else {
+                w.append(DisplayViewerTableExport::escapeCsvField(
+                    titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
+            }
+            first = false;
+        }
+        for (int i = 0; i < sourceColumns.size(); ++i) {
+            if (!first)
+                w.put(separator);
+            first = false;
+            const int column = sourceColumns.at(i);
+            double number = 0.0;
+            if (numbers.at(i)) {
+                if (readers.at(i).read(row, &number))
+                    tableExportPutNumber(w, number, separator, separatorInNumbers);
+                continue;
+            }
+            const QVariant value = source->displayValue(row, column);
+            if (value.typeId() == QMetaType::Double)
+                tableExportPutNumber(w, value.toDouble(), separator, separatorInNumbers);
+            else if (value.isValid())
+                w.append(DisplayViewerTableExport::escapeCsvField(value.toString(), separator));
+        }
+    }
+}
+
+} // namespace
+
+int DisplayViewerTableExport::writeNumber(double value, char *buffer)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableExport::writeNumber");
+    return tableExportNumberText(value, buffer);
 }
 
 QString DisplayViewerTableExport::escapeCsvField(const QString &text, char fieldSeparator)

@@ -549,28 +549,45 @@ bool displayViewerTableModel::isNumberColumn(int column) const
 bool displayViewerTableModel::displayNumber(int row, int column, double *value) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::displayNumber");
+    return numberReader(column).read(row, value);
+}
+
+displayViewerTableModel::NumberReader displayViewerTableModel::numberReader(int column) const
+{
+    CALL_STACK_SCOPE("displayViewerTableModel::numberReader");
+    NumberReader reader;
     const ColumnView *view = columnView(column);
     if (!view)
-        return false;
-    double stored = 0.0;
-    if (column < m_indexColumnCount) {
-        if (!view->stored || row >= view->stored->size())
-            return false;
-        stored = view->stored->value(row);
-    } else {
-        stored = view->curveNa;
-        if (view->stored && row < view->stored->size())
-            stored = view->stored->value(row);
-        if (view->stored && view->stored->hasNa() && stored == view->stored->naValue())
-            return false;
-        if (view->kind != ColumnView::MultipleCurve && view->curveHasNa && stored == view->curveNa)
-            return false;
+        return reader;
+    const PdmVector<double> *stored = view->stored;
+    if (stored) {
+        reader.values = stored->data().constData();
+        reader.size = stored->size();
     }
-    // The marker of an emptied cell of a column without NA value.
-    if (displayViewerIsNoValue(stored))
-        return false;
-    *value = view->work ? view->work->toWork(stored) : stored;
-    return true;
+    if (column >= m_indexColumnCount) {
+        reader.indexColumn = false;
+        reader.storedHasNa = stored && stored->hasNa();
+        reader.storedNa = stored ? stored->naValue() : 0.0;
+        reader.curveHasNa = view->kind != ColumnView::MultipleCurve && view->curveHasNa;
+        reader.curveNa = view->curveNa;
+    }
+    if (view->work) {
+        if (view->work->toWorkKeepsValues())
+            reader.zero = 0.0;
+        else
+            reader.work = view->work.data();
+    }
+    return reader;
+}
+
+bool displayViewerTableModel::NumberReader::isNoValue(double stored)
+{
+    return displayViewerIsNoValue(stored);
+}
+
+double displayViewerTableModel::NumberReader::toWork(const PdmConstWorkNumericObject *work, double stored)
+{
+    return work->toWork(stored);
 }
 
 QVariant displayViewerTableModel::displayValue(int row, int column) const

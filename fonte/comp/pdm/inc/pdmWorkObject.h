@@ -127,6 +127,9 @@ public:
     // the largest double) pass unchanged; a depth that cannot be verticalised gives NaN.
     virtual double toWork(double value) const;
     virtual double fromWork(double value) const;
+    // True when toWork gives every value back as it is (no unit conversion, datum offset or
+    // trajectory): readers of many values may then skip it.
+    bool toWorkKeepsValues() const;
     virtual bool userOffset(double &value, Unit &unit) const = 0;
     virtual int measureDatum() const;
     virtual void updateOffset();

@@ -471,6 +471,14 @@ double PdmConstWorkNumericObject::toWork(double value) const
     return toWorkFrom(m_current, value);
 }
 
+bool PdmConstWorkNumericObject::toWorkKeepsValues() const
+{
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::toWorkKeepsValues");
+    // What toWorkFrom applies besides the pass-through.
+    const bool trajectory = m_viewsIndex && m_well && m_well->geometryType() != PdmWell::NoGeometry;
+    return !m_toWork.isValid() && m_datumOffset == 0.0 && !trajectory;
+}
+
 double PdmConstWorkNumericObject::fromWork(double value) const
 {
     if (passesUnchanged(m_current, value))
