@@ -211,6 +211,9 @@ void TestPdmxuCurveCombination::convertsUnitsAndNa()
     if (mainInvalid)
         numericValues(mainDepth, 0)->setValid(3, false);
     f.numeric(destinationGroup, QStringLiteral("LEN"), {5, 6}, QStringLiteral("m"), true, -99999.0);
+    // A second curve of another conversion: each curve's main values converted by its own.
+    f.numeric(mainGroup, QStringLiteral("TEMP"), {0, 100, -999.25, 10}, QStringLiteral("degC"), true, -999.25);
+    f.numeric(destinationGroup, QStringLiteral("TEMP"), {32, 212}, QStringLiteral("degF"), true, -99999.0);
     const QByteArray before = combinationHash(f, mainGroup, destinationGroup);
     const int commands = combinationStack()->index();
     QString error;
@@ -240,6 +243,11 @@ void TestPdmxuCurveCombination::convertsUnitsAndNa()
     QCOMPARE(len->value(5), 6.0);
     QVERIFY(qAbs(len->min() - 0.3048) < 1e-12);
     QCOMPARE(len->max(), 6.0);
+    const PdmNumericVector *temp = numericValues(destinationGroup->curve(QStringLiteral("TEMP")), 0);
+    const QVector<double> expectedTemp{32, 32, 212, -99999.0, 50, 212};
+    QCOMPARE(temp->size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(qAbs(temp->value(i) - expectedTemp.at(i)) < 1e-9, qPrintable(QString::number(temp->value(i))));
     // The main curve's work unit was not touched.
     QVERIFY(numericValues(mainDepth, 0)->workUnit().symbol() != QLatin1String("m"));
     QVERIFY(numericValues(destinationGroup->curve(QStringLiteral("LEN")), 0)->workUnit().symbol() != QLatin1String("ft"));
