@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -122,6 +123,17 @@ QVector<int> combinationOrder(const QVector<double> &stored, const QVector<doubl
     return order;
 }
 
+// The limit of two parts of the rows into *limit; false when they are equal but not the same
+// bits (0 and -0), where only the row order tells which one a pass in that order keeps.
+bool combinationJoinLimits(double *limit, double other, bool lowest)
+{
+    if (*limit == other)
+        return std::memcmp(limit, &other, sizeof(double)) == 0;
+    if (lowest ? other < *limit : other > *limit)
+        *limit = other;
+    return true;
+}
+
 // The destination vector with the main rows put in: main values converted, main NA values and
 // invalid rows as the destination's NA (never converted), rows without a source as NA. scratch:
 // room the caller keeps from one curve to the next for the converted main values.
@@ -154,7 +166,7 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
             match->fromMain.convert(read, scratch->data(), mainSize);
             moved = scratch->constData();
         }
-        for (int row = 0; row < rows; ++row) {
+        const auto take = [&](int row, double *rowLo, double *rowHi) {
             const int from = source[row];
             double value;
             if (from >= 0) {
@@ -168,8 +180,33 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
             }
             out[row] = value;
             if (!hasNa || value != na) {
-                lo = value < lo ? value : lo;
-                hi = value > hi ? value : hi;
+                *rowLo = value < *rowLo ? value : *rowLo;
+                *rowHi = value > *rowHi ? value : *rowHi;
+            }
+        };
+        // The limits of even and odd rows apart: one chain of compares through every row waits
+        // on each compare before the next.
+        double lo1 = lo;
+        double hi1 = hi;
+        int row = 0;
+        for (; row + 2 <= rows; row += 2) {
+            take(row, &lo, &hi);
+            take(row + 1, &lo1, &hi1);
+        }
+        if (row < rows)
+            take(row, &lo, &hi);
+        const bool loJoined = combinationJoinLimits(&lo, lo1, true);
+        const bool hiJoined = combinationJoinLimits(&hi, hi1, false);
+        if (!loJoined || !hiJoined) {
+            // Equal limits of both signs (0 and -0): the first in row order is the limit.
+            lo = std::numeric_limits<double>::max();
+            hi = -std::numeric_limits<double>::max();
+            for (int r = 0; r < rows; ++r) {
+                const double value = out[r];
+                if (!hasNa || value != na) {
+                    lo = value < lo ? value : lo;
+                    hi = value > hi ? value : hi;
+                }
             }
         }
     }
