@@ -4,7 +4,7 @@
 // 1,000,000 samples against a plain linear-interpolation loop; copyCurveToGroup of 1,000,000
 // samples against copying the vector. The product's depths and values are compared with the
 // loops' (exit 1 on a difference). Under callgrind the combination and its loop also print their
-// instructions, one round each.
+// instructions, one round each. The combination also prints the page faults of each side's rounds.
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -136,14 +136,23 @@ int main(int argc, char **argv)
             sink = sink + depths.last();
             plainDepths = std::move(depths);
         };
+        // Fresh pages touched in each side's rounds: the product's new arrays come back from the
+        // system every round (the undo stack frees the last round's all at once, and malloc
+        // returns them), the floor's take the pages its last round's arrays free one by one.
+        long operationFaults = 0;
+        long plainFaults = 0;
         for (int round = 0; round < rounds; ++round) {
+            long faults = benchMinorFaults();
             operation.take(combine);
+            operationFaults += benchMinorFaults() - faults;
             productDepths = PdmxuOpsFixture::numericIndex(destination)->dataVector()->data();
             for (int c = 0; c < curves; ++c)
                 productCurves[c] = valuesOf(destination, QStringLiteral("C%1").arg(c));
             stack->undo();
             PdmuUndoManager::instance()->clear();
+            faults = benchMinorFaults();
             plain.take(combineFloor);
+            plainFaults += benchMinorFaults() - faults;
         }
         if (benchUnderCallgrind()) {
             const long long a = benchCallgrindCount("combine", combine);
@@ -159,6 +168,7 @@ int main(int argc, char **argv)
             if (!check.expectSame(productCurves.at(c), plainCurves.at(c), "combined values against the loop's", 1e-12))
                 break;
         benchPrint("combine 100,000 + 100,000 rows x 20 curves", operation.cpuNs, plain.cpuNs);
+        std::printf("combine page faults a round: %ld; plain loop: %ld\n", operationFaults / rounds, plainFaults / rounds);
     }
 
     {

@@ -2,9 +2,11 @@
 // into one in m (NA translated, a few invalid samples), the raw copy (same unit and NA) and
 // a whole synchronisation step with the row alignment. The floors of the two copies that cannot
 // share the storage are plain loops doing the same: NA translated, the unit converted by the same
-// converter, validity carried; their values and flags are compared with the product's.
+// converter, validity carried; their values and flags are compared with the product's. Each copy
+// and its floor run in turn, round after round (was: all rounds of one, then of the other).
 #include "benchCallgrind.h"
 #include "benchOutputC.h"
+#include "benchTiming.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -145,9 +147,19 @@ int main()
         PdmSharedCurve same = benchSyncCurve(&dm, syncedGroup, QStringLiteral("DT_FT"),
                                              QStringLiteral("ft"), -99999.0, benchSyncCount);
 
-        const qint64 convertNs = benchSyncBest([&] {
-            PdmSyncManager::copyMasterData(master, synced, &error);
-        });
+        // The floors: the same copies as plain loops over the master's vector.
+        const PdmNumericVector &masterVector = *benchSyncVector(master);
+        const UnitConverter toMetres = Unit(QStringLiteral("ft")).getConverter(Unit(QStringLiteral("m")));
+        QVector<double> plainSame, plainMetres;
+        QVector<bool> validSame, validMetres;
+        // Each copy and its floor in turn, round after round, so that a loaded moment weighs on both.
+        BenchBestTimes convertTimes, convertFloorTimes;
+        benchInTurn(
+            benchSyncRounds, &convertTimes, [&] { PdmSyncManager::copyMasterData(master, synced, &error); },
+            &convertFloorTimes,
+            [&] { benchSyncPlainCopy(masterVector, -99999.0, -999.25, &toMetres, &plainMetres, &validMetres); });
+        const qint64 convertNs = convertTimes.wallNs;
+        const qint64 convertFloorNs = convertFloorTimes.wallNs;
         std::printf("copy of %d samples ft -> m, NA translated, validity carried: %.2f ms "
                     "(%.2f ns each)\n",
                     benchSyncCount, convertNs / 1e6, double(convertNs) / benchSyncCount);
@@ -160,20 +172,12 @@ int main()
         // Same unit, another NA value: a copy through the work view that converts nothing.
         PdmSharedCurve otherNa = benchSyncCurve(&dm, syncedGroup, QStringLiteral("DT_NA"),
                                                 QStringLiteral("ft"), -999.25, benchSyncCount);
-        const qint64 sameUnitNs = benchSyncBest([&] {
-            PdmSyncManager::copyMasterData(master, otherNa, &error);
-        });
-        // The floors: the same copies as plain loops over the master's vector.
-        const PdmNumericVector &masterVector = *benchSyncVector(master);
-        const UnitConverter toMetres = Unit(QStringLiteral("ft")).getConverter(Unit(QStringLiteral("m")));
-        QVector<double> plainSame, plainMetres;
-        QVector<bool> validSame, validMetres;
-        const qint64 sameFloorNs = benchSyncBest([&] {
-            benchSyncPlainCopy(masterVector, -99999.0, -999.25, nullptr, &plainSame, &validSame);
-        });
-        const qint64 convertFloorNs = benchSyncBest([&] {
-            benchSyncPlainCopy(masterVector, -99999.0, -999.25, &toMetres, &plainMetres, &validMetres);
-        });
+        BenchBestTimes sameUnitTimes, sameFloorTimes;
+        benchInTurn(
+            benchSyncRounds, &sameUnitTimes, [&] { PdmSyncManager::copyMasterData(master, otherNa, &error); },
+            &sameFloorTimes, [&] { benchSyncPlainCopy(masterVector, -99999.0, -999.25, nullptr, &plainSame, &validSame); });
+        const qint64 sameUnitNs = sameUnitTimes.wallNs;
+        const qint64 sameFloorNs = sameFloorTimes.wallNs;
         BenchOutputCheck check;
         benchSyncCompare(&check, "same unit", otherNa, plainSame, validSame);
         benchSyncCompare(&check, "ft -> m", synced, plainMetres, validMetres);

@@ -5,7 +5,9 @@
 // table model answering the group's own numbers (its index and curves copied into one array) and
 // taking edits and pastes into it.
 // The cells shown, the edited cell and the pasted block (and its undo) are read back from the
-// viewer against the generator's numbers, the edit and the plain table's paste.
+// viewer against the generator's numbers, the edit and the plain table's paste. Under callgrind
+// the set-up and its floor also print their instructions, one round each.
+#include "benchCallgrind.h"
 #include "benchOutputC.h"
 #include "benchTableGroup.h"
 #include "benchTiming.h"
@@ -114,13 +116,19 @@ int main(int argc, char **argv)
 
     // Set-up and first screen.
     BenchBestTimes setupTimes, floorSetupTimes;
-    benchInTurn(
-        3, &setupTimes, [&] { BenchViewer(group).widget.grab(); }, &floorSetupTimes,
-        [&] { BenchFloorView(&floor).view.grab(); });
+    const auto setUp = [&] { BenchViewer(group).widget.grab(); };
+    const auto floorSetUp = [&] { BenchFloorView(&floor).view.grab(); };
+    benchInTurn(3, &setupTimes, setUp, &floorSetupTimes, floorSetUp);
     const qint64 floorSetup = floorSetupTimes.wallNs;
     const qint64 setup = setupTimes.wallNs;
     std::printf("set-up and first screen: %.1f ms (floor %.1f ms, ratio %.1f)\n", ms(setup), ms(floorSetup),
                 double(setup) / double(floorSetup));
+    if (benchUnderCallgrind()) {
+        const long long setupIr = benchCallgrindCount("set-up", setUp);
+        const long long floorSetupIr = benchCallgrindCount("set-up floor", floorSetUp);
+        std::printf("set-up and first screen, instructions (callgrind): %lld (floor %lld, ratio %.2f)\n", setupIr,
+                    floorSetupIr, double(setupIr) / double(floorSetupIr));
+    }
 
     // Scrolling: what the view asks the model for, 100 pages down.
     {

@@ -400,16 +400,23 @@ void tst_PdmSyncManager::copyNumericBitExact_data()
     QTest::addColumn<double>("syncedNa");
     // Without infinities and markers the limits are ordinary values (-0 before 0 included).
     QTest::addColumn<bool>("finite");
-    QTest::newRow("ft into m") << "ft" << "m" << true << -999.25 << false;
-    QTest::newRow("m into ft") << "m" << "ft" << true << -999.25 << false;
-    QTest::newRow("degC into degF (offset)") << "degC" << "degF" << true << -999.25 << false;
-    QTest::newRow("same unit, other NA") << "m" << "m" << true << -1.0 << false;
-    QTest::newRow("ft into m without NA") << "ft" << "m" << false << -99999.0 << false;
-    QTest::newRow("units that do not convert") << "s" << "m" << true << -999.25 << false;
-    QTest::newRow("no units") << "" << "" << true << -999.25 << false;
-    QTest::newRow("finite, ft into m") << "ft" << "m" << true << -999.25 << true;
-    QTest::newRow("finite, same unit, other NA") << "m" << "m" << true << -1.0 << true;
-    QTest::newRow("finite, degC into degF without NA") << "degC" << "degF" << false << -99999.0 << true;
+    // Rows of the master: long copies convert and move a part at a time, the last part short.
+    QTest::addColumn<int>("rows");
+    QTest::newRow("ft into m") << "ft" << "m" << true << -999.25 << false << 36;
+    QTest::newRow("m into ft") << "m" << "ft" << true << -999.25 << false << 36;
+    QTest::newRow("degC into degF (offset)") << "degC" << "degF" << true << -999.25 << false << 36;
+    QTest::newRow("same unit, other NA") << "m" << "m" << true << -1.0 << false << 36;
+    QTest::newRow("ft into m without NA") << "ft" << "m" << false << -99999.0 << false << 36;
+    QTest::newRow("units that do not convert") << "s" << "m" << true << -999.25 << false << 36;
+    QTest::newRow("no units") << "" << "" << true << -999.25 << false << 36;
+    QTest::newRow("finite, ft into m") << "ft" << "m" << true << -999.25 << true << 36;
+    QTest::newRow("finite, same unit, other NA") << "m" << "m" << true << -1.0 << true << 36;
+    QTest::newRow("finite, degC into degF without NA") << "degC" << "degF" << false << -99999.0 << true << 36;
+    QTest::newRow("ft into m, 3 rows") << "ft" << "m" << true << -999.25 << false << 3;
+    QTest::newRow("ft into m, 5,003 rows") << "ft" << "m" << true << -999.25 << false << 5003;
+    QTest::newRow("degC into degF, 5,003 rows") << "degC" << "degF" << true << -999.25 << false << 5003;
+    QTest::newRow("finite, ft into m, 5,001 rows") << "ft" << "m" << true << -999.25 << true << 5001;
+    QTest::newRow("finite, same unit, other NA, 5,002 rows") << "m" << "m" << true << -1.0 << true << 5002;
 }
 
 void tst_PdmSyncManager::copyNumericBitExact()
@@ -419,6 +426,7 @@ void tst_PdmSyncManager::copyNumericBitExact()
     QFETCH(bool, syncedHasNa);
     QFETCH(double, syncedNa);
     QFETCH(bool, finite);
+    QFETCH(int, rows);
     const double big = std::numeric_limits<double>::max();
     const TstSyncValues pattern =
         finite ? TstSyncValues{1.0, -99999.0, qQNaN(), 250.0, -0.0, 0.0, 0.1 + 0.2,
@@ -427,18 +435,19 @@ void tst_PdmSyncManager::copyNumericBitExact()
                                std::numeric_limits<double>::denorm_min(), 1e300, -123.456};
     TstSyncValues index;
     TstSyncValues values;
-    for (int row = 0; row < 3 * pattern.size(); ++row) {
+    for (int row = 0; row < rows; ++row) {
         index.append(row);
         values.append(pattern.at(row % pattern.size()) * (row < pattern.size() ? 1.0 : 1.0 + row));
     }
     PdmSharedCurveGroup mg = makeGroup(QStringLiteral("M"), index);
     PdmSharedCurveGroup sg = makeGroup(QStringLiteral("S"), index);
     PdmSharedCurve master = addNumeric(mg, QStringLiteral("GR"), masterUnit, true, -99999.0, values);
-    // Invalid rows in the first, second and last of a group of four; row 32 holds the largest
-    // finite value, row 13 the smallest.
-    tstSyncVector(master)->setValid(3, false);
-    tstSyncVector(master)->setValid(13, false);
-    tstSyncVector(master)->setValid(32, false);
+    // Invalid rows in the first, second and last of a group of four (row 32 holds the largest
+    // finite value, row 13 the smallest), and on either side of the long copies' part ends.
+    for (int row : {3, 13, 32, 1023, 1024, 2047, 4096, 5000}) {
+        if (row < rows)
+            tstSyncVector(master)->setValid(row, false);
+    }
 
     const PdmSharedWorkCurve view = PdmWorkCurve::create(master, 0);
     QVERIFY(view);

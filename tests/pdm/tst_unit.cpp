@@ -300,6 +300,16 @@ void TestUnit::converterArray()
     none.convert(kept, 2);
     QCOMPARE(kept[0], 1.0);
     QCOMPARE(kept[1], 2.0);
+
+    // Into another array: the source stays as it was; without a converter the values are copied.
+    const double from[] = {0.0, 1.0, 10.0, -5.0};
+    double into[] = {7.0, 7.0, 7.0, 7.0};
+    c.convert(from, into, 4);
+    QCOMPARE(QList<double>(into, into + 4), QList<double>({0.0, 0.3048, 3.048, -1.524}));
+    QCOMPARE(from[2], 10.0);
+    double copied[] = {7.0, 7.0, 7.0, 7.0};
+    none.convert(from, copied, 3);
+    QCOMPARE(QList<double>(copied, copied + 4), QList<double>({0.0, 1.0, 10.0, 7.0}));
 }
 
 void TestUnit::gammaRayConvertsToNothingElse()

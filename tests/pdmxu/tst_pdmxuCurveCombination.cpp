@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace PdmxuCurveOperations;
 
@@ -46,6 +47,8 @@ private slots:
     void acrossWellsWithDatums();
     void convertsUnitsAndNa_data();
     void convertsUnitsAndNa();
+    void limitsInRowOrder_data();
+    void limitsInRowOrder();
     void logsWarnings();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
@@ -211,6 +214,9 @@ void TestPdmxuCurveCombination::convertsUnitsAndNa()
     if (mainInvalid)
         numericValues(mainDepth, 0)->setValid(3, false);
     f.numeric(destinationGroup, QStringLiteral("LEN"), {5, 6}, QStringLiteral("m"), true, -99999.0);
+    // A second curve of another conversion: each curve's main values converted by its own.
+    f.numeric(mainGroup, QStringLiteral("TEMP"), {0, 100, -999.25, 10}, QStringLiteral("degC"), true, -999.25);
+    f.numeric(destinationGroup, QStringLiteral("TEMP"), {32, 212}, QStringLiteral("degF"), true, -99999.0);
     const QByteArray before = combinationHash(f, mainGroup, destinationGroup);
     const int commands = combinationStack()->index();
     QString error;
@@ -240,6 +246,11 @@ void TestPdmxuCurveCombination::convertsUnitsAndNa()
     QCOMPARE(len->value(5), 6.0);
     QVERIFY(qAbs(len->min() - 0.3048) < 1e-12);
     QCOMPARE(len->max(), 6.0);
+    const PdmNumericVector *temp = numericValues(destinationGroup->curve(QStringLiteral("TEMP")), 0);
+    const QVector<double> expectedTemp{32, 32, 212, -99999.0, 50, 212};
+    QCOMPARE(temp->size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(qAbs(temp->value(i) - expectedTemp.at(i)) < 1e-9, qPrintable(QString::number(temp->value(i))));
     // The main curve's work unit was not touched.
     QVERIFY(numericValues(mainDepth, 0)->workUnit().symbol() != QLatin1String("m"));
     QVERIFY(numericValues(destinationGroup->curve(QStringLiteral("LEN")), 0)->workUnit().symbol() != QLatin1String("ft"));
@@ -247,6 +258,51 @@ void TestPdmxuCurveCombination::convertsUnitsAndNa()
     QCOMPARE(combinationHash(f, mainGroup, destinationGroup), before);
     combinationStack()->redo();
     QCOMPARE(numericValues(destinationGroup->curve(QStringLiteral("LEN")), 0)->size(), 6);
+}
+
+// The combined curve's limits are those a pass over its rows in order takes: of equal limits of
+// both signs (0 and -0) the first row's.
+void TestPdmxuCurveCombination::limitsInRowOrder_data()
+{
+    QTest::addColumn<QVector<double>>("kept");
+    QTest::addColumn<double>("mainValue");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // The main row goes last.
+    QTest::newRow("lowest -0 before 0") << QVector<double>{5, -0.0, 0.0, 7} << 9.0 << -0.0 << 9.0;
+    QTest::newRow("lowest 0 before -0") << QVector<double>{5, 0.0, -0.0, 7} << 9.0 << 0.0 << 9.0;
+    QTest::newRow("lowest, both at the start") << QVector<double>{-0.0, 0.0, 5, 7} << 9.0 << -0.0 << 9.0;
+    QTest::newRow("highest 0 before -0") << QVector<double>{-5, 0.0, -0.0, -7} << -8.0 << -8.0 << 0.0;
+    QTest::newRow("highest -0 before 0") << QVector<double>{-5, -0.0, 0.0, -7} << -8.0 << -8.0 << -0.0;
+    QTest::newRow("one zero, odd rows") << QVector<double>{5, 0.0, 6, 7, 8, 2} << 9.0 << 0.0 << 9.0;
+    QTest::newRow("NA and NaN left out") << QVector<double>{-99999.0, qQNaN(), 3, -99999.0} << 1.0 << 1.0 << 3.0;
+}
+
+void TestPdmxuCurveCombination::limitsInRowOrder()
+{
+    QFETCH(QVector<double>, kept);
+    QFETCH(double, mainValue);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    PdmxuOpsFixture f;
+    const PdmSharedWell w = f.well(QStringLiteral("W1"));
+    QVector<double> depths;
+    for (int row = 0; row < kept.size(); ++row)
+        depths.append(row);
+    const PdmSharedCurveGroup mainGroup = f.group(w, QStringLiteral("M"), {100});
+    const PdmSharedCurveGroup destinationGroup = f.group(w, QStringLiteral("D"), depths);
+    f.numeric(mainGroup, QStringLiteral("GR"), {mainValue}, QString(), true, -99999.0);
+    f.numeric(destinationGroup, QStringLiteral("GR"), kept, QString(), true, -99999.0);
+    QString error;
+    QString log;
+    QVERIFY2(combineCurveGroups(mainGroup, destinationGroup, f.dm.get(), error, log), qPrintable(error));
+    const PdmNumericVector *values = numericValues(destinationGroup->curve(QStringLiteral("GR")), 0);
+    QCOMPARE(values->size(), kept.size() + 1);
+    const double gotMin = values->min();
+    const double gotMax = values->max();
+    QVERIFY2(std::memcmp(&gotMin, &min, sizeof(double)) == 0 && std::memcmp(&gotMax, &max, sizeof(double)) == 0,
+             qPrintable(QStringLiteral("limits %1 %2 (sign %3)").arg(gotMin).arg(gotMax).arg(std::signbit(gotMin))));
+    combinationStack()->undo();
 }
 
 void TestPdmxuCurveCombination::logsWarnings()

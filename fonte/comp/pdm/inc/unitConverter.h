@@ -28,6 +28,9 @@ public:
     double convert(double x) const;
     // Converts count values in place (same rule as convert).
     void convert(double *values, qsizetype count) const;
+    // Writes count converted values of in to out (the same values where there is no converter),
+    // so that a copy and its conversion are one pass; in and out may be the same.
+    void convert(const double *in, double *out, qsizetype count) const;
 
     Unit fromUnit() const;
     Unit toUnit() const;

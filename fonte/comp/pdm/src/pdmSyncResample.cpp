@@ -119,8 +119,9 @@ struct PdmSyncResampleLimits
 // except to the no-value markers; and whether the result counts for the limits.
 struct PdmSyncResampleMove
 {
-    const double *from; // the values to move, converted already when the units differ
+    const double *from; // the values to move: the master's, or o's once converted into it
     const double *v;    // the master's values
+    const UnitConverter *converter; // converts v into o a block ahead of the pass, or null
     const unsigned char *invalidBits; // the master's invalid samples, or null
     bool sourceNa;
     double sourceNaValue;
@@ -177,6 +178,10 @@ inline bool pdmSyncResampleLaneLimit(const double *lanes, int count, bool lowest
 }
 #endif
 
+// Rows converted at a time (a multiple of 4), few enough that the pass reads them back from the
+// cache: the converting copy then goes over memory once, not three times.
+constexpr qsizetype pdmSyncResampleBlock = 1024;
+
 // One pass of the curve view's copy with the limits of the result, taken as
 // PdmNumericVector::updateLimits takes them in row order, bit for bit. Four rows at a time in
 // two pairs of lanes where the processor has them: an unusable sample takes the starting value of
@@ -185,6 +190,7 @@ PdmSyncResampleLimits pdmSyncResampleMoveValues(const PdmSyncResampleMove &m, do
 {
     PdmSyncResampleLimits limits;
     qsizetype row = 0;
+    qsizetype converted = 0;
 #if defined(__SSE2__)
     const double marker = std::numeric_limits<double>::max();
     const __m128d allOnes = _mm_castsi128_pd(_mm_set1_epi64x(-1));
@@ -201,26 +207,32 @@ PdmSyncResampleLimits pdmSyncResampleMoveValues(const PdmSyncResampleMove &m, do
     const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
     __m128d lo[2] = {markers, markers};
     __m128d hi[2] = {lowMarkers, lowMarkers};
-    for (; row + 4 <= count; row += 4) {
-        // The four rows' invalid flags, in one byte (row is a multiple of 4); mostly none.
-        const unsigned flags = m.invalidBits ? (m.invalidBits[row >> 3] >> (row & 7)) & 0xfu : 0u;
-        for (int pair = 0; pair < 2; ++pair) {
-            const qsizetype r = row + 2 * pair;
-            const __m128d value = _mm_loadu_pd(m.v + r);
-            const __m128d na = _mm_and_pd(_mm_cmpeq_pd(value, sourceNaValue), sourceNaMask);
-            const __m128d noValue = _mm_cmpeq_pd(_mm_and_pd(value, magnitude), markers);
-            const __m128d moved = pdmSyncResampleSelect(noValue, value, _mm_add_pd(_mm_loadu_pd(m.from + r), offset));
-            const __m128d w = pdmSyncResampleSelect(na, targetNa, moved);
-            _mm_storeu_pd(o + r, w);
-            __m128d unusable = _mm_or_pd(_mm_and_pd(na, naUnusableMask),
-                                         _mm_and_pd(_mm_cmpeq_pd(w, curveNaValue), curveNaMask));
-            if (flags != 0) {
-                const long long b0 = (flags >> (2 * pair)) & 1;
-                const long long b1 = (flags >> (2 * pair + 1)) & 1;
-                unusable = _mm_or_pd(unusable, _mm_castsi128_pd(_mm_set_epi64x(-b1, -b0)));
+    while (row + 4 <= count) {
+        converted = std::min(count, row + pdmSyncResampleBlock);
+        if (m.converter)
+            m.converter->convert(m.v + row, o + row, converted - row);
+        const qsizetype blockEnd = row + ((converted - row) & ~qsizetype(3));
+        for (; row < blockEnd; row += 4) {
+            // The four rows' invalid flags, in one byte (row is a multiple of 4); mostly none.
+            const unsigned flags = m.invalidBits ? (m.invalidBits[row >> 3] >> (row & 7)) & 0xfu : 0u;
+            for (int pair = 0; pair < 2; ++pair) {
+                const qsizetype r = row + 2 * pair;
+                const __m128d value = _mm_loadu_pd(m.v + r);
+                const __m128d na = _mm_and_pd(_mm_cmpeq_pd(value, sourceNaValue), sourceNaMask);
+                const __m128d noValue = _mm_cmpeq_pd(_mm_and_pd(value, magnitude), markers);
+                const __m128d moved = pdmSyncResampleSelect(noValue, value, _mm_add_pd(_mm_loadu_pd(m.from + r), offset));
+                const __m128d w = pdmSyncResampleSelect(na, targetNa, moved);
+                _mm_storeu_pd(o + r, w);
+                __m128d unusable = _mm_or_pd(_mm_and_pd(na, naUnusableMask),
+                                             _mm_and_pd(_mm_cmpeq_pd(w, curveNaValue), curveNaMask));
+                if (flags != 0) {
+                    const long long b0 = (flags >> (2 * pair)) & 1;
+                    const long long b1 = (flags >> (2 * pair + 1)) & 1;
+                    unusable = _mm_or_pd(unusable, _mm_castsi128_pd(_mm_set_epi64x(-b1, -b0)));
+                }
+                lo[pair] = _mm_min_pd(pdmSyncResampleSelect(unusable, markers, w), lo[pair]);
+                hi[pair] = _mm_max_pd(pdmSyncResampleSelect(unusable, lowMarkers, w), hi[pair]);
             }
-            lo[pair] = _mm_min_pd(pdmSyncResampleSelect(unusable, markers, w), lo[pair]);
-            hi[pair] = _mm_max_pd(pdmSyncResampleSelect(unusable, lowMarkers, w), hi[pair]);
         }
     }
     double lanes[4];
@@ -236,13 +248,15 @@ PdmSyncResampleLimits pdmSyncResampleMoveValues(const PdmSyncResampleMove &m, do
         pdmSyncResampleMoveRows(m, o, 0, row, &limits, false);
     }
 #endif
+    if (m.converter && converted < count)
+        m.converter->convert(m.v + converted, o + converted, count - converted);
     pdmSyncResampleMoveRows(m, o, row, count, &limits, true);
     return limits;
 }
 
 // The copy through a curve's work view: the view converts by its unit converter and adds its
 // offset, passing NA and the no-value markers unchanged; here the same arithmetic runs over the
-// whole array at once, bit for bit what the view gives value by value. The curve's own array is
+// whole array in one pass, bit for bit what the view gives value by value. The curve's own array is
 // written over when nothing else shares it, else the values detach by one copy.
 void pdmSyncResampleCopyCurveView(PdmNumericVector *destination, const PdmSyncResampleSetting &setting,
                                   const PdmNumericVector *source, const PdmConstWorkNumericObject &view)
@@ -264,11 +278,6 @@ void pdmSyncResampleCopyCurveView(PdmNumericVector *destination, const PdmSyncRe
         to = UnitConverter(stored, work);
         converts = to.isValid() && UnitConverter(work, stored).isValid();
     }
-    if (converts) {
-        if (reused)
-            std::copy(v, v + count, o);
-        to.convert(o, count);
-    }
     // Invalid samples: those of the master, and the NA samples when the curve has no NA value.
     const bool sourceNa = source->hasNa();
     const double sourceNaValue = source->naValue();
@@ -278,6 +287,7 @@ void pdmSyncResampleCopyCurveView(PdmNumericVector *destination, const PdmSyncRe
         invalid = source->invalidMask();
     const PdmSyncResampleMove move = {converts ? o : v,
                                       v,
+                                      converts ? &to : nullptr,
                                       invalid.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(invalid.bits()),
                                       sourceNa,
                                       sourceNaValue,

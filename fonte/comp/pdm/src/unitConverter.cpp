@@ -4,6 +4,8 @@
 #include "unitHandles.h"
 #include "unitManager.h"
 
+#include <algorithm>
+
 UnitConverter::UnitConverter()
 {
     CALL_STACK_SCOPE("UnitConverter::UnitConverter");
@@ -57,11 +59,21 @@ double UnitConverter::convert(double x) const
 void UnitConverter::convert(double *values, qsizetype count) const
 {
     CALL_STACK_SCOPE("UnitConverter::convert");
-    if (!m_converter || !values || count <= 0)
+    convert(values, values, count);
+}
+
+void UnitConverter::convert(const double *in, double *out, qsizetype count) const
+{
+    CALL_STACK_SCOPE("UnitConverter::convert");
+    if (!in || !out || count <= 0)
         return;
-    cv_converter *const converter = m_converter->converter;
+    if (!m_converter) {
+        if (in != out)
+            std::copy(in, in + count, out);
+        return;
+    }
     // UDUNITS-2 takes a size_t count; converting in place is allowed.
-    cv_convert_doubles(converter, values, size_t(count), values);
+    cv_convert_doubles(m_converter->converter, in, size_t(count), out);
 }
 
 Unit UnitConverter::fromUnit() const

@@ -13,6 +13,7 @@
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuUnsetVector.h"
 
 #include <QBitArray>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -121,14 +123,27 @@ QVector<int> combinationOrder(const QVector<double> &stored, const QVector<doubl
     return order;
 }
 
+// The limit of two parts of the rows into *limit; false when they are equal but not the same
+// bits (0 and -0), where only the row order tells which one a pass in that order keeps.
+bool combinationJoinLimits(double *limit, double other, bool lowest)
+{
+    if (*limit == other)
+        return std::memcmp(limit, &other, sizeof(double)) == 0;
+    if (lowest ? other < *limit : other > *limit)
+        *limit = other;
+    return true;
+}
+
 // The destination vector with the main rows put in: main values converted, main NA values and
-// invalid rows as the destination's NA (never converted), rows without a source as NA.
+// invalid rows as the destination's NA (never converted), rows without a source as NA. scratch:
+// room the caller keeps from one curve to the next for the converted main values.
 PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const PdmNumericVector *main,
                                     const PdmxuCurveOperations::CurveUnitMatch *match, const QVector<int> &order,
-                                    bool hasNa, double na)
+                                    bool hasNa, double na, QVector<double> *scratch)
 {
     const int rows = int(order.size());
-    QVector<double> values(rows);
+    // Every row is written below.
+    QVector<double> values = pdmxuUnsetVector(rows);
     QBitArray invalid;
     double *out = values.data();
     double lo = std::numeric_limits<double>::max();
@@ -143,8 +158,15 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
         const qsizetype mainSize = main ? main->size() : 0;
         const bool mainHasNa = main && main->hasNa();
         const double mainNa = main ? main->naValue() : 0.0;
-        const bool convert = match && match->convert;
-        for (int row = 0; row < rows; ++row) {
+        // The main values converted in one call, not one call a value (the same arithmetic).
+        const double *moved = read;
+        if (match && match->convert && mainSize > 0) {
+            if (scratch->size() < mainSize)
+                *scratch = pdmxuUnsetVector(mainSize);
+            match->fromMain.convert(read, scratch->data(), mainSize);
+            moved = scratch->constData();
+        }
+        const auto take = [&](int row, double *rowLo, double *rowHi) {
             const int from = source[row];
             double value;
             if (from >= 0) {
@@ -154,12 +176,37 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
                 if (r >= mainSize || (mainHasNa && read[r] == mainNa))
                     value = na;
                 else
-                    value = convert ? match->fromMain.convert(read[r]) : read[r];
+                    value = moved[r];
             }
             out[row] = value;
             if (!hasNa || value != na) {
-                lo = value < lo ? value : lo;
-                hi = value > hi ? value : hi;
+                *rowLo = value < *rowLo ? value : *rowLo;
+                *rowHi = value > *rowHi ? value : *rowHi;
+            }
+        };
+        // The limits of even and odd rows apart: one chain of compares through every row waits
+        // on each compare before the next.
+        double lo1 = lo;
+        double hi1 = hi;
+        int row = 0;
+        for (; row + 2 <= rows; row += 2) {
+            take(row, &lo, &hi);
+            take(row + 1, &lo1, &hi1);
+        }
+        if (row < rows)
+            take(row, &lo, &hi);
+        const bool loJoined = combinationJoinLimits(&lo, lo1, true);
+        const bool hiJoined = combinationJoinLimits(&hi, hi1, false);
+        if (!loJoined || !hiJoined) {
+            // Equal limits of both signs (0 and -0): the first in row order is the limit.
+            lo = std::numeric_limits<double>::max();
+            hi = -std::numeric_limits<double>::max();
+            for (int r = 0; r < rows; ++r) {
+                const double value = out[r];
+                if (!hasNa || value != na) {
+                    lo = value < lo ? value : lo;
+                    hi = value > hi ? value : hi;
+                }
             }
         }
     }
@@ -323,7 +370,7 @@ PdmSharedCurve combinationCreate(PdmDataManager *dm, const PdmSharedCurve &main,
 // The commands of one entry: NA settings, the new curve, the values, the origin.
 void combinationEntryCommands(PdmDataManager *dm, const CombinationEntry &entry,
                               const PdmSharedCurveGroup &destination, const QVector<int> &order,
-                              PdmuUndoCommand *parent)
+                              PdmuUndoCommand *parent, QVector<double> *scratch)
 {
     const PdmSharedCurve &curve = entry.destination;
     if (entry.created)
@@ -342,7 +389,8 @@ void combinationEntryCommands(PdmDataManager *dm, const CombinationEntry &entry,
             new PdmuUpdNumDataCommand(
                 data,
                 combinationNumbers(*data->vector(), PdmxuCurveOperations::numericValues(source, 0),
-                                   entry.matches.isEmpty() ? nullptr : &entry.matches.first(), order, hasNa, na),
+                                   entry.matches.isEmpty() ? nullptr : &entry.matches.first(), order, hasNa, na,
+                                   scratch),
                 parent);
         }
     } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve)) {
@@ -379,7 +427,8 @@ void combinationEntryCommands(PdmDataManager *dm, const CombinationEntry &entry,
                 continue;
             const PdmNumericVector *from = PdmxuCurveOperations::numericValues(source, d);
             const PdmxuCurveOperations::CurveUnitMatch *match = d < entry.matches.size() ? &entry.matches.at(d) : nullptr;
-            new PdmuUpdNumDataCommand(data, combinationNumbers(*data->vector(), from, match, order, hasNa, na), parent);
+            new PdmuUpdNumDataCommand(data, combinationNumbers(*data->vector(), from, match, order, hasNa, na, scratch),
+                                      parent);
         }
     }
     PdmuOriginControl::makeOriginCommand(dm, curve, 3, 12, parent);
@@ -509,7 +558,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
             combined[row] = order.at(row) >= 0 ? lineIds.at(order.at(row)) : next++;
         lineIds = combined;
     }
-    QVector<double> depths(order.size());
+    QVector<double> depths = pdmxuUnsetVector(order.size());
     for (int row = 0; row < int(order.size()); ++row)
         depths[row] = order.at(row) >= 0 ? stored->value(order.at(row)) : inserted.at(-1 - order.at(row));
     PdmNumericVector newIndex(*stored);
@@ -524,10 +573,11 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
     PdmuOriginControl::makeOriginCommand(dataManager, destination, 3, 12, parent);
     new PdmuUpdNumIndexDataCommand(destinationIndex, newIndex, lineIds, parent, false);
     PdmuOriginControl::makeOriginCommand(dataManager, destination->index(), 3, 12, parent);
+    QVector<double> scratch;
     for (const CombinationEntry &entry : entries)
-        combinationEntryCommands(dataManager, entry, destination, order, parent);
+        combinationEntryCommands(dataManager, entry, destination, order, parent, &scratch);
     for (const CombinationEntry &entry : created)
-        combinationEntryCommands(dataManager, entry, destination, order, parent);
+        combinationEntryCommands(dataManager, entry, destination, order, parent, &scratch);
 
     if (own) {
         if (own->childCount() > 0)

@@ -20,6 +20,7 @@
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuUnsetVector.h"
 #include "vectorState.h"
 
 #include <QBitArray>
@@ -57,16 +58,6 @@ QString curveOpsTag(const PdmSharedCurve &curve)
     return semantic ? semantic->tag() : QString();
 }
 
-// A vector of n doubles left unset, for a caller that writes every one (a zero fill first is
-// one more pass over the memory).
-QVector<double> curveOpsUnsetVector(qsizetype n)
-{
-    QArrayDataPointer<double> data(QTypedArrayData<double>::allocate(n), n);
-    if (n > 0 && !data.data())
-        qBadAlloc();
-    return QVector<double>(std::move(data));
-}
-
 bool curveOpsAlmostEqual(double a, double b)
 {
     const double difference = std::fabs(a - b);
@@ -90,7 +81,7 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     const PdmNumericVector *vector = stored ? stored->dataVector() : nullptr;
     const bool flat = !view.well() || view.well()->geometryType() == PdmWell::NoGeometry;
     if (!vector || !flat || vector->size() != n) {
-        QVector<double> values = curveOpsUnsetVector(n);
+        QVector<double> values = pdmxuUnsetVector(n);
         double *out = values.data();
         for (int i = 0; i < n; ++i)
             out[i] = view.value(i);
@@ -102,7 +93,7 @@ QVector<double> workValues(const PdmConstWorkNumericObject &view)
     // Nothing to convert: the stored values themselves (shared, not copied).
     if (!convert && offset == 0.0)
         return vector->data();
-    QVector<double> values = curveOpsUnsetVector(n);
+    QVector<double> values = pdmxuUnsetVector(n);
     double *out = values.data();
     const double largest = std::numeric_limits<double>::max();
     const bool hasNa = vector->hasNa();
@@ -193,7 +184,7 @@ QVector<double> workDepths(const PdmConstWorkNumericObject &view, bool *ascendin
 QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work)
 {
     const int n = int(work.size());
-    QVector<double> values = curveOpsUnsetVector(n);
+    QVector<double> values = pdmxuUnsetVector(n);
     double *out = values.data();
     const double *in = work.constData();
     const PdmSharedIndex index = view.groupIndex();
@@ -409,7 +400,7 @@ bool curveOpsCopyRows(const PdmNumericVector *from, PdmNumericVector *to, int co
 {
     const int available = from ? std::min(int(from->size()), count) : 0;
     // The rows copied at once, the NA after them: every value written once.
-    QVector<double> values = curveOpsUnsetVector(count);
+    QVector<double> values = pdmxuUnsetVector(count);
     double *out = values.data();
     if (available > 0)
         std::copy_n(from->data().constData(), available, out);
@@ -660,7 +651,7 @@ PdmSharedNumericData curveOpsResampleNumeric(PdmDataManager *dataManager, const 
     const bool marks = values.invalidCount() > 0;
     const double sourceNa = values.naValue();
     // Every destination sample gets a value below.
-    QVector<double> out = curveOpsUnsetVector(to.size());
+    QVector<double> out = pdmxuUnsetVector(to.size());
     double *written = out.data();
     int count = 0;
     QBitArray invalid;
