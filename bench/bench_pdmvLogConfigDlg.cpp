@@ -1,8 +1,9 @@
 // "Configuração de perfis" on a well display of 20 log tracks of 5 curves each (100 value axes):
 // opening the dialog against a floor that builds the same form and the same items in its tabs'
 // trees plainly (every axis, series, grid and track read from the display, the items made, the
-// limits tab's first record in its fields; the other tabs' first records are left empty, so the
-// floor does less than the dialog), the trees of the two compared (exit 1 on a difference); and
+// limits tab's first record in its fields, and, as the dialog's opening fills them, the style
+// and grids tabs' first records in theirs: see plainOpening), the trees and those two pages of
+// the two compared (exit 1 on a difference); and
 // "Aplicar" with every axis changed (title and fixed limits, the step left automatic) against the
 // same track commands made directly (title and limits), each with one redraw; after each, every
 // axis read back against the edit, its step still automatic (exit 1 on a difference); beside the
@@ -13,11 +14,22 @@
 #include "benchTiming.h"
 #include "pdmvTestWellScene.h"
 
+#include "pdmStyleBaseDrawWidget.h"
 #include "pdmvDataSrcInterface.h"
+#include "pdmvGraphic.h"
 #include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
 #include "pdmvTrack.h"
+#include "qtColorPicker.h"
+#include "sgBrush.h"
+#include "sgGraphic.h"
 #include "sgGrid.h"
+#include "sgLineSeries.h"
+#include "sgMarkEditionWgt.h"
+#include "sgMarkStyle.h"
+#include "sgPainter.h"
+#include "sgPen.h"
+#include "sgStyleText.h"
 #include "pdmvStyleManager.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -29,6 +41,8 @@
 #include "sgSeries.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -106,13 +120,87 @@ QString plainTitle(SgAxe *axe, const QString &unit)
     return title.isEmpty() ? QString::fromStdString(axe->name()) : title;
 }
 
+// What the style and grids pages show (the fields of their first records and the pickers'
+// faces), as text: every list's entries, current entry, icon size and icons, every number,
+// check and colour.
+QStringList pageTexts(Ui::PdmvLogConfigDlg &ui)
+{
+    QStringList out;
+    for (QComboBox *combo : {ui.styleTypeCmb, ui.styleLineStyleCmb, ui.styleMarkStyleCmb, ui.classifyFilterCmb,
+                             ui.gridsMajorLineStyleCmb, ui.gridsMinorLineStyleCmb}) {
+        QString line = combo->objectName() + QStringLiteral(": %1 of %2, icons %3x%4;")
+                                                 .arg(combo->currentIndex()).arg(combo->count())
+                                                 .arg(combo->iconSize().width()).arg(combo->iconSize().height());
+        for (int i = 0; i < combo->count(); ++i) {
+            const QImage icon = combo->itemIcon(i).pixmap(combo->iconSize()).toImage();
+            line += QStringLiteral(" \"%1\" %2").arg(combo->itemText(i)).arg(qHashBits(icon.constBits(), icon.sizeInBytes()));
+        }
+        out << line;
+    }
+    for (QtColorPicker *picker : {ui.styleLineColorPicker, ui.styleMarkBorderColorPicker, ui.styleMarkFillColorPicker,
+                                  ui.gridsMajorLineColorPicker, ui.gridsMinorLineColorPicker})
+        out << picker->objectName() + QStringLiteral(": ") + picker->currentColor().name() + QLatin1Char(' ')
+                   + picker->text() + QStringLiteral(", %1 colours").arg(picker->colorCount());
+    // The colours page's pickers: their standard colours only (the floor does not show that page's
+    // record).
+    for (QtColorPicker *picker : {ui.colorsDisplayBackgroundPkr, ui.colorsWellHeaderPkr, ui.colorsColumnHeaderPkr,
+                                  ui.colorsColumnBackgroundPkr, ui.colorsColumnSubTitlePkr})
+        out << picker->objectName() + QStringLiteral(": %1 colours").arg(picker->colorCount());
+    for (QSpinBox *box : {ui.styleLineWidthSpb, ui.styleMarkSizeSpb, ui.gridsMajorLineWidthSpb, ui.gridsMinorLineWidthSpb})
+        out << box->objectName() + QStringLiteral(": %1").arg(box->value());
+    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{ui.interpolateChk, ui.classifyChk, ui.gridsVisibleChk})
+        out << box->objectName() + (box->isChecked() ? QStringLiteral(": on") : QStringLiteral(": off"));
+    out << ui.styleMarkBorderLbl->text();
+    return out;
+}
+
+// A line-style list as a pen picker draws it: the icons as wide as the combo box without its
+// arrow and a margin, one entry for no line, then one per line style in the colour.
+void plainLineStyles(QComboBox *combo, const QColor &color, int style)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int w = qMax(1, combo->width()
+                              - combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).width()
+                              - 15);
+    const QColor base = combo->palette().color(QPalette::Active, QPalette::Base);
+    combo->setIconSize(QSize(w, 5));
+    combo->addItem(QIcon(), QStringLiteral("Sem linha"));
+    for (int s = LS_CONTINUOUS; s <= LS_DASH_DOT_DOT; ++s) {
+        QPixmap pixmap(w, 5);
+        pixmap.fill(base);
+        QPainter painter(&pixmap);
+        painter.setPen(QPen(QBrush(color), 3, Qt::PenStyle(s)));
+        painter.drawLine(0, 2, w, 2);
+        painter.end();
+        combo->addItem(QIcon(pixmap), QString());
+    }
+    combo->setCurrentIndex(style);
+}
+
+// A pen's colour, width in whole pixels of the display and line style in a page's fields.
+void plainPen(const SgPen *pen, SgPainter *painter, QtColorPicker *picker, QSpinBox *width, QComboBox *styles)
+{
+    if (!pen)
+        return;
+    picker->setCurrentColor(pen->color().toQColor());
+    width->setValue(painter ? painter->sizeToPixelsX(pen->width(), pen->widthUnit() == MM) : int(pen->width()));
+    plainLineStyles(styles, pen->color().toQColor(), pen->lineStyle());
+}
+
 // The opening's floor: the dialog's form, and in its trees the same items built plainly from the
 // display (limits: the depth axis and every value axis by column; style: every series; grids:
 // the first log track's horizontal grid and each log track's vertical one; colours: every
 // column with its first curves; header: every value axis, or the track's kind), each tree as
-// wide as its items, the first record of the limits tab shown in its fields (the other tabs'
-// records are not shown: less work than the dialog). Returns the trees' texts
-// when asked.
+// wide as its items, the first record of the limits tab shown in its fields, and those of the
+// style and grids tabs in theirs, in pickers that offer the standard colours (the colours and
+// header pages' records are not shown: less work than the dialog). Before, the floor left the
+// style and grids pages empty, yet they are the opening's work: their pen lists are drawn for
+// the combo boxes' width before any layout (icons 86 pixels wide in a 120-pixel box, where the
+// laid-out box of the shown tab is 186), which a page filled only when its tab is first shown
+// would not draw the same; and "Aplicar" stores every page, which for a page never filled does
+// not store the same (a classification filter the dialog does not list, a grid without a pen).
+// Returns the trees' texts, then the pages' (pageTexts), when asked.
 QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
 {
     static const QMap<int, QString> kinds{{0, QStringLiteral("profundidade")}, {1, QStringLiteral("perfil")},
@@ -197,6 +285,61 @@ QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
             new QTreeWidgetItem(verticalGrids, QStringList{column});
     }
     grids << horizontal << verticalGrids;
+    // The pages of the style and grids tabs show their first records, as the dialog's tree
+    // fillers show them: the first log track's first series and its horizontal grid, in pickers
+    // that offer the standard colours.
+    for (QtColorPicker *picker : {ui.styleLineColorPicker, ui.styleMarkBorderColorPicker, ui.styleMarkFillColorPicker,
+                                  ui.gridsMajorLineColorPicker, ui.gridsMinorLineColorPicker,
+                                  ui.colorsDisplayBackgroundPkr, ui.colorsWellHeaderPkr, ui.colorsColumnHeaderPkr,
+                                  ui.colorsColumnBackgroundPkr, ui.colorsColumnSubTitlePkr})
+        picker->standardColors();
+    ui.classifyFilterCmb->addItem(QStringLiteral("Nenhum filtro"));
+    PdmvGraphic *host = display->host();
+    SgPainter *painter = host && host->graphic() ? host->graphic()->painter() : nullptr;
+    for (const QSharedPointer<PdmvTrack> &track : tracks) {
+        const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
+        SgAxe *axe = log && track->type() == 1 && log->numYAxes() > 0 ? log->yAxe(0) : nullptr;
+        auto *line = axe && !axe->series().empty() ? dynamic_cast<SgLineSeries *>(axe->series().front()) : nullptr;
+        if (!line)
+            continue;
+        fillPlotTypeCombo(ui.styleTypeCmb);
+        ui.styleTypeCmb->setCurrentIndex(plotTypeToIndex(line->type()));
+        ui.interpolateChk->setChecked(line->interpolationMode());
+        ui.classifyChk->setChecked(line->palette() != nullptr);
+        ui.styleMarkBorderLbl->setText(QStringLiteral("Cor da borda:"));
+        plainPen(line->style() ? line->style()->pen() : nullptr, painter, ui.styleLineColorPicker, ui.styleLineWidthSpb,
+                 ui.styleLineStyleCmb);
+        if (SgMarkStyle *mark = line->markerStyle(); mark && mark->pen() && mark->brush()) {
+            const QColor outline = mark->pen()->color().toQColor(), fill = mark->brush()->fgColor().toQColor();
+            ui.styleMarkBorderColorPicker->setCurrentColor(outline);
+            ui.styleMarkFillColorPicker->setCurrentColor(fill);
+            ui.styleMarkSizeSpb->setValue(painter ? painter->sizeToPixelsX(mark->size(), mark->sizeUnit() == MM)
+                                                  : int(mark->size() + 0.5));
+            QComboBox *symbols = ui.styleMarkStyleCmb;
+            symbols->setIconSize(QSize(15, 11));
+            symbols->addItem(QIcon(), SgMarkEditionWgt::entryText(0));
+            const QColor base = symbols->palette().color(QPalette::Active, QPalette::Base);
+            for (int entry = 1; entry <= 6; ++entry) {
+                QPixmap pixmap(15, 11);
+                pixmap.fill(base);
+                QPainter painter(&pixmap);
+                painter.setPen(QPen(outline));
+                painter.setBrush(QBrush(fill));
+                drawSgMarkSymbol(painter, 1 << (entry - 1), 2, 0, 5, 5);
+                painter.end();
+                symbols->addItem(QIcon(pixmap), SgMarkEditionWgt::entryText(entry));
+            }
+            symbols->setCurrentIndex(SgMarkEditionWgt::entryOfType(mark->type()));
+        }
+        if (SgGrid *grid = log->hGrid()) {
+            ui.gridsVisibleChk->setChecked(grid->visible());
+            plainPen(grid->style() ? grid->style()->pen() : nullptr, painter, ui.gridsMajorLineColorPicker,
+                     ui.gridsMajorLineWidthSpb, ui.gridsMajorLineStyleCmb);
+            plainPen(grid->minorStyle() ? grid->minorStyle()->pen() : nullptr, painter, ui.gridsMinorLineColorPicker,
+                     ui.gridsMinorLineWidthSpb, ui.gridsMinorLineStyleCmb);
+        }
+        break;
+    }
     const QList<QPair<QTreeWidget *, QList<QTreeWidgetItem *>>> trees{{ui.limitsTree, limits},
                                                                       {ui.styleTree, style},
                                                                       {ui.gridsTree, grids},
@@ -222,6 +365,7 @@ QList<QStringList> plainOpening(PdmvWellDisplay *display, bool texts)
             out << treeTexts(tree.first);
     }
     if (texts) {
+        out << pageTexts(ui);
         QStringList widths;
         for (const auto &tree : trees)
             widths << QString::number(tree.first->minimumWidth());
@@ -293,12 +437,14 @@ int main(int argc, char **argv)
         for (QTreeWidget *tree : shown)
             widths << QString::number(tree->minimumWidth());
         std::printf("trees fitted to %s pixels\n", qPrintable(widths.join(QStringLiteral(", "))));
-        for (int t = 0; t < shown.size(); ++t) {
-            const QStringList items = treeTexts(shown.at(t));
+        // The trees, then what the style and grids pages show.
+        for (int t = 0; t <= shown.size(); ++t) {
+            const QStringList items = t < shown.size() ? treeTexts(shown.at(t)) : pageTexts(dialog);
             for (int i = 0; i < std::max(items.size(), plain.value(t).size()); ++i) {
                 if (items.value(i) != plain.value(t).value(i) && treesWrong++ == 0)
-                    treesFirst = QStringLiteral("tree %1 item %2: \"%3\", floor \"%4\"")
-                                     .arg(t + 1).arg(i + 1).arg(items.value(i), plain.value(t).value(i));
+                    treesFirst = QStringLiteral("%1 item %2: \"%3\", floor \"%4\"")
+                                     .arg(t < shown.size() ? QStringLiteral("tree %1").arg(t + 1) : QStringLiteral("pages"))
+                                     .arg(i + 1).arg(items.value(i), plain.value(t).value(i));
             }
         }
     }

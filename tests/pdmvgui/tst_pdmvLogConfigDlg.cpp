@@ -195,6 +195,7 @@ private slots:
     void alignmentLimitsTakenInPortuguese();
     void recordCopiesShareFontAndHeader();
     void wellChangeAnsweredNo();
+    void wellChangeReadsTheDisplayAgain();
     void wellChangeYesWithInvalidPage();
     void applyToAllNestsTwoGroups();
     void applyToAllCarriesMarks_data();
@@ -1630,6 +1631,56 @@ void TstPdmvLogConfigDlg::wellChangeAnsweredNo()
     // The same well again does nothing.
     dialog.wellCmb->setCurrentIndex(0);
     QCOMPARE(answerer.texts.size(), 1);
+}
+
+// A well chosen again is read again from the display: a log removed meanwhile is gone from its
+// records and trees, and one added is there (the tracks' axes and curves are asked once per
+// reading, not kept).
+void TstPdmvLogConfigDlg::wellChangeReadsTheDisplayAgain()
+{
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = openMulti(&error);
+    QVERIFY2(display, qPrintable(error));
+    PdmvLogConfigDlg dialog(display, PdmSharedWell(), nullptr, -2, QStringList());
+    QCOMPARE(dialog.currentWellPosition(), 0);
+    const auto texts = [](const QTreeWidget *tree) {
+        QStringList out;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                out << tree->topLevelItem(i)->child(j)->text(0);
+        return out;
+    };
+    const int styles = int(dialog.styleRecords(0).size());
+    const int limits = int(dialog.limitsRecords(0).size());
+    const QStringList styleItems = texts(dialog.styleTree);
+    QSharedPointer<PdmvLogTrack> log;
+    for (const QSharedPointer<PdmvTrack> &track : display->trackListByTemplate(0, QString())) {
+        log = track.objectCast<PdmvLogTrack>();
+        if (log && !log->curveList().isEmpty())
+            break;
+        log.clear();
+    }
+    QVERIFY(log);
+    const PdmvCurveDim removed = log->curveList().first();
+    QVERIFY(styleItems.contains(removed.curve->name()));
+    QVERIFY(log->removeLog(removed.curve, removed.dimension));
+    dialog.wellCmb->setCurrentIndex(1);
+    QCOMPARE(dialog.currentWellPosition(), 1);
+    dialog.wellCmb->setCurrentIndex(0);
+    QCOMPARE(dialog.currentWellPosition(), 0);
+    QCOMPARE(dialog.styleRecords(0).size(), styles - 1);
+    QCOMPARE(dialog.limitsRecords(0).size(), limits - 1);
+    QStringList expected = styleItems;
+    expected.removeOne(removed.curve->name());
+    QCOMPARE(texts(dialog.styleTree), expected);
+    // Added back: a new axis, found on the next reading.
+    QVERIFY2(log->addLog(removed.curve, removed.dimension, &error), qPrintable(error));
+    dialog.wellCmb->setCurrentIndex(1);
+    dialog.wellCmb->setCurrentIndex(0);
+    QCOMPARE(dialog.styleRecords(0).size(), styles);
+    QCOMPARE(dialog.limitsRecords(0).size(), limits);
+    QCOMPARE(texts(dialog.styleTree).size(), styleItems.size());
+    QVERIFY(texts(dialog.styleTree).contains(removed.curve->name()));
 }
 
 void TstPdmvLogConfigDlg::wellChangeYesWithInvalidPage()

@@ -42,6 +42,8 @@ private slots:
 
     void colorPicker();
     void colorPickerShowsNoColour();
+    void colorPickerFaceFollowsEntries_data();
+    void colorPickerFaceFollowsEntries();
 
     void focusComesBack_data();
     void focusComesBack();
@@ -318,6 +320,40 @@ void TestDialogs::colorPickerShowsNoColour()
     QCOMPARE(picker.currentColor(), QColor(Qt::black));
     QCOMPARE(picker.text(), QStringLiteral("Preto"));
     QCOMPARE(changed.count(), 2);
+}
+
+// The face's text is the current colour's entry, or its name without one, whatever entries are
+// added around it.
+void TestDialogs::colorPickerFaceFollowsEntries_data()
+{
+    QTest::addColumn<QColor>("current");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QColor>("inserted");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("black, then the standard colours") << QColor(Qt::black) << true << QColor() << QStringLiteral("Preto");
+    QTest::newRow("gray, then the standard colours") << QColor(Qt::gray) << true << QColor() << QStringLiteral("Cinza");
+    QTest::newRow("a colour of its own, then its entry") << QColor(1, 2, 3) << false << QColor(1, 2, 3)
+                                                         << QStringLiteral("Minha cor");
+    QTest::newRow("a colour of its own, another entry") << QColor(1, 2, 3) << true << QColor(4, 5, 6)
+                                                        << QStringLiteral("#010203");
+    QTest::newRow("blue, another entry") << QColor(Qt::blue) << true << QColor(4, 5, 6) << QStringLiteral("Azul");
+    QTest::newRow("no colour: the first entry becomes current") << QColor() << true << QColor()
+                                                                << QStringLiteral("Preto");
+}
+
+void TestDialogs::colorPickerFaceFollowsEntries()
+{
+    QFETCH(QColor, current);
+    QFETCH(bool, standard);
+    QFETCH(QColor, inserted);
+    QFETCH(QString, face);
+    QtColorPicker picker(nullptr, -1, true);
+    picker.setCurrentColor(current);
+    if (standard)
+        picker.standardColors();
+    if (inserted.isValid())
+        picker.insertColor(inserted, QStringLiteral("Minha cor"));
+    QCOMPARE(picker.text(), face);
 }
 
 void TestDialogs::focusComesBack_data()

@@ -39,6 +39,8 @@ private slots:
     void lineEndsDrawnOnce_data();
     void lineEndsDrawnOnce();
     void lineEnabled();
+    void iconsFollowWidthAndColours_data();
+    void iconsFollowWidthAndColours();
     void lineEndIconsGolden();
     void patternCombo();
     void patternComboInvalidTagTaken();
@@ -278,6 +280,63 @@ void TestStyleComponents::lineEndsDrawnOnce()
     QCOMPARE(begins.count(), form.begin.count());
     QCOMPARE(ends.count(), form.end.count());
     QCOMPARE(form.begin.currentIndex(), int(BS_CIRCLE));
+}
+
+void TestStyleComponents::iconsFollowWidthAndColours_data()
+{
+    QTest::addColumn<int>("firstWidth");
+    QTest::addColumn<QColor>("firstColour");
+    QTest::addColumn<int>("secondWidth");
+    QTest::addColumn<QColor>("secondColour");
+    QTest::newRow("same width and colour") << 160 << QColor(Qt::red) << 160 << QColor(Qt::red);
+    QTest::newRow("another width") << 160 << QColor(Qt::red) << 220 << QColor(Qt::red);
+    QTest::newRow("another colour") << 160 << QColor(Qt::red) << 160 << QColor(0, 0, 200);
+    QTest::newRow("both others") << 220 << QColor(0, 0, 200) << 130 << QColor(0, 150, 0);
+}
+
+// The line-style and symbol icons are drawn once per process for each width and colours: a
+// second list of another width or colour still gets its own.
+void TestStyleComponents::iconsFollowWidthAndColours()
+{
+    QFETCH(int, firstWidth);
+    QFETCH(QColor, firstColour);
+    QFETCH(int, secondWidth);
+    QFETCH(QColor, secondColour);
+    const auto sgColor = [](const QColor &c) { return SgColor(c.red(), c.green(), c.blue()); };
+    LineForm first, second;
+    first.style.resize(firstWidth, 24);
+    second.style.resize(secondWidth, 24);
+    QtLineComponent firstLine(&first.style, &first.width, &first.color, nullptr, nullptr, nullptr, nullptr);
+    QtLineComponent secondLine(&second.style, &second.width, &second.color, nullptr, nullptr, nullptr, nullptr);
+    firstLine.setPen(SgPen(sgColor(firstColour), LS_CONTINUOUS, 2, PIXELS));
+    secondLine.setPen(SgPen(sgColor(secondColour), LS_CONTINUOUS, 2, PIXELS));
+    for (LineForm *form : {&first, &second}) {
+        const QColor colour = form == &first ? firstColour : secondColour;
+        for (int style = LS_CONTINUOUS; style <= LS_DASH_DOT_DOT; ++style) {
+            const QIcon icon = form->style.itemIcon(style);
+            QCOMPARE(icon.availableSizes(), QList<QSize>{form->style.iconSize()});
+        }
+        const QImage line = form->style.itemIcon(LS_CONTINUOUS).pixmap(form->style.iconSize()).toImage();
+        QCOMPARE(QColor(line.pixel(line.width() - 1, 2)), colour);
+    }
+    QVERIFY(first.style.iconSize().width() != second.style.iconSize().width() || firstWidth == secondWidth);
+
+    // The symbols: outline and fill each in their own colour.
+    QComboBox firstSymbols, secondSymbols;
+    QtColorPicker outline, fill, otherOutline, otherFill;
+    QtMarkerComponent firstMarker(&firstSymbols, nullptr, &outline, &fill);
+    QtMarkerComponent secondMarker(&secondSymbols, nullptr, &otherOutline, &otherFill);
+    const SgPen firstPen(sgColor(firstColour), LS_CONTINUOUS, 1, PIXELS), secondPen(sgColor(secondColour), LS_CONTINUOUS, 1, PIXELS);
+    const SgBrush firstBrush(1, sgColor(secondColour)), secondBrush(1, sgColor(firstColour));
+    firstMarker.setMark(&firstPen, &firstBrush, MS_SQUARE, 5);
+    secondMarker.setMark(&secondPen, &secondBrush, MS_SQUARE, 5);
+    // The square (entry 1): its border at the centre's left edge, its fill at the centre.
+    for (QComboBox *symbols : {&firstSymbols, &secondSymbols}) {
+        const QImage square = symbols->itemIcon(1).pixmap(15, 11).toImage();
+        const bool isFirst = symbols == &firstSymbols;
+        QCOMPARE(QColor(square.pixel(7, 5)), isFirst ? secondColour : firstColour);
+        QCOMPARE(QColor(square.pixel(2, 5)), isFirst ? firstColour : secondColour);
+    }
 }
 
 void TestStyleComponents::lineEnabled()

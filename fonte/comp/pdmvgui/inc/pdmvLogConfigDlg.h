@@ -4,6 +4,7 @@
 #include "pdmvguiExport.h"
 
 #include "pdm.h"
+#include "pdmvCurveDim.h"
 #include "pdmvGridRecord.h"
 #include "pdmvLimitsRecord.h"
 #include "pdmvStyleRecord.h"
@@ -11,9 +12,11 @@
 #include "ui_pdmvLogConfigDlg.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -24,6 +27,7 @@
 
 class LithologyManager;
 class PdmvDisplay;
+class PdmvLogTrack;
 class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
 class QtLineComponent;
@@ -207,6 +211,13 @@ private:
     PdmvDisplay *display() const;
     // The tracks of the well at that position, in column order.
     QList<QSharedPointer<PdmvTrack>> wellTracks(int well) const;
+    // A track's kind, value axes and curves as its script gives them; while the display is read
+    // into the records and the trees (readAndFill), each is asked of the script once.
+    int trackType(const PdmvTrack *track) const;
+    QList<SgAxe *> trackAxes(const PdmvLogTrack *log) const;
+    QList<PdmvCurveDim> trackCurves(const PdmvLogTrack *log) const;
+    // readAll, then the tree fillers, asking each track once.
+    void readAndFill();
     int wellCount() const;
 
     // Limits tab.
@@ -323,6 +334,19 @@ private:
     // The tracks of the well being read, asked of the display once for all the tabs' readers.
     const QList<QSharedPointer<PdmvTrack>> *m_tracksRead = nullptr;
     int m_tracksReadWell = -1;
+    // What readAndFill asked of each track so far (see trackType); null outside it. A display
+    // makes its track objects anew for each list it gives: an entry is for its object only.
+    struct TrackReads
+    {
+        QPointer<const PdmvTrack> track;
+        int type = -1;
+        bool axesRead = false;
+        QList<SgAxe *> axes;
+        bool curvesRead = false;
+        QList<PdmvCurveDim> curves;
+    };
+    std::unique_ptr<QHash<const PdmvTrack *, TrackReads>> m_trackReads;
+    TrackReads &trackReads(const PdmvTrack *track) const;
     QMap<int, QList<GridRecord>> gridsMap;
     int currentGridsRecord = -1;
     QtLineComponent *gridsMajorLineComponent = nullptr;

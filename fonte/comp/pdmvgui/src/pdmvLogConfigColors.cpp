@@ -173,11 +173,12 @@ PdmvLogConfigDlg::ColorsRecord PdmvLogConfigDlg::readColors(int well)
 
 QString PdmvLogConfigDlg::colorsColumnName(const QSharedPointer<PdmvTrack> &track) const
 {
-    QString name = trackTypeNames.value(track->type());
+    const int type = trackType(track.data());
+    QString name = trackTypeNames.value(type);
     auto *log = qobject_cast<PdmvLogTrack *>(track.data());
-    if (!log || track->type() != 1)
+    if (!log || type != 1)
         return name;
-    const QList<PdmvCurveDim> curves = log->curveList();
+    const QList<PdmvCurveDim> curves = trackCurves(log);
     for (int i = 0; i < curves.size(); ++i) {
         name += i == 0 ? QStringLiteral(" [") : QStringLiteral(", ");
         const PdmvCurveDim &dim = curves.at(i);
@@ -223,7 +224,7 @@ void PdmvLogConfigDlg::fillColorsTree()
         auto *item = new QTreeWidgetItem(QStringList{tr("Coluna %1:\t%2").arg(i + 1).arg(colorsColumnName(track))});
         item->setData(0, Qt::UserRole, i);
         // The depth track at either end has nothing of its own to present.
-        if (track->type() == 0 && (i == 0 || i == record.columnCount - 1))
+        if (trackType(track.data()) == 0 && (i == 0 || i == record.columnCount - 1))
             item->setDisabled(true);
         colorsTree->addTopLevelItem(item);
         record.treeItems << item;

@@ -6,6 +6,7 @@
 #include "pdmvChangeStack.h"
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
@@ -179,10 +180,9 @@ void PdmvLogConfigDlg::init(bool multiWell)
     classifyFilterCmb->addItems(layerTypes);
 
     loadingPage = true;
-    readAll();
     connect(_scaleAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::axesSpacerAutoModeChanged);
     connect(_scaleAutoRdb, &QRadioButton::toggled, this, &PdmvLogConfigDlg::setDataChanged);
-    fillAllTrees();
+    readAndFill();
     applyBtn->setEnabled(false);
     // Enter goes forward: "Ok" is the default, and "Cancelar" never takes Enter (Escape cancels).
     okBtn->setDefault(true);
@@ -271,6 +271,72 @@ QList<QSharedPointer<PdmvTrack>> PdmvLogConfigDlg::wellTracks(int well) const
     if (wellDisplay)
         return wellDisplay->trackListByTemplate(QString());
     return QList<QSharedPointer<PdmvTrack>>();
+}
+
+void PdmvLogConfigDlg::readAndFill()
+{
+    // Reading and filling change nothing on the display: its tracks' kinds, axes and curves hold
+    // from the first reader to the last filler.
+    m_trackReads = std::make_unique<QHash<const PdmvTrack *, TrackReads>>();
+    const auto done = qScopeGuard([this]() { m_trackReads.reset(); });
+    readAll();
+    fillAllTrees();
+}
+
+PdmvLogConfigDlg::TrackReads &PdmvLogConfigDlg::trackReads(const PdmvTrack *track) const
+{
+    TrackReads &reads = (*m_trackReads)[track];
+    // Another object at the address of one gone.
+    if (reads.track != track) {
+        reads = TrackReads();
+        reads.track = track;
+    }
+    return reads;
+}
+
+int PdmvLogConfigDlg::trackType(const PdmvTrack *track) const
+{
+    if (!track)
+        return -1;
+    if (!m_trackReads)
+        return track->type();
+    TrackReads &reads = trackReads(track);
+    if (reads.type < 0)
+        reads.type = track->type();
+    return reads.type;
+}
+
+QList<SgAxe *> PdmvLogConfigDlg::trackAxes(const PdmvLogTrack *log) const
+{
+    const auto ask = [log]() {
+        QList<SgAxe *> axes;
+        const int n = log ? log->numYAxes() : 0;
+        for (int i = 0; i < n; ++i)
+            axes << log->yAxe(i);
+        return axes;
+    };
+    if (!m_trackReads || !log)
+        return ask();
+    TrackReads &reads = trackReads(log);
+    if (!reads.axesRead) {
+        reads.axes = ask();
+        reads.axesRead = true;
+    }
+    return reads.axes;
+}
+
+QList<PdmvCurveDim> PdmvLogConfigDlg::trackCurves(const PdmvLogTrack *log) const
+{
+    if (!log)
+        return QList<PdmvCurveDim>();
+    if (!m_trackReads)
+        return log->curveList();
+    TrackReads &reads = trackReads(log);
+    if (!reads.curvesRead) {
+        reads.curves = log->curveList();
+        reads.curvesRead = true;
+    }
+    return reads.curves;
 }
 
 int PdmvLogConfigDlg::wellCount() const
@@ -548,8 +614,7 @@ void PdmvLogConfigDlg::wellChanged(int index)
     currentWell = multiWellDisplay->well(index);
     clearWellData();
     loadingPage = true;
-    readAll();
-    fillAllTrees();
+    readAndFill();
     loadingPage = false;
     applyBtn->setEnabled(false);
 }

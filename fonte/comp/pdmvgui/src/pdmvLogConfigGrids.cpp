@@ -79,7 +79,7 @@ QList<GridRecord> PdmvLogConfigDlg::readGrids(int well)
     const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
-        if (!log || log->type() != 1)
+        if (!log || trackType(log) != 1)
             continue;
         // The first log track gives the horizontal grid first, then its vertical grid.
         for (bool horizontal : {true, false}) {

@@ -40,11 +40,12 @@ QList<PdmvLogConfigDlg::HeaderRecord> PdmvLogConfigDlg::readHeader(int well, Hea
     for (int column = 0; column < tracks.size(); ++column) {
         const QSharedPointer<PdmvTrack> &track = tracks.at(column);
         auto *log = qobject_cast<PdmvLogTrack *>(track.data());
-        if (log && track->type() == 1) {
+        if (log && trackType(log) == 1) {
             auto *area = dynamic_cast<SglLogAxeArea *>(track->headerArea());
-            const int n = area ? log->numYAxes() : 0;
+            const QList<SgAxe *> axes = area ? trackAxes(log) : QList<SgAxe *>();
+            const int n = int(axes.size());
             for (int i = 0; i < n; ++i) {
-                SgAxe *axe = log->yAxe(i);
+                SgAxe *axe = axes.at(i);
                 HeaderRecord record;
                 record.presentation = area->headerPresentation(axe);
                 record.track = track;
@@ -96,10 +97,12 @@ void PdmvLogConfigDlg::fillHeaderTree()
             headerTree->addTopLevelItem(top);
         }
         QString text;
-        if (SgAxe *axe = entryAxe(record))
+        auto *log = qobject_cast<PdmvLogTrack *>(record.track.data());
+        const QList<SgAxe *> axes = log && record.axisIndex >= 0 ? trackAxes(log) : QList<SgAxe *>();
+        if (SgAxe *axe = axes.value(record.axisIndex))
             text = axisTitleWithoutUnit(axe);
         else
-            text = trackTypeNames.value(record.track ? record.track->type() : -1);
+            text = trackTypeNames.value(trackType(record.track.data()));
         auto *child = new QTreeWidgetItem(top, QStringList{text});
         child->setData(0, Qt::UserRole, i);
         if (!first)

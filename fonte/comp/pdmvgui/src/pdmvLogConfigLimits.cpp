@@ -223,17 +223,19 @@ QList<LimitsRecord> PdmvLogConfigDlg::readLimits(int well)
                 records.append(std::move(vertical));
             }
         }
-        if (track->type() == PdmvTrack::DepthType && column != 0 && !records.isEmpty()) {
+        const int type = trackType(track.data());
+        if (type == PdmvTrack::DepthType && column != 0 && !records.isEmpty()) {
             records.first().track = track;
             records.first().column = column;
         }
         const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
-        if (track->type() != PdmvTrack::LogType || !log)
+        if (type != PdmvTrack::LogType || !log)
             continue;
-        const int n = log->numYAxes();
+        const QList<SgAxe *> axes = trackAxes(log.data());
+        const int n = int(axes.size());
         const QString key = n > 0 && styles ? track->id() : QString();
         for (int i = 0; i < n; ++i) {
-            SgAxe *axe = log->yAxe(i);
+            SgAxe *axe = axes.at(i);
             if (!axe || axe->series().empty())
                 continue;
             LimitsRecord record;

@@ -103,7 +103,7 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
     const QList<QSharedPointer<PdmvTrack>> tracks = wellTracks(well);
     for (int column = 0; column < tracks.size(); ++column) {
         if (auto *ihc = qobject_cast<PdmvIhcTrack *>(tracks.at(column).data())) {
-            SglIhcArea *area = ihc->type() == 5 ? ihc->ihcArea() : nullptr;
+            SglIhcArea *area = trackType(ihc) == 5 ? ihc->ihcArea() : nullptr;
             if (SglIhcSymbolSeries *series = area ? area->dataSeries() : nullptr) {
                 StyleRecord record;
                 record.series = series;
@@ -124,12 +124,13 @@ QList<StyleRecord> PdmvLogConfigDlg::readStyle(int well)
             continue;
         }
         auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(column).data());
-        if (!log || log->type() != 1)
+        if (!log || trackType(log) != 1)
             continue;
-        const QList<PdmvCurveDim> curves = log->curveList();
-        const int axes = log->numYAxes();
+        const QList<PdmvCurveDim> curves = trackCurves(log);
+        const QList<SgAxe *> trackAxeList = trackAxes(log);
+        const int axes = int(trackAxeList.size());
         for (int a = 0; a < axes; ++a) {
-            SgAxe *axe = log->yAxe(a);
+            SgAxe *axe = trackAxeList.at(a);
             if (!axe)
                 continue;
             for (SgSeries *series : axe->series()) {

@@ -89,9 +89,12 @@ void QtColorPicker::insertColor(const QColor &color, const QString &text, int in
         m_colors.append(entry);
     else
         m_colors.insert(index, entry);
+    // The face shows the current colour and its entry's text: only a new entry for that colour
+    // changes it (a picker gets 17 at once).
     if (m_colors.size() == 1 && !m_current.isValid())
         setCurrentColor(color);
-    updateFace();
+    else if (color == m_current)
+        updateFace();
 }
 
 void QtColorPicker::standardColors()

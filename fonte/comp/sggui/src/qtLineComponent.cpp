@@ -1,5 +1,7 @@
 #include "qtLineComponent.h"
 
+#include "qtIconCache.h"
+
 #include "sgLineEnd.h"
 #include "sgPen.h"
 
@@ -15,6 +17,30 @@
 #include <QStyleOptionComboBox>
 
 #include <cmath>
+#include <tuple>
+
+namespace {
+
+// The line-style list's icons for one icon width, colour and background.
+const QList<QIcon> &lineStyleIcons(int width, const QColor &color, const QColor &base)
+{
+    static std::map<std::tuple<int, quint64, quint64>, QList<QIcon>> drawn;
+    return qtCachedIcons(drawn, std::make_tuple(width, quint64(color.rgba64()), quint64(base.rgba64())), [&]() {
+        QList<QIcon> icons;
+        for (int style = LS_CONTINUOUS; style <= LS_DASH_DOT_DOT; ++style) {
+            QPixmap pixmap(width, 5);
+            pixmap.fill(base);
+            QPainter painter(&pixmap);
+            painter.setPen(QPen(QBrush(color), 3, Qt::PenStyle(style)));
+            painter.drawLine(0, 2, width, 2);
+            painter.end();
+            icons << QIcon(pixmap);
+        }
+        return icons;
+    });
+}
+
+} // namespace
 
 QtLineComponent::QtLineComponent(QComboBox *lineStyle, QSpinBox *width, QtColorPicker *color,
                                  QComboBox *beginStyle, QSpinBox *beginSize, QComboBox *endStyle,
@@ -63,15 +89,8 @@ void QtLineComponent::fillLineStyles(const QColor &color)
     m_lineStyle->clear();
     m_lineStyle->setIconSize(QSize(w, 5));
     m_lineStyle->addItem(QIcon(), tr("Sem linha"));
-    for (int style = LS_CONTINUOUS; style <= LS_DASH_DOT_DOT; ++style) {
-        QPixmap pixmap(w, 5);
-        pixmap.fill(base);
-        QPainter painter(&pixmap);
-        painter.setPen(QPen(QBrush(color), 3, Qt::PenStyle(style)));
-        painter.drawLine(0, 2, w, 2);
-        painter.end();
-        m_lineStyle->addItem(QIcon(pixmap), QString());
-    }
+    for (const QIcon &icon : lineStyleIcons(w, color, base))
+        m_lineStyle->addItem(icon, QString());
 }
 
 void QtLineComponent::fillLineEnds(QComboBox *combo, const QColor &color, int lineStyle, bool begin)

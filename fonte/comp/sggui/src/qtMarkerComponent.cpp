@@ -1,5 +1,7 @@
 #include "qtMarkerComponent.h"
 
+#include "qtIconCache.h"
+
 #include "sgMarkEditionWgt.h"
 #include "sgStyleText.h"
 
@@ -15,6 +17,33 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
+
+#include <tuple>
+
+namespace {
+
+// The symbol list's icons for one outline, fill and background.
+const QList<QIcon> &symbolIcons(const QColor &outline, const QColor &fill, const QColor &base)
+{
+    static std::map<std::tuple<quint64, quint64, quint64>, QList<QIcon>> drawn;
+    const auto key = std::make_tuple(quint64(outline.rgba64()), quint64(fill.rgba64()), quint64(base.rgba64()));
+    return qtCachedIcons(drawn, key, [&]() {
+        QList<QIcon> icons;
+        QPixmap pixmap(15, 11);
+        for (int entry = 1; entry <= 6; ++entry) {
+            pixmap.fill(base);
+            QPainter painter(&pixmap);
+            painter.setPen(QPen(outline));
+            painter.setBrush(QBrush(fill));
+            drawSgMarkSymbol(painter, 1 << (entry - 1), 2, 0, 5, 5);
+            painter.end();
+            icons << QIcon(pixmap);
+        }
+        return icons;
+    });
+}
+
+} // namespace
 
 QtMarkerComponent::QtMarkerComponent(QComboBox *symbols, QSpinBox *size, QtColorPicker *outlineColor,
                                      QtColorPicker *fillColor)
@@ -45,16 +74,10 @@ void QtMarkerComponent::fillSymbols()
     m_symbols->setIconSize(QSize(15, 11));
     m_symbols->addItem(QIcon(), SgMarkEditionWgt::entryText(0));
     const QColor base = m_symbols->palette().color(QPalette::Active, QPalette::Base);
-    QPixmap pixmap(15, 11);
-    for (int entry = 1; entry <= 6; ++entry) {
-        pixmap.fill(base);
-        QPainter painter(&pixmap);
-        painter.setPen(QPen(m_outline.isValid() ? m_outline : QColor(Qt::black)));
-        painter.setBrush(QBrush(m_fill.isValid() ? m_fill : QColor(Qt::black)));
-        drawSgMarkSymbol(painter, 1 << (entry - 1), 2, 0, 5, 5);
-        painter.end();
-        m_symbols->addItem(QIcon(pixmap), SgMarkEditionWgt::entryText(entry));
-    }
+    const QList<QIcon> &icons = symbolIcons(m_outline.isValid() ? m_outline : QColor(Qt::black),
+                                            m_fill.isValid() ? m_fill : QColor(Qt::black), base);
+    for (int entry = 1; entry <= 6; ++entry)
+        m_symbols->addItem(icons.at(entry - 1), SgMarkEditionWgt::entryText(entry));
 }
 
 void QtMarkerComponent::setMark(const SgPen *outline, const SgBrush *fill, int type, int size)
