@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 
 class TstSgTextBox : public QObject
@@ -165,6 +166,14 @@ void TstSgTextBox::cacheKeyAndEstimate()
     QCOMPARE(e.slopeWidth(), 5);
     QCOMPARE(e.slopeHeight(), 1);
     QCOMPARE(e.estimateSize(75, 100), 15);
+    // Sizes at the ends of the int range (a script may set any): the differences do not wrap.
+    SgFontCacheEntry wide;
+    wide.record(std::numeric_limits<int>::min(), 0, 0);
+    wide.record(1, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    QCOMPARE(wide.slopeWidth(), 1);
+    QCOMPARE(wide.slopeHeight(), 1);
+    QCOMPARE(wide.estimateSize(-10, -10), std::numeric_limits<int>::min());
+    QCOMPARE(wide.estimateSize(std::numeric_limits<int>::max(), 10), std::numeric_limits<int>::min() + 10);
 }
 
 void TstSgTextBox::redrawMeasuresNothingNew()

@@ -3,6 +3,9 @@
 #include "callStack.h"
 #include "sgPainter.h"
 
+#include <algorithm>
+#include <limits>
+
 void SgFontCacheEntry::measure(SgPainter *painter, const std::string &text, int size, int *width, int *height)
 {
     CALL_STACK_SCOPE("SgFontCacheEntry::measure");
@@ -30,9 +33,10 @@ void SgFontCacheEntry::record(int size, int width, int height)
         return;
     const auto &lo = *m_sizes.begin();
     const auto &hi = *m_sizes.rbegin();
-    const double steps = double(hi.first - lo.first);
-    m_slopeWidth = int((hi.second.first - lo.second.first) / steps + 0.5);
-    m_slopeHeight = int((hi.second.second - lo.second.second) / steps + 0.5);
+    // In doubles: a script may give any int as a size, and their differences overflow an int.
+    const double steps = double(hi.first) - double(lo.first);
+    m_slopeWidth = int((double(hi.second.first) - double(lo.second.first)) / steps + 0.5);
+    m_slopeHeight = int((double(hi.second.second) - double(lo.second.second)) / steps + 0.5);
 }
 
 int SgFontCacheEntry::estimateSize(int availableWidth, int availableHeight) const
@@ -42,7 +46,11 @@ int SgFontCacheEntry::estimateSize(int availableWidth, int availableHeight) cons
         return 0;
     const auto &lo = *m_sizes.begin();
     const int s0 = lo.first, w0 = lo.second.first, h0 = lo.second.second;
-    const int byWidth = m_slopeWidth == 0 ? 9999 : (availableWidth - w0) / m_slopeWidth + s0;
-    const int byHeight = m_slopeHeight == 0 ? 9999 : (availableHeight - h0) / m_slopeHeight + s0;
-    return byWidth < byHeight ? byWidth : byHeight;
+    // In 64 bits, then back within an int, for the same reason.
+    const long long byWidth =
+        m_slopeWidth == 0 ? 9999 : (static_cast<long long>(availableWidth) - w0) / m_slopeWidth + s0;
+    const long long byHeight =
+        m_slopeHeight == 0 ? 9999 : (static_cast<long long>(availableHeight) - h0) / m_slopeHeight + s0;
+    const long long size = byWidth < byHeight ? byWidth : byHeight;
+    return int(std::clamp<long long>(size, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

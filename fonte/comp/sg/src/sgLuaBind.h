@@ -141,6 +141,34 @@ void sgLuaForgetTypeAnswers(lua_State *L, bool prepare);
 // table of userdata by address and tolua++'s answer on a userdata's class kept per state (type:
 // a literal, as above).
 void sgLuaPushUserType(lua_State *L, void *value, const char *type);
+// The userdata sgLuaPushUserType makes carry the module's marks beside the object's address, so
+// that marking one (free, given, reached, a part) inserts nothing into a registry table that grows
+// with every object made (each growth rehashed it). A userdata tolua++ made (the address alone)
+// keeps its marks in those tables. The tag tells the two apart: only this binding makes
+// userdata of the box's size with the tag.
+struct SgLuaBox
+{
+    void *object;
+    unsigned tag;
+    unsigned marks;
+};
+enum SgLuaBoxMark : unsigned {
+    SgLuaBoxFree = 0x1,
+    SgLuaBoxGiven = 0x2,
+    SgLuaBoxGivenByHost = 0x4,
+    SgLuaBoxReached = 0x8,
+    // A part record may exist (sgLuaModule.cpp): without it there is none.
+    SgLuaBoxNoted = 0x10
+};
+constexpr unsigned kSgLuaBoxTag = 0x5a6f6278u;
+// The marks of the userdata at index when it is a box, else null.
+inline unsigned *sgLuaBoxMarks(lua_State *L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(SgLuaBox))
+        return nullptr;
+    auto *box = static_cast<SgLuaBox *>(lua_touserdata(L, index));
+    return box->tag == kSgLuaBoxTag ? &box->marks : nullptr;
+}
 // For the guard: a mark taken as a guarded function starts (it counts the guarded call), and
 // then whether the userdata at index is the one the function's only push made, with no guarded
 // call inside it: a userdata made there is in none of the module's records.

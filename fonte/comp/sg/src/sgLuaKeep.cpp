@@ -540,7 +540,7 @@ void sgLuaPushUserType(lua_State *L, void *value, const char *type)
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         lua_pushlightuserdata(L, value);
-        *static_cast<void **>(lua_newuserdata(L, sizeof(void *))) = value; // mt ubox key new
+        *static_cast<SgLuaBox *>(lua_newuserdata(L, sizeof(SgLuaBox))) = SgLuaBox{value, kSgLuaBoxTag, 0}; // mt ubox key new
         lua_pushvalue(L, -1);
         lua_insert(L, -4); // mt new ubox key new
         lua_rawset(L, -3); // mt new ubox

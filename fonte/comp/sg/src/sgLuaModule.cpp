@@ -165,6 +165,10 @@ void sgLuaModulePushFreeSet(lua_State *L)
 void sgLuaModuleSetFree(lua_State *L, int index, bool free)
 {
     SG_LUA_STACK(L, 0);
+    if (unsigned *marks = sgLuaBoxMarks(L, index)) {
+        *marks = free ? *marks | SgLuaBoxFree : *marks & ~SgLuaBoxFree;
+        return;
+    }
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     sgLuaModulePushFreeSet(L);
     lua_pushvalue(L, index);
@@ -189,6 +193,8 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
 bool sgLuaModuleIsFree(lua_State *L, int index)
 {
     SG_LUA_STACK(L, 0);
+    if (const unsigned *marks = sgLuaBoxMarks(L, index))
+        return (*marks & SgLuaBoxFree) != 0;
     sgLuaModulePushFreeSet(L);
     lua_pushvalue(L, index);
     lua_rawget(L, -2);
@@ -217,6 +223,10 @@ bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
 void sgLuaModulePushPartRecord(lua_State *L, int index)
 {
     SG_LUA_STACK(L, 1);
+    if (const unsigned *marks = sgLuaBoxMarks(L, index); marks && !(*marks & SgLuaBoxNoted)) {
+        lua_pushnil(L);
+        return;
+    }
     sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
     if (!lua_istable(L, -1))
         return;
@@ -239,6 +249,8 @@ void **sgLuaModuleSlot(lua_State *L, int index)
 void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int first, int last)
 {
     SG_LUA_STACK(L, 0);
+    if (unsigned *marks = sgLuaBoxMarks(L, part))
+        *marks |= SgLuaBoxNoted;
     sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
     lua_pushvalue(L, part);
     lua_createtable(L, 2 + (last >= first ? last - first + 1 : 0), 0);
@@ -334,6 +346,9 @@ void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
     lua_settop(L, table - 1);
 }
 
+// Registry key of the closure below.
+const char sgLuaModuleCallCaughtKey[] = "sg.lua.callcaught";
+
 // Calls the unguarded function given as argument 1 with the arguments after it; an exception it
 // raises becomes a Lua error (after the catch: longjmp must not leave a handler).
 int sgLuaModuleCallCaught(lua_State *L)
@@ -377,7 +392,15 @@ bool sgLuaModulePartHolds(lua_State *L, int index, int depth)
     void **ownerSlot = sgLuaModuleSlot(L, owner);
     bool holds = ownerSlot && *ownerSlot && (depth > 8 || sgLuaModulePartHolds(L, owner, depth + 1));
     if (holds) {
-        lua_pushcfunction(L, sgLuaModuleCallCaught);
+        // One closure per state: a new one at each check was an allocation for the collector.
+        sgLuaGetRegistryTable(L, sgLuaModuleCallCaughtKey);
+        if (!lua_iscfunction(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushcfunction(L, sgLuaModuleCallCaught);
+            lua_pushlightuserdata(L, const_cast<char *>(sgLuaModuleCallCaughtKey));
+            lua_pushvalue(L, -2);
+            lua_rawset(L, LUA_REGISTRYINDEX);
+        }
         lua_rawgeti(L, record, 2);
         lua_pushvalue(L, owner);
         int arguments = 1;
@@ -453,6 +476,8 @@ void sgLuaModuleForget(lua_State *L, int index)
         lua_pushnil(L);
         lua_rawset(L, -3);
         lua_pop(L, 1);
+        if (unsigned *marks = sgLuaBoxMarks(L, index))
+            *marks &= ~SgLuaBoxNoted;
     }
     *slot = nullptr;
 }
@@ -467,6 +492,14 @@ int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
 void sgLuaModuleClearEntry(lua_State *L, const char *key, int index)
 {
     SG_LUA_STACK(L, 0);
+    if (unsigned *marks = sgLuaBoxMarks(L, index)) {
+        // A given mark lives in the box alone; a part record only where the box says one may be.
+        const unsigned mark = key == sgLuaModuleGivenKey ? SgLuaBoxGiven | SgLuaBoxGivenByHost : SgLuaBoxNoted;
+        const bool inTable = key != sgLuaModuleGivenKey && (*marks & SgLuaBoxNoted);
+        *marks &= ~mark;
+        if (!inTable)
+            return;
+    }
     sgLuaGetRegistryTable(L, key);
     if (lua_istable(L, -1)) {
         lua_pushvalue(L, index);
@@ -594,6 +627,11 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
     lua_pop(L, 1);
     if (part || sgLuaGivenWatched(L, object) || sgLuaKeptFor(L, object) || sgLuaMarkedLent(L, object))
         return false;
+    if (const unsigned *marks = sgLuaBoxMarks(L, index)) {
+        if (*marks & (SgLuaBoxGiven | SgLuaBoxGivenByHost | SgLuaBoxReached))
+            return false;
+        return !strict || (*marks & SgLuaBoxFree) || sgLuaModuleIsLuaOwned(L, object);
+    }
     for (const char *key : {sgLuaModuleGivenKey, sgLuaModuleReachedKey}) {
         sgLuaGetRegistryTable(L, key);
         bool marked = false;
@@ -616,6 +654,10 @@ bool sgLuaModuleMayGive(lua_State *L, int index, bool strict)
 void sgLuaModuleMarkGiven(lua_State *L, int index, bool host = false)
 {
     SG_LUA_STACK(L, 0);
+    if (unsigned *marks = sgLuaBoxMarks(L, index)) {
+        *marks = (*marks & ~(SgLuaBoxGiven | SgLuaBoxGivenByHost)) | (host ? SgLuaBoxGivenByHost : SgLuaBoxGiven);
+        return;
+    }
     sgLuaModulePushWeak(L, sgLuaModuleGivenKey, "k");
     lua_pushvalue(L, index);
     if (host)
@@ -630,6 +672,8 @@ void sgLuaModuleMarkGiven(lua_State *L, int index, bool host = false)
 int sgLuaModuleGivenMark(lua_State *L, int index)
 {
     SG_LUA_STACK(L, 0);
+    if (const unsigned *marks = sgLuaBoxMarks(L, index))
+        return (*marks & SgLuaBoxGiven) ? LUA_TBOOLEAN : (*marks & SgLuaBoxGivenByHost) ? LUA_TNUMBER : LUA_TNIL;
     sgLuaGetRegistryTable(L, sgLuaModuleGivenKey);
     int type = LUA_TNIL;
     if (lua_istable(L, -1)) {
@@ -707,6 +751,10 @@ void sgLuaModuleNoteReached(lua_State *L, int index)
     void **slot = sgLuaModuleSlot(L, index);
     if (!slot || !*slot || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, *slot) || !lua_checkstack(L, 4))
         return;
+    if (unsigned *marks = sgLuaBoxMarks(L, index)) {
+        *marks |= SgLuaBoxReached;
+        return;
+    }
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     sgLuaModulePushWeak(L, sgLuaModuleReachedKey, "k");
     lua_pushvalue(L, index);
@@ -763,18 +811,22 @@ int sgLuaModuleCycleArgument(lua_State *L, const SgLuaModuleTransfer &transfer, 
     return 0;
 }
 
+// The guarded function's name, read where it is used (an error): most calls need it not.
+const char *sgLuaModuleGuardName(lua_State *L)
+{
+    return lua_tostring(L, lua_upvalueindex(SgLuaModuleName));
+}
+
 // Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
 // with longjmp.
 int sgLuaModuleGuard(lua_State *L)
 {
     const int flags = int(lua_tointeger(L, lua_upvalueindex(SgLuaModuleFlags)));
-    const char *function = lua_tostring(L, lua_upvalueindex(SgLuaModuleName));
-    const char *className = lua_tostring(L, lua_upvalueindex(SgLuaModuleClass));
     const int arguments = lua_gettop(L);
     tolua_Error error;
     // Read-only while a graphic draws or lays out, or a source or handler runs.
     if (!(flags & SgLuaModuleReads) && SgReadOnlyScope::active())
-        return sgLuaModuleRaise(L, function,
+        return sgLuaModuleRaise(L, sgLuaModuleGuardName(L),
                                 "a drawing, a layout or a script's source or handler is running: nothing is changed, "
                                 "added, removed, freed or drawn until it returns.\n");
     // A value a getter gave is checked against its owner first: gone with it or replaced, it
@@ -785,6 +837,8 @@ int sgLuaModuleGuard(lua_State *L)
         const int partOf = lua_gettop(L);
         for (int p = 1; p <= arguments && p < 23; ++p) {
             if (lua_type(L, p) != LUA_TUSERDATA)
+                continue;
+            if (const unsigned *marks = sgLuaBoxMarks(L, p); marks && !(*marks & SgLuaBoxNoted))
                 continue;
             lua_pushvalue(L, p);
             lua_rawget(L, partOf);
@@ -801,7 +855,7 @@ int sgLuaModuleGuard(lua_State *L)
         if (slot && !*slot) {
             char text[96];
             std::snprintf(text, sizeof text, "argument #%d is a freed object.\n", p);
-            return sgLuaModuleRaise(L, function, text);
+            return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), text);
         }
     }
     // A value another object owns would be kept while its owner may free it.
@@ -817,18 +871,18 @@ int sgLuaModuleGuard(lua_State *L)
             if (part || sgLuaModuleGivenMark(L, p) == LUA_TBOOLEAN) {
                 char text[128];
                 std::snprintf(text, sizeof text, "argument #%d belongs to another object, which frees it: it cannot be kept here.\n", p);
-                return sgLuaModuleRaise(L, function, text);
+                return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), text);
             }
         }
-    if ((flags & SgLuaModuleDelete) && lua_isuserdata(L, 1) && tolua_isusertype(L, 1, className, 0, &error)) {
+    if ((flags & SgLuaModuleDelete) && lua_isuserdata(L, 1) && tolua_isusertype(L, 1, lua_tostring(L, lua_upvalueindex(SgLuaModuleClass)), 0, &error)) {
         void *object = *static_cast<void **>(lua_touserdata(L, 1));
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
-            return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
+            return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), "the object belongs to another object and is freed with it.\n");
         sgLuaSettleKept(L);
         if (object && sgLuaKeptFor(L, object)) {
             // The host's objects are freed by the host alone.
             if (sgLuaMarkedHeld(L, object))
-                return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
+                return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), "the object belongs to another object and is freed with it.\n");
             // What the script made goes: its keepers draw without it.
             sgLuaDropKept(L, object);
         }
@@ -842,7 +896,7 @@ int sgLuaModuleGuard(lua_State *L)
             if (const int p = sgLuaModuleCycleArgument(L, *transfer, arguments)) {
                 char text[160];
                 std::snprintf(text, sizeof text, "argument #%d is the object itself or holds it: no object holds itself.\n", p);
-                return sgLuaModuleRaise(L, function, text);
+                return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), text);
             }
         if (transfer->owns > 0 && !(transfer->owns > arguments ? transfer->ownsDefault : lua_toboolean(L, transfer->owns)))
             transfer = nullptr;
@@ -858,7 +912,7 @@ int sgLuaModuleGuard(lua_State *L)
             if (twice || !sgLuaModuleMayGive(L, p, transfer->strict)) {
                 char text[160];
                 std::snprintf(text, sizeof text, "argument #%d already belongs to another object.\n", p);
-                return sgLuaModuleRaise(L, function, text);
+                return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), text);
             }
         }
 
@@ -874,7 +928,7 @@ int sgLuaModuleGuard(lua_State *L)
         std::snprintf(failure, sizeof failure, "unknown failure");
     }
     if (results < 0)
-        return luaL_error(L, "error in function '%s'.\n     %s\n", function, failure);
+        return luaL_error(L, "error in function '%s'.\n     %s\n", sgLuaModuleGuardName(L), failure);
 
     // What the call handed over and returned is recorded whole (SgLuaRecording): from here to
     // the return nothing raises.

@@ -442,6 +442,19 @@ return {
         local a = SgStyle:new(pen)
         local b = SgStyle:new(pen) ]],
       error = "error in function 'new'.\n     argument #2 already belongs to another object.\n" },
+    { name = "an axis' own scale handed to another axis", script = [[
+        local a = SgAxe:new("a", X_AXE, HORIZONTAL, false, "m")
+        SgAxe:new("b", X_AXE, HORIZONTAL, false, "m", nil, a:scale()) ]],
+      error = "error in function 'new'.\n     argument #8 already belongs to another object.\n" },
+    -- A toolkit object a getter reached that the script did not make: the host's series owns it.
+    { name = "the host's series' source handed to a new series", needs = "series", script = [[
+        SgLineSeries:new("copy", Series:data(), true) ]],
+      error = "error in function 'new'.\n     argument #3 already belongs to another object.\n" },
+    { name = "the host's series' source read again, then handed over", needs = "series", script = [[
+        local source = Series:data()
+        local again = Series:data()
+        SgLineSeries:new("copy", again, true) ]],
+      error = "error in function 'new'.\n     argument #3 already belongs to another object.\n" },
     { name = "a pen taken from another style", script = [[
         local a = SgStyle:new(SgPen:new(red))
         SgMarkStyle:new(1, 2, MM, a:pen()) ]],
