@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <tuple>
 
 namespace {
@@ -249,6 +250,45 @@ private slots:
         QCOMPARE(tstMarkerDataCell(p, "markerData", 0), QStringLiteral("_sys_age|:_sys_quality|:_sys_visname|"));
     }
 
+    // The name a column shows: the visible name when set, else the name, "?" for the quality
+    // "Q" alone; markers and layers alike.
+    void visibleNames_data()
+    {
+        QTest::addColumn<bool>("layer");
+        QTest::addColumn<QString>("shownAs");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("expected");
+        for (const bool layer : {false, true}) {
+            const char *kind = layer ? "layer: " : "marker: ";
+            QTest::addRow("%splain", kind) << layer << "" << "" << "N";
+            QTest::addRow("%svisible name", kind) << layer << "Topo visível" << "" << "Topo visível";
+            QTest::addRow("%squality Q", kind) << layer << "" << "Q" << "N?";
+            QTest::addRow("%sboth", kind) << layer << "Topo" << "Q" << "Topo?";
+            QTest::addRow("%sother quality", kind) << layer << "" << "q" << "N";
+            QTest::addRow("%squality QQ", kind) << layer << "V" << "QQ" << "V";
+        }
+    }
+    void visibleNames()
+    {
+        QFETCH(bool, layer);
+        QFETCH(QString, shownAs);
+        QFETCH(QString, quality);
+        QFETCH(QString, expected);
+        MarkerTestProject p;
+        PdmMarkerManagerBase *catalogue = layer ? static_cast<PdmMarkerManagerBase *>(p.layers()) : p.markers.get();
+        // Another attribute first, and one named like a system one but longer.
+        const QString key = layer ? p.layer("N", "LT", 10, 20) : p.marker("N", "T", 10);
+        QMap<QString, QString> map{{"_sys_visname_old", "X"}, {"a", "b"}};
+        if (!shownAs.isEmpty())
+            map.insert("_sys_visname", shownAs);
+        if (!quality.isEmpty())
+            map.insert("_sys_quality", quality);
+        catalogue->setAttributeMap(key, map);
+        QCOMPARE(catalogue->visibleName(key), expected);
+        QCOMPARE(catalogue->object(key)->visibleName(), expected);
+        QCOMPARE(catalogue->visibleName("no such key"), QString());
+    }
+
     void validation_data()
     {
         QTest::addColumn<QString>("name");
@@ -319,6 +359,74 @@ private slots:
         QVERIFY(p.markers->wellDepth(a, w, &value, Unit("m"), PdmDepthVisualizationMode(1)));
         QVERIFY(qAbs(value - stored) < 1e-9);
         QVERIFY(p.markers->wellDepth(a, w, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
+    // The depths of a well's markers in one pass give what wellDepth gives each (to the bit),
+    // in key order, leaving out the markers it gives none: other wells' markers, a datum the
+    // well lacks, a vertical depth beyond the trajectory.
+    void wellDepthsOfEveryMarker_data()
+    {
+        QTest::addColumn<int>("well");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("count");
+        QTest::newRow("sea level, m") << 1 << "m" << 4 << false << 4;
+        QTest::newRow("rotary table, ft") << 1 << "ft" << 8 << false << 4;
+        QTest::newRow("measured data") << 1 << "m" << 1 << false << 4;
+        QTest::newRow("burial offshore") << 2 << "m" << 2 << false << 3;
+        QTest::newRow("no unit") << 2 << "" << 8 << false << 3;
+        QTest::newRow("no datum, at sea level") << 3 << "m" << 4 << false << 1;
+        QTest::newRow("no datum, rotary table: none") << 3 << "m" << 8 << false << 0;
+        QTest::newRow("vertical, one beyond the trajectory") << 1 << "m" << 8 << true << 3;
+        QTest::newRow("vertical, ft below sea level") << 1 << "ft" << 4 << true << 3;
+        QTest::newRow("no well") << 0 << "m" << 4 << false << 0;
+    }
+    void wellDepthsOfEveryMarker()
+    {
+        QFETCH(int, well);
+        QFETCH(QString, unit);
+        QFETCH(int, datum);
+        QFETCH(bool, vertical);
+        QFETCH(int, count);
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const MarkerTestSurvey survey = markerTestDeviate(p);
+        QVERIFY2(survey.error.isEmpty(), qPrintable(survey.error));
+        // Made out of key order; two without a depth in W1, one beyond the survey's 1500 m.
+        p.marker("D", "T", 1480.0, 50.0);
+        p.marker("B", "T", 700.25, 20.0);
+        p.marker("E", "T", qQNaN(), 70.0);
+        p.marker("A", "T", 100.0);
+        p.marker("C", "T", 1200.5);
+        p.marker("F", "T", qQNaN());
+        const QString w3Marker = p.marker("G", "T", qQNaN());
+        QVERIFY(p.markers->setWellDepth(w3Marker, p.w3, 40.0, Unit("m"), 4));
+        const PdmSharedWell w = well == 1 ? p.w1 : well == 2 ? p.w2 : well == 3 ? p.w3 : PdmSharedWell();
+        const PdmDepthVisualizationMode mode(datum, vertical);
+        QStringList expectedKeys;
+        std::vector<double> expected;
+        for (const QString &key : p.markers->keys()) {
+            double depth = 0.0;
+            if (p.markers->wellDepth(key, w, &depth, Unit(unit), mode)) {
+                expectedKeys << key;
+                expected.push_back(depth);
+            }
+        }
+        std::vector<double> depths{-1.0};
+        const QList<PdmSharedMarker> found = p.markers->wellDepths(w, Unit(unit), mode, &depths);
+        QStringList keys;
+        for (const PdmSharedMarker &marker : found)
+            keys << marker->key();
+        QCOMPARE(keys, expectedKeys);
+        QCOMPARE(int(found.size()), count);
+        QCOMPARE(depths.size(), expected.size());
+        for (size_t i = 0; i < depths.size(); ++i)
+            QVERIFY2(std::memcmp(&depths[i], &expected[i], sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1: %2 against %3")
+                                    .arg(keys.at(int(i)))
+                                    .arg(depths[i], 0, 'g', 17)
+                                    .arg(expected[i], 0, 'g', 17)));
     }
 
     void deviatedWell_data()

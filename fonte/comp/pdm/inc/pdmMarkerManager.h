@@ -84,6 +84,11 @@ public:
     // not reach it.
     bool wellDepth(const QString &key, const PdmSharedWell &well, double *depth, const Unit &unit,
                    PdmDepthVisualizationMode mode) const;
+    // The markers with a depth in the well, in key order, and in depths those depths as
+    // wellDepth gives each; a marker whose depth cannot be given is left out. One pass, the
+    // conversion set up once (a column asks it of every marker of its well).
+    QList<PdmSharedMarker> wellDepths(const PdmSharedWell &well, const Unit &unit, PdmDepthVisualizationMode mode,
+                                      std::vector<double> *depths) const;
     bool depth(const QString &key, const QString &wellId, double *depth, const Unit &unit,
                PdmDepthVisualizationMode mode) const;
     // The stored depth (m below sea level), without conversion; false when there is none.
