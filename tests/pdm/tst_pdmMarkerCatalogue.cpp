@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cstring>
 #include <tuple>
 
 namespace {
@@ -364,35 +363,12 @@ private slots:
     // The depths of a well's markers in one pass give what wellDepth gives each (to the bit),
     // in key order, leaving out the markers it gives none: other wells' markers, a datum the
     // well lacks, a vertical depth beyond the trajectory.
-    void wellDepthsOfEveryMarker_data()
-    {
-        QTest::addColumn<int>("well");
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<int>("datum");
-        QTest::addColumn<bool>("vertical");
-        QTest::addColumn<int>("count");
-        QTest::newRow("sea level, m") << 1 << "m" << 4 << false << 4;
-        QTest::newRow("rotary table, ft") << 1 << "ft" << 8 << false << 4;
-        QTest::newRow("measured data") << 1 << "m" << 1 << false << 4;
-        QTest::newRow("burial offshore") << 2 << "m" << 2 << false << 3;
-        QTest::newRow("no unit") << 2 << "" << 8 << false << 3;
-        QTest::newRow("no datum, at sea level") << 3 << "m" << 4 << false << 1;
-        QTest::newRow("no datum, rotary table: none") << 3 << "m" << 8 << false << 0;
-        QTest::newRow("vertical, one beyond the trajectory") << 1 << "m" << 8 << true << 3;
-        QTest::newRow("vertical, ft below sea level") << 1 << "ft" << 4 << true << 3;
-        QTest::newRow("no well") << 0 << "m" << 4 << false << 0;
-    }
+    void wellDepthsOfEveryMarker_data() { markerTestWellReadRows({4, 4, 4, 3, 3, 1, 0, 3, 3, 0}); }
     void wellDepthsOfEveryMarker()
     {
-        QFETCH(int, well);
-        QFETCH(QString, unit);
-        QFETCH(int, datum);
-        QFETCH(bool, vertical);
-        QFETCH(int, count);
-        MarkerTestProject p;
-        QVERIFY2(p.ok, qPrintable(p.message));
-        const MarkerTestSurvey survey = markerTestDeviate(p);
-        QVERIFY2(survey.error.isEmpty(), qPrintable(survey.error));
+        MarkerTestWellRead read;
+        QVERIFY2(read.ok(), qPrintable(read.p.message + read.survey.error));
+        MarkerTestProject &p = read.p;
         // Made out of key order; two without a depth in W1, one beyond the survey's 1500 m.
         p.marker("D", "T", 1480.0, 50.0);
         p.marker("B", "T", 700.25, 20.0);
@@ -402,27 +378,25 @@ private slots:
         p.marker("F", "T", qQNaN());
         const QString w3Marker = p.marker("G", "T", qQNaN());
         QVERIFY(p.markers->setWellDepth(w3Marker, p.w3, 40.0, Unit("m"), 4));
-        const PdmSharedWell w = well == 1 ? p.w1 : well == 2 ? p.w2 : well == 3 ? p.w3 : PdmSharedWell();
-        const PdmDepthVisualizationMode mode(datum, vertical);
         QStringList expectedKeys;
         std::vector<double> expected;
         for (const QString &key : p.markers->keys()) {
             double depth = 0.0;
-            if (p.markers->wellDepth(key, w, &depth, Unit(unit), mode)) {
+            if (p.markers->wellDepth(key, read.w, &depth, read.unit, read.mode())) {
                 expectedKeys << key;
                 expected.push_back(depth);
             }
         }
         std::vector<double> depths{-1.0};
-        const QList<PdmSharedMarker> found = p.markers->wellDepths(w, Unit(unit), mode, &depths);
+        const QList<PdmSharedMarker> found = p.markers->wellDepths(read.w, read.unit, read.mode(), &depths);
         QStringList keys;
         for (const PdmSharedMarker &marker : found)
             keys << marker->key();
         QCOMPARE(keys, expectedKeys);
-        QCOMPARE(int(found.size()), count);
+        QCOMPARE(int(found.size()), read.count);
         QCOMPARE(depths.size(), expected.size());
         for (size_t i = 0; i < depths.size(); ++i)
-            QVERIFY2(std::memcmp(&depths[i], &expected[i], sizeof(double)) == 0,
+            QVERIFY2(markerTestSameBits(depths[i], expected[i]),
                      qPrintable(QStringLiteral("%1: %2 against %3")
                                     .arg(keys.at(int(i)))
                                     .arg(depths[i], 0, 'g', 17)
