@@ -1,9 +1,11 @@
 // The geological columns of the well display. Fills of the marker source from 2,000 markers and
 // of the layer source from 1,000 layers (both made in key order against depth order, so the
-// sort counts), each against the floor of the catalogue's own answers the fill reads (the
-// objects of the well and their depths) sorted by depth into rows of depths and names, each fill
-// and its floor in turn round after round (the median printed; under callgrind the instructions
-// of one more of each). A
+// sort counts; some with a visible name, some of quality "Q"), each against the floor of the
+// catalogue's own answers the fill reads (the objects of the well, their depths, and the names a
+// column shows: the visible name when set, else the name, "?" for the quality "Q") sorted by
+// depth into rows of depths and names, each fill and its floor in turn round after round (the
+// median printed; under callgrind the instructions of one more of each). The floors once read
+// the plain name: less work than the column's, which shows the visible name and the quality. A
 // lithology rebuild of 10,000 intervals against a plain loop over the curve's and index's values
 // that makes the same boundary points (contiguous runs of a code merged, a gap as a point of no
 // code). Rows and points are compared with the floors' (exit 1 on a difference). A full redraw at
@@ -16,6 +18,8 @@
 #include "pdmvColumnDisplay.h"
 #include "benchTiming.h"
 
+#include "pdmMarkerBaseObject.h"
+#include "pdmMarkerManagerBase.h"
 #include "pdmvInit.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLitoDataSrc.h"
@@ -48,6 +52,17 @@ struct BenchColRow
         return top == other.top && base == other.base && name == other.name;
     }
 };
+
+// The name a column shows, from the catalogue's answers (its one read of both attributes).
+QString benchColShownName(const PdmMarkerBaseObject &object)
+{
+    static const QStringList keys{PdmMarkerManagerBase::sysVisNameKey(), PdmMarkerManagerBase::sysQualityKey()};
+    const QStringList attributes = object.attributes(keys);
+    QString text = attributes.at(0).isEmpty() ? object.name() : attributes.at(0);
+    if (attributes.at(1) == QLatin1String("Q"))
+        text += QLatin1Char('?');
+    return text;
+}
 
 std::vector<BenchColRow> benchColRows(const PdmvColumnDataSrc &source)
 {
@@ -99,16 +114,28 @@ int main(int argc, char **argv)
     const PdmDepthVisualizationMode measured(1, false);
 
     {
-        // 2,000 markers, keys against depth; 1,000 layers between them.
+        // 2,000 markers, keys against depth; 1,000 layers between them. Every fifth with a
+        // visible name, every seventh of quality "Q".
         PdmvColumnWell w;
+        const auto attributes = [](const QString &name, int k) {
+            QMap<QString, QString> map;
+            if (k % 5 == 0)
+                map.insert(PdmMarkerManagerBase::sysVisNameKey(), name + QStringLiteral(" visível"));
+            if (k % 7 == 0)
+                map.insert(PdmMarkerManagerBase::sysQualityKey(), QStringLiteral("Q"));
+            return map;
+        };
         QStringList keys;
-        for (int k = 0; k < 2000; ++k)
-            keys << w.marker(QStringLiteral("M%1").arg(k), QStringLiteral("T"), 3000.0 - 1.5 * k);
+        for (int k = 0; k < 2000; ++k) {
+            const QString name = QStringLiteral("M%1").arg(k);
+            keys << w.marker(name, QStringLiteral("T"), 3000.0 - 1.5 * k, attributes(name, k));
+        }
         for (int k = 0; k < 1000; ++k) {
             bool created = false;
-            const PdmSharedLayer layer = w.layers()->createLayer(QStringLiteral("L%1").arg(k), QStringLiteral("A"),
-                                                                 pdmvColumnFill(k % 255, 0, 0), {}, QString(),
-                                                                 &created, true);
+            const QString name = QStringLiteral("L%1").arg(k);
+            const PdmSharedLayer layer =
+                w.layers()->createLayer(name, QStringLiteral("A"), pdmvColumnFill(k % 255, 0, 0), attributes(name, k),
+                                        QString(), &created, true);
             w.layers()->setTopMarker(layer->key(), keys.at(2 * k + 1));
             w.layers()->setBottomMarker(layer->key(), keys.at(2 * k));
         }
@@ -118,7 +145,7 @@ int main(int argc, char **argv)
             for (const PdmSharedMarker &m : w.markers()->markersInWell(w.well)) {
                 double d = 0;
                 w.markers()->wellDepth(m->key(), w.well, &d, metres, measured);
-                plainMarkers.push_back({d, d, m->name()});
+                plainMarkers.push_back({d, d, benchColShownName(*m)});
             }
             std::stable_sort(plainMarkers.begin(), plainMarkers.end());
         };
@@ -146,7 +173,7 @@ int main(int argc, char **argv)
                 double t = 0, b = 0;
                 w.layers()->topDepth(l->key(), w.well, &t, metres, measured);
                 w.layers()->bottomDepth(l->key(), w.well, &b, metres, measured);
-                plainLayers.push_back({t, b, l->name()});
+                plainLayers.push_back({t, b, benchColShownName(*l)});
             }
             std::stable_sort(plainLayers.begin(), plainLayers.end());
         };

@@ -117,6 +117,57 @@ private slots:
         QCOMPARE(depth, DBL_MAX);
     }
 
+    // The ends of a well's layers in one pass give what layersInWell, topDepth and bottomDepth
+    // give (to the bit), in key order: an end without a depth there, a bottom above its top, a
+    // removed or missing marker, a datum the well lacks and a vertical depth beyond the
+    // trajectory leave the layer out.
+    void wellEndsOfEveryLayer_data() { markerTestWellReadRows({3, 3, 3, 3, 3, 1, 0, 2, 2, 0}); }
+    void wellEndsOfEveryLayer()
+    {
+        MarkerTestWellRead read;
+        QVERIFY2(read.ok(), qPrintable(read.p.message + read.survey.error));
+        MarkerTestProject &p = read.p;
+        const Unit metres("m");
+        // Made out of key order. W1: B's base beyond the survey's 1500 m, C upside down, D
+        // within the tolerance, E without a base; F loses its base marker, G has no markers.
+        p.layer("D", "LT", 300.0, 300.0 - 1e-13);
+        p.layer("B", "LT", 700.0, 1480.0);
+        p.layer("E", "LT", 50.0, qQNaN(), 70.0, 90.0);
+        p.layer("A", "LT", 100.0, 200.0, 30.0, 60.0);
+        p.layer("C", "LT", 500.0, 499.0, 10.0, 20.0);
+        const QString f = p.layer("F", "LT", 800.0, 900.0, 100.0, 110.0);
+        p.markers->removeObject(p.layers()->bottomMarkerKey(f));
+        bool created = false;
+        p.layers()->createLayer("G", "LT", QString(), {}, QString(), &created, true);
+        const QString h = p.layer("H", "LT", qQNaN(), qQNaN());
+        QVERIFY(p.markers->setWellDepth(p.layers()->topMarkerKey(h), p.w3, 40.0, metres, 4));
+        QVERIFY(p.markers->setWellDepth(p.layers()->bottomMarkerKey(h), p.w3, 45.0, metres, 4));
+        QStringList expectedKeys;
+        std::vector<double> expectedTops, expectedBases;
+        for (const PdmSharedLayer &layer : p.layers()->layersInWell(read.w)) {
+            double top = 0.0, base = 0.0;
+            if (p.layers()->topDepth(layer->key(), read.w, &top, read.unit, read.mode())
+                && p.layers()->bottomDepth(layer->key(), read.w, &base, read.unit, read.mode())) {
+                expectedKeys << layer->key();
+                expectedTops.push_back(top);
+                expectedBases.push_back(base);
+            }
+        }
+        std::vector<double> tops{-1.0}, bases{-1.0};
+        const QList<PdmSharedLayer> found = p.layers()->wellEnds(read.w, read.unit, read.mode(), &tops, &bases);
+        QStringList keys;
+        for (const PdmSharedLayer &layer : found)
+            keys << layer->key();
+        QCOMPARE(keys, expectedKeys);
+        QCOMPARE(int(found.size()), read.count);
+        QCOMPARE(tops.size(), expectedTops.size());
+        QCOMPARE(bases.size(), expectedBases.size());
+        for (size_t i = 0; i < tops.size(); ++i) {
+            QVERIFY2(markerTestSameBits(tops[i], expectedTops[i]), qPrintable(keys.at(int(i))));
+            QVERIFY2(markerTestSameBits(bases[i], expectedBases[i]), qPrintable(keys.at(int(i))));
+        }
+    }
+
     void followsMarkers()
     {
         MarkerTestProject p;

@@ -249,6 +249,45 @@ private slots:
         QCOMPARE(tstMarkerDataCell(p, "markerData", 0), QStringLiteral("_sys_age|:_sys_quality|:_sys_visname|"));
     }
 
+    // The name a column shows: the visible name when set, else the name, "?" for the quality
+    // "Q" alone; markers and layers alike.
+    void visibleNames_data()
+    {
+        QTest::addColumn<bool>("layer");
+        QTest::addColumn<QString>("shownAs");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("expected");
+        for (const bool layer : {false, true}) {
+            const char *kind = layer ? "layer: " : "marker: ";
+            QTest::addRow("%splain", kind) << layer << "" << "" << "N";
+            QTest::addRow("%svisible name", kind) << layer << "Topo visível" << "" << "Topo visível";
+            QTest::addRow("%squality Q", kind) << layer << "" << "Q" << "N?";
+            QTest::addRow("%sboth", kind) << layer << "Topo" << "Q" << "Topo?";
+            QTest::addRow("%sother quality", kind) << layer << "" << "q" << "N";
+            QTest::addRow("%squality QQ", kind) << layer << "V" << "QQ" << "V";
+        }
+    }
+    void visibleNames()
+    {
+        QFETCH(bool, layer);
+        QFETCH(QString, shownAs);
+        QFETCH(QString, quality);
+        QFETCH(QString, expected);
+        MarkerTestProject p;
+        PdmMarkerManagerBase *catalogue = layer ? static_cast<PdmMarkerManagerBase *>(p.layers()) : p.markers.get();
+        // Another attribute first, and one named like a system one but longer.
+        const QString key = layer ? p.layer("N", "LT", 10, 20) : p.marker("N", "T", 10);
+        QMap<QString, QString> map{{"_sys_visname_old", "X"}, {"a", "b"}};
+        if (!shownAs.isEmpty())
+            map.insert("_sys_visname", shownAs);
+        if (!quality.isEmpty())
+            map.insert("_sys_quality", quality);
+        catalogue->setAttributeMap(key, map);
+        QCOMPARE(catalogue->visibleName(key), expected);
+        QCOMPARE(catalogue->object(key)->visibleName(), expected);
+        QCOMPARE(catalogue->visibleName("no such key"), QString());
+    }
+
     void validation_data()
     {
         QTest::addColumn<QString>("name");
@@ -319,6 +358,49 @@ private slots:
         QVERIFY(p.markers->wellDepth(a, w, &value, Unit("m"), PdmDepthVisualizationMode(1)));
         QVERIFY(qAbs(value - stored) < 1e-9);
         QVERIFY(p.markers->wellDepth(a, w, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
+    // The depths of a well's markers in one pass give what wellDepth gives each (to the bit),
+    // in key order, leaving out the markers it gives none: other wells' markers, a datum the
+    // well lacks, a vertical depth beyond the trajectory.
+    void wellDepthsOfEveryMarker_data() { markerTestWellReadRows({4, 4, 4, 3, 3, 1, 0, 3, 3, 0}); }
+    void wellDepthsOfEveryMarker()
+    {
+        MarkerTestWellRead read;
+        QVERIFY2(read.ok(), qPrintable(read.p.message + read.survey.error));
+        MarkerTestProject &p = read.p;
+        // Made out of key order; two without a depth in W1, one beyond the survey's 1500 m.
+        p.marker("D", "T", 1480.0, 50.0);
+        p.marker("B", "T", 700.25, 20.0);
+        p.marker("E", "T", qQNaN(), 70.0);
+        p.marker("A", "T", 100.0);
+        p.marker("C", "T", 1200.5);
+        p.marker("F", "T", qQNaN());
+        const QString w3Marker = p.marker("G", "T", qQNaN());
+        QVERIFY(p.markers->setWellDepth(w3Marker, p.w3, 40.0, Unit("m"), 4));
+        QStringList expectedKeys;
+        std::vector<double> expected;
+        for (const QString &key : p.markers->keys()) {
+            double depth = 0.0;
+            if (p.markers->wellDepth(key, read.w, &depth, read.unit, read.mode())) {
+                expectedKeys << key;
+                expected.push_back(depth);
+            }
+        }
+        std::vector<double> depths{-1.0};
+        const QList<PdmSharedMarker> found = p.markers->wellDepths(read.w, read.unit, read.mode(), &depths);
+        QStringList keys;
+        for (const PdmSharedMarker &marker : found)
+            keys << marker->key();
+        QCOMPARE(keys, expectedKeys);
+        QCOMPARE(int(found.size()), read.count);
+        QCOMPARE(depths.size(), expected.size());
+        for (size_t i = 0; i < depths.size(); ++i)
+            QVERIFY2(markerTestSameBits(depths[i], expected[i]),
+                     qPrintable(QStringLiteral("%1: %2 against %3")
+                                    .arg(keys.at(int(i)))
+                                    .arg(depths[i], 0, 'g', 17)
+                                    .arg(expected[i], 0, 'g', 17)));
     }
 
     void deviatedWell_data()

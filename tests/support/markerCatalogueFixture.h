@@ -24,7 +24,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 // No toolkit below the model: the stand-in only tells whether a text would give a style.
@@ -106,6 +108,39 @@ inline void markerTestMeasuredLogRows()
     QTest::newRow("ground") << int(PdmDepthVisualizationMode::Burial) << 0.0 << 1065.0;
     QTest::newRow("user datum above sea level") << 256 << -30.0 << 1070.0;
     QTest::newRow("user datum below sea level") << 256 << 50.0 << 990.0;
+}
+
+// Rows of a table test that reads the depths of one well's objects in one pass against the
+// answers per object: the well (1 to 3 as in the project below, 0: none), the unit, the datum
+// kind and whether vertical, and count, how many objects the test's catalogue gives, one per
+// row in this order.
+inline void markerTestWellReadRows(const std::array<int, 10> &counts)
+{
+    QTest::addColumn<int>("well");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("datum");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("count");
+    const struct
+    {
+        const char *name;
+        int well;
+        const char *unit;
+        int datum;
+        bool vertical;
+    } rows[] = {{"sea level, m", 1, "m", 4, false},
+                {"rotary table, ft", 1, "ft", 8, false},
+                {"measured data", 1, "m", 1, false},
+                {"burial offshore", 2, "m", 2, false},
+                {"no unit", 2, "", 8, false},
+                {"no datum, at sea level", 3, "m", 4, false},
+                {"no datum, rotary table: none", 3, "m", 8, false},
+                {"vertical, beyond the trajectory left out", 1, "m", 8, true},
+                {"vertical, ft below sea level", 1, "ft", 4, true},
+                {"no well", 0, "m", 4, false}};
+    for (size_t i = 0; i < counts.size(); ++i)
+        QTest::newRow(rows[i].name) << rows[i].well << QString::fromUtf8(rows[i].unit) << rows[i].datum
+                                    << rows[i].vertical << counts[i];
 }
 
 // Puts the index on those logs' datum.
@@ -226,6 +261,43 @@ inline MarkerTestSurvey markerTestDeviate(MarkerTestProject &p)
         && p.w1->updateGeometryType() != PdmWell::TrajectoryGeometry)
         survey.error = QStringLiteral("W1 has no trajectory");
     return survey;
+}
+
+// A row of markerTestWellReadRows, fetched, over a project whose W1 is deviated: the well read
+// (null for none), its unit and mode, and the count the row expects.
+struct MarkerTestWellRead
+{
+    MarkerTestWellRead()
+    {
+        QFETCH(int, well);
+        QFETCH(QString, unit);
+        QFETCH(int, datum);
+        QFETCH(bool, vertical);
+        QFETCH(int, count);
+        survey = markerTestDeviate(p);
+        w = well == 1 ? p.w1 : well == 2 ? p.w2 : well == 3 ? p.w3 : PdmSharedWell();
+        this->unit = Unit(unit);
+        this->datum = datum;
+        this->vertical = vertical;
+        this->count = count;
+    }
+    PdmDepthVisualizationMode mode() const { return PdmDepthVisualizationMode(datum, vertical); }
+    // Whether the project and the deviation were made.
+    bool ok() const { return p.ok && survey.error.isEmpty(); }
+
+    MarkerTestProject p;
+    MarkerTestSurvey survey;
+    PdmSharedWell w;
+    Unit unit;
+    int datum = 0;
+    bool vertical = false;
+    int count = 0;
+};
+
+// The same double to the bit.
+inline bool markerTestSameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof(double)) == 0;
 }
 
 // The catalogue's signals (and those of objects added with watch), in emission order, as

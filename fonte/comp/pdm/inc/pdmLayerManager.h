@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 class PdmMarkerManager;
 
 // The project's layer catalogue in the project curve group "LayerData": each layer names its
@@ -64,6 +66,12 @@ public:
                      const Unit &unit, PdmDepthVisualizationMode mode) const;
 
     QList<PdmSharedLayer> layersInWell(const PdmSharedWell &well) const;
+    // The layers of layersInWell whose topDepth and bottomDepth both answer, in key order, with
+    // those depths in tops and bases. The well's marker depths read in one pass each (at sea
+    // level and in the unit and datum), where a column asking per layer found each end's marker
+    // by key and converted its depth three times.
+    QList<PdmSharedLayer> wellEnds(const PdmSharedWell &well, const Unit &unit, PdmDepthVisualizationMode mode,
+                                   std::vector<double> *tops, std::vector<double> *bases) const;
     QList<PdmSharedLayer> layersOfType(const QString &type, const PdmSharedWell &well) const;
     QList<PdmSharedLayer> layersOfTypes(const QStringList &types, const PdmSharedWell &well) const;
     QList<PdmSharedLayer> layersInDepthOrder(const QStringList &types, const PdmSharedWell &well) const;

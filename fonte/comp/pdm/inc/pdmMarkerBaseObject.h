@@ -42,6 +42,8 @@ public:
     bool addType(const QString &type);
     QString attribute(const QString &name) const;
     QStringList attributes(const QStringList &names) const;
+    // As the manager's visibleName.
+    QString visibleName() const;
     QMap<QString, QString> attributeMap() const;
     void setAttributeMap(const QMap<QString, QString> &map);
 

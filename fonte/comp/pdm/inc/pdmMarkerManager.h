@@ -84,8 +84,15 @@ public:
     // not reach it.
     bool wellDepth(const QString &key, const PdmSharedWell &well, double *depth, const Unit &unit,
                    PdmDepthVisualizationMode mode) const;
+    // The markers with a depth in the well, in key order, and in depths those depths as
+    // wellDepth gives each; a marker whose depth cannot be given is left out. One pass, the
+    // conversion set up once (a column asks it of every marker of its well).
+    QList<PdmSharedMarker> wellDepths(const PdmSharedWell &well, const Unit &unit, PdmDepthVisualizationMode mode,
+                                      std::vector<double> *depths) const;
     bool depth(const QString &key, const QString &wellId, double *depth, const Unit &unit,
                PdmDepthVisualizationMode mode) const;
+    // The well depth() converts in: the data manager's, else the project's; null when neither.
+    PdmSharedWell wellOfId(const QString &wellId) const;
     // The stored depth (m below sea level), without conversion; false when there is none.
     bool seaLevelDepth(const QString &key, const QString &wellId, double *depth) const;
     // Stores the depth given in the unit from the mode's datum (a datum kind converts to a mode
@@ -128,7 +135,6 @@ private:
     void removeWellDepths(const PdmSharedWell &well);
     void removeClearedDepthRows();
     void restoreWellDepths(const PdmSharedWell &well);
-    PdmSharedWell wellOfId(const QString &wellId) const;
     // The depth in m below sea level for storage; false with a message when refused.
     bool toStored(const PdmSharedWell &well, double depth, const Unit &unit, PdmDepthVisualizationMode mode,
                   double *stored, QString *message) const;

@@ -72,6 +72,9 @@ public:
     // The attributes of the names, in their order, found in one read of the object's stored
     // parts (as attribute() gives each).
     QStringList attributes(const QString &key, const QStringList &names) const;
+    // The name a column shows: "_sys_visname" when set, else the name, with "?" appended for
+    // the quality "Q"; the row found once for the three cells it reads.
+    QString visibleName(const QString &key) const;
     QMap<QString, QString> attributeMap(const QString &key) const;
     // The pattern table given at construction.
     const void *patternTable() const;

@@ -10,6 +10,7 @@
 #include "pdmMath.h"
 #include "pdmQuery.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -302,6 +303,48 @@ QList<PdmSharedLayer> PdmLayerManager::layersInWell(const PdmSharedWell &well) c
 {
     CALL_STACK_SCOPE("PdmLayerManager::layersInWell");
     return layersOfTypes(QStringList(), well);
+}
+
+QList<PdmSharedLayer> PdmLayerManager::wellEnds(const PdmSharedWell &well, const Unit &unit,
+                                                PdmDepthVisualizationMode mode, std::vector<double> *tops,
+                                                std::vector<double> *bases) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::wellEnds");
+    tops->clear();
+    bases->clear();
+    QList<PdmSharedLayer> found;
+    if (!well || !m_markerManager)
+        return found;
+    // The stored depths, as seaLevelDepth gives them (no unit: no conversion), and the depths
+    // in the well depth() converts in, by marker key.
+    const auto byKey = [this](const PdmSharedWell &in, const Unit &u, PdmDepthVisualizationMode m) {
+        std::vector<double> depths;
+        const QList<PdmSharedMarker> markers = m_markerManager->wellDepths(in, u, m, &depths);
+        QHash<QString, double> map;
+        map.reserve(markers.size());
+        for (qsizetype i = 0; i < markers.size(); ++i)
+            map.insert(markers.at(i)->key(), depths[size_t(i)]);
+        return map;
+    };
+    const QHash<QString, double> stored = byKey(well, Unit(), PdmDepthVisualizationMode(4, false));
+    const QHash<QString, double> work =
+        byKey(m_markerManager->wellOfId(well->id().toString()), unit, mode);
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        const int row = rowOf(it.key());
+        const QString topKey = cell(m_topMarkerColumn, row), bottomKey = cell(m_bottomMarkerColumn, row);
+        const auto storedTop = stored.constFind(topKey), storedBottom = stored.constFind(bottomKey);
+        if (storedTop == stored.constEnd() || storedBottom == stored.constEnd()
+            || !isGreaterOrAlmostEqual(*storedBottom, *storedTop, 1e-8, 1e-12))
+            continue;
+        const auto top = work.constFind(topKey), bottom = work.constFind(bottomKey);
+        if (top == work.constEnd() || bottom == work.constEnd()
+            || !isGreaterOrAlmostEqual(*bottom, *top, 1e-8, 1e-12))
+            continue;
+        found.append(pdmCast<PdmLayer>(it.value()));
+        tops->push_back(*top);
+        bases->push_back(*bottom);
+    }
+    return found;
 }
 
 QList<PdmSharedLayer> PdmLayerManager::layersOfType(const QString &type, const PdmSharedWell &well) const

@@ -106,6 +106,12 @@ QStringList PdmMarkerBaseObject::attributes(const QStringList &names) const
     return m_manager ? m_manager->attributes(m_key, names) : QStringList(names.size(), QString());
 }
 
+QString PdmMarkerBaseObject::visibleName() const
+{
+    CALL_STACK_SCOPE("PdmMarkerBaseObject::visibleName");
+    return m_manager ? m_manager->visibleName(m_key) : QString();
+}
+
 QMap<QString, QString> PdmMarkerBaseObject::attributeMap() const
 {
     CALL_STACK_SCOPE("PdmMarkerBaseObject::attributeMap");

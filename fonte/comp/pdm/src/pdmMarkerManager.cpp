@@ -8,6 +8,7 @@
 #include "pdmDataManager.h"
 #include "pdmLayerManager.h"
 #include "pdmQuery.h"
+#include "unitConverter.h"
 
 #include <QBrush>
 #include <QHash>
@@ -31,6 +32,49 @@ QString pdmMarkerDefaultStyle()
 }
 
 typedef PdmCatalogueDepthEntry<PdmSharedMarker> PdmMarkerDepthEntry;
+
+// Stored depths (m below sea level) in a well, read in a unit and datum: the converter and the
+// datum shift set up once for every depth read.
+class PdmStoredDepthReader
+{
+public:
+    PdmStoredDepthReader(const PdmSharedWell &well, const Unit &unit, PdmDepthVisualizationMode mode)
+        : m_well(well), m_vertical(mode.isVertical()), m_metres(QStringLiteral("m")),
+          m_converter(!unit.isNull() && m_metres.canConvertTo(unit) ? UnitConverter(m_metres, unit) : UnitConverter())
+    {
+        m_shifted = mode.datum() != PdmDepthVisualizationMode::SeaLevel;
+        if (m_shifted)
+            m_shift = well->toDatum(PdmDepthVisualizationMode(mode.datum()),
+                                    PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
+                                    !unit.isNull() ? unit : m_metres, &m_shiftKnown);
+    }
+
+    // False when the datum shift cannot be computed or the trajectory does not reach the depth.
+    bool read(double stored, double *depth) const
+    {
+        double value = stored;
+        // Asked as vertical depth, the stored measured depth goes along the trajectory.
+        if (m_vertical) {
+            value = catalogueVerticalDepth(m_well, stored);
+            if (!std::isfinite(value))
+                return false;
+        }
+        if (!m_shiftKnown)
+            return false;
+        value = m_converter.convert(value);
+        *depth = m_shifted ? value + m_shift : value;
+        return true;
+    }
+
+private:
+    const PdmSharedWell &m_well;
+    bool m_vertical;
+    Unit m_metres;
+    UnitConverter m_converter;
+    bool m_shifted = false;
+    double m_shift = 0.0;
+    bool m_shiftKnown = true;
+};
 
 } // namespace
 
@@ -629,25 +673,9 @@ bool PdmMarkerManager::fromStored(const PdmSharedWell &well, double stored, cons
                                   PdmDepthVisualizationMode mode, double *depth) const
 {
     CALL_STACK_SCOPE("PdmMarkerManager::fromStored");
-    const Unit metres(QStringLiteral("m"));
-    double value = stored;
-    // Asked as vertical depth, the stored measured depth goes along the trajectory.
-    if (mode.isVertical()) {
-        value = catalogueVerticalDepth(well, stored);
-        if (!std::isfinite(value))
-            return false;
-    }
-    if (!unit.isNull() && metres.canConvertTo(unit))
-        value = metres.convertTo(value, unit);
-    if (mode.datum() != PdmDepthVisualizationMode::SeaLevel) {
-        bool ok = true;
-        const double shift = well->toDatum(PdmDepthVisualizationMode(mode.datum()),
-                                           PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
-                                           !unit.isNull() ? unit : metres, &ok);
-        if (!ok)
-            return false;
-        value += shift;
-    }
+    double value = 0.0;
+    if (!PdmStoredDepthReader(well, unit, mode).read(stored, &value))
+        return false;
     *depth = value;
     return true;
 }
@@ -673,6 +701,37 @@ bool PdmMarkerManager::wellDepth(const QString &key, const PdmSharedWell &well, 
         return false;
     *depth = value;
     return true;
+}
+
+QList<PdmSharedMarker> PdmMarkerManager::wellDepths(const PdmSharedWell &well, const Unit &unit,
+                                                    PdmDepthVisualizationMode mode,
+                                                    std::vector<double> *depths) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::wellDepths");
+    QList<PdmSharedMarker> found;
+    depths->clear();
+    if (!well)
+        return found;
+    const QString wellId = well->id().toString();
+    const PdmStoredDepthReader reader(well, unit, mode);
+    // Both maps are in key order: walked side by side, where a lookup by key per marker was most
+    // of a column's fill.
+    auto object = objects.constBegin();
+    for (auto lines = m_depthLines.constBegin(); lines != m_depthLines.constEnd(); ++lines) {
+        const auto line = lines->constFind(wellId);
+        if (line == lines->constEnd())
+            continue;
+        while (object != objects.constEnd() && object.key() < lines.key())
+            ++object;
+        if (object == objects.constEnd())
+            break;
+        double depth = 0.0;
+        if (object.key() != lines.key() || !reader.read(storedDepth(line.value()), &depth))
+            continue;
+        found.append(pdmCast<PdmMarker>(object.value()));
+        depths->push_back(depth);
+    }
+    return found;
 }
 
 PdmSharedWell PdmMarkerManager::wellOfId(const QString &wellId) const

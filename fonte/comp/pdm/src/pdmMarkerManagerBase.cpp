@@ -330,28 +330,42 @@ bool PdmMarkerManagerBase::hasAnyType(const QString &key, const QStringList &wan
 }
 
 namespace {
-// The field after "name|" among the stored parts "name|value|...:name|value...", read in place
-// (a list of copies of every part was most of a column's fill); found false when no part has it.
-QStringView pdmMarkerAttributeField(QStringView all, QStringView name, bool *found)
+// The fields after "name|" of count names among the stored parts "name|value|...:name|value...",
+// read in place in one scan (a list of copies of every part was most of a column's fill, a scan
+// per name most of what was left); found false and a null field for a name no part has.
+void pdmMarkerAttributeFields(QStringView all, const QStringView *names, QStringView *fields, bool *found, int count)
 {
-    const qsizetype length = name.size();
-    for (qsizetype from = 0; from < all.size();) {
-        qsizetype end = all.indexOf(QLatin1Char(':'), from);
-        if (end < 0)
-            end = all.size();
-        const QStringView part = all.sliced(from, end - from);
-        // An equality of the part's head (a size check and a memory compare) where startsWith
-        // went through Qt's general compare, most of the scan for names of a like length.
-        if (part.size() > length && part.at(length) == QLatin1Char('|') && part.first(length) == name) {
+    for (int i = 0; i < count; ++i) {
+        fields[i] = QStringView();
+        found[i] = false;
+    }
+    const QChar colon(u':'), bar(u'|');
+    int left = count;
+    for (const QChar *from = all.begin(), *stop = all.end(); left > 0 && from < stop;) {
+        const QChar *end = std::find(from, stop, colon);
+        const QStringView part(from, end);
+        for (int i = 0; i < count; ++i) {
+            // An equality of the part's head (a size check and a memory compare) where startsWith
+            // went through Qt's general compare.
+            const qsizetype length = names[i].size();
+            if (found[i] || part.size() <= length || part.at(length) != bar || part.first(length) != names[i])
+                continue;
             const QStringView rest = part.sliced(length + 1);
-            const qsizetype bar = rest.indexOf(QLatin1Char('|'));
-            *found = true;
-            return bar < 0 ? rest : rest.first(bar);
+            fields[i] = QStringView(rest.begin(), std::find(rest.begin(), rest.end(), bar));
+            found[i] = true;
+            --left;
         }
+        if (end == stop)
+            break;
         from = end + 1;
     }
-    *found = false;
-    return QStringView();
+}
+
+QStringView pdmMarkerAttributeField(QStringView all, QStringView name, bool *found)
+{
+    QStringView field;
+    pdmMarkerAttributeFields(all, &name, &field, found, 1);
+    return field;
 }
 } // namespace
 
@@ -383,6 +397,22 @@ QStringList PdmMarkerManagerBase::attributes(const QString &key, const QStringLi
             values[i] = field.toString();
     }
     return values;
+}
+
+QString PdmMarkerManagerBase::visibleName(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::visibleName");
+    static const QString shownKey = sysVisNameKey(), qualityKey = sysQualityKey();
+    const QStringView names[2] = {shownKey, qualityKey};
+    QStringView fields[2];
+    bool found[2];
+    const int row = rowOf(key);
+    const QString data = cell(dataColumn, row);
+    pdmMarkerAttributeFields(data, names, fields, found, 2);
+    QString text = fields[0].isEmpty() ? cell(nameColumn, row) : fields[0].toString();
+    if (fields[1] == u"Q")
+        text += QLatin1Char('?');
+    return text;
 }
 
 QMap<QString, QString> PdmMarkerManagerBase::attributeMap(const QString &key) const

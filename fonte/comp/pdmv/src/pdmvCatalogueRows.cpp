@@ -2,7 +2,6 @@
 
 #include "callStack.h"
 #include "pdmMarkerBaseObject.h"
-#include "pdmMarkerManagerBase.h"
 
 #include <QStringList>
 
@@ -12,17 +11,7 @@
 QString PdmvCatalogueRows::visibleName(const PdmSharedMarkerBaseObject &object)
 {
     CALL_STACK_SCOPE("PdmvCatalogueRows::visibleName");
-    if (!object)
-        return QString();
-    // Both attributes in one read of the object's stored parts.
-    static const QStringList keys{PdmMarkerManagerBase::sysVisNameKey(), PdmMarkerManagerBase::sysQualityKey()};
-    const QStringList values = object->attributes(keys);
-    QString text = values.at(0);
-    if (text.isEmpty())
-        text = object->name();
-    if (values.at(1) == QLatin1String("Q"))
-        text += QLatin1Char('?');
-    return text;
+    return object ? object->visibleName() : QString();
 }
 
 std::vector<int> PdmvCatalogueRows::depthOrder(const std::vector<double> &tops, const std::vector<double> &bases)

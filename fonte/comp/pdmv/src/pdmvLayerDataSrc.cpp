@@ -93,24 +93,19 @@ void PdmvLayerDataSrc::readRows(std::vector<Row> *rows)
         return;
     }
     const Unit unit = pdmvLayerWorkUnit(unitX());
-    const QList<PdmSharedLayer> layers = m_manager->layersInWell(m_well);
     // Shown as measured, the layers meet the logs, which are shown as stored.
     const PdmMeasuredDepth at = measuredDepthDatum(m_well, workDatum(), unit);
     std::vector<double> tops, bases;
-    QList<PdmSharedMarkerBaseObject> found;
-    for (const PdmSharedLayer &layer : layers) {
-        double top = 0, base = 0;
-        if (!layer || !m_manager->topDepth(layer->key(), m_well, &top, unit, at.datum)
-            || !m_manager->bottomDepth(layer->key(), m_well, &base, unit, at.datum))
-            continue;
-        tops.push_back(at.shown(top));
-        bases.push_back(at.shown(base));
-        found.append(layer);
+    const QList<PdmSharedLayer> found = m_manager->wellEnds(m_well, unit, at.datum, &tops, &bases);
+    for (size_t i = 0; i < tops.size(); ++i) {
+        tops[i] = at.shown(tops[i]);
+        bases[i] = at.shown(bases[i]);
     }
     // The catalogue lists layers by key: the column needs them by depth, and the styler reads
     // the list by row.
     const std::vector<int> order = PdmvCatalogueRows::depthOrder(tops, bases);
     m_layers.clear();
+    m_layers.reserve(qsizetype(order.size()));
     rows->resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const int k = order[i];

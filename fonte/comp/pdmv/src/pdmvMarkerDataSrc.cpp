@@ -60,22 +60,17 @@ void PdmvMarkerDataSrc::readRows(std::vector<Row> *rows)
     if (!m_manager || !m_well)
         return;
     const Unit unit = unitX().symbol().isEmpty() ? Unit(QStringLiteral("m")) : unitX();
-    const QList<PdmSharedMarker> markers = m_manager->markersInWell(m_well);
     // Shown as measured, the tops meet the logs, which are shown as stored.
     const PdmMeasuredDepth at = measuredDepthDatum(m_well, workDatum(), unit);
     std::vector<double> depths;
-    QList<PdmSharedMarkerBaseObject> found;
-    for (const PdmSharedMarker &marker : markers) {
-        double depth = 0;
-        if (!marker || !m_manager->wellDepth(marker->key(), m_well, &depth, unit, at.datum))
-            continue;
-        depths.push_back(at.shown(depth));
-        found.append(marker);
-    }
+    const QList<PdmSharedMarker> found = m_manager->wellDepths(m_well, unit, at.datum, &depths);
+    for (double &depth : depths)
+        depth = at.shown(depth);
     // The catalogue lists markers by key: the column needs them by depth, and the styler reads
     // the list by row.
     const std::vector<int> order = PdmvCatalogueRows::depthOrder(depths, depths);
     rows->resize(order.size());
+    m_markers.reserve(qsizetype(order.size()));
     for (size_t i = 0; i < order.size(); ++i) {
         const int k = order[i];
         (*rows)[i].top = (*rows)[i].base = depths[size_t(k)];
