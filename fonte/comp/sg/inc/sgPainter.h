@@ -136,6 +136,24 @@ public:
         }
         fromPixelsGeneral(dx, dy, x, y);
     }
+    // One axis of fromPixels, as it gives it: the value of column dx, or of row dy (a line's hit
+    // test needs only its index axis').
+    double fromPixelX(int dx) const
+    {
+        if (!m_logX && m_scaleX != 0)
+            return (dx - m_offsetX) / m_scaleX;
+        double v = 0;
+        fromPixelsGeneral(dx, 0, &v, nullptr);
+        return v;
+    }
+    double fromPixelY(int dy) const
+    {
+        if (!m_logY && m_scaleY != 0)
+            return (dy - m_offsetY) / m_scaleY;
+        double v = 0;
+        fromPixelsGeneral(0, dy, nullptr, &v);
+        return v;
+    }
     void worldToPixelLength(double lx, double ly, int *px, int *py) const;
     void pixelToWorldLength(int px, int py, double *lx, double *ly) const;
     double scaleX() const { return m_scaleX; }
