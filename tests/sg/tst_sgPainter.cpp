@@ -784,11 +784,13 @@ void TstSgPainter::queryPopGivesTheMappingBack_data()
     // 0 nothing pushed, 1 an area, 2 an area and a query, 3 the query itself, changed since
     QTest::addColumn<int>("below");
     QTest::addColumn<bool>("changeBelow");
-    QTest::addColumn<int>("queryKind"); // 0 linear, 1 log x, 2 a zero-width x window
+    QTest::addColumn<int>("queryKind"); // 0 linear, 1 log x, 2 a zero-width x window, 3 log y, 4 a zero-height y window
     QTest::addColumn<QPointF>("queried");
     QTest::newRow("nothing below") << 0 << false << 0 << QPointF(200, 100);
     QTest::newRow("nothing below, log x") << 0 << false << 1 << QPointF(100, 100);
     QTest::newRow("nothing below, zero-width x window") << 0 << false << 2 << QPointF(5, 100);
+    QTest::newRow("nothing below, log y") << 0 << false << 3 << QPointF(200, 10);
+    QTest::newRow("nothing below, zero-height y window") << 0 << false << 4 << QPointF(200, 7);
     QTest::newRow("an area") << 1 << false << 0 << QPointF(200, 100);
     QTest::newRow("an area changed during the query") << 1 << true << 0 << QPointF(200, 100);
     QTest::newRow("an area, log x") << 1 << false << 1 << QPointF(100, 100);
@@ -817,6 +819,10 @@ void TstSgPainter::queryPopGivesTheMappingBack()
         query.setWorldWindow(1, 1000, 0, 300, true, false);
     else if (queryKind == 2)
         query.setWorldWindow(5, 5, 0, 300);
+    else if (queryKind == 3)
+        query.setWorldWindow(0, 300, 1, 1000, false, true);
+    else if (queryKind == 4)
+        query.setWorldWindow(0, 300, 7, 7);
     else
         query.setWorldWindow(0, 300, 0, 300);
     SgTransformation *under = nullptr;
@@ -847,12 +853,14 @@ void TstSgPainter::queryPopGivesTheMappingBack()
     const QPointF inQuery = world(2, 1);
     QVERIFY2(qFuzzyCompare(inQuery.x(), queried.x()) && qFuzzyCompare(inQuery.y(), queried.y()),
              qPrintable(QStringLiteral("%1, %2").arg(inQuery.x()).arg(inQuery.y())));
-    // One coordinate asked alone gives the same.
+    // One coordinate asked alone gives the same, either way it is asked.
     double alone = 0;
     c.painter->fromPixels(2, 1, &alone, nullptr);
     QCOMPARE(alone, inQuery.x());
     c.painter->fromPixels(2, 1, nullptr, &alone);
     QCOMPARE(alone, inQuery.y());
+    QCOMPARE(c.painter->fromPixelX(2), inQuery.x());
+    QCOMPARE(c.painter->fromPixelY(1), inQuery.y());
     if (changeBelow)
         under->setWorldWindow(0, 18, 0, 18);
     c.painter->popQueryTransformation();

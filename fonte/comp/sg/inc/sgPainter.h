@@ -3,6 +3,7 @@
 
 #include "sgDefs.h"
 #include "sgExport.h"
+#include "sgTransformation.h"
 
 #include <QBrush>
 #include <QFont>
@@ -135,6 +136,24 @@ public:
         }
         fromPixelsGeneral(dx, dy, x, y);
     }
+    // One axis of fromPixels, as it gives it: the value of column dx, or of row dy (a line's hit
+    // test needs only its index axis').
+    double fromPixelX(int dx) const
+    {
+        if (!m_logX && m_scaleX != 0)
+            return (dx - m_offsetX) / m_scaleX;
+        double v = 0;
+        fromPixelsGeneral(dx, 0, &v, nullptr);
+        return v;
+    }
+    double fromPixelY(int dy) const
+    {
+        if (!m_logY && m_scaleY != 0)
+            return (dy - m_offsetY) / m_scaleY;
+        double v = 0;
+        fromPixelsGeneral(0, dy, nullptr, &v);
+        return v;
+    }
     void worldToPixelLength(double lx, double ly, int *px, int *py) const;
     void pixelToWorldLength(int px, int py, double *lx, double *ly) const;
     double scaleX() const { return m_scaleX; }
@@ -165,8 +184,29 @@ public:
     // The same for a query that draws nothing (a hit test, a tip's question, a pixel's world
     // point): the transformation and its clip record are pushed, but the QPainter keeps its clip,
     // which the pop then finds as it was (unless a clip was set meanwhile: then it is set again).
-    void pushQueryTransformation(SgTransformation *t);
-    void popQueryTransformation();
+    // In line (a hit test runs them at each mouse event); what is rare stays out of line.
+    [[gnu::always_inline]] void pushQueryTransformation(SgTransformation *t)
+    {
+        if (!t)
+            return;
+        m_transformationStack.push_back(t);
+        m_clipStack.push_back(t->clipRecord());
+        m_queryClipsSet.push_back(m_clipsSet);
+        // As setTransformation(t).
+        if (t != m_transformation || t->modified())
+            loadTransformation(t);
+    }
+    [[gnu::always_inline]] void popQueryTransformation()
+    {
+        if (m_transformationStack.empty() || m_queryClipsSet.empty())
+            return;
+        const bool clipSet = m_queryClipsSet.back() != m_clipsSet;
+        m_queryClipsSet.pop_back();
+        popFromStacks();
+        // A clip set inside the query (by a push and pop of its own) left another one on the QPainter.
+        if (clipSet)
+            restoreClipAfterQuery();
+    }
     void pushClip(SgClipRecord *clip);
     void popClip();
     void setClip(SgClipRecord *clip);
@@ -312,10 +352,50 @@ private:
     // (true when there is one).
     void pushOnStacks(SgTransformation *t);
     void fromPixelsGeneral(int dx, int dy, double *x, double *y) const;
-    // Takes t's mapping (worked out once and kept in t) as the current one; or none.
-    void loadTransformation(SgTransformation *t);
-    void clearTransformation();
-    bool popFromStacks();
+    // Takes t's mapping (worked out once and kept in t) as the current one; or none. No
+    // call-stack scopes in these: a hit test runs them at each mouse event.
+    [[gnu::always_inline]] void loadTransformation(SgTransformation *t)
+    {
+        m_transformation = t;
+        t->resetModified();
+        m_logX = t->logX();
+        m_logY = t->logY();
+        SgTransformation::Mapping m;
+        if (!t->cachedMapping(&m))
+            m = workOutMapping(t);
+        m_scaleX = m.scaleX;
+        m_offsetX = m.offsetX;
+        m_scaleY = m.scaleY;
+        m_offsetY = m.offsetY;
+        m_degenerate = m.degenerate;
+    }
+    [[gnu::always_inline]] void clearTransformation()
+    {
+        m_transformation = nullptr;
+        m_scaleX = m_scaleY = 1;
+        m_offsetX = m_offsetY = 0;
+        m_logX = m_logY = false;
+        m_degenerate = false;
+    }
+    [[gnu::always_inline]] bool popFromStacks()
+    {
+        m_transformationStack.pop_back();
+        if (!m_clipStack.empty())
+            m_clipStack.pop_back();
+        if (m_transformationStack.empty()) {
+            clearTransformation();
+            return false;
+        }
+        // As setTransformation(below).
+        SgTransformation *below = m_transformationStack.back();
+        if (below != m_transformation || below->modified())
+            loadTransformation(below);
+        return true;
+    }
+    // t's mapping worked out from its rectangle and window, and kept in t: out of line, as the
+    // kept one serves every event until t changes.
+    [[gnu::noinline]] static SgTransformation::Mapping workOutMapping(const SgTransformation *t);
+    void restoreClipAfterQuery();
     // Counts the clips handed to the QPainter; a query push keeps the count of its time.
     unsigned m_clipsSet = 0;
     std::vector<unsigned> m_queryClipsSet;

@@ -101,11 +101,12 @@ private:
     void setupEntryTransformation(SgTransformation *t, const Entry &e, bool isotropic, bool withLimit) const;
     double topOfLimit(SgPainter *painter) const;
     // Walks the visible entries from the top down, each with its axes pair pushed, until test
-    // answers true; that entry, or null.
-    template<class Test> const Entry *walkFromTop(SgPainter *painter, Test test);
+    // answers true; that entry, or null. area: this area's transformation, as the caller read it.
+    template<class Test> const Entry *walkFromTop(SgPainter *painter, SgTransformation *area, Test test);
     // The walk itself: own, when given, set up for each axes pair (a walk inside a walk); else
     // the kept slots.
-    template<class Test> const Entry *walkEntries(SgPainter *painter, SgTransformation *own, Test test);
+    template<class Test>
+    const Entry *walkEntries(SgPainter *painter, SgTransformation *own, SgTransformation *area, Test test);
 
     SgAxe *m_xAxe = nullptr;
     std::vector<SgAxe *> m_axes;
@@ -129,7 +130,7 @@ private:
         unsigned long long xStamp = 0, yStamp = 0, areaRevision = 0, revision = 0;
         bool valid = false;
     };
-    SgTransformation *walkSlot(size_t slot, const Entry &e);
+    SgTransformation *walkSlot(size_t slot, const Entry &e, const SgTransformation *area);
     SgTransformation *setUpWalkSlot(size_t slot, const Entry &e);
     std::vector<WalkSlot> m_walkSlots;
     bool m_walking = false;

@@ -10,7 +10,7 @@ class SgGuideline;
 // World-to-device mapping of an area: a device rectangle (pixels, y upwards), a world window,
 // a logarithmic flag per axis and a clip record. Linear, log10 and mirrored (first bound greater
 // than the second) axes; clipping to nothing, to the world window or to the device rectangle.
-class SG_EXPORT SgTransformation : public SgChangeControl
+class SG_EXPORT SgTransformation final : public SgChangeControl
 {
 public:
     SgTransformation();
@@ -38,7 +38,8 @@ public:
     SgClipRecord *clipRecord() const { return m_clipRecord; }
     int id() const { return m_id; }
 
-    bool containsDevice(int x, int y) const;
+    // In line: a hit test asks it at every mouse event.
+    bool containsDevice(int x, int y) const { return x >= m_x1 && x <= m_x2 && y >= m_y1 && y <= m_y2; }
     bool containsWorld(double x, double y) const;
 
     // The guideline whose row bounds the visible window from above, with that row (upward device
@@ -71,6 +72,10 @@ public:
         m_mappingValid = true;
     }
     void setModified() override;
+    // The base's reads, in line where the type is known (the painter's set of a transformation,
+    // twice per hit test).
+    bool modified() const final { return m_modified; }
+    void resetModified() final { m_modified = false; }
     // Counts this transformation's changes (every setter goes through setModified): a copy set up
     // from it is still right while the count stays.
     unsigned long long revision() const { return m_revision; }

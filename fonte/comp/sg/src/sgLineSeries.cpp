@@ -921,7 +921,7 @@ bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int 
     // Only the index axis' value is needed.
     double u = 0;
     if (sorted) {
-        painter->fromPixels(x, y, vertical ? nullptr : &u, vertical ? &u : nullptr);
+        u = vertical ? painter->fromPixelY(y) : painter->fromPixelX(x);
         // Samples stored as arrays are read in place; any other source through values.
         SgPointDataSrc::PlainArrays plain;
         if (source->plainArrays(&plain) && lo >= 0 && hi < plain.rows) {

@@ -529,21 +529,7 @@ static bool sgAxisMapping(int dev1, int dev2, double w1, double w2, bool log, do
     return true;
 }
 
-// No call-stack scopes in the transformation's set and the query push and pop: a hit test runs
-// them at each mouse event.
-[[gnu::always_inline]] inline void SgPainter::clearTransformation()
-{
-    m_transformation = nullptr;
-    m_scaleX = m_scaleY = 1;
-    m_offsetX = m_offsetY = 0;
-    m_logX = m_logY = false;
-    m_degenerate = false;
-}
-
-namespace {
-// t's mapping worked out from its rectangle and window, and kept in t: out of line, as the
-// kept one serves every event until t changes.
-[[gnu::noinline]] SgTransformation::Mapping sgWorkOutMapping(const SgTransformation *t)
+SgTransformation::Mapping SgPainter::workOutMapping(const SgTransformation *t)
 {
     SgTransformation::Mapping m;
     int x1, x2, y1, y2;
@@ -555,23 +541,6 @@ namespace {
     m.degenerate = !okX || !okY;
     t->setCachedMapping(m);
     return m;
-}
-}
-
-[[gnu::always_inline]] inline void SgPainter::loadTransformation(SgTransformation *t)
-{
-    m_transformation = t;
-    t->resetModified();
-    m_logX = t->logX();
-    m_logY = t->logY();
-    SgTransformation::Mapping m;
-    if (!t->cachedMapping(&m))
-        m = sgWorkOutMapping(t);
-    m_scaleX = m.scaleX;
-    m_offsetX = m.offsetX;
-    m_scaleY = m.scaleY;
-    m_offsetY = m.offsetY;
-    m_degenerate = m.degenerate;
 }
 
 void SgPainter::setTransformation(SgTransformation *t)
@@ -682,19 +651,6 @@ void SgPainter::pushOnStacks(SgTransformation *t)
     m_clipStack.push_back(t->clipRecord());
 }
 
-[[gnu::always_inline]] inline bool SgPainter::popFromStacks()
-{
-    m_transformationStack.pop_back();
-    if (!m_clipStack.empty())
-        m_clipStack.pop_back();
-    if (m_transformationStack.empty()) {
-        clearTransformation();
-        return false;
-    }
-    setTransformation(m_transformationStack.back());
-    return true;
-}
-
 void SgPainter::pushTransformation(SgTransformation *t)
 {
     CALL_STACK_SCOPE("SgPainter::pushTransformation");
@@ -713,33 +669,13 @@ void SgPainter::popTransformation()
         setClip(m_clipStack.back());
 }
 
-void SgPainter::pushQueryTransformation(SgTransformation *t)
+void SgPainter::restoreClipAfterQuery()
 {
-    if (!t)
-        return;
-    m_transformationStack.push_back(t);
-    m_clipStack.push_back(t->clipRecord());
-    m_queryClipsSet.push_back(m_clipsSet);
-    // As setTransformation(t), in line.
-    if (t != m_transformation || t->modified())
-        loadTransformation(t);
-}
-
-void SgPainter::popQueryTransformation()
-{
-    if (m_transformationStack.empty() || m_queryClipsSet.empty())
-        return;
-    const bool clipSet = m_queryClipsSet.back() != m_clipsSet;
-    m_queryClipsSet.pop_back();
-    popFromStacks();
-    // A clip set inside the query (by a push and pop of its own) left another one on the QPainter.
-    if (clipSet) {
-        if (!m_clipStack.empty())
-            setClip(m_clipStack.back());
-        else if (m_painter->isActive()) {
-            m_painter->setClipping(false);
-            updateFastArea();
-        }
+    if (!m_clipStack.empty())
+        setClip(m_clipStack.back());
+    else if (m_painter->isActive()) {
+        m_painter->setClipping(false);
+        updateFastArea();
     }
 }
 

@@ -650,7 +650,8 @@ SgTransformation *SgPlotArea::setUpWalkSlot(size_t slot, const Entry &e)
     return s.t.get();
 }
 
-[[gnu::always_inline]] inline SgTransformation *SgPlotArea::walkSlot(size_t slot, const Entry &e)
+[[gnu::always_inline]] inline SgTransformation *SgPlotArea::walkSlot(size_t slot, const Entry &e,
+                                                                     const SgTransformation *area)
 {
     // Per axes pair at every event, in line in the walk: the kept set-up when nothing moved.
     // The stamps bring the axes' limits up to date, as the set-up would.
@@ -659,15 +660,15 @@ SgTransformation *SgPlotArea::setUpWalkSlot(size_t slot, const Entry &e)
     if (slot < m_walkSlots.size()) {
         const WalkSlot &s = m_walkSlots[slot];
         if (s.valid && s.xAxe == e.xAxe && s.yAxe == e.yAxe && s.xStamp == xStamp && s.yStamp == yStamp
-            && s.areaRevision == transformation()->revision() && s.revision == s.t->revision())
+            && s.areaRevision == area->revision() && s.revision == s.t->revision())
             return s.t.get();
     }
     return setUpWalkSlot(slot, e);
 }
 
 template<class Test>
-[[gnu::always_inline]] inline const SgPlotArea::Entry *SgPlotArea::walkEntries(SgPainter *painter,
-                                                                               SgTransformation *own, Test test)
+[[gnu::always_inline]] inline const SgPlotArea::Entry *
+SgPlotArea::walkEntries(SgPainter *painter, SgTransformation *own, SgTransformation *area, Test test)
 {
     // Run per event under findSeriesAt's or findObjectsAt's scope: none of its own.
     bool pushed = false;
@@ -683,7 +684,7 @@ template<class Test>
                 painter->popQueryTransformation();
             SgTransformation *current = own;
             if (!own)
-                current = walkSlot(slot++, e);
+                current = walkSlot(slot++, e, area);
             else
                 setupEntryTransformation(current, e, false, false);
             painter->pushQueryTransformation(current);
@@ -698,15 +699,16 @@ template<class Test>
     return found;
 }
 
-template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, Test test)
+template<class Test>
+const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, SgTransformation *area, Test test)
 {
     if (m_walking) {
         // A walk inside a walk: a transformation of its own, the kept ones being in use.
         SgTransformation own;
-        return walkEntries(painter, &own, test);
+        return walkEntries(painter, &own, area, test);
     }
     m_walking = true;
-    const Entry *found = walkEntries(painter, nullptr, test);
+    const Entry *found = walkEntries(painter, nullptr, area, test);
     m_walking = false;
     return found;
 }
@@ -715,9 +717,10 @@ SgSeries *SgPlotArea::findSeriesAt(SgPainter *painter, int x, int y, int toleran
                                    std::vector<int> *indices, bool *onMark, SgAxe **yAxe, bool forceMarks)
 {
     CALL_STACK_SCOPE("SgPlotArea::findSeriesAt");
-    if (!painter || !transformation()->containsDevice(x, y))
+    SgTransformation *area = transformation();
+    if (!painter || !area->containsDevice(x, y))
         return nullptr;
-    const Entry *found = walkFromTop(painter, [&](const Entry &e) {
+    const Entry *found = walkFromTop(painter, area, [&](const Entry &e) {
         return e.inSeriesHitTest && e.series &&
                static_cast<SgSeries *>(e.object)->hitTest(painter, x, y, tolerance, searchLine, index, indices,
                                                           onMark, forceMarks);
@@ -732,9 +735,10 @@ SgSeries *SgPlotArea::findSeriesAt(SgPainter *painter, int x, int y, int toleran
 SgObject *SgPlotArea::findObjectsAt(SgPainter *painter, int x, int y, std::vector<int> *cells)
 {
     CALL_STACK_SCOPE("SgPlotArea::findObjectsAt");
-    if (!painter || !transformation()->containsDevice(x, y))
+    SgTransformation *area = transformation();
+    if (!painter || !area->containsDevice(x, y))
         return nullptr;
-    const Entry *found = walkFromTop(painter, [&](const Entry &e) {
+    const Entry *found = walkFromTop(painter, area, [&](const Entry &e) {
         return e.inTipQuery && e.object->tipQuery(painter, x, y, cells);
     });
     return found ? found->object : nullptr;

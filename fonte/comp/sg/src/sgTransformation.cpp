@@ -162,11 +162,6 @@ void SgTransformation::setClip(bool on)
     setModified();
 }
 
-bool SgTransformation::containsDevice(int x, int y) const
-{
-    return x >= m_x1 && x <= m_x2 && y >= m_y1 && y <= m_y2;
-}
-
 bool SgTransformation::containsWorld(double x, double y) const
 {
     return x >= std::min(m_wx1, m_wx2) && x <= std::max(m_wx1, m_wx2) && y >= std::min(m_wy1, m_wy2)
