@@ -141,6 +141,7 @@ private slots:
     void masterAxeFormat_data();
     void masterAxeFormat();
     void stylesStoredWithTheState();
+    void indexAxeOfTheFirstWellWithTracks();
 
 private:
     QString marker(const QString &name, const QList<double> &depths);
@@ -505,6 +506,17 @@ void TstPdmvMultiWellState::writerAsPlainInserts_data()
                                       << QStringList{"[well1_track1_", "well1_track1_b", "[well1_track2_",
                                                      "well1_track2_a", "]", "]", "[well1_track3_", "well1_track3_c"};
     QTest::newRow("an empty group") << QStringList() << QStringList{"[well1_track1_", "]", "nWell"};
+    // Groups are placed together, before the next key outside a group or at the end: a key after
+    // them still replaces theirs, and a held key is still replaced by theirs.
+    QTest::newRow("a key after the groups replaces theirs")
+        << QStringList() << (track("well1_track1_", {"id", "type"}) + track("well1_track2_", {"id"})
+                             + QStringList{"well1_track1_type", "well1_track2_id"});
+    QTest::newRow("groups placed at the end, over held keys")
+        << QStringList{"well1_track2_id", "well2_id"}
+        << (QStringList{"well2_id"} + track("well1_track1_", {"id", "type"}) + track("well1_track2_", {"id", "size"}));
+    QTest::newRow("groups of two wells, a key between them")
+        << QStringList() << (track("well1_track1_", {"b", "a"}) + QStringList{"well1_nTrack", "well1_track1_a"}
+                             + track("well2_track1_", {"a"}) + track("well1_track1_", {"c"}));
 }
 
 void TstPdmvMultiWellState::writerAsPlainInserts()
@@ -658,6 +670,24 @@ void TstPdmvMultiWellState::stylesStoredWithTheState()
     QCOMPARE(level, int(PdmStyle::ContextLevel));
     // As every style the display keeps, the stored value is no edit of the project: nothing to undo.
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), commands);
+}
+
+// The index axis (whose sources give the saved depth unit) is the first track's of the first
+// well that has tracks; the wells after it are not asked.
+void TstPdmvMultiWellState::indexAxeOfTheFirstWellWithTracks()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    const QList<PdmvMultiWellDisplay::SharedTrack> first = m_display->trackListByTemplate(0, QString());
+    const QList<PdmvMultiWellDisplay::SharedTrack> second = m_display->trackListByTemplate(1, QString());
+    QVERIFY(!first.isEmpty() && first.first() && first.first()->xAxe());
+    QVERIFY(!second.isEmpty() && second.first() && second.first()->xAxe());
+    QVERIFY(first.first()->xAxe() != second.first()->xAxe());
+    QCOMPARE(styles->indexAxe(), first.first()->xAxe());
+    while (m_display->numTracks(0) > 0)
+        m_display->removeTrack(0, 0);
+    QCOMPARE(m_display->numTracks(0), 0);
+    QCOMPARE(styles->indexAxe(), second.first()->xAxe());
 }
 
 QTEST_MAIN(TstPdmvMultiWellState)

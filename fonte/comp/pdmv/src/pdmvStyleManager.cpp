@@ -29,6 +29,7 @@
 #include <QFont>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -384,8 +385,24 @@ QList<PdmvStyleManager::SharedTrack> PdmvStyleManager::tracks() const
 SgAxe *PdmvStyleManager::indexAxe() const
 {
     CALL_STACK_SCOPE("PdmvStyleManager::indexAxe");
-    const QList<SharedTrack> list = tracks();
-    return list.isEmpty() ? nullptr : list.first()->xAxe();
+    if (m_tracksFixed) {
+        const QList<SharedTrack> list = tracks();
+        return list.isEmpty() ? nullptr : list.first()->xAxe();
+    }
+    // The first track's axis, from the first well that has one: the tracks of the other wells
+    // are not made (a state written asks once, and made all of them for a multi-well display).
+    const auto firstOf = [](const QList<SharedTrack> &list) {
+        const auto it = std::find_if(list.cbegin(), list.cend(), [](const SharedTrack &t) { return !t.isNull(); });
+        return it == list.cend() ? SharedTrack() : *it;
+    };
+    SharedTrack track;
+    if (auto *well = qobject_cast<PdmvWellDisplay *>(m_display))
+        track = firstOf(well->trackListByTemplate(QString()));
+    else if (auto *multi = qobject_cast<PdmvMultiWellDisplay *>(m_display)) {
+        for (int w = 0; w < multi->numWells() && !track; ++w)
+            track = firstOf(multi->trackListByTemplate(w, QString()));
+    }
+    return track ? track->xAxe() : nullptr;
 }
 
 std::vector<SgSeries *> PdmvStyleManager::axisSeries(SgAxe *axe)
