@@ -142,6 +142,7 @@ private slots:
     void masterAxeFormat();
     void stylesStoredWithTheState();
     void indexAxeOfTheFirstWellWithTracks();
+    void stylesFollowTracksAddedAfterCreation();
 
 private:
     QString marker(const QString &name, const QList<double> &depths);
@@ -688,6 +689,21 @@ void TstPdmvMultiWellState::indexAxeOfTheFirstWellWithTracks()
         m_display->removeTrack(0, 0);
     QCOMPARE(m_display->numTracks(0), 0);
     QCOMPARE(styles->indexAxe(), second.first()->xAxe());
+}
+
+// The display's creation reads its tracks once for all its index bindings; afterwards the style
+// manager sees the tracks as they are again.
+void TstPdmvMultiWellState::stylesFollowTracksAddedAfterCreation()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    int count = 0;
+    for (int w = 0; w < m_display->numWells(); ++w)
+        count += m_display->numTracks(w);
+    QCOMPARE(int(styles->tracks().size()), count);
+    QVERIFY(m_display->addTrack(1, QStringLiteral("LogTrack"), 1));
+    QCOMPARE(int(styles->tracks().size()), count + 1);
+    QCOMPARE(int(styles->trackMap().value(1).size()), m_display->numTracks(1));
 }
 
 QTEST_MAIN(TstPdmvMultiWellState)
