@@ -12,6 +12,7 @@
 #include "pdmWell.h"
 #include "pdmuUndoManager.h"
 #include "pdmvCanvas.h"
+#include "pdmvDepthTrack.h"
 #include "pdmvFillInfo.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -33,6 +34,7 @@
 #include "sgLineSeriesFillObject.h"
 #include "sgScale.h"
 #include "sgStyle.h"
+#include "sgTextArea.h"
 #include "sglClassArea.h"
 #include "sglMultiColArea.h"
 #include "sgInteractionMode.h"
@@ -143,6 +145,7 @@ private slots:
     void stylesStoredWithTheState();
     void indexAxeOfTheFirstWellWithTracks();
     void stylesFollowTracksAddedAfterCreation();
+    void depthTitlesGivenOnceTheTracksAreFree();
 
 private:
     QString marker(const QString &name, const QList<double> &depths);
@@ -704,6 +707,35 @@ void TstPdmvMultiWellState::stylesFollowTracksAddedAfterCreation()
     QVERIFY(m_display->addTrack(1, QStringLiteral("LogTrack"), 1));
     QCOMPARE(int(styles->tracks().size()), count + 1);
     QCOMPARE(int(styles->trackMap().value(1).size()), m_display->numTracks(1));
+}
+
+// The depth tracks' titles follow the index unit; while the tracks are fixed (the indexes being
+// bound) they are given once, when the tracks are free again.
+void TstPdmvMultiWellState::depthTitlesGivenOnceTheTracksAreFree()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    const QString title = QStringLiteral("(%1)").arg(styles->indexWorkUnit().symbol());
+    QList<PdmvMultiWellDisplay::SharedTrack> depths;
+    for (int w = 0; w < m_display->numWells(); ++w)
+        depths << m_display->trackListByType(w, PdmvTrack::DepthType);
+    QVERIFY(!depths.isEmpty());
+    auto shown = [](const PdmvMultiWellDisplay::SharedTrack &track) {
+        auto *text = dynamic_cast<SgTextArea *>(track->headerArea());
+        return text ? QString::fromStdString(text->text()) : QString();
+    };
+    for (const PdmvMultiWellDisplay::SharedTrack &track : depths) {
+        QCOMPARE(shown(track), title);
+        qobject_cast<PdmvDepthTrack *>(track.data())->setHeaderTitle(QStringLiteral("x"));
+    }
+    styles->setTracksFixed(true);
+    styles->updateDepthTrackTitles();
+    styles->updateDepthTrackTitles();
+    for (const PdmvMultiWellDisplay::SharedTrack &track : depths)
+        QCOMPARE(shown(track), QStringLiteral("x"));
+    styles->setTracksFixed(false);
+    for (const PdmvMultiWellDisplay::SharedTrack &track : depths)
+        QCOMPARE(shown(track), title);
 }
 
 QTEST_MAIN(TstPdmvMultiWellState)

@@ -199,6 +199,10 @@ void PdmvStyleManager::setTracksFixed(bool fixed)
     m_fixedTracks.clear();
     m_fixedTrackMap.clear();
     m_fixedTrackMapRead = false;
+    if (!fixed && m_titlesPending) {
+        m_titlesPending = false;
+        updateDepthTrackTitles();
+    }
 }
 
 void PdmvStyleManager::attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values)
@@ -444,6 +448,12 @@ PdmDepthVisualizationMode PdmvStyleManager::indexWorkDatum() const
 void PdmvStyleManager::updateDepthTrackTitles()
 {
     CALL_STACK_SCOPE("PdmvStyleManager::updateDepthTrackTitles");
+    // Every index binding's update asks for the titles (630 updates for 20 wells): while the
+    // tracks are fixed only the last unit counts.
+    if (m_tracksFixed) {
+        m_titlesPending = true;
+        return;
+    }
     const QList<SharedTrack> list = tracks();
     if (list.isEmpty())
         return;
