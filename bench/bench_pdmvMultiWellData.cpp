@@ -6,7 +6,9 @@
 // beside the display's own full repaint: a datum set and cleared, positions placed, a track moved,
 // added and removed, and the track pairing rebuilt. Targets: every interaction < 200 ms, each
 // accepted and leaving a drawn picture. The display rebuilt from its saved state, against its
-// build from the plain data in the same run: within 1.2x, the two pictures the same.
+// build from the plain data in the same run, in turn round after round: within 1.2x, the two
+// pictures the same.
+#include "benchCallgrind.h"
 #include "benchOutputC.h"
 #include "benchPdmvWells.h"
 #include "benchTiming.h"
@@ -71,43 +73,57 @@ int main(int argc, char **argv)
     canvas.resize(size);
     PdmvGraphic host(&canvas);
     QSharedPointer<PdmvMultiWellDisplay> display;
-    const qint64 built = benchBestOf(benchMwdRounds, [&]() {
+    const auto build = [&]() {
         display.reset();
         display = host.createMultiWellDisplay(list, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), root,
                                               dm, nullptr, QString(), nullptr, nullptr, &error);
         canvas.render(&image);
-    });
+    };
+    build();
     if (!display || display->numWells() != benchMwdWells || display->numTracks(0) < 10) {
         std::fprintf(stderr, "the display did not show %d wells of ten curves: %s\n", benchMwdWells,
                      qPrintable(error));
         return 1;
     }
-    const QImage builtPicture = image.copy();
-    // The same display rebuilt from its saved state, against its build from the plain data.
+    // The same display rebuilt from its saved state, against its build from the plain data, in
+    // turn round after round; each alone on the canvas (the one shown before is dropped first,
+    // on both sides).
     QVariantMap state;
     display->saveState(state, {}, -1);
-    // Alone on the canvas, as the built one was.
     const int builtTracks = display->numTracks(0);
-    display.reset();
-    QSharedPointer<PdmvMultiWellDisplay> restored;
-    const qint64 rebuilt = benchBestOf(benchMwdRounds, [&]() {
-        restored.reset();
-        restored = host.createMultiWellDisplay(list, {}, curves, {}, {}, state, QStringLiteral("MultiWellDisplay"),
-                                               root, dm, nullptr, QString(), nullptr, nullptr, &error);
+    const auto rebuild = [&]() {
+        display.reset();
+        display = host.createMultiWellDisplay(list, {}, curves, {}, {}, state, QStringLiteral("MultiWellDisplay"),
+                                              root, dm, nullptr, QString(), nullptr, nullptr, &error);
         canvas.render(&image);
-    });
-    if (!restored || restored->numWells() != benchMwdWells || restored->numTracks(0) != builtTracks) {
+    };
+    BenchBestTimes builtTimes, rebuiltTimes;
+    QImage builtPicture, restoredPicture;
+    bool restoredWhole = true;
+    for (int round = 0; round < benchMwdRounds; ++round) {
+        builtTimes.take(build);
+        builtPicture = image.copy();
+        rebuiltTimes.take(rebuild);
+        restoredPicture = image.copy();
+        restoredWhole = restoredWhole && display && display->numWells() == benchMwdWells
+                        && display->numTracks(0) == builtTracks;
+    }
+    if (!restoredWhole) {
         std::fprintf(stderr, "the state did not give the display back: %s\n", qPrintable(error));
         return 1;
     }
+    // Under callgrind: the instructions of one rebuild from the state and of one build from the
+    // plain data, each with its paint.
+    benchCallgrindRatio("the display rebuilt from its state", rebuild, build);
+    const qint64 built = builtTimes.wallNs;
+    const qint64 rebuilt = rebuiltTimes.wallNs;
     BenchOutputCheck check;
-    QImage restoredPicture = image.copy();
     benchSpoil(&restoredPicture);
     const qint64 differing = benchImageDifference(restoredPicture, builtPicture);
     check.expect(differing == 0, "the display rebuilt from its state: %lld pixels differ from the built one's",
                  static_cast<long long>(differing));
     check.expect(benchImageInk(builtPicture) > 0, "the built display drew nothing");
-    restored.reset();
+    display.reset();
     display = host.createMultiWellDisplay(list, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), root, dm,
                                           nullptr, QString(), nullptr, nullptr, &error);
     const double rebuildRatio = double(rebuilt) / double(qMax<qint64>(1, built));

@@ -1,9 +1,10 @@
 // Cost of writing the state of a large multi-well display: 20 wells of 10 curves × 20,000 samples
-// (a depth track and one log track per curve in each well). Floors, same run: the same keys and
-// values inserted into an empty QVariantMap, and the same with each key made anew. Targets: the
-// state written in < 100 ms and within 3× the floor.
+// (a depth track and one log track per curve in each well). Floors, same run, in turn with the
+// state round after round: the same keys and values inserted into an empty QVariantMap, and the
+// same with each key made anew. Targets: the state written in < 100 ms and within 3× the floor.
 #include "benchCallgrind.h"
 #include "benchPdmvWell.h"
+#include "benchTiming.h"
 
 #include "pdmProject.h"
 #include "pdmvCanvas.h"
@@ -11,7 +12,6 @@
 #include "pdmvMultiWellDisplay.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QVariantMap>
 
 #include <cmath>
@@ -23,24 +23,27 @@ namespace {
 const int benchMwsWells = 20;
 const int benchMwsRounds = 20;
 
-// The best of the rounds in nanoseconds; each round fills a new map, the last one is kept.
-template <class Fill>
-qint64 benchMwsBestOf(Fill fill, QVariantMap *last)
+// The best wall and processor times of the rounds in nanoseconds; each round fills a new map, the
+// last one is kept.
+struct BenchMwsBest
 {
     qint64 best = -1;
-    for (int round = 0; round < benchMwsRounds; ++round) {
+    qint64 bestCpu = -1;
+    QVariantMap last;
+    template <class Fill>
+    void take(Fill fill, bool keep)
+    {
         QVariantMap map;
-        QElapsedTimer timer;
-        timer.start();
-        fill(&map);
-        const qint64 ns = timer.nsecsElapsed();
-        if (best < 0 || ns < best)
-            best = ns;
-        if (round == benchMwsRounds - 1)
-            *last = map;
+        qint64 wall = 0, cpu = 0;
+        benchTimeRound([&] { fill(&map); }, &wall, &cpu);
+        if (best < 0 || wall < best)
+            best = wall;
+        if (bestCpu < 0 || cpu < bestCpu)
+            bestCpu = cpu;
+        if (keep)
+            last = map;
     }
-    return best;
-}
+};
 
 } // namespace
 
@@ -86,30 +89,40 @@ int main(int argc, char **argv)
         return 1;
     }
     // Each round fills an empty map, dropped after its timing: the writing is measured, not the
-    // freeing of the previous state, on both sides.
-    QVariantMap state;
-    const qint64 written = benchMwsBestOf([&](QVariantMap *map) { display->saveState(*map, {}, -1); }, &state);
+    // freeing of the previous state, on both sides. The pairs of the floors come from one state
+    // written first; then the state and the floors in turn, round after round, so that a loaded
+    // moment weighs on all three.
+    QVariantMap first;
+    display->saveState(first, {}, -1);
     // The floor: the same pairs, already made, inserted one by one.
     std::vector<std::pair<QString, QVariant>> pairs;
-    for (auto it = state.cbegin(); it != state.cend(); ++it)
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
         pairs.emplace_back(it.key(), it.value());
-    QVariantMap copy;
-    const qint64 floor = benchMwsBestOf(
-        [&](QVariantMap *map) {
-            for (const auto &pair : pairs)
-                map->insert(pair.first, pair.second);
-        },
-        &copy);
+    const auto writeState = [&](QVariantMap *map) { display->saveState(*map, {}, -1); };
+    const auto insertPairs = [&](QVariantMap *map) {
+        for (const auto &pair : pairs)
+            map->insert(pair.first, pair.second);
+    };
     // A second floor makes each key anew, as any writer must: the map then holds its own key texts.
-    QVariantMap fresh;
-    const qint64 freshFloor = benchMwsBestOf(
-        [&](QVariantMap *map) {
-            for (const auto &pair : pairs)
-                map->insert(QString(pair.first.constData(), pair.first.size()), pair.second);
-        },
-        &fresh);
-    if (copy != state || fresh != state) {
-        std::fprintf(stderr, "a floor's map differs from the state\n");
+    const auto insertFresh = [&](QVariantMap *map) {
+        for (const auto &pair : pairs)
+            map->insert(QString(pair.first.constData(), pair.first.size()), pair.second);
+    };
+    BenchMwsBest stateTimes, floorTimes, freshTimes;
+    for (int round = 0; round < benchMwsRounds; ++round) {
+        const bool last = round == benchMwsRounds - 1;
+        stateTimes.take(writeState, last);
+        floorTimes.take(insertPairs, last);
+        freshTimes.take(insertFresh, last);
+    }
+    const QVariantMap &state = stateTimes.last;
+    const QVariantMap &copy = floorTimes.last;
+    const QVariantMap &fresh = freshTimes.last;
+    const qint64 written = stateTimes.best;
+    const qint64 floor = floorTimes.best;
+    const qint64 freshFloor = freshTimes.best;
+    if (state != first || copy != state || fresh != state) {
+        std::fprintf(stderr, "a floor's map, or a second state, differs from the first state\n");
         return 1;
     }
     // Under callgrind: the instructions of one state written into an empty map and of the
@@ -134,5 +147,10 @@ int main(int argc, char **argv)
                 double(floor) / 1e6, ratio, ratio < 3.0 ? "holds" : "FAILS");
     std::printf("floor, each key made anew and inserted with its value: %.2f ms; ratio %.2f (target < 3x: %s)\n",
                 double(freshFloor) / 1e6, freshRatio, freshRatio < 3.0 ? "holds" : "FAILS");
+    // Processor time beside the wall clock: a loaded machine takes the core away in some rounds.
+    std::printf("processor time, best of the rounds: state %.2f ms, floors %.2f / %.2f ms; ratios %.2f / %.2f\n",
+                double(stateTimes.bestCpu) / 1e6, double(floorTimes.bestCpu) / 1e6, double(freshTimes.bestCpu) / 1e6,
+                double(stateTimes.bestCpu) / double(qMax<qint64>(1, floorTimes.bestCpu)),
+                double(stateTimes.bestCpu) / double(qMax<qint64>(1, freshTimes.bestCpu)));
     return ms < 100.0 && ratio < 3.0 ? 0 : 2;
 }

@@ -37,7 +37,8 @@ function IhcTrack:setIhcDrawMode(mode)
 end
 
 function IhcTrack:setIhcLineStyle(pen, flag)
-  self.linePen = SgPen:new(SgColor(pen:color():r(), pen:color():g(), pen:color():b()), pen:lineStyle(), pen:width())
+  -- The new pen keeps a copy of the colour.
+  self.linePen = SgPen:new(pen:color(), pen:lineStyle(), pen:width())
   self:applyStyles()
 end
 

@@ -17,10 +17,12 @@ LogTrack.__index = LogTrack
 local colors = {SgColor(0, 128, 0), SgColor(200, 0, 0), SgColor(0, 0, 200), SgColor(0, 0, 0), SgColor(160, 0, 160),
                 SgColor(0, 140, 140), SgColor(200, 120, 0)}
 
--- The width keeps its unit: the program's pages give pens in pixels.
+-- The width keeps its unit: the program's pages give pens in pixels. Pens and brushes keep copies
+-- of the colours given (red, green and blue only): the pen's own colour is handed on, none made.
 local function copyPen(pen)
-  local copy = SgPen:new(SgColor(pen:color():r(), pen:color():g(), pen:color():b()), pen:lineStyle(), pen:width())
-  copy:setWidth(pen:width(), pen:widthUnit())
+  local width = pen:width()
+  local copy = SgPen:new(pen:color(), pen:lineStyle(), width)
+  copy:setWidth(width, pen:widthUnit())
   return copy
 end
 
@@ -341,7 +343,7 @@ function LogTrack:setLogLineStyle(pos, pen, flag)
   local l = self:logStyleSet(pos, "LINE_PEN", pen)
   if not l then return end
   l.series:changeStyle(OwnedStyle(copyPen(pen)))
-  l.axe:axeStyle():pen():setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
+  l.axe:axeStyle():pen():setColor(pen:color())
 end
 
 function LogTrack:setLogMarkerStyle(pos, pen, brush, kind, size, n, flag)
@@ -441,7 +443,7 @@ end
 
 function LogTrack:setGridVisible(vertical, visible) self:grid(vertical):setVisible(visible) end
 local function setGridPen(p, pen)
-  p:setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
+  p:setColor(pen:color())
   p:setLineStyle(pen:lineStyle())
   p:setWidth(pen:width(), pen:widthUnit())
 end

@@ -151,11 +151,12 @@ local function restyle(area, change)
   local pen, brush = SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)
   local font = nil
   if old then
-    if old:pen() then pen:update(old:pen(), true) end
-    if old:brush() then brush:update(old:brush(), true) end
-    if old:font() then
+    local oldPen, oldBrush, oldFont = old:pen(), old:brush(), old:font()
+    if oldPen then pen:update(oldPen, true) end
+    if oldBrush then brush:update(oldBrush, true) end
+    if oldFont then
       font = SgFont:new("Arial", 9, black)
-      font:update(old:font(), true)
+      font:update(oldFont, true)
     end
   end
   local other = change(pen, brush, font)
@@ -170,7 +171,8 @@ end
 local function paint(area, color)
   if not area or not color then return end
   restyle(area, function(pen, brush)
-    brush:setFgColor(SgColor(color:r(), color:g(), color:b()))
+    -- The brush keeps a copy (a colour is red, green and blue only): no new colour is made.
+    brush:setFgColor(color)
     brush:setFillStyle(FS_SOLID)
   end)
 end

@@ -12,6 +12,7 @@
 #include "pdmWell.h"
 #include "pdmuUndoManager.h"
 #include "pdmvCanvas.h"
+#include "pdmvDepthTrack.h"
 #include "pdmvFillInfo.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -33,6 +34,7 @@
 #include "sgLineSeriesFillObject.h"
 #include "sgScale.h"
 #include "sgStyle.h"
+#include "sgTextArea.h"
 #include "sglClassArea.h"
 #include "sglMultiColArea.h"
 #include "sgInteractionMode.h"
@@ -141,6 +143,9 @@ private slots:
     void masterAxeFormat_data();
     void masterAxeFormat();
     void stylesStoredWithTheState();
+    void indexAxeOfTheFirstWellWithTracks();
+    void stylesFollowTracksAddedAfterCreation();
+    void depthTitlesGivenOnceTheTracksAreFree();
 
 private:
     QString marker(const QString &name, const QList<double> &depths);
@@ -505,6 +510,17 @@ void TstPdmvMultiWellState::writerAsPlainInserts_data()
                                       << QStringList{"[well1_track1_", "well1_track1_b", "[well1_track2_",
                                                      "well1_track2_a", "]", "]", "[well1_track3_", "well1_track3_c"};
     QTest::newRow("an empty group") << QStringList() << QStringList{"[well1_track1_", "]", "nWell"};
+    // Groups are placed together, before the next key outside a group or at the end: a key after
+    // them still replaces theirs, and a held key is still replaced by theirs.
+    QTest::newRow("a key after the groups replaces theirs")
+        << QStringList() << (track("well1_track1_", {"id", "type"}) + track("well1_track2_", {"id"})
+                             + QStringList{"well1_track1_type", "well1_track2_id"});
+    QTest::newRow("groups placed at the end, over held keys")
+        << QStringList{"well1_track2_id", "well2_id"}
+        << (QStringList{"well2_id"} + track("well1_track1_", {"id", "type"}) + track("well1_track2_", {"id", "size"}));
+    QTest::newRow("groups of two wells, a key between them")
+        << QStringList() << (track("well1_track1_", {"b", "a"}) + QStringList{"well1_nTrack", "well1_track1_a"}
+                             + track("well2_track1_", {"a"}) + track("well1_track1_", {"c"}));
 }
 
 void TstPdmvMultiWellState::writerAsPlainInserts()
@@ -658,6 +674,68 @@ void TstPdmvMultiWellState::stylesStoredWithTheState()
     QCOMPARE(level, int(PdmStyle::ContextLevel));
     // As every style the display keeps, the stored value is no edit of the project: nothing to undo.
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), commands);
+}
+
+// The index axis (whose sources give the saved depth unit) is the first track's of the first
+// well that has tracks; the wells after it are not asked.
+void TstPdmvMultiWellState::indexAxeOfTheFirstWellWithTracks()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    const QList<PdmvMultiWellDisplay::SharedTrack> first = m_display->trackListByTemplate(0, QString());
+    const QList<PdmvMultiWellDisplay::SharedTrack> second = m_display->trackListByTemplate(1, QString());
+    QVERIFY(!first.isEmpty() && first.first() && first.first()->xAxe());
+    QVERIFY(!second.isEmpty() && second.first() && second.first()->xAxe());
+    QVERIFY(first.first()->xAxe() != second.first()->xAxe());
+    QCOMPARE(styles->indexAxe(), first.first()->xAxe());
+    while (m_display->numTracks(0) > 0)
+        m_display->removeTrack(0, 0);
+    QCOMPARE(m_display->numTracks(0), 0);
+    QCOMPARE(styles->indexAxe(), second.first()->xAxe());
+}
+
+// The display's creation reads its tracks once for all its index bindings; afterwards the style
+// manager sees the tracks as they are again.
+void TstPdmvMultiWellState::stylesFollowTracksAddedAfterCreation()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    int count = 0;
+    for (int w = 0; w < m_display->numWells(); ++w)
+        count += m_display->numTracks(w);
+    QCOMPARE(int(styles->tracks().size()), count);
+    QVERIFY(m_display->addTrack(1, QStringLiteral("LogTrack"), 1));
+    QCOMPARE(int(styles->tracks().size()), count + 1);
+    QCOMPARE(int(styles->trackMap().value(1).size()), m_display->numTracks(1));
+}
+
+// The depth tracks' titles follow the index unit; while the tracks are fixed (the indexes being
+// bound) they are given once, when the tracks are free again.
+void TstPdmvMultiWellState::depthTitlesGivenOnceTheTracksAreFree()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    const QString title = QStringLiteral("(%1)").arg(styles->indexWorkUnit().symbol());
+    QList<PdmvMultiWellDisplay::SharedTrack> depths;
+    for (int w = 0; w < m_display->numWells(); ++w)
+        depths << m_display->trackListByType(w, PdmvTrack::DepthType);
+    QVERIFY(!depths.isEmpty());
+    auto shown = [](const PdmvMultiWellDisplay::SharedTrack &track) {
+        auto *text = dynamic_cast<SgTextArea *>(track->headerArea());
+        return text ? QString::fromStdString(text->text()) : QString();
+    };
+    for (const PdmvMultiWellDisplay::SharedTrack &track : depths) {
+        QCOMPARE(shown(track), title);
+        qobject_cast<PdmvDepthTrack *>(track.data())->setHeaderTitle(QStringLiteral("x"));
+    }
+    styles->setTracksFixed(true);
+    styles->updateDepthTrackTitles();
+    styles->updateDepthTrackTitles();
+    for (const PdmvMultiWellDisplay::SharedTrack &track : depths)
+        QCOMPARE(shown(track), QStringLiteral("x"));
+    styles->setTracksFixed(false);
+    for (const PdmvMultiWellDisplay::SharedTrack &track : depths)
+        QCOMPARE(shown(track), title);
 }
 
 QTEST_MAIN(TstPdmvMultiWellState)

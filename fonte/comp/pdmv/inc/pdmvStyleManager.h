@@ -66,7 +66,8 @@ public:
     void attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values);
     // While the tracks stay as they are (a display being bound), the curve styles made take the
     // log tracks the first of them read, and the index bindings the track list read first,
-    // instead of asking the script each.
+    // instead of asking the script each; the depth tracks' titles are given once, when the
+    // tracks are no longer fixed.
     void setTracksFixed(bool fixed);
     QString displayKey() const;
 
@@ -155,6 +156,7 @@ private:
     QMap<QString, SharedTrack> m_fixedTracks;
     mutable QMap<int, QList<SharedTrack>> m_fixedTrackMap;
     mutable bool m_fixedTrackMapRead = false;
+    bool m_titlesPending = false;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_attachGlobal;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
 };

@@ -463,8 +463,12 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     display->setMarkerBetweenVisibleTypes(build.markersBetween);
     display->setLayerTransparency(build.transparency);
     // The tracks were built before the style manager: it now takes the indexes of their curves.
-    // Each index once: every attachment walks all the tracks of all the wells.
+    // Each index once: every attachment updates every index binding, and each update asks for
+    // all the tracks of all the wells several times. The tracks stay as they are meanwhile:
+    // the manager reads them once for all the attachments (about 16,000 track lists of 20 wells
+    // before, 40 % of the build).
     if (PdmvStyleManager *styles = display->styleManager()) {
+        styles->setTracksFixed(true);
         QSet<PdmIndex *> attached;
         for (int w = 0; w < display->numWells(); ++w) {
             for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(w, 1)) {
@@ -478,6 +482,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
                 }
             }
         }
+        styles->setTracksFixed(false);
     }
     // Column tracks (markers, layers, lithology...) read their sources from the display, which
     // answers only now that it has its style manager.

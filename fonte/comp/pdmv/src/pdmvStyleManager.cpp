@@ -29,6 +29,7 @@
 #include <QFont>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -198,6 +199,10 @@ void PdmvStyleManager::setTracksFixed(bool fixed)
     m_fixedTracks.clear();
     m_fixedTrackMap.clear();
     m_fixedTrackMapRead = false;
+    if (!fixed && m_titlesPending) {
+        m_titlesPending = false;
+        updateDepthTrackTitles();
+    }
 }
 
 void PdmvStyleManager::attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values)
@@ -384,8 +389,24 @@ QList<PdmvStyleManager::SharedTrack> PdmvStyleManager::tracks() const
 SgAxe *PdmvStyleManager::indexAxe() const
 {
     CALL_STACK_SCOPE("PdmvStyleManager::indexAxe");
-    const QList<SharedTrack> list = tracks();
-    return list.isEmpty() ? nullptr : list.first()->xAxe();
+    if (m_tracksFixed) {
+        const QList<SharedTrack> list = tracks();
+        return list.isEmpty() ? nullptr : list.first()->xAxe();
+    }
+    // The first track's axis, from the first well that has one: the tracks of the other wells
+    // are not made (a state written asks once, and made all of them for a multi-well display).
+    const auto firstOf = [](const QList<SharedTrack> &list) {
+        const auto it = std::find_if(list.cbegin(), list.cend(), [](const SharedTrack &t) { return !t.isNull(); });
+        return it == list.cend() ? SharedTrack() : *it;
+    };
+    SharedTrack track;
+    if (auto *well = qobject_cast<PdmvWellDisplay *>(m_display))
+        track = firstOf(well->trackListByTemplate(QString()));
+    else if (auto *multi = qobject_cast<PdmvMultiWellDisplay *>(m_display)) {
+        for (int w = 0; w < multi->numWells() && !track; ++w)
+            track = firstOf(multi->trackListByTemplate(w, QString()));
+    }
+    return track ? track->xAxe() : nullptr;
 }
 
 std::vector<SgSeries *> PdmvStyleManager::axisSeries(SgAxe *axe)
@@ -427,6 +448,12 @@ PdmDepthVisualizationMode PdmvStyleManager::indexWorkDatum() const
 void PdmvStyleManager::updateDepthTrackTitles()
 {
     CALL_STACK_SCOPE("PdmvStyleManager::updateDepthTrackTitles");
+    // Every index binding's update asks for the titles (630 updates for 20 wells): while the
+    // tracks are fixed only the last unit counts.
+    if (m_tracksFixed) {
+        m_titlesPending = true;
+        return;
+    }
     const QList<SharedTrack> list = tracks();
     if (list.isEmpty())
         return;
