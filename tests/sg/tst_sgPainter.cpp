@@ -740,8 +740,7 @@ void TstSgPainter::clipGivenBackAfter_data()
     QTest::newRow("a new target") << "target";
 }
 
-// Qt's painter is given a clip only when it holds another: after each of these the area's clip
-// holds again, on the target drawn on.
+// After each of these the area's clip holds again, on the target drawn on.
 void TstSgPainter::clipGivenBackAfter()
 {
     QFETCH(QString, between);

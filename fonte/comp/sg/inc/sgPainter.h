@@ -401,11 +401,6 @@ private:
     quint32 *m_targetBits = nullptr;
     qsizetype m_targetStride = 0;
     QRect m_fastArea;
-    // The clip setClip last gave Qt's painter (none, or a rectangle under an identity transform)
-    // and the fast area that followed. A push and pop that end on the clip it holds give it
-    // again for nothing: a locator move went through ten such, each one Qt's clip set anew.
-    enum { QtClipUnknown, QtClipOff, QtClipRect } m_qtClip = QtClipUnknown;
-    QRect m_qtClipRect, m_qtClipFastArea;
     bool m_penFast = false;
     bool m_penSquareCap = false;
     bool m_xorMode = false;

@@ -140,7 +140,6 @@ void SgPainter::startPainter(QPaintDevice *device)
     m_targetImage = nullptr;
     m_xorMode = false;
     m_qtHoldsFont = false;
-    m_qtClip = QtClipUnknown;
     // A new QPainter starts without the clip a query push found.
     ++m_clipsSet;
     if (!device || !m_painter->begin(device))
@@ -346,7 +345,6 @@ bool SgPainter::recordDrawing(SgDrawingRecorder *recorder, const std::function<v
         m_lastApplied = AppliedNothing;
         left.put(m_painter);
         m_xorMode = leftXor;
-        m_qtClip = QtClipUnknown;
         updateFastArea();
     });
     m_pen = pen;
@@ -741,7 +739,6 @@ void SgPainter::popQueryTransformation()
             setClip(m_clipStack.back());
         else if (m_painter->isActive()) {
             m_painter->setClipping(false);
-            m_qtClip = QtClipUnknown;
             updateFastArea();
         }
     }
@@ -766,7 +763,6 @@ void SgPainter::popClip()
         setClip(m_clipStack.back());
     else if (m_painter->isActive()) {
         m_painter->setClipping(false);
-        m_qtClip = QtClipUnknown;
         ++m_clipsSet;
     }
     updateFastArea();
@@ -806,35 +802,18 @@ void SgPainter::setClip(SgClipRecord *clip)
     } else if (clip->mode == SgClipRecord::WorldClip) {
         r = sgCornerRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2));
     } else {
-        if (m_qtClip == QtClipOff) {
-            m_fastArea = m_qtClipFastArea;
-            return;
-        }
         m_painter->setClipping(false);
         updateFastArea();
-        m_qtClip = QtClipOff;
-        m_qtClipFastArea = m_fastArea;
         return;
     }
     if (m_clipExclusions.empty()) {
-        // Qt maps a clip rectangle by its world transform: one given under another is not the same.
-        const bool identity = m_painter->transform().isIdentity();
-        if (m_qtClip == QtClipRect && identity && r == m_qtClipRect) {
-            m_fastArea = m_qtClipFastArea;
-            return;
-        }
         m_painter->setClipRect(r, Qt::ReplaceClip);
-        updateFastArea();
-        m_qtClip = identity ? QtClipRect : QtClipUnknown;
-        m_qtClipRect = r;
-        m_qtClipFastArea = m_fastArea;
-        return;
+    } else {
+        QRegion region(r);
+        for (const auto &column : m_clipExclusions)
+            region -= QRect(QPoint(column.first, r.top()), QPoint(column.second, r.bottom()));
+        m_painter->setClipRegion(region, Qt::ReplaceClip);
     }
-    QRegion region(r);
-    for (const auto &column : m_clipExclusions)
-        region -= QRect(QPoint(column.first, r.top()), QPoint(column.second, r.bottom()));
-    m_painter->setClipRegion(region, Qt::ReplaceClip);
-    m_qtClip = QtClipUnknown;
     updateFastArea();
 }
 
@@ -842,7 +821,6 @@ void SgPainter::setClipExclusions(const std::vector<std::pair<int, int>> &column
 {
     CALL_STACK_SCOPE("SgPainter::setClipExclusions");
     m_clipExclusions = columns;
-    m_qtClip = QtClipUnknown;
     if (!m_clipStack.empty())
         setClip(m_clipStack.back());
 }
