@@ -1,6 +1,7 @@
 // The painter's primitives rendered into its screen image at 96 dpi, state application, buffers
 // and the flush protocol.
 #include <sgBrush.h>
+#include <sgClipRecord.h>
 #include <sgFont.h>
 #include <sgLayerBuffer.h>
 #include <sgPainter.h>
@@ -117,6 +118,8 @@ private slots:
     void layerBufferState();
     void flushOutsideAndInsidePaint();
     void clipToDevice();
+    void clipGivenBackAfter_data();
+    void clipGivenBackAfter();
     void queryKeepsTheClip_data();
     void queryKeepsTheClip();
     void queryPopGivesTheMappingBack_data();
@@ -726,6 +729,60 @@ void TstSgPainter::clipToDevice()
     // Popping the last pushed area leaves the outer one's clip (none here).
     c.painter->fillRect(0, 1, 0, 1);
     QCOMPARE(c.at(0, 39), qRgb(255, 0, 0));
+}
+
+void TstSgPainter::clipGivenBackAfter_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::newRow("a text's clip pushed and popped") << "text";
+    QTest::newRow("an unclipped area pushed and popped") << "unclipped";
+    QTest::newRow("columns left out and taken back") << "columns";
+    QTest::newRow("a new target") << "target";
+}
+
+// After each of these the area's clip holds again, on the target drawn on.
+void TstSgPainter::clipGivenBackAfter()
+{
+    QFETCH(QString, between);
+    SgCanvas c(40, 40);
+    SgTransformation area, unclipped;
+    area.setDeviceRect(10, 19, 10, 19);
+    area.setWorldWindow(0, 1, 0, 1);
+    unclipped.setDeviceRect(0, 39, 0, 39);
+    unclipped.setWorldWindow(0, 1, 0, 1);
+    unclipped.setClip(false);
+    SgClipRecord text;
+    text.x1 = 12;
+    text.x2 = 14;
+    text.y1 = 12;
+    text.y2 = 14;
+    QImage other(40, 40, QImage::Format_ARGB32_Premultiplied);
+    other.fill(Qt::white);
+    c.painter->pushTransformation(&area);
+    if (between == "text") {
+        c.painter->pushClip(&text);
+        SgBrush blue(SgColor::blue);
+        c.painter->setBrush(&blue);
+        c.painter->fillRect(-5, 5, -5, 5);
+        QCOMPARE(sgInkBox(c.image()), QRect(12, 25, 3, 3));
+        c.painter->popClip();
+    } else if (between == "unclipped") {
+        c.painter->pushTransformation(&unclipped);
+        c.painter->popTransformation();
+    } else if (between == "columns") {
+        c.painter->setClipExclusions({{12, 14}});
+        c.painter->setClipExclusions({});
+    } else {
+        c.painter->beginOnDevice(&other);
+    }
+    SgBrush brush(SgColor::red);
+    c.painter->setBrush(&brush);
+    c.painter->fillRect(-5, 5, -5, 5);
+    c.painter->popTransformation();
+    if (between == "target")
+        c.painter->begin();
+    QCOMPARE(sgInkBox(between == "target" ? other : c.image()), QRect(10, 20, 10, 10));
+    QCOMPARE(sgCountColor(between == "target" ? other : c.image(), qRgb(255, 0, 0)), 100);
 }
 
 void TstSgPainter::queryKeepsTheClip_data()

@@ -76,6 +76,8 @@ private slots:
     void background();
     void noText();
     void textAfterFillWithoutBrush();
+    void fontOnEachTarget_data();
+    void fontOnEachTarget();
     void advance();
     void arcSpan();
     void arcStepsByCharacters();
@@ -196,6 +198,49 @@ void TstSgPainterTexts::textAfterFillWithoutBrush()
     c.clear();
     c.painter->drawTextWorld(5, 5, "Ab");
     QVERIFY(!sgTextInk(c.image()).isEmpty());
+}
+
+void TstSgPainterTexts::fontOnEachTarget_data()
+{
+    QTest::addColumn<bool>("newTarget");
+    QTest::addColumn<int>("firstSize");
+    QTest::addColumn<int>("secondSize");
+    QTest::newRow("same target, another size") << false << 10 << 28;
+    QTest::newRow("another target, the same font") << true << 28 << 28;
+}
+
+void TstSgPainterTexts::fontOnEachTarget()
+{
+    // Qt's painter is given a font only when it does not hold it yet: a new size, and a new
+    // target (a new QPainter state), each give it again.
+    QFETCH(bool, newTarget);
+    QFETCH(int, firstSize);
+    QFETCH(int, secondSize);
+    QRect expected;
+    {
+        SgTextCanvas fresh(200, 80);
+        SgFont font("Arial", secondSize, SgColor::black, TS_PLAIN, SOUTH_WEST);
+        fresh.painter->setFont(&font);
+        fresh.painter->drawTextWorld(5, 5, "Hg");
+        expected = sgTextInk(fresh.image());
+    }
+    SgTextCanvas c(200, 80);
+    SgFont font("Arial", firstSize, SgColor::black, TS_PLAIN, SOUTH_WEST);
+    c.painter->setFont(&font);
+    c.painter->drawTextWorld(5, 5, "Hg");
+    QImage other(200, 80, QImage::Format_ARGB32_Premultiplied);
+    other.fill(Qt::white);
+    if (newTarget)
+        c.painter->beginOnDevice(&other);
+    else
+        c.clear();
+    font.setSize(secondSize);
+    c.painter->setFont(&font);
+    c.painter->drawTextWorld(5, 5, "Hg");
+    if (newTarget)
+        c.painter->begin();
+    QCOMPARE(sgTextInk(newTarget ? other : c.image()), expected);
+    QVERIFY(expected.height() > 20);
 }
 
 void TstSgPainterTexts::noText()

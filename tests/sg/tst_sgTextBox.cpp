@@ -31,6 +31,8 @@ private slots:
     void wholeTextAndAltText();
     void clippedToMargins();
     void rotationExchangesRoom();
+    void refitsForAnotherRoomOrFont_data();
+    void refitsForAnotherRoomOrFont();
     void logarithmicTransformation();
     void tipAutoAlign_data();
     void tipAutoAlign();
@@ -252,6 +254,54 @@ void TstSgTextBox::clippedToMargins()
     // 1 mm margins are 3 px at 96 dpi (world 0..400 falls on 400 pixels: a pixel of rounding).
     QVERIFY(inkInside(102, 178, 102, 138) > 0);
     QCOMPARE(inkOutside(102, 178, 102, 138), 0);
+}
+
+void TstSgTextBox::refitsForAnotherRoomOrFont_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("zoomed: fewer pixels for the box") << "zoom";
+    QTest::newRow("resolution") << "dpi";
+    QTest::newRow("angle") << "angle";
+    QTest::newRow("style") << "style";
+    QTest::newRow("family") << "family";
+}
+
+void TstSgTextBox::refitsForAnotherRoomOrFont()
+{
+    // None of these tells the box its layout is out of date: the fit is kept for what it was
+    // made for, and a change of any of its parts fits again, to what a new box fits.
+    QFETCH(QString, change);
+    std::unique_ptr<SgStyle> style(tstBoxStyle(CENTER));
+    SgTextBox box("Profundidade", 150, 24, style.get());
+    box.setTextSize(30, 4);
+    const int before = box.adjustFont(m_painter.get());
+    SgTransformation zoomed;
+    zoomed.setDeviceRect(0, 399, 0, 199);
+    zoomed.setWorldWindow(0, 1200, 0, 600);
+    if (change == "zoom")
+        m_painter->pushTransformation(&zoomed);
+    else if (change == "dpi")
+        m_painter->setResolution(96, 192);
+    else if (change == "angle")
+        style->font()->setAngle(90);
+    else if (change == "style")
+        style->font()->setStyle(TS_BOLD);
+    else
+        style->font()->setFamily("Courier");
+    // A fit kept by mistake would answer this size: more than the room takes.
+    style->font()->setSize(30);
+    const int refitted = box.adjustFont(m_painter.get());
+    std::unique_ptr<SgStyle> freshStyle(tstBoxStyle(CENTER));
+    freshStyle->font()->setAngle(style->font()->angle());
+    freshStyle->font()->setStyle(style->font()->style());
+    freshStyle->font()->setFamily(style->font()->family());
+    SgTextBox fresh("Profundidade", 150, 24, freshStyle.get());
+    fresh.setTextSize(30, 4);
+    QCOMPARE(refitted, fresh.adjustFont(m_painter.get()));
+    if (change == "zoom" || change == "dpi" || change == "angle")
+        QVERIFY2(refitted < before, qPrintable(QString("%1 -> %2").arg(before).arg(refitted)));
+    if (change == "zoom")
+        m_painter->popTransformation();
 }
 
 void TstSgTextBox::rotationExchangesRoom()

@@ -4,9 +4,9 @@
 #include "sgExport.h"
 #include "sgObserver.h"
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class SgFontCacheEntry;
 
@@ -25,7 +25,11 @@ public:
     int size() const { return int(m_entries.size()); }
 
 private:
-    std::map<std::string, std::unique_ptr<SgFontCacheEntry>> m_entries;
+    // Hashed: a locator's tips ask for the entry of each new value they show, and an ordered
+    // map of thousands of texts walked a dozen of them, each a cache miss, per lookup.
+    std::unordered_map<std::string, std::unique_ptr<SgFontCacheEntry>> m_entries;
+    // The key of the last lookup, its storage kept from one to the next.
+    std::string m_key;
 };
 
 // The one cache of the process.

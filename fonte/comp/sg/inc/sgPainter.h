@@ -422,6 +422,9 @@ private:
     QHash<QString, TextMetrics> *m_currentMetrics = nullptr;
     int m_metricsDpiX = -1, m_metricsDpiY = -1;
     QString m_fontKey;
+    // Whether Qt's painter holds m_qFont since it began: setting a QFont there resolves it for the
+    // device anew and looks its engine up again (a tip's text set it twice a draw for nothing).
+    bool m_qtHoldsFont = false;
     // The last QFonts built, with their keys and what they were built from: a font changed in its
     // colour or alignment alone (a tip's text placed turns the alignment and back), or texts of a
     // few sizes in turn (two tips fitted each to its box), build no QFont again.

@@ -83,8 +83,16 @@ private:
     bool m_fitWidth = false, m_fitHeight = false;
     bool m_layoutOutOfDate = true;
     bool m_sizeEstimateOutOfDate = true;
-    // What the last fit was made for: text, room, resolution and font.
-    std::string m_fitKey;
+    // What the last fit was made for: text, room, resolution and font (compared part by part:
+    // a key text built per draw cost a tip a tenth of its move, most of it formatting the angle).
+    struct FitKey
+    {
+        std::string text, family;
+        int width = 0, height = 0, dpi = 0, style = 0;
+        double angle = 0;
+        bool valid = false;
+    };
+    FitKey m_fitKey;
     double m_drawnX = -1, m_drawnY = -1;
 };
 

@@ -14,8 +14,8 @@ SgFontCache::~SgFontCache()
 SgFontCacheEntry *SgFontCache::entry(const std::string &text, const std::string &family, int style, int dpi)
 {
     CALL_STACK_SCOPE("SgFontCache::entry");
-    std::string key;
-    key.reserve(text.size() + family.size() + 16);
+    std::string &key = m_key;
+    key.clear();
     key += text;
     key += '\x1f';
     key += family;

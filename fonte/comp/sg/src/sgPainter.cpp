@@ -139,6 +139,7 @@ void SgPainter::startPainter(QPaintDevice *device)
     }
     m_targetImage = nullptr;
     m_xorMode = false;
+    m_qtHoldsFont = false;
     // A new QPainter starts without the clip a query push found.
     ++m_clipsSet;
     if (!device || !m_painter->begin(device))
@@ -949,13 +950,17 @@ void SgPainter::applyFont()
             m_qFont = built->font;
             m_fontKey = built->key;
             m_currentMetrics = nullptr;
+            m_qtHoldsFont = false;
         }
     }
     if (!m_painter->isActive())
         return;
     m_painter->setBackgroundMode(Qt::TransparentMode);
     m_painter->setPen(QPen(m_font->color().toQColor()));
-    m_painter->setFont(m_qFont);
+    if (!m_qtHoldsFont) {
+        m_painter->setFont(m_qFont);
+        m_qtHoldsFont = true;
+    }
     ++m_qtStateChanges;
 }
 

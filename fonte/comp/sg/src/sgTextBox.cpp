@@ -94,7 +94,7 @@ void SgTextBox::observedEvent(SgObserver *, int, void *)
 {
     CALL_STACK_SCOPE("SgTextBox::observedEvent");
     outOfDate();
-    m_fitKey.clear();
+    m_fitKey.valid = false;
 }
 
 bool SgTextBox::setText(const std::string &text)
@@ -198,15 +198,25 @@ void SgTextBox::fitFont(SgPainter *painter, const std::string &text, int w, int 
     SgFont *font = m_style ? m_style->font() : nullptr;
     if (!font)
         return;
-    const std::string key = text + '\x1f' + std::to_string(w) + 'x' + std::to_string(h) + '\x1f'
-        + std::to_string(painter->dpiY()) + '\x1f' + font->family() + '\x1f' + std::to_string(font->style())
-        + '\x1f' + std::to_string(font->angle());
+    const int dpi = painter->dpiY();
+    const bool sameKey = m_fitKey.valid && m_fitKey.width == w && m_fitKey.height == h && m_fitKey.dpi == dpi
+        && m_fitKey.style == font->style() && m_fitKey.angle == font->angle() && m_fitKey.text == text
+        && m_fitKey.family == font->family();
     // The same text in the same room and font keeps its fitted size.
-    if (!m_layoutOutOfDate && key == m_fitKey)
+    if (!m_layoutOutOfDate && sameKey)
         return;
-    const bool fontChanged = key != m_fitKey;
+    const bool fontChanged = !sameKey;
     m_layoutOutOfDate = false;
-    m_fitKey = key;
+    if (!sameKey) {
+        m_fitKey.text = text;
+        m_fitKey.family = font->family();
+        m_fitKey.width = w;
+        m_fitKey.height = h;
+        m_fitKey.dpi = dpi;
+        m_fitKey.style = font->style();
+        m_fitKey.angle = font->angle();
+        m_fitKey.valid = true;
+    }
     if (m_desiredTextSize == 0)
         return;
     SgTextBoxQuietFont quiet(font);
