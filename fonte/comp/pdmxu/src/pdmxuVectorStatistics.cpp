@@ -306,8 +306,12 @@ void PdmxuVectorStatistics::histogramParameters(bool fromMinimum, double &start,
     }
 }
 
-void PdmxuVectorStatistics::histogram(double start, double binWidth, int numBins, std::vector<double> &binStarts,
-                                      std::vector<int> &counts, bool withoutOutliers) const
+// Aligned to a cache line: its searches ran twice as long at another place in the library (the
+// same instructions, the function 48 bytes into a line), which any change elsewhere can move.
+__attribute__((aligned(64))) void PdmxuVectorStatistics::histogram(double start, double binWidth, int numBins,
+                                                                   std::vector<double> &binStarts,
+                                                                   std::vector<int> &counts,
+                                                                   bool withoutOutliers) const
 {
     CALL_STACK_SCOPE("PdmxuVectorStatistics::histogram");
     binStarts.clear();
