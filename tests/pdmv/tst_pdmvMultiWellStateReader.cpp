@@ -532,6 +532,13 @@ void TstPdmvMultiWellStateReader::trackLevel_data()
     QTest::newRow("depth, size not a number")
         << tstOneTrack(0, {{QStringLiteral("size"), QStringLiteral("wide")}})
         << QStringLiteral("{%1%2}").arg(depth, shared);
+    // The keys of a track are its prefix's only: those of the tracks beside it in the map (the
+    // tenth before it, the second after it) stay theirs.
+    QVariantMap neighbours = tstOneTrack(0, {});
+    neighbours.insert(QStringLiteral("well1_track10_size"), 40.0);
+    neighbours.insert(QStringLiteral("well1_track2_size"), 50.0);
+    neighbours.insert(QStringLiteral("well1_track2_id"), 7);
+    QTest::newRow("depth, the neighbours' keys") << neighbours << QStringLiteral("{%1%2}").arg(depth, shared);
     QTest::newRow("depth, size 0") << tstOneTrack(0, {{QStringLiteral("size"), 0.0}})
                                    << QStringLiteral("{%1%2,trackSize=0}").arg(depth, shared);
     QTest::newRow("depth, automatic")

@@ -218,10 +218,19 @@ void PdmvMultiWellStateReading::readWell(int number, const PdmSharedWell &well)
         const auto next = m_state.lowerBound(m_trackPrefix);
         if (next == m_state.cend() || !next.key().startsWith(m_trackPrefix))
             break;
+        gatherTrackKeys(next);
         readTrack();
         lua_rawseti(m_lua, -2, t);
         lua_settop(m_lua, top);
     }
+}
+
+void PdmvMultiWellStateReading::gatherTrackKeys(QVariantMap::const_iterator first)
+{
+    m_trackKeys.clear();
+    const qsizetype skip = m_trackPrefix.size();
+    for (auto it = first; it != m_state.cend() && it.key().startsWith(m_trackPrefix); ++it)
+        m_trackKeys.insert(QStringView(it.key()).mid(skip), &it.value());
 }
 
 void PdmvMultiWellStateReading::readTrack()
