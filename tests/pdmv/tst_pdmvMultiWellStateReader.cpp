@@ -705,6 +705,21 @@ void TstPdmvMultiWellStateReader::logTrack_data()
                           "hGridMinor=10,hGridVisible=false,hMajorPen=<SgPen 0,0,0 ls1 w1 u0>,"
                           "hMinorPen=<SgPen 0,0,0 ls1 w1 u0>,hRegularGrid=true,%1%2}")
                .arg(tail, vgrids);
+    // Pens met again (both sides' major the same, both minor another) each read as stored.
+    const QVariant solidPen = tstBlob(QPen(QColor(1, 2, 3), 2.0));
+    const QVariant dottedPen = tstBlob(QPen(QColor(7, 7, 7), 0.0, Qt::DotLine));
+    QTest::newRow("grid pens met again")
+        << tstOneTrack(1, {{QStringLiteral("curves"), QString()},
+                           {QStringLiteral("axis"), 1},
+                           {QStringLiteral("hGridMajorPen"), solidPen},
+                           {QStringLiteral("hGridMinorPen"), dottedPen},
+                           {QStringLiteral("vGridMajorPen"), solidPen},
+                           {QStringLiteral("vGridMinorPen"), dottedPen}})
+        << QStringLiteral("{axes={[1]={hasMaster=false,header=1,id=0,vertical=false}},curves={},"
+                          "hGridVisible=false,hMajorPen=<SgPen 1,2,3 ls1 w2 u0>,hMinorPen=<SgPen 7,7,7 ls3 w0 u0>,"
+                          "hRegularGrid=false,%1vGridVisible=false,vMajorPen=<SgPen 1,2,3 ls1 w2 u0>,"
+                          "vMinorPen=<SgPen 7,7,7 ls3 w0 u0>,vRegularGrid=false}")
+               .arg(tail);
     // Gone, not shown, a text curve: dropped, the rest close up.
     QTest::newRow("curves found again")
         << tstOneTrack(1, {{QStringLiteral("curves"), QStringLiteral("@GONE;@GR1;@NPHI1;@TXT1;@VSH1;@LITO")}})

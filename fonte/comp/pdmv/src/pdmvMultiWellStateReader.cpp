@@ -390,8 +390,17 @@ void PdmvMultiWellStateReading::setFont(const char *field, const QVariant &font,
 
 void PdmvMultiWellStateReading::setPen(const char *field, const QVariant &stored)
 {
+    // Tracks mostly share their grids' pens: a stored blob is decoded once.
     QPen pen;
-    pdmvStateUnblob(stored, &pen);
+    const bool blob = stored.typeId() == QMetaType::QByteArray;
+    const auto known = blob ? m_pens.constFind(stored.toByteArray()) : m_pens.cend();
+    if (known != m_pens.cend()) {
+        pen = known.value();
+    } else {
+        pdmvStateUnblob(stored, &pen);
+        if (blob)
+            m_pens.insert(stored.toByteArray(), pen);
+    }
     // Qt's no-pen .. dash-dot-dot are the toolkit's 0..5; a custom dash (6) draws no line.
     const double width = std::isfinite(pen.widthF()) ? pen.widthF() : 0.0;
     auto *sg = new SgPen(PdmvMultiWellStateReading::toSgColor(pen.color()), int(pen.style()) % 6, width, PIXELS);

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPen>
 #include <QString>
 #include <QStringView>
 #include <QStringList>
@@ -91,6 +92,8 @@ private:
     QString m_trackPrefix;
     // The current track's values by their names after m_trackPrefix (views into the map's keys).
     QHash<QStringView, const QVariant *> m_trackKeys;
+    // The pens decoded, by their stored blobs.
+    QHash<QByteArray, QPen> m_pens;
     // The unit a source over index shows its depths in: the display's, when the index's unit
     // converts to it; else none (the source keeps its index's unit).
     Unit shownUnit(const PdmSharedIndex &index) const;
