@@ -600,6 +600,15 @@ void TstPdmvMultiWellStateReader::trackLevel_data()
                                  {QStringLiteral("backgroundColor"), tstBlob(QColor(255, 255, 240))},
                                  {QStringLiteral("titleVertical"), true},
                                  {QStringLiteral("subtitle"), QStringLiteral("x")}};
+    // A colour blob met again (the title font's, then the header's) and another after it.
+    QTest::newRow("colours met again")
+        << tstOneTrack(3, {{QStringLiteral("titleFont"), tstBlob(tstFont(true, QFont::Normal))},
+                           {QStringLiteral("titleFontColor"), tstBlob(QColor(9, 8, 7))},
+                           {QStringLiteral("headerColor"), tstBlob(QColor(9, 8, 7))},
+                           {QStringLiteral("backgroundColor"), tstBlob(QColor(255, 255, 240))}})
+        << QStringLiteral("{backgroundColor=<SgColor 255,255,240>,headerColor=<SgColor 9,8,7>,"
+                          "templateName=\"\",titleFont=<SgFont Arial 9 9,8,7 s3 a8 0>,titleTextMinSize=0,"
+                          "titleTextSize=0,trackId=0}");
     // Classes between horizons or layers, and unknown kinds: only what every track has.
     for (int type : {3, 4, 42}) {
         QTest::addRow("kind %d", type)

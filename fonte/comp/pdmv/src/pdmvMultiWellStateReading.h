@@ -11,6 +11,8 @@
 #include "unit.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QPen>
 #include <QString>
@@ -92,8 +94,10 @@ private:
     QString m_trackPrefix;
     // The current track's values by their names after m_trackPrefix (views into the map's keys).
     QHash<QStringView, const QVariant *> m_trackKeys;
-    // The pens decoded, by their stored blobs.
+    // The pens, fonts and colours decoded, by their stored blobs.
     QHash<QByteArray, QPen> m_pens;
+    QHash<QByteArray, QFont> m_fonts;
+    QHash<QByteArray, QColor> m_colors;
     // The unit a source over index shows its depths in: the display's, when the index's unit
     // converts to it; else none (the source keeps its index's unit).
     Unit shownUnit(const PdmSharedIndex &index) const;
