@@ -145,21 +145,22 @@ end
 -- Fonts and colours are copied: the program's objects are only lent. An area's style may be
 -- shared by every track: a change gives the area a copy of it with that part changed, so the
 -- header colour, its font and the column names' font keep each other. change(pen, brush, font)
--- edits the copies, or returns a new font to take instead of the copy of the old one.
-local function restyle(area, change)
+-- edits the copies, or returns a new font to take instead of the copy of the old one. A new font
+-- given as font replaces the old one whatever it was: no copy of the old is made.
+local function restyle(area, change, font)
   local old = area:style()
   local pen, brush = SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)
-  local font = nil
   if old then
-    local oldPen, oldBrush, oldFont = old:pen(), old:brush(), old:font()
+    local oldPen, oldBrush = old:pen(), old:brush()
     if oldPen then pen:update(oldPen, true) end
     if oldBrush then brush:update(oldBrush, true) end
+    local oldFont = not font and old:font()
     if oldFont then
       font = SgFont:new("Arial", 9, black)
       font:update(oldFont, true)
     end
   end
-  local other = change(pen, brush, font)
+  local other = change and change(pen, brush, font)
   if other and font then font:delete() end
   area:changeStyle(OwnedStyle(pen, brush, other or font))
 end
@@ -178,7 +179,7 @@ local function paint(area, color)
 end
 
 function TrackBase:setHeaderTitleFont(font, flag)
-  restyle(self.header.area, function() return copyFont(font) end)
+  restyle(self.header.area, nil, copyFont(font))
 end
 function TrackBase:setHeaderTitleSize(size, minimum) self.header.area:setTextSize(size, minimum) end
 function TrackBase:setHeaderColor(color) paint(self.header.area, color) end
@@ -206,11 +207,14 @@ function TrackBase:setSubtitle(s)
   if s.font or s.vertical ~= nil then
     local angle = nil
     if s.vertical ~= nil then angle = s.vertical and 90 or 0 end
-    restyle(area, function(pen, brush, font)
-      if s.font then return copyFont(s.font, angle) end
-      if not font then return SgFont:new("Arial", 8, black, TS_PLAIN, CENTER, angle or 0) end
-      if angle then font:setAngle(angle) end
-    end)
+    if s.font then
+      restyle(area, nil, copyFont(s.font, angle))
+    else
+      restyle(area, function(pen, brush, font)
+        if not font then return SgFont:new("Arial", 8, black, TS_PLAIN, CENTER, angle or 0) end
+        if angle then font:setAngle(angle) end
+      end)
+    end
   end
   if (s.textSize or 0) > 0 then area:setTextSize(s.textSize, s.minTextSize or 0) end
   if s.colspan then self:adjustColspan(s.colspan) end

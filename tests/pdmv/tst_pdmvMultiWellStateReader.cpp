@@ -532,6 +532,13 @@ void TstPdmvMultiWellStateReader::trackLevel_data()
     QTest::newRow("depth, size not a number")
         << tstOneTrack(0, {{QStringLiteral("size"), QStringLiteral("wide")}})
         << QStringLiteral("{%1%2}").arg(depth, shared);
+    // The keys of a track are its prefix's only: those of the tracks beside it in the map (the
+    // tenth before it, the second after it) stay theirs.
+    QVariantMap neighbours = tstOneTrack(0, {});
+    neighbours.insert(QStringLiteral("well1_track10_size"), 40.0);
+    neighbours.insert(QStringLiteral("well1_track2_size"), 50.0);
+    neighbours.insert(QStringLiteral("well1_track2_id"), 7);
+    QTest::newRow("depth, the neighbours' keys") << neighbours << QStringLiteral("{%1%2}").arg(depth, shared);
     QTest::newRow("depth, size 0") << tstOneTrack(0, {{QStringLiteral("size"), 0.0}})
                                    << QStringLiteral("{%1%2,trackSize=0}").arg(depth, shared);
     QTest::newRow("depth, automatic")
@@ -593,6 +600,15 @@ void TstPdmvMultiWellStateReader::trackLevel_data()
                                  {QStringLiteral("backgroundColor"), tstBlob(QColor(255, 255, 240))},
                                  {QStringLiteral("titleVertical"), true},
                                  {QStringLiteral("subtitle"), QStringLiteral("x")}};
+    // A colour blob met again (the title font's, then the header's) and another after it.
+    QTest::newRow("colours met again")
+        << tstOneTrack(3, {{QStringLiteral("titleFont"), tstBlob(tstFont(true, QFont::Normal))},
+                           {QStringLiteral("titleFontColor"), tstBlob(QColor(9, 8, 7))},
+                           {QStringLiteral("headerColor"), tstBlob(QColor(9, 8, 7))},
+                           {QStringLiteral("backgroundColor"), tstBlob(QColor(255, 255, 240))}})
+        << QStringLiteral("{backgroundColor=<SgColor 255,255,240>,headerColor=<SgColor 9,8,7>,"
+                          "templateName=\"\",titleFont=<SgFont Arial 9 9,8,7 s3 a8 0>,titleTextMinSize=0,"
+                          "titleTextSize=0,trackId=0}");
     // Classes between horizons or layers, and unknown kinds: only what every track has.
     for (int type : {3, 4, 42}) {
         QTest::addRow("kind %d", type)
@@ -698,6 +714,21 @@ void TstPdmvMultiWellStateReader::logTrack_data()
                           "hGridMinor=10,hGridVisible=false,hMajorPen=<SgPen 0,0,0 ls1 w1 u0>,"
                           "hMinorPen=<SgPen 0,0,0 ls1 w1 u0>,hRegularGrid=true,%1%2}")
                .arg(tail, vgrids);
+    // Pens met again (both sides' major the same, both minor another) each read as stored.
+    const QVariant solidPen = tstBlob(QPen(QColor(1, 2, 3), 2.0));
+    const QVariant dottedPen = tstBlob(QPen(QColor(7, 7, 7), 0.0, Qt::DotLine));
+    QTest::newRow("grid pens met again")
+        << tstOneTrack(1, {{QStringLiteral("curves"), QString()},
+                           {QStringLiteral("axis"), 1},
+                           {QStringLiteral("hGridMajorPen"), solidPen},
+                           {QStringLiteral("hGridMinorPen"), dottedPen},
+                           {QStringLiteral("vGridMajorPen"), solidPen},
+                           {QStringLiteral("vGridMinorPen"), dottedPen}})
+        << QStringLiteral("{axes={[1]={hasMaster=false,header=1,id=0,vertical=false}},curves={},"
+                          "hGridVisible=false,hMajorPen=<SgPen 1,2,3 ls1 w2 u0>,hMinorPen=<SgPen 7,7,7 ls3 w0 u0>,"
+                          "hRegularGrid=false,%1vGridVisible=false,vMajorPen=<SgPen 1,2,3 ls1 w2 u0>,"
+                          "vMinorPen=<SgPen 7,7,7 ls3 w0 u0>,vRegularGrid=false}")
+               .arg(tail);
     // Gone, not shown, a text curve: dropped, the rest close up.
     QTest::newRow("curves found again")
         << tstOneTrack(1, {{QStringLiteral("curves"), QStringLiteral("@GONE;@GR1;@NPHI1;@TXT1;@VSH1;@LITO")}})

@@ -218,10 +218,19 @@ void PdmvMultiWellStateReading::readWell(int number, const PdmSharedWell &well)
         const auto next = m_state.lowerBound(m_trackPrefix);
         if (next == m_state.cend() || !next.key().startsWith(m_trackPrefix))
             break;
+        gatherTrackKeys(next);
         readTrack();
         lua_rawseti(m_lua, -2, t);
         lua_settop(m_lua, top);
     }
+}
+
+void PdmvMultiWellStateReading::gatherTrackKeys(QVariantMap::const_iterator first)
+{
+    m_trackKeys.clear();
+    const qsizetype skip = m_trackPrefix.size();
+    for (auto it = first; it != m_state.cend() && it.key().startsWith(m_trackPrefix); ++it)
+        m_trackKeys.insert(QStringView(it.key()).mid(skip), &it.value());
 }
 
 void PdmvMultiWellStateReading::readTrack()
@@ -358,21 +367,36 @@ void PdmvMultiWellStateReading::setText(const char *field, const QString &value)
     lua_setfield(m_lua, -2, field);
 }
 
+// What a stored value decodes to over first: tracks mostly share their styles' blobs, so a blob
+// is decoded once (the same bytes over the same first value give the same result).
+template <class T>
+static T pdmvMwrDecoded(QHash<QByteArray, T> *known, const QVariant &stored, T first)
+{
+    if (stored.typeId() != QMetaType::QByteArray) {
+        pdmvStateUnblob(stored, &first);
+        return first;
+    }
+    const QByteArray bytes = stored.toByteArray();
+    const auto found = known->constFind(bytes);
+    if (found != known->cend())
+        return found.value();
+    pdmvStateUnblob(stored, &first);
+    known->insert(bytes, first);
+    return first;
+}
+
 void PdmvMultiWellStateReading::setColor(const char *field, const QVariant &stored)
 {
     // A missing or unreadable colour is black.
-    QColor color(Qt::black);
-    pdmvStateUnblob(stored, &color);
+    const QColor color = pdmvMwrDecoded(&m_colors, stored, QColor(Qt::black));
     auto *sg = new SgColor(PdmvMultiWellStateReading::toSgColor(color));
     setToolkit(field, sg, sg, "SgColor");
 }
 
 void PdmvMultiWellStateReading::setFont(const char *field, const QVariant &font, const QVariant &color, double angle)
 {
-    QFont qfont;
-    pdmvStateUnblob(font, &qfont);
-    QColor qcolor(Qt::black);
-    pdmvStateUnblob(color, &qcolor);
+    const QFont qfont = pdmvMwrDecoded(&m_fonts, font, QFont());
+    const QColor qcolor = pdmvMwrDecoded(&m_colors, color, QColor(Qt::black));
     const int style = pdmvStateSgFontStyle(qfont);
     auto *sg = new SgFont(qfont.family().toUtf8().toStdString(), qfont.pointSize(), PdmvMultiWellStateReading::toSgColor(qcolor), style,
                           CENTER, std::isfinite(angle) ? angle : 0.0);
@@ -381,8 +405,7 @@ void PdmvMultiWellStateReading::setFont(const char *field, const QVariant &font,
 
 void PdmvMultiWellStateReading::setPen(const char *field, const QVariant &stored)
 {
-    QPen pen;
-    pdmvStateUnblob(stored, &pen);
+    const QPen pen = pdmvMwrDecoded(&m_pens, stored, QPen());
     // Qt's no-pen .. dash-dot-dot are the toolkit's 0..5; a custom dash (6) draws no line.
     const double width = std::isfinite(pen.widthF()) ? pen.widthF() : 0.0;
     auto *sg = new SgPen(PdmvMultiWellStateReading::toSgColor(pen.color()), int(pen.style()) % 6, width, PIXELS);

@@ -11,7 +11,12 @@
 #include "unit.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPen>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QVariant>
 
@@ -52,10 +57,18 @@ private:
     void readColumnTrack(bool layers);
     void readImageTrack();
 
-    // Keys of the current track ("well3_track2_" + name).
+    // Keys of the current track ("well3_track2_" + name). Looked up by name among the track's
+    // own keys, gathered once per track: a search of the whole map per key cost more than the
+    // track's reading itself.
     QString key(const QString &name) const { return m_trackPrefix + name; }
-    QVariant value(const QString &name) const { return m_state.value(key(name)); }
-    bool has(const QString &name) const { return m_state.contains(key(name)); }
+    QVariant value(const QString &name) const
+    {
+        const QVariant *found = m_trackKeys.value(QStringView(name));
+        return found ? *found : QVariant();
+    }
+    bool has(const QString &name) const { return m_trackKeys.contains(QStringView(name)); }
+    // Gathers the keys of m_trackPrefix from first, the map's first key not before it.
+    void gatherTrackKeys(QVariantMap::const_iterator first);
     // A count of the current track, capped.
     int count(const QString &name) const;
 
@@ -79,6 +92,12 @@ private:
     PdmSharedWell m_well;
     QString m_wellPrefix;
     QString m_trackPrefix;
+    // The current track's values by their names after m_trackPrefix (views into the map's keys).
+    QHash<QStringView, const QVariant *> m_trackKeys;
+    // The pens, fonts and colours decoded, by their stored blobs.
+    QHash<QByteArray, QPen> m_pens;
+    QHash<QByteArray, QFont> m_fonts;
+    QHash<QByteArray, QColor> m_colors;
     // The unit a source over index shows its depths in: the display's, when the index's unit
     // converts to it; else none (the source keeps its index's unit).
     Unit shownUnit(const PdmSharedIndex &index) const;
