@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cpl_string.h>
+#include <cmath>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -32,6 +33,24 @@ public:
     QString registerFile(const QString &, const QString &, QString *, bool) override { return QString(); }
     bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
 };
+
+// WKT has no word for a coordinate that is no number, and OGR writes none: "nan" in a test's
+// WKT is written as this value, whose bytes are then made NaN in the file, as other writers leave
+// them.
+constexpr double notANumberMark = 1e300;
+
+bool geoTestNotANumber(const QString &shp)
+{
+    QFile file(shp);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const double nan = std::nan("");
+    // Shape files hold coordinates as little-endian doubles, as this machine does.
+    bytes.replace(QByteArray(reinterpret_cast<const char *>(&notANumberMark), 8),
+                  QByteArray(reinterpret_cast<const char *>(&nan), 8));
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
 
 // A shape file of the given WKT geometries in SIRGAS 2000 (with the layer creation options); its
 // path, empty if OGR failed to write a feature.
@@ -52,7 +71,7 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         OGRGeometry *geometry = nullptr;
         if (!wkt.isEmpty()) {
-            const QByteArray bytes = wkt.toLatin1();
+            const QByteArray bytes = QString(wkt).replace(QLatin1String("nan"), QLatin1String("1e300")).toLatin1();
             OGRGeometryFactory::createFromWkt(bytes.constData(), nullptr, &geometry);
             feature->SetGeometryDirectly(geometry);
         }
@@ -60,6 +79,8 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
         OGRFeature::DestroyFeature(feature);
     }
     GDALClose(dataset);
+    if (written && wkts.join(QString()).contains(QLatin1String("nan")))
+        written = geoTestNotANumber(path);
     return written ? path : QString();
 }
 
@@ -105,6 +126,19 @@ int pointCount(SgSeries *series)
     return n;
 }
 
+// The points a series draws: every sample its source gives as valid.
+int drawnCount(SgSeries *series)
+{
+    int first = 0, last = -1;
+    if (!series->rawData()->currentDomainLimits(&first, &last))
+        return 0;
+    int n = 0;
+    double x, y;
+    for (int i = first; i <= last; ++i)
+        n += series->rawData()->values(i, &x, &y) ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 class TstGeoDataShapes : public QObject
@@ -114,6 +148,8 @@ class TstGeoDataShapes : public QObject
 private slots:
     void seriesNames_data();
     void seriesNames();
+    void zeroAndNonFiniteCoordinates_data();
+    void zeroAndNonFiniteCoordinates();
     void exteriorRingOnlyAndStyle();
     void reprojectedInPlace();
     void fewerFeaturesResetSurplus();
@@ -194,6 +230,52 @@ void TstGeoDataShapes::seriesNames()
     for (int i = 0; i < series.size(); ++i)
         QCOMPARE(pointCount(series.at(i)), counts.at(i));
     QVERIFY(f.warnings.isEmpty());
+    qDeleteAll(series);
+}
+
+void TstGeoDataShapes::zeroAndNonFiniteCoordinates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("wkts");
+    QTest::addColumn<QList<int>>("counts"); // points drawn by each series
+    QTest::addColumn<QList<double>>("extent"); // x min, x max, y min, y max of the first series
+    // Points on the equator and on the Greenwich meridian are points like any other.
+    QTest::newRow("points on the axes") << int(wkbPoint)
+                                        << QStringList{"POINT (5 5)", "POINT (0 10)", "POINT (10 0)", "POINT (7 7)"}
+                                        << QList<int>{4} << QList<double>{0, 10, 0, 10};
+    QTest::newRow("a multipoint at the origin") << int(wkbMultiPoint) << QStringList{"MULTIPOINT ((0 0),(3 4))"}
+                                                << QList<int>{2} << QList<double>{0, 3, 0, 4};
+    // A coordinate that is no number is what is left out.
+    QTest::newRow("a point not a number") << int(wkbPoint)
+                                          << QStringList{"POINT (1 2)", "POINT (nan 3)", "POINT (4 nan)", "POINT (0 0)"}
+                                          << QList<int>{2} << QList<double>{0, 1, 0, 2};
+    QTest::newRow("line vertices on the axes and not a number")
+        << int(wkbLineString) << QStringList{"LINESTRING (0 0,nan 5,10 0)", "LINESTRING (0 1,nan 2)"}
+        << QList<int>{2} << QList<double>{0, 10, 0, 0};
+    QTest::newRow("polygon vertices on the axes") << int(wkbPolygon) << QStringList{"POLYGON ((0 0,10 0,10 10,0 0))"}
+                                                  << QList<int>{4} << QList<double>{0, 10, 0, 10};
+}
+
+void TstGeoDataShapes::zeroAndNonFiniteCoordinates()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, wkts);
+    QFETCH(QList<int>, counts);
+    QFETCH(QList<double>, extent);
+    Fixture f;
+    const QString path = writeShape(f.dir.filePath("z.shp"), OGRwkbGeometryType(type), wkts);
+    QVERIFY(!path.isEmpty());
+    f.add("z", path, 0, type == int(wkbPolygon) ? 3 : type == int(wkbLineString) ? 2 : 1);
+    const QList<SgSeries *> series = f.geo.getSeries("z");
+    QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join('\n')));
+    QCOMPARE(series.size(), counts.size());
+    for (int i = 0; i < series.size(); ++i)
+        QCOMPARE(drawnCount(series.at(i)), counts.at(i));
+    double x0 = -1, x1 = -1, y0 = -1, y1 = -1;
+    QVERIFY(series.first()->rawData()->domain(&x0, &x1));
+    QVERIFY(series.first()->rawData()->range(&y0, &y1));
+    QCOMPARE((QList<double>{x0, x1, y0, y1}), extent);
+    QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join('\n')));
     qDeleteAll(series);
 }
 

@@ -24,6 +24,7 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -43,21 +44,32 @@ struct GeoDataTransform
     }
 };
 
+// A coordinate that is no number marks no place: such a point or vertex is left out. Any
+// number is a place, 0 (the equator, the Greenwich meridian, a grid's axis) as well.
+bool geoDataPlace(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y);
+}
+
 // The points of a line with more than one point, transformed.
 bool geoDataLinePoints(const OGRLineString *line, const GeoDataTransform &t, std::vector<double> *xs,
                        std::vector<double> *ys)
 {
     if (!line || line->getNumPoints() < 2)
         return false;
-    xs->resize(size_t(line->getNumPoints()));
-    ys->resize(size_t(line->getNumPoints()));
+    xs->clear();
+    ys->clear();
+    xs->reserve(size_t(line->getNumPoints()));
+    ys->reserve(size_t(line->getNumPoints()));
     for (int i = 0; i < line->getNumPoints(); ++i) {
         double x = line->getX(i), y = line->getY(i);
         t.apply(&x, &y);
-        (*xs)[size_t(i)] = x;
-        (*ys)[size_t(i)] = y;
+        if (!geoDataPlace(x, y))
+            continue;
+        xs->push_back(x);
+        ys->push_back(y);
     }
-    return true;
+    return xs->size() >= 2;
 }
 
 void geoDataResetSource(SgPointDataSrc *source)
@@ -147,6 +159,8 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
             auto addPoint = [&](const OGRPoint *point) {
                 double x = point->getX(), y = point->getY();
                 transform.apply(&x, &y);
+                if (!geoDataPlace(x, y))
+                    return;
                 xs->push_back(x);
                 ys->push_back(y);
             };
@@ -160,7 +174,8 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
             }
         }
         if (fresh) {
-            auto *source = new SgVectorDataSrc(base, xs, "m", ys, "m", true, true, true, 0.0, false);
+            // No no-value mark: every point kept is a place.
+            auto *source = new SgVectorDataSrc(base, xs, "m", ys, "m", true, true, false, 0.0, false);
             list->append({tag, source, xs, ys});
         } else {
             ShapeSource &first = (*list)[0];
