@@ -1,5 +1,5 @@
-// Shapes and maps drawn from the GIS data list: series named by feature and part, exterior rings
-// only, points reprojected; caches rebuilt in place when the project's projection changes, with
+// Shapes and maps drawn from the GIS data list: series named by feature and part, polygons with
+// their holes, points reprojected; caches rebuilt in place when the project's projection changes, with
 // the viewers' remove/add protocol and its caption; broken files give the program's message.
 #include "geoData.h"
 #include "geoDataMapLoader.h"
@@ -10,13 +10,18 @@
 #include "pdmProject.h"
 #include "sgBrush.h"
 #include "sgPolygon.h"
+#include "sgPainter.h"
 #include "sgPolygonDataSrc.h"
 #include "sgSeries.h"
 #include "sgStyle.h"
+#include "sgTransformation.h"
+#include "shotFolder.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <cpl_string.h>
 #include <cmath>
@@ -52,16 +57,16 @@ bool geoTestNotANumber(const QString &shp)
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
-// A shape file of the given WKT geometries in SIRGAS 2000 (with the layer creation options); its
-// path, empty if OGR failed to write a feature.
+// A shape file of the given WKT geometries in SIRGAS 2000 or the given EPSG code (with the layer
+// creation options); its path, empty if OGR failed to write a feature.
 QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringList &wkts,
-                   const QStringList &options = {})
+                   const QStringList &options = {}, int epsg = 4674)
 {
     GDALAllRegister();
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
     driver->Delete(QFile::encodeName(path).constData());
     GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
-    OGRSpatialReference sirgas = spatialReferenceFromEpsg(4674);
+    OGRSpatialReference sirgas = spatialReferenceFromEpsg(epsg);
     CPLStringList layerOptions;
     for (const QString &option : options)
         layerOptions.AddString(option.toUtf8().constData());
@@ -100,10 +105,11 @@ struct Fixture
         setGeoDataWarningSink([this](const QString &, const QString &text) { warnings << text; });
     }
     ~Fixture() { setGeoDataWarningSink(nullptr); }
-    QString add(const QString &tag, const QString &file, int dataType, int geomType, const QString &style = QString())
+    QString add(const QString &tag, const QString &file, int dataType, int geomType, const QString &style = QString(),
+                int epsg = 4674)
     {
         registry.paths.insert(tag, file);
-        geo.addGeoData(dataType, tag, spatialReferenceToWkt(spatialReferenceFromEpsg(4674)), tag, {}, style, geomType,
+        geo.addGeoData(dataType, tag, spatialReferenceToWkt(spatialReferenceFromEpsg(epsg)), tag, {}, style, geomType,
                        QString(), QString());
         return tag;
     }
@@ -150,7 +156,8 @@ private slots:
     void seriesNames();
     void zeroAndNonFiniteCoordinates_data();
     void zeroAndNonFiniteCoordinates();
-    void exteriorRingOnlyAndStyle();
+    void ringsAndStyle();
+    void holesDrawn();
     void reprojectedInPlace();
     void fewerFeaturesResetSurplus();
     void viewerProtocol();
@@ -279,7 +286,7 @@ void TstGeoDataShapes::zeroAndNonFiniteCoordinates()
     qDeleteAll(series);
 }
 
-void TstGeoDataShapes::exteriorRingOnlyAndStyle()
+void TstGeoDataShapes::ringsAndStyle()
 {
     Fixture f;
     const QString path = writeShape(f.dir.filePath("p.shp"), wkbPolygon,
@@ -288,12 +295,91 @@ void TstGeoDataShapes::exteriorRingOnlyAndStyle()
     f.add("p", path, 0, 3);
     const QList<SgSeries *> series = f.geo.getSeries("p");
     QCOMPARE(series.size(), 1);
-    QCOMPARE(pointCount(series.first()), 5);
+    // The exterior ring, then the hole in the same polygon.
+    QCOMPARE(pointCount(series.first()), 9);
     auto *polygon = dynamic_cast<SgPolygon *>(series.first());
     QVERIFY(polygon);
     QVERIFY(!polygon->polygonSource()->isOpen());
+    QCOMPARE(polygon->polygonSource()->ringStarts(), std::vector<int>{5});
+    QVERIFY(polygon->containsValue(-41, -19));
+    QVERIFY(!polygon->containsValue(-43.3, -21.7));
     // The default polygon style: a translucent blue brush.
     QCOMPARE(int(series.first()->style()->brush()->alpha()), 75);
+    qDeleteAll(series);
+}
+
+// A multipolygon of a square with a 100 x 100 m hole and a triangle: three rings, fourteen
+// points, as OGR reads them; the hole is left unfilled, also after a reprojection.
+void TstGeoDataShapes::holesDrawn()
+{
+    Fixture f;
+    const int utm = 31983; // SIRGAS 2000 / UTM zone 23S
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(utm)));
+    const QString path = writeShape(
+        f.dir.filePath("h.shp"), wkbPolygon,
+        {"MULTIPOLYGON (((500000 7400000,500300 7400000,500300 7400300,500000 7400300,500000 7400000),"
+         "(500100 7400100,500100 7400200,500200 7400200,500200 7400100,500100 7400100)),"
+         "((500400 7400000,500500 7400000,500500 7400100,500400 7400000)))"},
+        {}, utm);
+    QVERIFY(!path.isEmpty());
+    f.add("h", path, 0, 3, QString(), utm);
+    const QList<SgSeries *> series = f.geo.getSeries("h");
+    QCOMPARE(namesOf(series), (QStringList{"h_1_0", "h_1_1"}));
+    auto *square = dynamic_cast<SgPolygon *>(series.at(0));
+    auto *triangle = dynamic_cast<SgPolygon *>(series.at(1));
+    QVERIFY(square && triangle);
+    QCOMPARE(pointCount(square) + pointCount(triangle), 14);
+    QCOMPARE(int(square->polygonSource()->ringStarts().size() + 1 + triangle->polygonSource()->ringStarts().size() + 1),
+             3);
+    // 1 px a metre, y upwards; the polygons' own style (a translucent blue fill).
+    auto draw = [&](QImage *image) {
+        QWidget widget;
+        widget.resize(600, 400);
+        SgPainter painter(&widget);
+        painter.setResolution(96, 96);
+        painter.begin();
+        painter.screenImage()->fill(Qt::white);
+        SgTransformation t;
+        t.setDeviceRect(0, 599, 0, 399);
+        t.setWorldWindow(499950, 500549, 7399950, 7400349);
+        painter.pushTransformation(&t);
+        for (SgSeries *one : series)
+            one->draw(&painter);
+        painter.popTransformation();
+        *image = *painter.screenImage();
+    };
+    QImage image;
+    draw(&image);
+    const TestShotFolder shots;
+    QVERIFY(image.save(shots.filePath(QStringLiteral("gisHoles.png"))));
+    // Device (x, y) of world (500000 + dx, 7400000 + dy): (50 + dx, 50 + dy) counted from the bottom.
+    auto at = [&](int dx, int dy) { return image.pixelColor(50 + dx, image.height() - 1 - (50 + dy)); };
+    QCOMPARE(at(150, 150), QColor(Qt::white)); // the hole
+    QCOMPARE(at(130, 170), QColor(Qt::white));
+    QVERIFY(at(50, 150) != QColor(Qt::white)); // the square around it
+    QVERIFY(at(250, 250) != QColor(Qt::white));
+    QVERIFY(at(480, 20) != QColor(Qt::white)); // the triangle
+    QCOMPARE(at(350, 150), QColor(Qt::white)); // between them
+    // Outlined: the hole's edges as the exterior's (a pen darker than the fill, within a pixel).
+    auto inked = [&](int dx, int dy) {
+        for (int k = -1; k <= 1; ++k)
+            if (at(dx + k, dy).red() < 0x90)
+                return true;
+        return false;
+    };
+    QVERIFY(inked(0, 150) && inked(300, 150));
+    QVERIFY(inked(100, 150) && inked(200, 150));
+    QVERIFY(!inked(150, 150) && !inked(50, 150));
+    QVERIFY(!square->containsValue(500150, 7400150));
+    QVERIFY(square->containsValue(500050, 7400150));
+    // No edge joins the exterior to the hole: the line between their first points stays clear.
+    QCOMPARE(at(50, 50), at(50, 150));
+    QCOMPARE(at(70, 70), at(50, 150));
+    // Reprojected in place, the rings stay rings.
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(4674)));
+    QCOMPARE(square->polygonSource()->ringStarts(), std::vector<int>{5});
+    QCOMPARE(square->polygonSource()->count(), 10);
+    QVERIFY(f.warnings.isEmpty());
     qDeleteAll(series);
 }
 

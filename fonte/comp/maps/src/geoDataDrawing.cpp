@@ -192,19 +192,40 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
     } else if (kind == 2 || kind == 3) {
         int position = 0;
         int number = 0;
-        auto addLine = [&](const OGRLineString *line, const std::string &name, bool open) {
+        // A line, or a polygon's rings (the exterior first, then its holes) in one source.
+        auto addRings = [&](const std::vector<const OGRLineString *> &lines, const std::string &name, bool open) {
             std::vector<double> xs, ys;
-            if (!geoDataLinePoints(line, transform, &xs, &ys))
-                return;
+            std::vector<int> starts;
+            for (size_t r = 0; r < lines.size(); ++r) {
+                std::vector<double> rx, ry;
+                // No exterior, no shape; a hole that is no line is not drawn.
+                if (!geoDataLinePoints(lines[r], transform, &rx, &ry)) {
+                    if (r == 0)
+                        return;
+                    continue;
+                }
+                if (r > 0)
+                    starts.push_back(int(xs.size()));
+                xs.insert(xs.end(), rx.begin(), rx.end());
+                ys.insert(ys.end(), ry.begin(), ry.end());
+            }
             if (fresh) {
                 auto *source = new SgPolygonDataSrc(name, xs, "m", ys, "m");
                 source->setOpen(open);
+                if (!starts.empty())
+                    source->setValues(xs, ys, starts);
                 list->append({QString::fromStdString(name), source});
             } else if (position < list->size()) {
                 if (auto *polygon = dynamic_cast<SgPolygonDataSrc *>(list->at(position).source))
-                    polygon->setValues(xs, ys);
+                    polygon->setValues(xs, ys, starts);
                 ++position;
             }
+        };
+        auto addPolygon = [&](const OGRPolygon *polygon, const std::string &name) {
+            std::vector<const OGRLineString *> rings{polygon->getExteriorRing()};
+            for (int i = 0; i < polygon->getNumInteriorRings(); ++i)
+                rings.push_back(polygon->getInteriorRing(i));
+            addRings(rings, name, false);
         };
         for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
             ++number;
@@ -219,11 +240,11 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
                 [&](const OGRGeometry *part, const std::string &name, int depth) {
                     switch (wkbFlatten(part->getGeometryType())) {
                     case wkbLineString:
-                        addLine(part->toLineString(), name, true);
+                        addRings({part->toLineString()}, name, true);
                         break;
                     case wkbPolygon:
                     case wkbTriangle:
-                        addLine(part->toPolygon()->getExteriorRing(), name, false);
+                        addPolygon(part->toPolygon(), name);
                         break;
                     case wkbMultiLineString:
                     case wkbMultiPolygon:
