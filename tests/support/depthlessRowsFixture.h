@@ -237,8 +237,17 @@ inline QList<DepthlessEdge> depthlessEdgeCases(bool withDeclaredGrid = true)
     DepthlessEdge offGrid{QStringLiteral("the null off the declared grid"), {1000, 1000.25, 1000.5}, 1000.25,
                           "STRT.M 1000 : start\nSTOP.M 1000.5 : stop\nSTEP.M 0.5 : step\n", {1000, 1000.5}, {10, 30}};
     offGrid.lasOnly = true;
+    // One row at the null: the depth STRT and STOP declare (a log of one sample from the surface,
+    // STEP 0 as one-row files write it), or no depth where they declare another.
+    DepthlessEdge oneRow{QStringLiteral("one row at the null, STRT = STOP"), {0}, 0,
+                         "STRT.M 0 : start\nSTOP.M 0 : stop\nSTEP.M 0 : step\n", {0}, {10}};
+    DepthlessEdge oneRowStep{QStringLiteral("one row at the null, STRT = STOP, a STEP"), {1000}, 1000,
+                             "STRT.M 1000 : start\nSTOP.M 1000 : stop\nSTEP.M 0.5 : step\n", {1000}, {10}};
+    DepthlessEdge oneRowOff{QStringLiteral("one row at the null, STRT another depth"), {0}, 0,
+                            "STRT.M 5 : start\nSTOP.M 5 : stop\nSTEP.M 0 : step\n", {}, {10}};
+    oneRow.lasOnly = oneRowStep.lasOnly = oneRowOff.lasOnly = true;
     if (withDeclaredGrid)
-        edges.append(offGrid);
+        edges << offGrid << oneRow << oneRowStep << oneRowOff;
     return edges;
 }
 
