@@ -365,12 +365,14 @@ void TstGeoDataMapLoader::reprojected()
 
 void TstGeoDataMapLoader::polarStereographicInLatitudes_data()
 {
-    QTest::addColumn<double>("left"); // = -top: the grid's corner, in metres from the pole
+    QTest::addColumn<double>("left"); // the grid's top left corner, in metres from the pole
+    QTest::addColumn<double>("top");
     QTest::addColumn<double>("pixel");
     QTest::addColumn<int>("side");
-    QTest::addColumn<double>("northmost"); // the latitude of the grid's corners
-    QTest::newRow("centred on the pole") << -2750000.0 << 5500.0 << 1000 << -55.27;
-    QTest::newRow("the pole off the centre") << -3333000.0 << 32000.0 << 208 << -48.46;
+    QTest::addColumn<double>("northmost"); // the latitude of the corner farthest from the pole
+    QTest::newRow("centred on the pole") << -2750000.0 << 2750000.0 << 5500.0 << 1000 << -55.27;
+    QTest::newRow("the pole off the centre") << -3333000.0 << 3333000.0 << 32000.0 << 208 << -48.46;
+    QTest::newRow("the pole near a corner") << -2000000.0 << 500000.0 << 40000.0 << 60 << -65.0;
 }
 
 // An Antarctic grid in polar stereographic (EPSG:3031) over the pole, shown in latitudes and
@@ -380,13 +382,14 @@ void TstGeoDataMapLoader::polarStereographicInLatitudes_data()
 void TstGeoDataMapLoader::polarStereographicInLatitudes()
 {
     QFETCH(double, left);
+    QFETCH(double, top);
     QFETCH(double, pixel);
     QFETCH(int, side);
     QFETCH(double, northmost);
     Warnings warnings;
     GisRaster raster;
     raster.width = raster.height = side;
-    const double transform[6] = {left, pixel, 0, -left, 0, -pixel};
+    const double transform[6] = {left, pixel, 0, top, 0, -pixel};
     std::copy(transform, transform + 6, raster.transform);
     raster.wkt = wktOf(3031);
     raster.value = [](int, int x, int y) { return 100.0 + x + y; };
@@ -400,8 +403,19 @@ void TstGeoDataMapLoader::polarStereographicInLatitudes()
     QVERIFY(loader.reprojected());
     double x0, x1, y0, y1;
     QVERIFY(loader.displayedExtent(&x0, &x1, &y0, &y1));
-    QVERIFY2(x0 < -179.9 && x1 > 179.9 && y0 < -89 && y0 >= -90.5 && qAbs(y1 - northmost) < 0.1,
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(x0).arg(x1).arg(y0).arg(y1)));
+    // The pole within the copy's last row.
+    double pixelHeight = 0;
+    {
+        GDALDataset *copy = static_cast<GDALDataset *>(
+            GDALOpen(QFile::encodeName(loader.displayedPath()).constData(), GA_ReadOnly));
+        QVERIFY(copy);
+        double copyTransform[6];
+        QVERIFY(copy->GetGeoTransform(copyTransform) == CE_None);
+        pixelHeight = -copyTransform[5];
+        GDALClose(copy);
+    }
+    QVERIFY2(x0 < -179.9 && x1 > 179.9 && y0 - pixelHeight < -90 && y0 >= -90 && qAbs(y1 - northmost) < 0.1,
+             qPrintable(QStringLiteral("%1 %2 %3 %4 (%5 a row)").arg(x0).arg(x1).arg(y0).arg(y1).arg(pixelHeight)));
 }
 
 void TstGeoDataMapLoader::refusedAndBroken_data()
