@@ -270,9 +270,10 @@ void TstGeoDataShapes::zeroAndNonFiniteCoordinates()
     QFETCH(QList<int>, counts);
     QFETCH(QList<double>, extent);
     Fixture f;
-    const QString path = writeShape(f.dir.filePath("z.shp"), OGRwkbGeometryType(type), wkts);
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(4326)));
+    const QString path = writeShape(f.dir.filePath("z.shp"), OGRwkbGeometryType(type), wkts, {}, 4326);
     QVERIFY(!path.isEmpty());
-    f.add("z", path, 0, type == int(wkbPolygon) ? 3 : type == int(wkbLineString) ? 2 : 1);
+    f.add("z", path, 0, type == int(wkbPolygon) ? 3 : type == int(wkbLineString) ? 2 : 1, QString(), 4326);
     const QList<SgSeries *> series = f.geo.getSeries("z");
     QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join('\n')));
     QCOMPARE(series.size(), counts.size());
