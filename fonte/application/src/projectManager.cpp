@@ -6,6 +6,7 @@
 #include "luaVariant.h"
 #include "pdmDataManager.h"
 #include "pdmSemanticManager.h"
+#include "pdmdbSQLite.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "pdmuUndoManager.h"
@@ -64,6 +65,23 @@ bool projectManagerFileBlocked(const QString &projectFile, const QString &dataDi
 #endif
     return QFileInfo(file).isDir() || file.compare(dir, sensitivity) == 0
         || file.startsWith(dir + QLatin1Char('/'), sensitivity);
+}
+
+// A file put in place (renamed, created) lasts a power cut once its folder is synced; so does a
+// data folder once the folder above it is. Each folder once.
+bool projectManagerSyncFolders(const QStringList &paths)
+{
+    QStringList folders;
+    for (const QString &path : paths) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        if (!PdmDbSQLite::syncToDisk(folder))
+            return false;
+    }
+    return true;
 }
 
 }
@@ -150,7 +168,8 @@ bool ProjectManager::createProjectFile(const QString &file, const QMap<QString, 
     CALL_STACK_SCOPE("ProjectManager::createProjectFile");
     QSaveFile out(file);
     const QByteArray bytes = projectFileText(parameters).toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()
+        || !projectManagerSyncFolders({file})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(file));
         return false;
     }
@@ -251,7 +270,8 @@ bool ProjectManager::newProject(const QString &projectFile, const QMap<QString, 
         discard(project, dao);
         return false;
     }
-    if (!setupProjectComponents(project, dao, true, message)
+    // The data folder's entry on disk before the project file names it.
+    if (!setupProjectComponents(project, dao, true, message) || !projectManagerSyncFolders({dao->dataDir()})
         || !createProjectFile(projectFile, params, message)) {
         QString removeError;
         if (!dao->removeCreatedStorage(&removeError))
@@ -457,9 +477,14 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
         return takeBack();
     }
     // A project file that cannot be put in place takes the copy back: the project stays on its
-    // own files, modified, and no new database is left without its project file.
-    if (!projectOut.commit()) {
+    // own files, modified, and no new database is left without its project file. Done only
+    // once the new folder and the project file are on disk: a power cut after keeps them.
+    const bool folderOnDisk = projectManagerSyncFolders({newDir});
+    const bool committed = folderOnDisk && projectOut.commit();
+    if (!committed || !projectManagerSyncFolders({projectFile})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        if (committed)
+            QFile::remove(projectFile);
         QString removeError;
         if (!dao->undoCreateAndSave(m_projectDAO, &removeError))
             message += QLatin1Char('\n') + removeError;

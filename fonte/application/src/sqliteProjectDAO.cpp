@@ -308,6 +308,9 @@ void SQLiteProjectDAO::createAndSaveCompleted()
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSaveCompleted");
     removeSaveAsMarker();
+    // A marker back after a power cut would let a later save as onto this name take the
+    // complete project for its own leftovers.
+    PdmDbSQLite::syncToDisk(dbDir);
 }
 
 QString SQLiteProjectDAO::readOnlyReason() const
@@ -497,7 +500,13 @@ bool SQLiteProjectDAO::backupBeforeUpdate(QString *error)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("-%1").arg(n) + suffix;
     QString copyError;
-    if (!sqliteProjectDAOCopyOpen(db, dbFileName, target, &copyError)) {
+    // On disk, its name too, before the conversion changes the file in place.
+    const bool copied = sqliteProjectDAOCopyOpen(db, dbFileName, target, &copyError);
+    if (copied && !PdmDbSQLite::syncToDisk(info.absolutePath())) {
+        QFile::remove(target);
+        copyError = tr("a cópia não pôde ser gravada no disco");
+    }
+    if (!copied || !copyError.isEmpty()) {
         *error = tr("Erro criando cópia de segurança %1 antes da atualização:\n%2")
                      .arg(sqliteProjectDAONative(target), copyError);
         return false;

@@ -1,0 +1,185 @@
+// What the disk keeps of a project and who may write it: a save that said it was done survives a
+// power cut at any moment after; the database file is written by one window however it is
+// reached (hard link, another name); a lock of another machine is judged by what it says; a save
+// as that failed twice over leaves nothing that blocks its retry.
+#include <QTest>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include "applicationBody.h"
+#include "pdmfmAppFolders.h"
+#include "powerCutDisk.h"
+#include "projectStoreFixture.h"
+#include "projectWarning.h"
+#include "settingsSandbox.h"
+
+class TstProjectStoreOnDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void savedSurvivesAPowerCut_data();
+    void savedSurvivesAPowerCut();
+
+private:
+    std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
+    // A saved, closed project with one logged well at dir/name.zrn.
+    QString makeProject(const QString &name);
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    // What the project file reads as: its wells' contents, or why it did not open.
+    QString contentsOf(const QString &projectFile);
+
+    TestSettingsSandbox m_sandbox;
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_warnings;
+};
+
+void TstProjectStoreOnDisk::initTestCase()
+{
+    installWarningSinks();
+    QVERIFY(m_sandbox.holdsStore());
+}
+
+void TstProjectStoreOnDisk::init()
+{
+    QSettings().clear();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_warnings.clear();
+    projectSetWarningSink([this](const QString &title, const QString &text) { m_warnings << title + '|' + text; });
+}
+
+void TstProjectStoreOnDisk::cleanup()
+{
+    PowerCutDisk::instance().disarm();
+    installWarningSinks();
+}
+
+QString TstProjectStoreOnDisk::makeProject(const QString &name)
+{
+    auto manager = makeManager();
+    const QString file = path(name + QStringLiteral(".zrn"));
+    QString message;
+    if (!manager->newProject(file, projectStoreParameters(name), message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    projectStoreAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
+    if (!manager->saveProject(message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    manager->closeProject(true);
+    return file;
+}
+
+QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile)
+{
+    if (!QFileInfo::exists(projectFile))
+        return QStringLiteral("none");
+    auto reader = makeManager();
+    QString message;
+    if (!reader->openProject(projectFile, message))
+        return QStringLiteral("refused: ") + message;
+    const QString contents = projectStoreContents(reader->project());
+    reader->closeProject(true);
+    return contents;
+}
+
+// A power cut keeps only what was synced. Every image of the disk that a cut can leave during a
+// save opens as the project before or after it, never a mix; every image left after the save
+// said it was done opens as the project after it (the journal's removal on disk included: a
+// journal left there would roll the saved file back at the next open). A save as: before it is
+// done the new project is not there or complete, after it it is there (its folder and its
+// project file on disk), and the old project is as it was throughout.
+void TstProjectStoreOnDisk::savedSurvivesAPowerCut_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("save") << false;
+    QTest::newRow("save as") << true;
+}
+
+void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
+{
+    QFETCH(bool, saveAs);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    const QString before = projectStoreContents(manager->project());
+    // A stored row changed and a new well with its data.
+    manager->project()->pdmProject()->wells().first().data()->setName(QStringLiteral("7-ABC-1A-RJS"));
+    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
+    const QString after = projectStoreContents(manager->project());
+    QVERIFY(before != after);
+
+    const QString root = m_dir->path();
+
+    ::sync();
+    PowerCutDisk::instance().arm(root);
+    const bool saved = saveAs ? manager->saveProjectAs(root + QStringLiteral("/Copia.zrn"),
+                                                        projectStoreParameters(QStringLiteral("Copia")), message)
+                              : manager->saveProject(message);
+    const PowerCutDisk::Point done = PowerCutDisk::instance().now(QStringLiteral("the save said it was done"));
+    PowerCutDisk::instance().disarm();
+    QVERIFY2(saved, qPrintable(message));
+    manager->closeProject(true);
+
+    QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
+    QVERIFY2(points.size() > 1, "the save synced nothing");
+    points << done;
+    QStringList table;
+    QStringList wrong;
+    QHash<QByteArray, QString> seen;
+    for (int k = 0; k < points.size(); ++k) {
+        PowerCutDisk::Point point = points.at(k);
+        // After a power cut the machine starts again: a lock of before is nobody's (its boot
+        // differs; tested apart).
+        for (const QString &name : point.files.keys()) {
+            if (name.endsWith(QStringLiteral(".lock")))
+                point.files.remove(name);
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (auto it = point.files.constBegin(); it != point.files.constEnd(); ++it)
+            hash.addData(it.key().toUtf8() + '\0' + QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
+        const QByteArray key = hash.result();
+        QString outcome = seen.value(key);
+        if (outcome.isEmpty()) {
+            const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
+            QVERIFY(PowerCutDisk::write(point, image));
+            const QString old = contentsOf(image + QStringLiteral("/Bacia.zrn"));
+            const QString copy = saveAs ? contentsOf(image + QStringLiteral("/Copia.zrn")) : QString();
+            const QString now = saveAs ? copy : old;
+            outcome = now == after ? QStringLiteral("new") : now == before ? QStringLiteral("old")
+                      : now == QLatin1String("none") ? QStringLiteral("none") : QStringLiteral("mixed: ") + now;
+            // A save as never touches the project it copies.
+            if (saveAs && old != before)
+                outcome += QStringLiteral(", the old project reads ") + old;
+            seen.insert(key, outcome);
+        }
+        const bool last = k == points.size() - 1;
+        const QStringList allowed = last ? QStringList{QStringLiteral("new")}
+                                    : saveAs ? QStringList{QStringLiteral("none"), QStringLiteral("new")}
+                                             : QStringList{QStringLiteral("old"), QStringLiteral("new")};
+        const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
+        table << row;
+        if (!allowed.contains(outcome))
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> image opens as\n") + table.join('\n')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+QTEST_MAIN(TstProjectStoreOnDisk)
+#include "tst_projectStoreOnDisk.moc"
