@@ -4,10 +4,12 @@
 // as that failed twice over leaves nothing that blocks its retry.
 #include <QTest>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -19,6 +21,34 @@
 #include "projectWarning.h"
 #include "settingsSandbox.h"
 
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The program run again as another window: "--hold <project file>" opens the project, says
+// "ready" (or why not) and keeps it open until its input ends; "--try <project file>" says what
+// the open told and exits 0 when it was refused.
+int tstOdChild(const QByteArray &mode, const QString &projectFile)
+{
+    TestSettingsSandbox sandbox;
+    PdmfmAppFolders folders;
+    installWarningSinks();
+    auto manager = projectStoreManager(&folders);
+    QString message;
+    const bool opened = manager->openProject(projectFile, message);
+    std::printf("%s\n", opened ? "ready" : qPrintable(QStringLiteral("refused: ") + message));
+    std::fflush(stdout);
+    if (mode == "--try")
+        return opened ? 1 : 0;
+    while (std::getchar() != EOF) {
+    }
+    manager->closeProject(true);
+    return 0;
+}
+
+}
+
 class TstProjectStoreOnDisk : public QObject
 {
     Q_OBJECT
@@ -29,6 +59,8 @@ private slots:
     void cleanup();
     void savedSurvivesAPowerCut_data();
     void savedSurvivesAPowerCut();
+    void oneWriterPerFile_data();
+    void oneWriterPerFile();
 
 private:
     std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
@@ -181,5 +213,83 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
-QTEST_MAIN(TstProjectStoreOnDisk)
+// A hard link in another folder (a snapshot made with cp -al or rsync --link-dest, a copy made
+// with ln) is the same file: while one window has the project open for writing, a second one is
+// refused through the link, in this program or another, and told why; the first saves on.
+void TstProjectStoreOnDisk::oneWriterPerFile_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("this program, both windows") << "here" << "here";
+    QTest::newRow("another program holds it") << "child" << "here";
+    QTest::newRow("another program tries") << "here" << "child";
+}
+
+void TstProjectStoreOnDisk::oneWriterPerFile()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, second);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    QVERIFY(QDir().mkdir(path(QStringLiteral("Instantaneo"))));
+    const QString link = path(QStringLiteral("Instantaneo/Bacia.zdb"));
+    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("Bacia/Bacia.zdb"))).constData(),
+                    QFile::encodeName(link).constData()),
+             0);
+    QMap<QString, QString> linked = projectStoreParameters(QStringLiteral("Instantaneo"));
+    linked.insert(QStringLiteral("dbFileName"), QStringLiteral("./Instantaneo/Bacia.zdb"));
+    const QString linkProject = path(QStringLiteral("Instantaneo.zrn"));
+    QString message;
+    QVERIFY(makeManager()->createProjectFile(linkProject, linked, message));
+
+    const QString program = QCoreApplication::applicationFilePath();
+    auto first = makeManager();
+    QProcess child;
+    if (holder == QLatin1String("here")) {
+        QVERIFY2(first->openProject(file, message), qPrintable(message));
+    } else {
+        child.start(program, {QStringLiteral("--hold"), file});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(60000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+    }
+    QString got;
+    if (second == QLatin1String("here")) {
+        auto other = makeManager();
+        QVERIFY2(!other->openProject(linkProject, got), "the project was opened for writing through a hard link");
+        QVERIFY(!other->project());
+    } else {
+        QProcess tries;
+        tries.start(program, {QStringLiteral("--try"), linkProject});
+        QVERIFY(tries.waitForFinished(60000));
+        got = QString::fromUtf8(tries.readAllStandardOutput()).trimmed();
+        QVERIFY2(tries.exitCode() == 0, qPrintable(got));
+    }
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(got.contains(QDir::toNativeSeparators(link)) && got.contains(QStringLiteral("outro caminho")),
+             qPrintable(got));
+    if (holder == QLatin1String("here")) {
+        projectStoreAddWell(first->project(), QStringLiteral("9-NEW-2-RJS"));
+        QVERIFY2(first->saveProject(message), qPrintable(message));
+        first->closeProject(true);
+    } else {
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(60000));
+    }
+    // Once the first window let it go, the link opens.
+    auto after = makeManager();
+    QVERIFY2(after->openProject(linkProject, message), qPrintable(message));
+    QCOMPARE(after->project()->pdmProject()->wells().size(), holder == QLatin1String("here") ? 2 : 1);
+    after->closeProject(true);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 3 && (qstrcmp(argv[1], "--hold") == 0 || qstrcmp(argv[1], "--try") == 0))
+        return tstOdChild(argv[1], QString::fromLocal8Bit(argv[2]));
+    TstProjectStoreOnDisk test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_projectStoreOnDisk.moc"
