@@ -18,8 +18,12 @@
 #include "pdmfmAppFolders.h"
 #include "powerCutDisk.h"
 #include "projectStoreFixture.h"
+#include "projectLockFile.h"
 #include "projectWarning.h"
 #include "settingsSandbox.h"
+#include "shotFolder.h"
+
+#include <QMessageBox>
 
 #include <cstdio>
 #include <unistd.h>
@@ -61,6 +65,8 @@ private slots:
     void savedSurvivesAPowerCut();
     void oneWriterPerFile_data();
     void oneWriterPerFile();
+    void lockOfAnotherMachine_data();
+    void lockOfAnotherMachine();
 
 private:
     std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
@@ -268,6 +274,15 @@ void TstProjectStoreOnDisk::oneWriterPerFile()
     qInfo("%s", qPrintable(got));
     QVERIFY2(got.contains(QDir::toNativeSeparators(link)) && got.contains(QStringLiteral("outro caminho")),
              qPrintable(got));
+    if (holder == second) {
+        // The box the document manager shows for it, for a look by eye.
+        TestShotFolder shots;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Erro abrindo projeto"),
+                        QDir::toNativeSeparators(linkProject) + QLatin1Char('\n') + got, QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.grab().save(shots.filePath(QStringLiteral("projectLockHardLink.png"))));
+    }
     if (holder == QLatin1String("here")) {
         projectStoreAddWell(first->project(), QStringLiteral("9-NEW-2-RJS"));
         QVERIFY2(first->saveProject(message), qPrintable(message));
@@ -281,6 +296,87 @@ void TstProjectStoreOnDisk::oneWriterPerFile()
     QVERIFY2(after->openProject(linkProject, message), qPrintable(message));
     QCOMPARE(after->project()->pdmProject()->wells().size(), holder == QLatin1String("here") ? 2 : 1);
     after->closeProject(true);
+}
+
+// A lock in today's form. One of another machine is held for what it says, whatever identity it
+// recorded for the file (device numbers are each machine's own: on a shared folder the same file
+// has other numbers there); only a lock of this machine is compared with the file, and taken over
+// when its program is gone, it was written before this machine last started, or it names another
+// file (a copied folder).
+void TstProjectStoreOnDisk::lockOfAnotherMachine_data()
+{
+    QTest::addColumn<bool>("thisMachine");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("another machine, its own numbers for the file") << false << "other" << "running" << false;
+    QTest::newRow("another machine, the same numbers") << false << "same" << "running" << false;
+    QTest::newRow("another machine, no identity yet") << false << "none" << "running" << false;
+    QTest::newRow("another machine, an id that runs here") << false << "other" << "here" << false;
+    QTest::newRow("this machine, program gone") << true << "same" << "gone" << true;
+    QTest::newRow("this machine, before it last started") << true << "same" << "earlier boot" << true;
+    QTest::newRow("this machine, another file (copied folder)") << true << "other" << "here" << true;
+    QTest::newRow("this machine, program running") << true << "same" << "here" << false;
+}
+
+void TstProjectStoreOnDisk::lockOfAnotherMachine()
+{
+    QFETCH(bool, thisMachine);
+    QFETCH(QString, identity);
+    QFETCH(QString, process);
+    QFETCH(bool, opens);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    const QString lockFile = db + QStringLiteral(".lock");
+    const QByteArray own = ProjectLockFile::identityOf(db);
+    QVERIFY(!own.isEmpty());
+    const QByteArray recorded = identity == QLatin1String("same") ? own
+                                : identity == QLatin1String("none") ? QByteArray()
+                                                                     : QByteArray("2049:") + own.split(':').last() + "7";
+    const QString host = thisMachine ? QSysInfo::machineHostName() : QStringLiteral("estacao-07.campo");
+    const QByteArray machine = thisMachine ? QSysInfo::machineUniqueId() : QByteArray("5d0c7a1e9b3f4c2aa1b2c3d4e5f60718");
+    const QByteArray boot = thisMachine && process != QLatin1String("earlier boot")
+                                ? QSysInfo::bootUniqueId()
+                                : QByteArray("0b5e7f00-1111-4222-8333-944455556666");
+    const qint64 pid = process == QLatin1String("gone") ? projectStoreDeadPid()
+                       : process == QLatin1String("running") ? 4242
+                                                              : qint64(QCoreApplication::applicationPid());
+    QVERIFY(projectStoreWriteLock(lockFile, pid, host, machine, boot, recorded));
+    const auto hashOf = [](const QString &name) {
+        QFile in(name);
+        return in.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256)
+                                            : QByteArray();
+    };
+    const QByteArray before = hashOf(db);
+
+    auto manager = makeManager();
+    QString got;
+    const bool opened = manager->openProject(file, got);
+    QCOMPARE(opened, opens);
+    if (opened) {
+        // Taken over: the lock is this window's now.
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+        manager->closeProject(true);
+        return;
+    }
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(got.contains(QDir::toNativeSeparators(db)) && got.contains(host), qPrintable(got));
+    // Only a lock of another machine is for the user to judge: the message names the file.
+    QCOMPARE(got.contains(QDir::toNativeSeparators(lockFile)), !thisMachine);
+    QVERIFY(QFile::exists(lockFile));
+    QCOMPARE(hashOf(db), before);
+    if (!thisMachine && identity == QLatin1String("other") && process == QLatin1String("running")) {
+        // The box the document manager shows for it, for a look by eye.
+        TestShotFolder shots;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Erro abrindo projeto"),
+                        QDir::toNativeSeparators(file) + QLatin1Char('\n') + got, QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.grab().save(shots.filePath(QStringLiteral("projectLockOtherMachine.png"))));
+    }
 }
 
 int main(int argc, char *argv[])

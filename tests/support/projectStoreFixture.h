@@ -14,11 +14,14 @@
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
 
+#include <QFile>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 inline QMap<QString, QString> projectStoreParameters(const QString &base)
 {
@@ -87,6 +90,30 @@ inline QString projectStoreContents(Project *project)
     }
     wells.sort();
     return wells.join(QLatin1Char(';'));
+}
+
+// A process id that no process has: a child that ended and was reaped.
+inline qint64 projectStoreDeadPid()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// A lock file as today's program writes it: process, program, host, machine, boot, and the
+// database file's identity ("device:inode", empty for none).
+inline bool projectStoreWriteLock(const QString &lockFile, qint64 pid, const QString &host, const QByteArray &machine,
+                                  const QByteArray &boot, const QByteArray &identity)
+{
+    QFile file(lockFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray text = QByteArray::number(pid) + '\n' + QByteArrayLiteral("Zorna") + '\n' + host.toUtf8() + '\n'
+                            + machine + '\n' + boot + '\n' + "file " + identity + '\n';
+    return file.write(text) == text.size();
 }
 
 #endif

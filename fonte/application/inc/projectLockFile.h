@@ -11,7 +11,9 @@
 // (device and inode). A lock is judged by what it names: one whose program is gone on this
 // machine, one written before this machine last started, or one naming another file (the lock
 // of a copied folder) is not held; a lock in the folder that names this very file under another
-// name (the database renamed while open) is. What cannot be read is told with the file to remove.
+// name (the database renamed while open) is. The identity is compared only in a lock of this
+// machine (device numbers are each machine's own): a lock of another machine is held for what it
+// says. What cannot be read is told with the file to remove.
 // Beside the file, the lock holds an advisory lock of the system on the database file itself (an
 // open file description lock on one byte SQLite never locks), which follows the file however it
 // is reached: a hard link in another folder, a bind mount, another name. The lock file says who

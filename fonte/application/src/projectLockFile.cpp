@@ -234,6 +234,16 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
     ProjectLockInfo info;
     if (!file.isFile() || !projectLockRead(lockFile, &info))
         return sameName ? Damaged : Free;
+    const bool local = info.host.isEmpty() || info.host == QSysInfo::machineHostName()
+                       || (!info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId());
+    // Device numbers are this machine's own: the identity another machine recorded for the
+    // file (on a shared folder) says nothing here, and its lock is judged by what it says.
+    if (!local) {
+        if (!sameName)
+            return Free;
+        *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
+        return Live;
+    }
     // A lock naming another file is not this database's (the lock of a copied folder); one
     // naming none (an older program's, or taken before the file existed) is judged by its name.
     if (info.identity.isEmpty() || m_identity.isEmpty()) {
@@ -242,15 +252,11 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
     } else if (info.identity != m_identity) {
         return sameName ? Stale : Free;
     }
-    const bool local = info.host.isEmpty() || info.host == QSysInfo::machineHostName()
-                       || (!info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId());
-    if (local) {
-        // Written before this machine last started, or by a program that is gone.
-        if (!info.boot.isEmpty() && info.boot != QSysInfo::bootUniqueId())
-            return Stale;
-        if (!projectLockProcessRuns(info.pid))
-            return Stale;
-    }
+    // Written before this machine last started, or by a program that is gone.
+    if (!info.boot.isEmpty() && info.boot != QSysInfo::bootUniqueId())
+        return Stale;
+    if (!projectLockProcessRuns(info.pid))
+        return Stale;
     *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
     return Live;
 }
