@@ -5400,6 +5400,10 @@ Do you want to delete it?</translation>
         <source>a cópia não pôde ser gravada no disco</source>
         <translation>the copy could not be written to the disk</translation>
     </message>
+    <message>
+        <source>Erro removendo arquivo %1</source>
+        <translation>Error removing the file %1</translation>
+    </message>
 </context>
 <context>
     <name>SaveAsOptionsDlg</name>

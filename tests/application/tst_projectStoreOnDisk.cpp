@@ -25,8 +25,32 @@
 
 #include <QMessageBox>
 
+#include <cerrno>
 #include <cstdio>
+#include <dlfcn.h>
 #include <unistd.h>
+
+namespace {
+
+// The unlink of the test program: fails the next `failures` removals of a journal with EIO (the
+// later ones go through), as a disk that errs now and then.
+int tstOdJournalUnlinkFailures = 0;
+QStringList tstOdFailedUnlinks;
+
+}
+
+extern "C" int unlink(const char *path)
+{
+    using Unlink = int (*)(const char *);
+    static const Unlink real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
+    if (tstOdJournalUnlinkFailures > 0 && QByteArray(path).endsWith("-journal")) {
+        --tstOdJournalUnlinkFailures;
+        tstOdFailedUnlinks << QFile::decodeName(path);
+        errno = EIO;
+        return -1;
+    }
+    return real(path);
+}
 
 namespace {
 
@@ -67,6 +91,8 @@ private slots:
     void oneWriterPerFile();
     void lockOfAnotherMachine_data();
     void lockOfAnotherMachine();
+    void failedSaveAsLeavesNoBlock_data();
+    void failedSaveAsLeavesNoBlock();
 
 private:
     std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
@@ -377,6 +403,67 @@ void TstProjectStoreOnDisk::lockOfAnotherMachine()
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(box.grab().save(shots.filePath(QStringLiteral("projectLockOtherMachine.png"))));
     }
+}
+
+// A save as that fails, and whose clean-up fails too (the journal of the new database cannot be
+// removed), leaves nothing that blocks a later save as onto that name, in this window or another:
+// what it left is its own and is taken over. What could not be removed is named.
+void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("otherWindow");
+    QTest::newRow("first unlink of the journal fails, retry here") << 1 << false;
+    QTest::newRow("first unlink of the journal fails, retry in another window") << 1 << true;
+    QTest::newRow("every unlink of the journal fails, retry here") << 1000 << false;
+    QTest::newRow("every unlink of the journal fails, retry in another window") << 1000 << true;
+}
+
+void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock()
+{
+    QFETCH(int, failures);
+    QFETCH(bool, otherWindow);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString copy = path(QStringLiteral("Copia.zrn"));
+    const QString copyDb = path(QStringLiteral("Copia/Copia.zdb"));
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
+    tstOdFailedUnlinks.clear();
+    tstOdJournalUnlinkFailures = failures;
+    const bool saved = manager->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message);
+    tstOdJournalUnlinkFailures = 0;
+    QVERIFY2(!tstOdFailedUnlinks.isEmpty(), "no journal was removed");
+    QVERIFY2(!saved, "the save as went through a failed removal of its journal");
+    qInfo("%s", qPrintable(message));
+    QVERIFY(!QFile::exists(copy));
+    const QString failure = message;
+    const QString journal = copyDb + QStringLiteral("-journal");
+    const bool journalLeft = QFile::exists(journal);
+    // The project stays on its own files, with its change.
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+
+    std::unique_ptr<ProjectManager> retry;
+    ProjectManager *retrying = manager.get();
+    if (otherWindow) {
+        manager->closeProject(true);
+        retry = makeManager();
+        QVERIFY2(retry->openProject(file, message), qPrintable(message));
+        projectStoreAddWell(retry->project(), QStringLiteral("9-NEW-2-RJS"));
+        retrying = retry.get();
+    }
+    QVERIFY2(retrying->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message), qPrintable(message));
+    retrying->closeProject(true);
+    auto reader = makeManager();
+    QVERIFY2(reader->openProject(copy, message), qPrintable(message));
+    QCOMPARE(reader->project()->pdmProject()->wells().size(), 2);
+    reader->closeProject(true);
+    QStringList left = QDir(path(QStringLiteral("Copia"))).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{QStringLiteral("Copia.zdb")});
+    // What the failed save as could not remove was named.
+    if (journalLeft)
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(journal)), qPrintable(failure));
 }
 
 int main(int argc, char *argv[])
