@@ -21,6 +21,7 @@
 #include "projectLockFile.h"
 #include "projectWarning.h"
 #include "settingsSandbox.h"
+#include "modalAnswerer.h"
 #include "shotFolder.h"
 
 #include <QMessageBox>
@@ -89,6 +90,8 @@ private slots:
     void savedSurvivesAPowerCut();
     void oneWriterPerFile_data();
     void oneWriterPerFile();
+    void newFilesAreLockedToo_data();
+    void newFilesAreLockedToo();
     void lockOfAnotherMachine_data();
     void lockOfAnotherMachine();
     void failedSaveAsLeavesNoBlock_data();
@@ -322,6 +325,55 @@ void TstProjectStoreOnDisk::oneWriterPerFile()
     QVERIFY2(after->openProject(linkProject, message), qPrintable(message));
     QCOMPARE(after->project()->pdmProject()->wells().size(), holder == QLatin1String("here") ? 2 : 1);
     after->closeProject(true);
+}
+
+// A database the window made (a new project over an old file, a save as) is locked as the file it
+// is now, not the one that was at its place: a hard link to it elsewhere is refused.
+void TstProjectStoreOnDisk::newFilesAreLockedToo_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::newRow("new project over an old database") << "new";
+    QTest::newRow("save as") << "saveAs";
+}
+
+void TstProjectStoreOnDisk::newFilesAreLockedToo()
+{
+    QFETCH(QString, made);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto holder = makeManager();
+    QString message;
+    QString db;
+    if (made == QLatin1String("new")) {
+        ModalAnswerer boxes;
+        boxes.push(QMessageBox::Yes);
+        QVERIFY2(holder->newProject(path(QStringLiteral("Nova.zrn")), projectStoreParameters(QStringLiteral("Bacia")),
+                                    message),
+                 qPrintable(message));
+        QVERIFY2(holder->saveProject(message), qPrintable(message));
+        db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    } else {
+        QVERIFY2(holder->openProject(file, message), qPrintable(message));
+        QVERIFY2(holder->saveProjectAs(path(QStringLiteral("Copia.zrn")), projectStoreParameters(QStringLiteral("Copia")),
+                                       message),
+                 qPrintable(message));
+        db = path(QStringLiteral("Copia/Copia.zdb"));
+    }
+    QVERIFY(QDir().mkdir(path(QStringLiteral("Instantaneo"))));
+    QCOMPARE(::link(QFile::encodeName(db).constData(), QFile::encodeName(path(QStringLiteral("Instantaneo/Base.zdb"))).constData()),
+             0);
+    QMap<QString, QString> linked = projectStoreParameters(QStringLiteral("Instantaneo"));
+    linked.insert(QStringLiteral("dbFileName"), QStringLiteral("./Instantaneo/Base.zdb"));
+    QVERIFY(holder->createProjectFile(path(QStringLiteral("Instantaneo.zrn")), linked, message));
+    auto second = makeManager();
+    // By its own name the lock file says who: it names the file that is there now.
+    const QString own = made == QLatin1String("new") ? path(QStringLiteral("Nova.zrn")) : path(QStringLiteral("Copia.zrn"));
+    QVERIFY2(!second->openProject(own, message), "a database made by a window opened for writing in a second one");
+    QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+    QVERIFY2(!second->openProject(path(QStringLiteral("Instantaneo.zrn")), message),
+             "a database made by a window opened for writing through a hard link");
+    QVERIFY2(message.contains(QStringLiteral("outro caminho")), qPrintable(message));
+    holder->closeProject(true);
 }
 
 // A lock in today's form. One of another machine is held for what it says, whatever identity it
