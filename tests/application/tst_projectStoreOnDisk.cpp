@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
@@ -55,6 +57,30 @@ extern "C" int unlink(const char *path)
 
 namespace {
 
+// The stored model version of a database file; with a value, sets it first. Empty when the file
+// reads as no database.
+QString tstOdModelVersion(const QString &file, const QString &set = QString())
+{
+    QString version;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstOdVersion"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!set.isEmpty()) {
+                query.prepare(QStringLiteral("UPDATE Version SET value = ? WHERE name = 'MODEL_VERSION'"));
+                query.addBindValue(set);
+                query.exec();
+            }
+            if (query.exec(QStringLiteral("SELECT value FROM Version WHERE name = 'MODEL_VERSION'")) && query.next())
+                version = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstOdVersion"));
+    return version;
+}
+
 // The program run again as another window: "--hold <project file>" opens the project, says
 // "ready" (or why not) and keeps it open until its input ends; "--try <project file>" says what
 // the open told and exits 0 when it was refused.
@@ -88,6 +114,7 @@ private slots:
     void cleanup();
     void savedSurvivesAPowerCut_data();
     void savedSurvivesAPowerCut();
+    void conversionKeepsItsBackup();
     void oneWriterPerFile_data();
     void oneWriterPerFile();
     void newFilesAreLockedToo_data();
@@ -245,6 +272,62 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
             wrong << row;
     }
     qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> image opens as\n") + table.join('\n')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+// A project of an older model is converted at its open, after a copy of its file is kept beside
+// it, and written whole at its first save. A power cut at any moment leaves the file as it was,
+// or converted with the copy complete beside it; after the save said it was done, converted.
+void TstProjectStoreOnDisk::conversionKeepsItsBackup()
+{
+    const QString file = makeProject(QStringLiteral("Velho"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Velho/Velho.zdb"));
+    QCOMPARE(tstOdModelVersion(db, QStringLiteral("1.27")), QStringLiteral("1.27"));
+    QFile original(db);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    auto manager = makeManager();
+    QString message;
+    ::sync();
+    PowerCutDisk::instance().arm(m_dir->path());
+    bool saved = false;
+    {
+        ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+        boxes.push(QMessageBox::Yes);
+        QVERIFY2(manager->openProject(file, message), qPrintable(message));
+        saved = manager->saveProject(message);
+    }
+    PowerCutDisk::Point done = PowerCutDisk::instance().now(QStringLiteral("the save said it was done"));
+    PowerCutDisk::instance().disarm();
+    QVERIFY2(saved, qPrintable(message));
+    auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO());
+    QVERIFY(dao && !dao->backupFileName().isEmpty());
+    const QString backup = QDir(m_dir->path()).relativeFilePath(dao->backupFileName());
+    manager->closeProject(true);
+
+    QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
+    points << done;
+    QStringList table, wrong;
+    for (int k = 0; k < points.size(); ++k) {
+        const PowerCutDisk::Point &point = points.at(k);
+        const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
+        QVERIFY(PowerCutDisk::write(point, image));
+        const QString version = tstOdModelVersion(image + QStringLiteral("/Velho/Velho.zdb"));
+        QString outcome = version == QLatin1String("1.27") ? QStringLiteral("old") : QStringLiteral("converted");
+        if (version == QLatin1String("1.28"))
+            outcome += point.files.value(backup) == before ? QStringLiteral(", copy complete") : QStringLiteral(", copy lost");
+        else if (version != QLatin1String("1.27"))
+            outcome = QStringLiteral("unreadable: ") + version;
+        const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
+        table << row;
+        const bool last = k == points.size() - 1;
+        if (outcome != QLatin1String("converted, copy complete") && (last || outcome != QLatin1String("old")))
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> image\n") + table.join('\n')));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
