@@ -136,6 +136,7 @@ private:
     PdmfmAppFolders m_folders;
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_warnings;
+    QStringList m_mounts;
 };
 
 void TstProjectStoreOnDisk::initTestCase()
@@ -156,6 +157,9 @@ void TstProjectStoreOnDisk::init()
 void TstProjectStoreOnDisk::cleanup()
 {
     PowerCutDisk::instance().disarm();
+    for (const QString &mounted : std::as_const(m_mounts))
+        QProcess::execute(QStringLiteral("umount"), {mounted});
+    m_mounts.clear();
     installWarningSinks();
 }
 
@@ -338,22 +342,36 @@ void TstProjectStoreOnDisk::oneWriterPerFile_data()
 {
     QTest::addColumn<QString>("holder");
     QTest::addColumn<QString>("second");
-    QTest::newRow("this program, both windows") << "here" << "here";
-    QTest::newRow("another program holds it") << "child" << "here";
-    QTest::newRow("another program tries") << "here" << "child";
+    QTest::addColumn<bool>("bindMount");
+    QTest::newRow("this program, both windows") << "here" << "here" << false;
+    QTest::newRow("another program holds it") << "child" << "here" << false;
+    QTest::newRow("another program tries") << "here" << "child" << false;
+    QTest::newRow("the file bind-mounted into another folder") << "here" << "here" << true;
 }
 
 void TstProjectStoreOnDisk::oneWriterPerFile()
 {
     QFETCH(QString, holder);
     QFETCH(QString, second);
+    QFETCH(bool, bindMount);
     const QString file = makeProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
     QVERIFY(QDir().mkdir(path(QStringLiteral("Instantaneo"))));
     const QString link = path(QStringLiteral("Instantaneo/Bacia.zdb"));
-    QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("Bacia/Bacia.zdb"))).constData(),
-                    QFile::encodeName(link).constData()),
-             0);
+    if (bindMount) {
+        // The file alone, mounted over an empty one: no lock file of the folder goes with it.
+        QFile target(link);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), path(QStringLiteral("Bacia/Bacia.zdb")), link})
+            != 0)
+            QSKIP("this machine cannot bind-mount a file");
+        m_mounts << link;
+    } else {
+        QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("Bacia/Bacia.zdb"))).constData(),
+                        QFile::encodeName(link).constData()),
+                 0);
+    }
     QMap<QString, QString> linked = projectStoreParameters(QStringLiteral("Instantaneo"));
     linked.insert(QStringLiteral("dbFileName"), QStringLiteral("./Instantaneo/Bacia.zdb"));
     const QString linkProject = path(QStringLiteral("Instantaneo.zrn"));
@@ -374,7 +392,7 @@ void TstProjectStoreOnDisk::oneWriterPerFile()
     QString got;
     if (second == QLatin1String("here")) {
         auto other = makeManager();
-        QVERIFY2(!other->openProject(linkProject, got), "the project was opened for writing through a hard link");
+        QVERIFY2(!other->openProject(linkProject, got), "the project was opened for writing through another path to its file");
         QVERIFY(!other->project());
     } else {
         QProcess tries;
@@ -386,7 +404,7 @@ void TstProjectStoreOnDisk::oneWriterPerFile()
     qInfo("%s", qPrintable(got));
     QVERIFY2(got.contains(QDir::toNativeSeparators(link)) && got.contains(QStringLiteral("outro caminho")),
              qPrintable(got));
-    if (holder == second) {
+    if (holder == second && !bindMount) {
         // The box the document manager shows for it, for a look by eye.
         TestShotFolder shots;
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Erro abrindo projeto"),
