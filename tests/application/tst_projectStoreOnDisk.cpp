@@ -119,6 +119,7 @@ private slots:
     void oneWriterPerFile();
     void newFilesAreLockedToo_data();
     void newFilesAreLockedToo();
+    void systemLockLeavesSqliteAlone();
     void lockOfAnotherMachine_data();
     void lockOfAnotherMachine();
     void failedSaveAsLeavesNoBlock_data();
@@ -475,6 +476,62 @@ void TstProjectStoreOnDisk::newFilesAreLockedToo()
              "a database made by a window opened for writing through a hard link");
     QVERIFY2(message.contains(QStringLiteral("outro caminho")), qPrintable(message));
     holder->closeProject(true);
+}
+
+// The system's lock on the database file and SQLite's own locks on it do not meet: another
+// program reads the file while a window holds it, the window saves while a reader of this program
+// has it open, and a refused second window does not take away the locks SQLite holds here (closing
+// a descriptor of the file would drop them all: a reader's read lock lost lets another program
+// write under it).
+void TstProjectStoreOnDisk::systemLockLeavesSqliteAlone()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    auto holder = makeManager();
+    QString message;
+    QVERIFY2(holder->openProject(file, message), qPrintable(message));
+    const auto shell = [&](const QByteArray &sql, QByteArray *out) {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {db});
+        if (!sqlite.waitForStarted())
+            return -1;
+        sqlite.write(sql);
+        sqlite.closeWriteChannel();
+        sqlite.waitForFinished(60000);
+        *out = sqlite.readAllStandardOutput() + sqlite.readAllStandardError();
+        return sqlite.exitCode();
+    };
+    QByteArray out;
+    if (shell("SELECT count(*) FROM Well;\n", &out) < 0)
+        QSKIP("no sqlite3 shell on this machine");
+    QCOMPARE(out.trimmed(), QByteArray("1"));
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstOdReader"));
+        reader.setDatabaseName(db);
+        QVERIFY(reader.open());
+        projectStoreAddWell(holder->project(), QStringLiteral("9-NEW-2-RJS"));
+        QVERIFY2(holder->saveProject(message), qPrintable(message));
+        // A read transaction of this program, held while a second window is refused.
+        QSqlQuery read(reader);
+        QVERIFY(read.exec(QStringLiteral("BEGIN")));
+        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM Well")) && read.next());
+        QCOMPARE(read.value(0).toInt(), 2);
+        auto second = makeManager();
+        QVERIFY(!second->openProject(file, message));
+        QVERIFY(shell(".timeout 0\nUPDATE Well SET name = name || 'x';\n", &out) != 0);
+        QVERIFY2(out.contains("locked"), out.constData());
+        read.finish();
+        QVERIFY(read.exec(QStringLiteral("COMMIT")));
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstOdReader"));
+    QVERIFY2(holder->saveProject(message), qPrintable(message));
+    holder->closeProject(true);
+    auto after = makeManager();
+    QVERIFY2(after->openProject(file, message), qPrintable(message));
+    QCOMPARE(after->project()->pdmProject()->wells().size(), 2);
+    after->closeProject(true);
 }
 
 // A lock in today's form. One of another machine is held for what it says, whatever identity it

@@ -73,10 +73,12 @@ bool projectLockDiskFull(const QString &folder, int error)
 }
 
 
-// The byte of the database file that a writing window locks: past the bytes SQLite locks in a
-// rollback-journal database (at 1 GiB, 512 of them), so the two locks never meet, and within 32
-// bits for NFS's lock manager.
-constexpr off_t kProjectLockByte = off_t(0x40000000) + 4096;
+// The byte of the database file that a writing window locks: the first after the bytes SQLite
+// locks (at 1 GiB: its pending, reserved and 510 shared bytes), so that the two locks never
+// meet, in the page SQLite keeps free of data there (for pages of 1 KiB and more: where byte
+// locks are binding, as on some shared folders, no read of data meets it), within 32 bits for
+// NFS's lock manager.
+constexpr off_t kProjectLockByte = off_t(0x40000000) + 512;
 
 // Whether another descriptor of this process names the file fd names.
 bool projectLockFileOpenElsewhere(int fd)
