@@ -203,36 +203,54 @@ QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile)
 // project file on disk), and the old project is as it was throughout.
 void TstProjectStoreOnDisk::savedSurvivesAPowerCut_data()
 {
-    QTest::addColumn<bool>("saveAs");
-    QTest::newRow("save") << false;
-    QTest::newRow("save as") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("save") << "save";
+    QTest::newRow("save as") << "save as";
+    QTest::newRow("new project and its first save") << "new";
 }
 
 void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
 {
-    QFETCH(bool, saveAs);
+    QFETCH(QString, kind);
+    const bool saveAs = kind == QLatin1String("save as");
+    const bool made = kind == QLatin1String("new");
     const QString file = makeProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
     auto manager = makeManager();
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
-    const QString before = projectStoreContents(manager->project());
-    // A stored row changed and a new well with its data.
-    manager->project()->pdmProject()->wells().first().data()->setName(QStringLiteral("7-ABC-1A-RJS"));
-    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
-    const QString after = projectStoreContents(manager->project());
-    QVERIFY(before != after);
-
+    const QString before = made ? QStringLiteral("none") : projectStoreContents(manager->project());
+    const auto change = [&] {
+        // A stored row changed and a new well with its data.
+        manager->project()->pdmProject()->wells().first().data()->setName(QStringLiteral("7-ABC-1A-RJS"));
+        projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
+    };
+    if (made)
+        manager->closeProject(true);
+    else
+        change();
     const QString root = m_dir->path();
+    const QString target = root + (saveAs ? QStringLiteral("/Copia.zrn") : made ? QStringLiteral("/Nova.zrn") : QStringLiteral("/Bacia.zrn"));
 
     ::sync();
     PowerCutDisk::instance().arm(root);
-    const bool saved = saveAs ? manager->saveProjectAs(root + QStringLiteral("/Copia.zrn"),
-                                                        projectStoreParameters(QStringLiteral("Copia")), message)
-                              : manager->saveProject(message);
+    bool saved = false;
+    if (made) {
+        saved = manager->newProject(target, projectStoreParameters(QStringLiteral("Nova")), message);
+        if (saved) {
+            projectStoreAddWell(manager->project(), QStringLiteral("7-ABC-1A-RJS"));
+            projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
+            saved = manager->saveProject(message);
+        }
+    } else {
+        saved = saveAs ? manager->saveProjectAs(target, projectStoreParameters(QStringLiteral("Copia")), message)
+                       : manager->saveProject(message);
+    }
     const PowerCutDisk::Point done = PowerCutDisk::instance().now(QStringLiteral("the save said it was done"));
     PowerCutDisk::instance().disarm();
     QVERIFY2(saved, qPrintable(message));
+    const QString after = projectStoreContents(manager->project());
+    QVERIFY(before != after);
     manager->closeProject(true);
 
     QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
@@ -258,10 +276,15 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
             const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
             QVERIFY(PowerCutDisk::write(point, image));
             const QString old = contentsOf(image + QStringLiteral("/Bacia.zrn"));
-            const QString copy = saveAs ? contentsOf(image + QStringLiteral("/Copia.zrn")) : QString();
-            const QString now = saveAs ? copy : old;
-            outcome = now == after ? QStringLiteral("new") : now == before ? QStringLiteral("old")
-                      : now == QLatin1String("none") ? QStringLiteral("none") : QStringLiteral("mixed: ") + now;
+            const QString now = contentsOf(image + QLatin1Char('/') + QFileInfo(target).fileName());
+            // A new project's file is written before its first save (which the document
+            // manager makes right after): until then its database holds no project.
+            const bool unsaved = made && now.startsWith(QStringLiteral("refused: "))
+                                 && now.contains(QStringLiteral("Erro obtendo identificador do projeto"));
+            outcome = now == after ? QStringLiteral("new") : now == QLatin1String("none") ? QStringLiteral("none")
+                      : now == before ? QStringLiteral("old")
+                      : unsaved       ? QStringLiteral("new, not saved yet")
+                                      : QStringLiteral("mixed: ") + now;
             // A save as never touches the project it copies.
             if (saveAs && old != before)
                 outcome += QStringLiteral(", the old project reads ") + old;
@@ -270,6 +293,8 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
         const bool last = k == points.size() - 1;
         const QStringList allowed = last ? QStringList{QStringLiteral("new")}
                                     : saveAs ? QStringList{QStringLiteral("none"), QStringLiteral("new")}
+                                    : made   ? QStringList{QStringLiteral("none"), QStringLiteral("new, not saved yet"),
+                                                       QStringLiteral("new")}
                                              : QStringList{QStringLiteral("old"), QStringLiteral("new")};
         const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
         table << row;
