@@ -42,6 +42,26 @@ QStringList tstOdFailedUnlinks;
 
 }
 
+// The pwrite64 of the test program (SQLite's writes): every write into the file named here fails
+// with EIO, the rollback's too, as a disk that stopped taking writes there.
+QByteArray tstOdFailWritesInto;
+
+extern "C" ssize_t pwrite64(int fd, const void *buffer, size_t size, off64_t offset)
+{
+    using Write = ssize_t (*)(int, const void *, size_t, off64_t);
+    static const Write real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "pwrite64"));
+    if (!tstOdFailWritesInto.isEmpty()) {
+        char name[4096];
+        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = ::readlink(proc.constData(), name, sizeof(name) - 1);
+        if (n > 0 && QByteArray(name, int(n)) == tstOdFailWritesInto) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return real(fd, buffer, size, offset);
+}
+
 extern "C" int unlink(const char *path)
 {
     using Unlink = int (*)(const char *);
@@ -646,16 +666,19 @@ void TstProjectStoreOnDisk::lockOfAnotherMachine()
 void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock_data()
 {
     QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("writes");
     QTest::addColumn<bool>("otherWindow");
-    QTest::newRow("first unlink of the journal fails, retry here") << 1 << false;
-    QTest::newRow("first unlink of the journal fails, retry in another window") << 1 << true;
-    QTest::newRow("every unlink of the journal fails, retry here") << 1000 << false;
-    QTest::newRow("every unlink of the journal fails, retry in another window") << 1000 << true;
+    QTest::newRow("first unlink of the journal fails, retry here") << 1 << false << false;
+    QTest::newRow("first unlink of the journal fails, retry in another window") << 1 << false << true;
+    QTest::newRow("every unlink of the journal fails, retry here") << 1000 << false << false;
+    QTest::newRow("every unlink of the journal fails, retry in another window") << 1000 << false << true;
+    QTest::newRow("writes into the new file fail, its rollback's too") << 0 << true << false;
 }
 
 void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock()
 {
     QFETCH(int, failures);
+    QFETCH(bool, writes);
     QFETCH(bool, otherWindow);
     const QString file = makeProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
@@ -667,9 +690,12 @@ void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock()
     projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
     tstOdFailedUnlinks.clear();
     tstOdJournalUnlinkFailures = failures;
+    if (writes)
+        tstOdFailWritesInto = QFile::encodeName(copyDb);
     const bool saved = manager->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message);
     tstOdJournalUnlinkFailures = 0;
-    QVERIFY2(!tstOdFailedUnlinks.isEmpty(), "no journal was removed");
+    tstOdFailWritesInto.clear();
+    QVERIFY2(writes || !tstOdFailedUnlinks.isEmpty(), "no journal was removed");
     QVERIFY2(!saved, "the save as went through a failed removal of its journal");
     qInfo("%s", qPrintable(message));
     QVERIFY(!QFile::exists(copy));
