@@ -18,6 +18,7 @@
 
 #include "applicationBody.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
 #include "powerCutDisk.h"
 #include "projectStoreFixture.h"
 #include "projectLockFile.h"
@@ -239,6 +240,15 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     auto manager = makeManager();
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    if (saveAs) {
+        // A file of the project's folder, which the save as copies into the new one.
+        QFile grid(path(QStringLiteral("Bacia/mapa.grd")));
+        QVERIFY(grid.open(QIODevice::WriteOnly) && grid.write(QByteArray(50000, 'g')) == 50000);
+        grid.close();
+        QVERIFY(!manager->project()->fileManager()->registerFile(grid.fileName(), QStringLiteral("Unknown"), &message, true)
+                     .isEmpty());
+        QVERIFY2(manager->saveProject(message), qPrintable(message));
+    }
     const QString before = made ? QStringLiteral("none") : projectStoreContents(manager->project());
     const auto change = [&] {
         // A stored row changed and a new well with its data.
@@ -305,6 +315,9 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
                       : now == before ? QStringLiteral("old")
                       : unsaved       ? QStringLiteral("new, not saved yet")
                                       : QStringLiteral("mixed: ") + now;
+            // With the project's files.
+            if (saveAs && now == after && point.files.value(QStringLiteral("Copia/mapa.grd")) != QByteArray(50000, 'g'))
+                outcome = QStringLiteral("new, its file mapa.grd lost");
             // A save as never touches the project it copies.
             if (saveAs && old != before)
                 outcome += QStringLiteral(", the old project reads ") + old;

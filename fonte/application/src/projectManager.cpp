@@ -84,6 +84,30 @@ bool projectManagerSyncFolders(const QStringList &paths)
     return true;
 }
 
+// The files a save as copied into the new data folder, their data and their names (up to the
+// folder itself), on disk before the new database names them; the first that could not be.
+QString projectManagerSyncCopies(const QStringList &files, const QString &dataDir)
+{
+    const QString top = QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+    QStringList folders;
+    for (const QString &file : files) {
+        if (!PdmDbSQLite::syncToDisk(file))
+            return file;
+        for (QString folder = QFileInfo(file).absolutePath(); folder.startsWith(top);
+             folder = QFileInfo(folder).absolutePath()) {
+            if (!folders.contains(folder))
+                folders << folder;
+            if (folder == top)
+                break;
+        }
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        if (!PdmDbSQLite::syncToDisk(folder))
+            return folder;
+    }
+    return QString();
+}
+
 }
 
 ProjectManager::ProjectManager(PdmfmAppFolders *appFolders) : m_appFolders(appFolders)
@@ -447,7 +471,11 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
             copiedAll = files->copyForSaveAs(newDir, includeLinked, includeUser, copied, moved, folderCreated,
                                              cancelled, message);
         }
-        if (!copiedAll) {
+        // Copied as cp copies (without a sync, for speed): on disk before anything names them.
+        const QString unsynced = copiedAll ? projectManagerSyncCopies(copied, newDir) : QString();
+        if (!unsynced.isEmpty())
+            message = tr("Erro criando arquivo %1").arg(projectManagerNative(unsynced));
+        if (!copiedAll || !unsynced.isEmpty()) {
             if (cancelled)
                 message = tr("Operação cancelada pelo usuário.");
             removeFiles(newDir, copied, folderCreated, message);
