@@ -272,9 +272,16 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
             projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
             saved = manager->saveProject(message);
         }
+    } else if (saveAs) {
+        saved = manager->saveProjectAs(target, projectStoreParameters(QStringLiteral("Copia")), message);
     } else {
-        saved = saveAs ? manager->saveProjectAs(target, projectStoreParameters(QStringLiteral("Copia")), message)
-                       : manager->saveProject(message);
+        // A file copied into the project since its last save (as an import copies one in).
+        QFile grid(path(QStringLiteral("Bacia/mapa.grd")));
+        QVERIFY(grid.open(QIODevice::WriteOnly) && grid.write(QByteArray(50000, 'g')) == 50000);
+        grid.close();
+        QVERIFY(!manager->project()->fileManager()->registerFile(grid.fileName(), QStringLiteral("Unknown"), &message, true)
+                     .isEmpty());
+        saved = manager->saveProject(message);
     }
     const PowerCutDisk::Point done = PowerCutDisk::instance().now(QStringLiteral("the save said it was done"));
     PowerCutDisk::instance().disarm();
@@ -316,7 +323,8 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
                       : unsaved       ? QStringLiteral("new, not saved yet")
                                       : QStringLiteral("mixed: ") + now;
             // With the project's files.
-            if (saveAs && now == after && point.files.value(QStringLiteral("Copia/mapa.grd")) != QByteArray(50000, 'g'))
+            const QString grid = saveAs ? QStringLiteral("Copia/mapa.grd") : QStringLiteral("Bacia/mapa.grd");
+            if (!made && now == after && point.files.value(grid) != QByteArray(50000, 'g'))
                 outcome = QStringLiteral("new, its file mapa.grd lost");
             // A save as never touches the project it copies.
             if (saveAs && old != before)

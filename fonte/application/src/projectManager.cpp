@@ -84,13 +84,17 @@ bool projectManagerSyncFolders(const QStringList &paths)
     return true;
 }
 
-// The files a save as copied into the new data folder, their data and their names (up to the
-// folder itself), on disk before the new database names them; the first that could not be.
+// The files copied into a data folder (by a save as, or into the project since its last save),
+// their data and their names up to the folder itself, on disk before the database names them;
+// the first that could not be.
 QString projectManagerSyncCopies(const QStringList &files, const QString &dataDir)
 {
     const QString top = QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
     QStringList folders;
     for (const QString &file : files) {
+        // One gone since is named by nothing the save writes.
+        if (!QFileInfo::exists(file))
+            continue;
         if (!PdmDbSQLite::syncToDisk(file))
             return file;
         for (QString folder = QFileInfo(file).absolutePath(); folder.startsWith(top);
@@ -390,6 +394,18 @@ bool ProjectManager::saveProject(QString &message)
         return false;
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
     const QString told = m_project->validateForSave();
+    // The files copied into the project since its last save (as cp copies, without a sync).
+    if (PdmfmFileManager *files = m_project->fileManager()) {
+        const QString dataDir = m_projectDAO->dataDir();
+        QStringList added;
+        for (const QString &relative : files->addedSinceSave())
+            added << QDir::cleanPath(dataDir + QLatin1Char('/') + relative);
+        const QString unsynced = projectManagerSyncCopies(added, dataDir);
+        if (!unsynced.isEmpty()) {
+            message = tr("Erro criando arquivo %1").arg(projectManagerNative(unsynced));
+            return false;
+        }
+    }
     QString error;
     if (!m_projectDAO->save(&error)) {
         message = error;
