@@ -113,4 +113,15 @@ If the project is not open anywhere else, remove %1 and open the project again.<
         <translation>The project of the database %1 was opened only to be read and cannot be saved.</translation>
     </message>
 </context>
+<context>
+    <name>PdmDb</name>
+    <message>
+        <source>Pdm: a base de dados %1 foi salva por outra janela ou programa depois que o projeto foi aberto para leitura; o que ela tem agora não é mais lido deste projeto aberto.</source>
+        <translation>Pdm: the database %1 was saved by another window or program after the project was opened for reading; what it holds now is no longer read into this open project.</translation>
+    </message>
+    <message>
+        <source>Pdm: erro lendo a base de dados %1.</source>
+        <translation>Pdm: error reading the database %1.</translation>
+    </message>
+</context>
 </TS>

@@ -537,6 +537,8 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     bool ok = false;
     const bool older = ProjectVersion::compare(sqliteProjectDAOStoredModel(dbFileName), ProjectVersion::modelVersion(), &ok) < 0
                        || !ok;
+    // Read without the lock, another window may save it meanwhile: read from one state.
+    db->setKeepsOpenState(isForReading());
     QString dbError;
     PdmSharedProject root = db->loadDatabase(lazyMode && !older, dbError);
     if (!root) {
