@@ -112,6 +112,16 @@ If the project is not open anywhere else, remove %1 and open the project again.<
         <source>O projeto da base de dados %1 foi aberto somente para leitura e não pode ser salvo.</source>
         <translation>The project of the database %1 was opened only to be read and cannot be saved.</translation>
     </message>
+    <message>
+        <source>Verificando a base de dados:</source>
+        <translation>Checking the database:</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 do projeto está danificada (%2).
+Nada será salvo nela: recupere o projeto de uma cópia de segurança, ou use &quot;Salvar como&quot; para gravar em outro arquivo o que ainda pode ser lido.</source>
+        <translation>The project database %1 is damaged (%2).
+Nothing will be saved into it: recover the project from a backup, or use &quot;Save as&quot; to write what can still be read to another file.</translation>
+    </message>
 </context>
 <context>
     <name>PdmDb</name>
