@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -126,6 +127,22 @@ bool tstPscDamage(const QString &file, const QString &kind)
     return f.seek(qint64(root - 1) * pageSize) && f.write(page) == pageSize;
 }
 
+// A save as that fails once the new folder is made, leaving in it a file the program did not
+// make: the folder cannot be removed.
+class TstPscStraySaveAsDAO : public SQLiteProjectDAO
+{
+public:
+    using SQLiteProjectDAO::SQLiteProjectDAO;
+    bool createAndSave(ProjectDAO *, QString *error) override
+    {
+        QFile stray(dataDir() + QStringLiteral("/alheio.txt"));
+        if (stray.open(QIODevice::WriteOnly))
+            stray.write("x");
+        *error = QStringLiteral("Falha simulada.");
+        return false;
+    }
+};
+
 } // namespace
 
 class TstProjectStoreChecks : public QObject
@@ -138,6 +155,8 @@ private slots:
     void cleanup();
     void damageFoundAfterOpenIsTold_data();
     void damageFoundAfterOpenIsTold();
+    void failedSaveMessages_data();
+    void failedSaveMessages();
 
 private:
     std::unique_ptr<ProjectManager> makeManager();
@@ -261,6 +280,57 @@ void TstProjectStoreChecks::damageFoundAfterOpenIsTold()
     else
         QVERIFY(!message.isEmpty());
     QCOMPARE(tstPscHash(db), before);
+    manager->closeProject(true);
+}
+
+// A save or a save as that fails says why in the system's words, one sentence per cause, each on
+// its own line.
+void TstProjectStoreChecks::failedSaveMessages_data()
+{
+    QTest::addColumn<QString>("fate");
+    QTest::addColumn<QString>("expected");
+    const QString gone = QStringLiteral("O diretório %1 do projeto foi removido ou movido depois que o projeto foi "
+                                        "aberto; nada foi salvo.\nUse \"Salvar como\" para gravar o projeto em outro "
+                                        "lugar.");
+    // %1: the folder.
+    QTest::newRow("save, the folder moved away") << "moved" << gone;
+    QTest::newRow("save, the folder removed") << "removed" << gone;
+    QTest::newRow("save as, its new folder not removable")
+        << "stray" << QStringLiteral("Falha simulada.\nErro removendo diretório %1");
+}
+
+void TstProjectStoreChecks::failedSaveMessages()
+{
+    QFETCH(QString, fate);
+    QFETCH(QString, expected);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    tstPscFill(manager->project());
+    const QString moved = path(QStringLiteral("Bacia.movido/Bacia.zdb"));
+    bool saved = false;
+    if (fate == QLatin1String("stray")) {
+        manager->registerDAOFactory(QStringLiteral("SQLite"),
+                                    [](Project *project) { return new TstPscStraySaveAsDAO(project); });
+        saved = manager->saveProjectAs(path(QStringLiteral("Copia.zrn")), tstPscParameters(QStringLiteral("Copia")),
+                                       message);
+        expected = expected.arg(QDir::toNativeSeparators(path(QStringLiteral("Copia"))));
+    } else {
+        if (fate == QLatin1String("moved"))
+            QVERIFY(QDir().rename(path(QStringLiteral("Bacia")), path(QStringLiteral("Bacia.movido"))));
+        else
+            QVERIFY(QDir(path(QStringLiteral("Bacia"))).removeRecursively());
+        const QByteArray before = tstPscHash(moved);
+        saved = manager->saveProject(message);
+        expected = expected.arg(QDir::toNativeSeparators(path(QStringLiteral("Bacia"))));
+        // Nothing written anywhere: not where it went, not where it was.
+        QCOMPARE(tstPscHash(moved), before);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("Bacia"))));
+    }
+    QVERIFY(!saved);
+    QCOMPARE(message, expected);
     manager->closeProject(true);
 }
 

@@ -627,6 +627,14 @@ bool SQLiteProjectDAO::save(QString *error)
     // written, and refused when another window took it meanwhile.
     if (!m_lock && !lockDatabase(error, false))
         return false;
+    // A folder gone is not one that cannot be written.
+    const QString folder = QFileInfo(dbFileName).path();
+    if (!QFileInfo(folder).isDir()) {
+        *error = tr("O diretório %1 do projeto foi removido ou movido depois que o projeto foi aberto; nada foi "
+                    "salvo.\nUse \"Salvar como\" para gravar o projeto em outro lugar.")
+                     .arg(sqliteProjectDAONative(folder));
+        return false;
+    }
     // A place that cannot be written is told as such, not as the first statement it refuses.
     const QString readOnly = readOnlyReason();
     if (!readOnly.isEmpty()) {
