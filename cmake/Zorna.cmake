@@ -86,7 +86,12 @@ endfunction()
 # zorna_test_real_disk(<tests...>): tests about durability (a killed save, a failed write) keep
 # their temporary files on the disk, where a sync is a real one.
 function(zorna_test_real_disk)
-  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION TMPDIR=reset:)
+  set(_entries)
+  foreach(_t ${ARGN})
+    zorna_test_entries(_e ${_t})
+    list(APPEND _entries ${_e})
+  endforeach()
+  set_property(TEST ${_entries} APPEND PROPERTY ENVIRONMENT_MODIFICATION TMPDIR=reset:)
 endfunction()
 
 # The tests of a folder compile in batches: one program per ZORNA_TEST_BATCH_SIZE tests, whose only
@@ -132,10 +137,50 @@ function(_zorna_test_moc target source out)
   set(${out} ${_mocdir}/${_name}.moc PARENT_SCOPE)
 endfunction()
 
+# zorna_test_shards(<test> <count> [EACH <function>...]), before the folder's zorna_tests(): the
+# test runs as <count> ctest entries <test>_shard<k> side by side, which deal its data rows and
+# functions out between them (scripts/test_shard.py) and together run each once. A function named
+# after EACH runs in every entry and takes its own share (a fuzz's seeds, tests/support/testShard.h).
+# For a test over a tenth of its timeout at rest: CI may be ten times slower.
+function(zorna_test_shards test count)
+  cmake_parse_arguments(ZS "" "" "EACH" ${ARGN})
+  set_property(GLOBAL PROPERTY ZORNA_TEST_SHARDS_${test} ${count})
+  set_property(GLOBAL PROPERTY ZORNA_TEST_SHARDS_EACH_${test} ${ZS_EACH})
+endfunction()
+
+# zorna_test_entries(<var> <test>): the ctest entries of the test (its shards, or itself).
+function(zorna_test_entries var test)
+  get_property(_entries GLOBAL PROPERTY ZORNA_TEST_ENTRIES_${test})
+  if(NOT _entries)
+    set(_entries ${test})
+  endif()
+  set(${var} ${_entries} PARENT_SCOPE)
+endfunction()
+
 function(_zorna_add_test name command)
-  add_test(NAME ${name} COMMAND ${command})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
-  zorna_test_sandbox(${name})
+  get_property(_count GLOBAL PROPERTY ZORNA_TEST_SHARDS_${name})
+  if(_count AND Python3_EXECUTABLE)
+    get_property(_each GLOBAL PROPERTY ZORNA_TEST_SHARDS_EACH_${name})
+    if(_each)
+      set(_each --each ${_each})
+    endif()
+    set(_program ${command})
+    if(TARGET ${command})
+      set(_program $<TARGET_FILE:${command}>)
+    endif()
+    set(_entries)
+    foreach(_k RANGE 1 ${_count})
+      add_test(NAME ${name}_shard${_k}
+               COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/test_shard.py ${_k} ${_count} ${_program} ${_each})
+      list(APPEND _entries ${name}_shard${_k})
+    endforeach()
+    set_property(GLOBAL PROPERTY ZORNA_TEST_ENTRIES_${name} ${_entries})
+  else()
+    add_test(NAME ${name} COMMAND ${command})
+    set(_entries ${name})
+  endif()
+  set_tests_properties(${_entries} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  zorna_test_sandbox(${_entries})
 endfunction()
 
 # zorna_split_batches(<var> <size> <files...>): the files in as many batches as <size> asks, of

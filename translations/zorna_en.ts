@@ -1858,6 +1858,10 @@ Use &quot;Save as&quot; to write the project to another file.</translation>
         <source>chaves estrangeiras não puderam ser ativadas</source>
         <translation>foreign keys could not be switched on</translation>
     </message>
+    <message>
+        <source>gravação sincronizada não pôde ser ativada</source>
+        <translation>synchronised writing could not be switched on</translation>
+    </message>
 </context>
 <context>
     <name>PdmDbSemanticDAO</name>
@@ -5391,6 +5395,14 @@ Do you want to delete it?</translation>
     <message>
         <source>Parâmetro dbFileName ausente.</source>
         <translation>Parameter dbFileName missing.</translation>
+    </message>
+    <message>
+        <source>a cópia não pôde ser gravada no disco</source>
+        <translation>the copy could not be written to the disk</translation>
+    </message>
+    <message>
+        <source>Erro removendo arquivo %1</source>
+        <translation>Error removing the file %1</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,18 @@ If the project is not open anywhere else, remove %1 and open the project again.<
         <source>outro usuário</source>
         <translation>another user</translation>
     </message>
+    <message>
+        <source>A base de dados %1 já está aberta para gravação em outra janela, por outro caminho (outro nome, um link ou uma montagem do mesmo arquivo), e não será aberta aqui para gravação.
+Feche o projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações uma da outra.</source>
+        <translation>The database %1 is already open for writing in another window, by another path (another name, a link or a mount of the same file), and will not be opened for writing here.
+Close the project there first: two windows writing the same project would lose each other's changes.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está aberta para gravação em outra janela, por outro caminho (outro nome, um link ou uma montagem do mesmo arquivo): o projeto não foi gravado nela.
+Escolha outro lugar, ou feche o projeto lá antes.</source>
+        <translation>The database %1 is open for writing in another window, by another path (another name, a link or a mount of the same file): the project was not written into it.
+Choose another place, or close the project there first.</translation>
+    </message>
 </context>
 <context>
     <name>SQLiteProjectDAO</name>

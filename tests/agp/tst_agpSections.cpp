@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -274,6 +275,8 @@ private Q_SLOTS:
     void numberForms();
     void depthForms_data();
     void depthForms();
+    void recordDigest_data();
+    void recordDigest();
 };
 
 void TstAgpSections::initTestCase()
@@ -898,6 +901,37 @@ void TstAgpSections::depthForms()
                             .arg(negated, 0, 'g', 17)));
     QCOMPARE(data->tamponados.base, QVector<double>{1520.0});
     QCOMPARE(data->tamponados.plugType, QVector<QString>{QStringLiteral("CIMENTO")});
+}
+
+
+void TstAgpSections::recordDigest_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("same");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("equal") << 1234.5 << 1234.5 << true;
+    QTest::newRow("a thousandth apart") << 1234.5 << 1234.501 << false;
+    QTest::newRow("beyond 64-bit thousandths") << 1e99 << 2e99 << false;
+    QTest::newRow("beyond, equal") << 1e99 << 1e99 << true;
+    QTest::newRow("beyond, of both signs") << 1e99 << -1e99 << false;
+    QTest::newRow("infinities") << inf << -inf << false;
+    QTest::newRow("not a number") << nan << -nan << true;
+    QTest::newRow("not a number against a number") << nan << 0.0 << false;
+}
+
+// The fuzzer's digest of the records tells values apart, huge and non-finite ones too, with no
+// cast out of a 64-bit integer's range (undefined behaviour, that stops a sanitised fuzz).
+void TstAgpSections::recordDigest()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, same);
+    AgpData first, second;
+    first.revestimentos.depth = {1000, a};
+    second.revestimentos.depth = {1000, b};
+    QCOMPARE(agpRecordDigest(first) == agpRecordDigest(second), same);
 }
 
 QTEST_MAIN(TstAgpSections)

@@ -237,8 +237,13 @@ void TestDlisImportRunner::indexOrder_data()
                                 << QList<double>{10, 20, 30} << false;
     QTest::newRow("decreasing") << QList<double>{3, 2, 1} << "DEPT" << QList<double>{1, 2, 3}
                                 << QList<double>{30, 20, 10} << false;
-    QTest::newRow("equal neighbours") << QList<double>{1, 1, 2} << "Indice" << QList<double>{}
-                                      << QList<double>{10, 20, 30} << true;
+    // Repeated depths keep the depth index, as in the other importers.
+    QTest::newRow("equal neighbours") << QList<double>{1, 1, 2} << "DEPT" << QList<double>{1, 1, 2}
+                                      << QList<double>{10, 20, 30} << false;
+    QTest::newRow("equal neighbours, decreasing") << QList<double>{2, 1, 1} << "DEPT" << QList<double>{1, 1, 2}
+                                                  << QList<double>{30, 20, 10} << false;
+    QTest::newRow("neither increasing nor decreasing") << QList<double>{1, 3, 2} << "Indice" << QList<double>{}
+                                                       << QList<double>{10, 20, 30} << true;
 }
 
 void TestDlisImportRunner::indexOrder()

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cmath>
 #include <memory>
 
 namespace wl = wlfix::lis;
@@ -42,6 +43,8 @@ private slots:
     void depthlessRows();
     void depthlessEdges_data();
     void depthlessEdges();
+    void absentRecordDepth_data();
+    void absentRecordDepth();
     void sameNameAndOrder();
     void repeatedNamesAgainstTheFile();
     void tapeImage_data();
@@ -236,6 +239,57 @@ void TstLisFile::depthlessEdges()
         QCOMPARE(file.message().count(QStringLiteral("1 linha(s) sem profundidade em MAIN não foram importadas.")),
                  edge.leftOut());
     }
+}
+
+void TstLisFile::absentRecordDepth_data()
+{
+    QTest::addColumn<QVector<double>>("recordDepths");
+    QTest::addColumn<double>("absent"); // the DFS's absent value; NaN: none given
+    QTest::addColumn<QVector<double>>("depths"); // empty: every frame numbered
+    QTest::addColumn<QVector<double>>("gr");
+    QTest::newRow("middle record absent") << QVector<double>{1000, -999.25, 1002} << std::nan("")
+                                          << QVector<double>{1000, 1000.5, 1002, 1002.5}
+                                          << QVector<double>{10, 20, 50, 60};
+    QTest::newRow("first record absent, declared -9999") << QVector<double>{-9999, 1001, 1002} << -9999.0
+                                                         << QVector<double>{1001, 1001.5, 1002, 1002.5}
+                                                         << QVector<double>{30, 40, 50, 60};
+    QTest::newRow("every record absent") << QVector<double>{-999.25, -999.25} << std::nan("") << QVector<double>{}
+                                         << QVector<double>{10, 20, 30, 40};
+}
+
+// With the depth in each data record's header, a record whose depth is absent has frames
+// without depth: they are left out, never given depths stepped from the absent value.
+void TstLisFile::absentRecordDepth()
+{
+    QFETCH(QVector<double>, recordDepths);
+    QFETCH(double, absent);
+    QFETCH(QVector<double>, depths);
+    QFETCH(QVector<double>, gr);
+    LisFile file(write(wl::recordDepthFile(std::vector<double>(recordDepths.begin(), recordDepths.end()), 2, absent)),
+                 false, nullptr);
+    QVERIFY2(file.isValid(), qPrintable(file.fullMessage()));
+    const std::vector<double> index = file.indexCurve("MAIN").values();
+    const QList<LisCurve> curves = file.groupCurves("MAIN");
+    QCOMPARE(file.state(), 1);
+    if (depths.isEmpty()) {
+        // No frame has a depth: every frame is kept under a sequential index, none made up.
+        QVERIFY(file.hasSequentialIndex("MAIN"));
+        QCOMPARE(index, (std::vector<double>{1, 2, 3, 4}));
+        QCOMPARE(curves.size(), 2);
+        QCOMPARE(curves.at(1).values(), std::vector<double>(gr.begin(), gr.end()));
+        // The depths kept as a curve are all missing (the mark -99999 of LIS curves).
+        QCOMPARE(curves.at(0).values(), std::vector<double>(4, -99999));
+        QVERIFY2(file.message().contains(QStringLiteral("Nenhuma linha de MAIN tem profundidade")),
+                 qPrintable(file.message()));
+        return;
+    }
+    QVERIFY2(!file.hasSequentialIndex("MAIN"), qPrintable(file.message()));
+    QCOMPARE(QVector<double>(index.begin(), index.end()), depths);
+    QCOMPARE(curves.size(), 1);
+    const std::vector<double> values = curves.at(0).values();
+    QCOMPARE(QVector<double>(values.begin(), values.end()), gr);
+    QVERIFY2(file.message().contains(QStringLiteral("2 linha(s) sem profundidade em MAIN não foram importadas.")),
+             qPrintable(file.message()));
 }
 
 void TstLisFile::sameNameAndOrder()

@@ -24,6 +24,7 @@ private slots:
     void malformed();
     void dfs_data();
     void dfs();
+    void absentRecordDepth();
     void fastChannel();
     void constants();
     void logicalFiles();
@@ -197,6 +198,18 @@ void TstLisDecoder::dfs()
     // No entry 12: -999.25 is the absent value and becomes -99999.
     QCOMPARE(fd.Channels.at(0).Values, (std::vector<double>{-99999, 2, 3}));
     QCOMPARE(QString::fromStdString(fd.IndexUnits), QString("M"));
+}
+
+void TstLisDecoder::absentRecordDepth()
+{
+    // An absent record depth (the format's -999.25, or the DFS's own absent value) gives every
+    // frame of the record the missing mark, never depths stepped from it.
+    LisRun r(wl::recordDepthFile({1000, -999.25, 1002}));
+    QVERIFY(r.ok);
+    QCOMPARE(r.result.Files.at(0).Data.Index, (std::vector<double>{1000, 1000.5, -99999, -99999, 1002, 1002.5}));
+    LisRun declared(wl::recordDepthFile({-9999, 1001}, 2, -9999));
+    QVERIFY(declared.ok);
+    QCOMPARE(declared.result.Files.at(0).Data.Index, (std::vector<double>{-99999, -99999, 1001, 1001.5}));
 }
 
 void TstLisDecoder::fastChannel()

@@ -104,6 +104,8 @@ private slots:
     void copyNameStaysInTheFolder();
     void textGridMirrored();
     void reprojected();
+    void polarStereographicInLatitudes_data();
+    void polarStereographicInLatitudes();
     void refusedAndBroken_data();
     void refusedAndBroken();
     void noDataOnlyLoadsQuietly_data();
@@ -359,6 +361,61 @@ void TstGeoDataMapLoader::reprojected()
     QVERIFY(pixelOf(loader.displayedPath(), 50, 50).isValid());
     // Only the displayed copy is left in the folder (the coloured intermediate is gone).
     QCOMPARE(QDir(m_maps).entryList({"*.tif"}, QDir::Files).size(), 1);
+}
+
+void TstGeoDataMapLoader::polarStereographicInLatitudes_data()
+{
+    QTest::addColumn<double>("left"); // the grid's top left corner, in metres from the pole
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("pixel");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<double>("northmost"); // the latitude of the corner farthest from the pole
+    QTest::newRow("centred on the pole") << -2750000.0 << 2750000.0 << 5500.0 << 1000 << -55.27;
+    QTest::newRow("the pole off the centre") << -3333000.0 << 3333000.0 << 32000.0 << 208 << -48.46;
+    QTest::newRow("the pole near a corner") << -2000000.0 << 500000.0 << 40000.0 << 60 << -65.0;
+}
+
+// An Antarctic grid in polar stereographic (EPSG:3031) over the pole, shown in latitudes and
+// longitudes: it lands where gdalwarp puts it, every longitude from the pole to its corners'
+// latitude; the points of the edges that have no place in latitudes (the other pole) are no
+// reason to warn.
+void TstGeoDataMapLoader::polarStereographicInLatitudes()
+{
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, pixel);
+    QFETCH(int, side);
+    QFETCH(double, northmost);
+    Warnings warnings;
+    GisRaster raster;
+    raster.width = raster.height = side;
+    const double transform[6] = {left, pixel, 0, top, 0, -pixel};
+    std::copy(transform, transform + 6, raster.transform);
+    raster.wkt = wktOf(3031);
+    raster.value = [](int, int x, int y) { return 100.0 + x + y; };
+    const QString path = raster.write(m_dir->filePath(QStringLiteral("antarctica.tif")));
+    QVERIFY(!path.isEmpty());
+    PdmDataManager dm;
+    bool ok = false;
+    GeoDataMapLoader loader("Antartica", path, wktOf(3031), wktOf(4326), QString(), &dm, m_maps, nullptr, &ok);
+    QVERIFY2(ok, qPrintable(warnings.texts.join('\n')));
+    QVERIFY2(warnings.texts.isEmpty(), qPrintable(warnings.texts.join('\n')));
+    QVERIFY(loader.reprojected());
+    double x0, x1, y0, y1;
+    QVERIFY(loader.displayedExtent(&x0, &x1, &y0, &y1));
+    // The pole within the copy's last row.
+    double pixelHeight = 0;
+    {
+        GDALDataset *copy = static_cast<GDALDataset *>(
+            GDALOpen(QFile::encodeName(loader.displayedPath()).constData(), GA_ReadOnly));
+        QVERIFY(copy);
+        double copyTransform[6];
+        QVERIFY(copy->GetGeoTransform(copyTransform) == CE_None);
+        pixelHeight = -copyTransform[5];
+        GDALClose(copy);
+    }
+    QVERIFY2(x0 < -179.9 && x1 > 179.9 && y0 - pixelHeight < -90 && y0 >= -90 && qAbs(y1 - northmost) < 0.1,
+             qPrintable(QStringLiteral("%1 %2 %3 %4 (%5 a row)").arg(x0).arg(x1).arg(y0).arg(y1).arg(pixelHeight)));
 }
 
 void TstGeoDataMapLoader::refusedAndBroken_data()

@@ -1,5 +1,5 @@
-// Shapes and maps drawn from the GIS data list: series named by feature and part, exterior rings
-// only, points reprojected; caches rebuilt in place when the project's projection changes, with
+// Shapes and maps drawn from the GIS data list: series named by feature and part, polygons with
+// their holes, points reprojected; caches rebuilt in place when the project's projection changes, with
 // the viewers' remove/add protocol and its caption; broken files give the program's message.
 #include "geoData.h"
 #include "geoDataMapLoader.h"
@@ -10,15 +10,21 @@
 #include "pdmProject.h"
 #include "sgBrush.h"
 #include "sgPolygon.h"
+#include "sgPainter.h"
 #include "sgPolygonDataSrc.h"
 #include "sgSeries.h"
 #include "sgStyle.h"
+#include "sgTransformation.h"
+#include "shotFolder.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <cpl_string.h>
+#include <cmath>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
@@ -33,16 +39,34 @@ public:
     bool removeFile(const QString &tag, bool) override { return paths.remove(tag) > 0; }
 };
 
-// A shape file of the given WKT geometries in SIRGAS 2000 (with the layer creation options); its
-// path, empty if OGR failed to write a feature.
+// WKT has no word for a coordinate that is no number, and OGR writes none: "nan" in a test's
+// WKT is written as this value, whose bytes are then made NaN in the file, as other writers leave
+// them.
+constexpr double notANumberMark = 1e300;
+
+bool geoTestNotANumber(const QString &shp)
+{
+    QFile file(shp);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const double nan = std::nan("");
+    // Shape files hold coordinates as little-endian doubles, as this machine does.
+    bytes.replace(QByteArray(reinterpret_cast<const char *>(&notANumberMark), 8),
+                  QByteArray(reinterpret_cast<const char *>(&nan), 8));
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+// A shape file of the given WKT geometries in SIRGAS 2000 or the given EPSG code (with the layer
+// creation options); its path, empty if OGR failed to write a feature.
 QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringList &wkts,
-                   const QStringList &options = {})
+                   const QStringList &options = {}, int epsg = 4674)
 {
     GDALAllRegister();
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
     driver->Delete(QFile::encodeName(path).constData());
     GDALDataset *dataset = driver->Create(QFile::encodeName(path).constData(), 0, 0, 0, GDT_Unknown, nullptr);
-    OGRSpatialReference sirgas = spatialReferenceFromEpsg(4674);
+    OGRSpatialReference sirgas = spatialReferenceFromEpsg(epsg);
     CPLStringList layerOptions;
     for (const QString &option : options)
         layerOptions.AddString(option.toUtf8().constData());
@@ -52,7 +76,7 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
         OGRFeature *feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         OGRGeometry *geometry = nullptr;
         if (!wkt.isEmpty()) {
-            const QByteArray bytes = wkt.toLatin1();
+            const QByteArray bytes = QString(wkt).replace(QLatin1String("nan"), QLatin1String("1e300")).toLatin1();
             OGRGeometryFactory::createFromWkt(bytes.constData(), nullptr, &geometry);
             feature->SetGeometryDirectly(geometry);
         }
@@ -60,6 +84,8 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
         OGRFeature::DestroyFeature(feature);
     }
     GDALClose(dataset);
+    if (written && wkts.join(QString()).contains(QLatin1String("nan")))
+        written = geoTestNotANumber(path);
     return written ? path : QString();
 }
 
@@ -79,10 +105,11 @@ struct Fixture
         setGeoDataWarningSink([this](const QString &, const QString &text) { warnings << text; });
     }
     ~Fixture() { setGeoDataWarningSink(nullptr); }
-    QString add(const QString &tag, const QString &file, int dataType, int geomType, const QString &style = QString())
+    QString add(const QString &tag, const QString &file, int dataType, int geomType, const QString &style = QString(),
+                int epsg = 4674)
     {
         registry.paths.insert(tag, file);
-        geo.addGeoData(dataType, tag, spatialReferenceToWkt(spatialReferenceFromEpsg(4674)), tag, {}, style, geomType,
+        geo.addGeoData(dataType, tag, spatialReferenceToWkt(spatialReferenceFromEpsg(epsg)), tag, {}, style, geomType,
                        QString(), QString());
         return tag;
     }
@@ -105,6 +132,19 @@ int pointCount(SgSeries *series)
     return n;
 }
 
+// The points a series draws: every sample its source gives as valid.
+int drawnCount(SgSeries *series)
+{
+    int first = 0, last = -1;
+    if (!series->rawData()->currentDomainLimits(&first, &last))
+        return 0;
+    int n = 0;
+    double x, y;
+    for (int i = first; i <= last; ++i)
+        n += series->rawData()->values(i, &x, &y) ? 1 : 0;
+    return n;
+}
+
 } // namespace
 
 class TstGeoDataShapes : public QObject
@@ -114,7 +154,10 @@ class TstGeoDataShapes : public QObject
 private slots:
     void seriesNames_data();
     void seriesNames();
-    void exteriorRingOnlyAndStyle();
+    void zeroAndNonFiniteCoordinates_data();
+    void zeroAndNonFiniteCoordinates();
+    void ringsAndStyle();
+    void holesDrawn();
     void reprojectedInPlace();
     void fewerFeaturesResetSurplus();
     void viewerProtocol();
@@ -197,7 +240,54 @@ void TstGeoDataShapes::seriesNames()
     qDeleteAll(series);
 }
 
-void TstGeoDataShapes::exteriorRingOnlyAndStyle()
+void TstGeoDataShapes::zeroAndNonFiniteCoordinates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("wkts");
+    QTest::addColumn<QList<int>>("counts"); // points drawn by each series
+    QTest::addColumn<QList<double>>("extent"); // x min, x max, y min, y max of the first series
+    // Points on the equator and on the Greenwich meridian are points like any other.
+    QTest::newRow("points on the axes") << int(wkbPoint)
+                                        << QStringList{"POINT (5 5)", "POINT (0 10)", "POINT (10 0)", "POINT (7 7)"}
+                                        << QList<int>{4} << QList<double>{0, 10, 0, 10};
+    QTest::newRow("a multipoint at the origin") << int(wkbMultiPoint) << QStringList{"MULTIPOINT ((0 0),(3 4))"}
+                                                << QList<int>{2} << QList<double>{0, 3, 0, 4};
+    // A coordinate that is no number is what is left out.
+    QTest::newRow("a point not a number") << int(wkbPoint)
+                                          << QStringList{"POINT (1 2)", "POINT (nan 3)", "POINT (4 nan)", "POINT (0 0)"}
+                                          << QList<int>{2} << QList<double>{0, 1, 0, 2};
+    QTest::newRow("line vertices on the axes and not a number")
+        << int(wkbLineString) << QStringList{"LINESTRING (0 0,nan 5,10 0)", "LINESTRING (0 1,nan 2)"}
+        << QList<int>{2} << QList<double>{0, 10, 0, 0};
+    QTest::newRow("polygon vertices on the axes") << int(wkbPolygon) << QStringList{"POLYGON ((0 0,10 0,10 10,0 0))"}
+                                                  << QList<int>{4} << QList<double>{0, 10, 0, 10};
+}
+
+void TstGeoDataShapes::zeroAndNonFiniteCoordinates()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, wkts);
+    QFETCH(QList<int>, counts);
+    QFETCH(QList<double>, extent);
+    Fixture f;
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(4326)));
+    const QString path = writeShape(f.dir.filePath("z.shp"), OGRwkbGeometryType(type), wkts, {}, 4326);
+    QVERIFY(!path.isEmpty());
+    f.add("z", path, 0, type == int(wkbPolygon) ? 3 : type == int(wkbLineString) ? 2 : 1, QString(), 4326);
+    const QList<SgSeries *> series = f.geo.getSeries("z");
+    QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join('\n')));
+    QCOMPARE(series.size(), counts.size());
+    for (int i = 0; i < series.size(); ++i)
+        QCOMPARE(drawnCount(series.at(i)), counts.at(i));
+    double x0 = -1, x1 = -1, y0 = -1, y1 = -1;
+    QVERIFY(series.first()->rawData()->domain(&x0, &x1));
+    QVERIFY(series.first()->rawData()->range(&y0, &y1));
+    QCOMPARE((QList<double>{x0, x1, y0, y1}), extent);
+    QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join('\n')));
+    qDeleteAll(series);
+}
+
+void TstGeoDataShapes::ringsAndStyle()
 {
     Fixture f;
     const QString path = writeShape(f.dir.filePath("p.shp"), wkbPolygon,
@@ -206,12 +296,91 @@ void TstGeoDataShapes::exteriorRingOnlyAndStyle()
     f.add("p", path, 0, 3);
     const QList<SgSeries *> series = f.geo.getSeries("p");
     QCOMPARE(series.size(), 1);
-    QCOMPARE(pointCount(series.first()), 5);
+    // The exterior ring, then the hole in the same polygon.
+    QCOMPARE(pointCount(series.first()), 9);
     auto *polygon = dynamic_cast<SgPolygon *>(series.first());
     QVERIFY(polygon);
     QVERIFY(!polygon->polygonSource()->isOpen());
+    QCOMPARE(polygon->polygonSource()->ringStarts(), std::vector<int>{5});
+    QVERIFY(polygon->containsValue(-41, -19));
+    QVERIFY(!polygon->containsValue(-43.3, -21.7));
     // The default polygon style: a translucent blue brush.
     QCOMPARE(int(series.first()->style()->brush()->alpha()), 75);
+    qDeleteAll(series);
+}
+
+// A multipolygon of a square with a 100 x 100 m hole and a triangle: three rings, fourteen
+// points, as OGR reads them; the hole is left unfilled, also after a reprojection.
+void TstGeoDataShapes::holesDrawn()
+{
+    Fixture f;
+    const int utm = 31983; // SIRGAS 2000 / UTM zone 23S
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(utm)));
+    const QString path = writeShape(
+        f.dir.filePath("h.shp"), wkbPolygon,
+        {"MULTIPOLYGON (((500000 7400000,500300 7400000,500300 7400300,500000 7400300,500000 7400000),"
+         "(500100 7400100,500100 7400200,500200 7400200,500200 7400100,500100 7400100)),"
+         "((500400 7400000,500500 7400000,500500 7400100,500400 7400000)))"},
+        {}, utm);
+    QVERIFY(!path.isEmpty());
+    f.add("h", path, 0, 3, QString(), utm);
+    const QList<SgSeries *> series = f.geo.getSeries("h");
+    QCOMPARE(namesOf(series), (QStringList{"h_1_0", "h_1_1"}));
+    auto *square = dynamic_cast<SgPolygon *>(series.at(0));
+    auto *triangle = dynamic_cast<SgPolygon *>(series.at(1));
+    QVERIFY(square && triangle);
+    QCOMPARE(pointCount(square) + pointCount(triangle), 14);
+    QCOMPARE(int(square->polygonSource()->ringStarts().size() + 1 + triangle->polygonSource()->ringStarts().size() + 1),
+             3);
+    // 1 px a metre, y upwards; the polygons' own style (a translucent blue fill).
+    auto draw = [&](QImage *image) {
+        QWidget widget;
+        widget.resize(600, 400);
+        SgPainter painter(&widget);
+        painter.setResolution(96, 96);
+        painter.begin();
+        painter.screenImage()->fill(Qt::white);
+        SgTransformation t;
+        t.setDeviceRect(0, 599, 0, 399);
+        t.setWorldWindow(499950, 500549, 7399950, 7400349);
+        painter.pushTransformation(&t);
+        for (SgSeries *one : series)
+            one->draw(&painter);
+        painter.popTransformation();
+        *image = *painter.screenImage();
+    };
+    QImage image;
+    draw(&image);
+    const TestShotFolder shots;
+    QVERIFY(image.save(shots.filePath(QStringLiteral("gisHoles.png"))));
+    // Device (x, y) of world (500000 + dx, 7400000 + dy): (50 + dx, 50 + dy) counted from the bottom.
+    auto at = [&](int dx, int dy) { return image.pixelColor(50 + dx, image.height() - 1 - (50 + dy)); };
+    QCOMPARE(at(150, 150), QColor(Qt::white)); // the hole
+    QCOMPARE(at(130, 170), QColor(Qt::white));
+    QVERIFY(at(50, 150) != QColor(Qt::white)); // the square around it
+    QVERIFY(at(250, 250) != QColor(Qt::white));
+    QVERIFY(at(480, 20) != QColor(Qt::white)); // the triangle
+    QCOMPARE(at(350, 150), QColor(Qt::white)); // between them
+    // Outlined: the hole's edges as the exterior's (a pen darker than the fill, within a pixel).
+    auto inked = [&](int dx, int dy) {
+        for (int k = -1; k <= 1; ++k)
+            if (at(dx + k, dy).red() < 0x90)
+                return true;
+        return false;
+    };
+    QVERIFY(inked(0, 150) && inked(300, 150));
+    QVERIFY(inked(100, 150) && inked(200, 150));
+    QVERIFY(!inked(150, 150) && !inked(50, 150));
+    QVERIFY(!square->containsValue(500150, 7400150));
+    QVERIFY(square->containsValue(500050, 7400150));
+    // No edge joins the exterior to the hole: the line between their first points stays clear.
+    QCOMPARE(at(50, 50), at(50, 150));
+    QCOMPARE(at(70, 70), at(50, 150));
+    // Reprojected in place, the rings stay rings.
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(4674)));
+    QCOMPARE(square->polygonSource()->ringStarts(), std::vector<int>{5});
+    QCOMPARE(square->polygonSource()->count(), 10);
+    QVERIFY(f.warnings.isEmpty());
     qDeleteAll(series);
 }
 

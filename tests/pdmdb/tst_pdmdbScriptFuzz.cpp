@@ -3,14 +3,15 @@
 // and equal its state before or after the run, and every saved file must open again, eagerly
 // and lazily, as the model in memory.
 //
-// The CI run takes a short range of seeds; ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others
-// (the long run by hand), ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script (=2:
-// every script before it runs, for a run that crashes) and ZORNA_SCRIPT_FUZZ_FILE runs the calls
-// of a file instead.
+// The CI run takes a short range of seeds, shared out between the test's ctest entries
+// (testShard.h); ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others (the long run by hand),
+// ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script (=2: every script before it runs,
+// for a run that crashes) and ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
 
 #include "pdmdbScriptRun.h"
 #include "pdmuSnapshot.h"
 #include "scriptFuzzProject.h"
+#include "testShard.h"
 
 #include <cstdio>
 
@@ -580,7 +581,10 @@ void tst_PdmDbScriptFuzz::randomScripts()
     const bool verbose = verbosity == 1;
     QMap<QString, int> counts;
     QStringList failures;
+    const ZornaTestShard shard = zornaTestShard();
     for (quint32 seed = first; seed <= last; ++seed) {
+        if (!shard.takes(seed - first))
+            continue;
         if (verbosity > 1)
             std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed))));
         const QMap<QString, QString> failed = runSeed(seed);
@@ -600,7 +604,8 @@ void tst_PdmDbScriptFuzz::randomScripts()
     QStringList summary;
     for (const char *check : fuzzChecks)
         summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
-    qInfo().noquote() << QStringLiteral("seeds %1-%2, failing per check: %3").arg(first).arg(last).arg(summary.join(", "));
+    qInfo().noquote() << QStringLiteral("seeds %1-%2%3, failing per check: %4")
+                                .arg(first).arg(last).arg(shard.describe(), summary.join(", "));
     for (const QString &line : failures)
         qInfo().noquote() << line;
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));

@@ -212,6 +212,8 @@ private slots:
     void polygonEvenOdd_data();
     void polygonEvenOdd();
     void polygonDrawsEvenOdd();
+    void polygonRings();
+    void polygonRingEdits();
     void polygonFillAndOutlineAsTwoCalls_data();
     void polygonFillAndOutlineAsTwoCalls();
     void polygonRunSamePixels_data();
@@ -993,6 +995,67 @@ void TstSgLineSeries::polygonDrawsEvenOdd()
     p.draw(open.painter.get());
     QCOMPARE(open.at(2, 5), QColor(Qt::white));
     QVERIFY(open.inked(0, 5));
+}
+
+// A square with a square hole as two rings of one source: filled even-odd, each ring outlined
+// on its own, no edge from one ring to the next (drawn, run or hit).
+void TstSgLineSeries::polygonRings()
+{
+    auto *source = new SgPolygonDataSrc("v", {}, "", {}, "");
+    source->setValues({0, 10, 10, 0, 0, 4, 6, 6, 4, 4}, {0, 0, 10, 10, 0, 4, 4, 6, 6, 4}, {5});
+    SgPolygon p("p", source, true, false);
+    p.markerStyle()->setType(0);
+    QCOMPARE(source->ringStarts(), std::vector<int>{5});
+    QCOMPARE(source->ringOf(4), 0);
+    QCOMPARE(source->ringOf(5), 1);
+    QVERIFY(p.containsValue(2, 5));
+    QVERIFY(!p.containsValue(5, 5));
+    TstCanvas c(120, 120, -1, 11, -1, 11);
+    p.draw(c.painter.get());
+    QCOMPARE(c.at(2, 5), QColor(Qt::blue));
+    QCOMPARE(c.at(5, 5), QColor(Qt::white));
+    QVERIFY(c.at(4, 5).blue() < 100 && c.at(0, 5).blue() < 100); // both rings outlined
+    QCOMPARE(c.at(2, 2), QColor(Qt::blue)); // on the way from (0, 0) to (4, 4): no edge there
+    // The run of polygons draws the same pixels.
+    TstCanvas run(120, 120, -1, 11, -1, 11);
+    SgPolygon::drawAll(run.painter.get(), {&p});
+    QCOMPARE(*run.painter->screenImage(), *c.painter->screenImage());
+    // Outline only, then fill only: the same rings.
+    p.style()->brush()->setFillStyle(FS_NOFILL);
+    TstCanvas outline(120, 120, -1, 11, -1, 11);
+    p.draw(outline.painter.get());
+    QVERIFY(!outline.inked(2, 5) && !outline.inked(2, 2) && outline.inked(4, 5) && outline.inked(0, 5));
+    // The hit test finds the hole's edge, not a line between the rings.
+    int dx = 0, dy = 0;
+    c.painter->toPixels(4, 5, &dx, &dy);
+    int index = -1;
+    QVERIFY(p.hitTest(c.painter.get(), dx, dy, 2, true, &index, nullptr, nullptr, false));
+    QCOMPARE(index, 8); // the edge from (4, 6) back to the ring's first point
+    c.painter->toPixels(2, 2, &dx, &dy);
+    QVERIFY(!p.hitTest(c.painter.get(), dx, dy, 2, true, nullptr, nullptr, nullptr, false));
+}
+
+// Edits keep each vertex in its ring; starts that mark no ring are dropped.
+void TstSgLineSeries::polygonRingEdits()
+{
+    SgPolygonDataSrc source("v", {}, "", {}, "");
+    source.setValues({0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0}, {0, 3, 3, 9, 2});
+    QCOMPARE(source.ringStarts(), std::vector<int>{3});
+    QVERIFY(source.insertPoint(3, 7, 7)); // after the first ring's last vertex: in that ring
+    QCOMPARE(source.ringStarts(), std::vector<int>{4});
+    QVERIFY(source.insertPoint(0, 8, 8));
+    QCOMPARE(source.ringStarts(), std::vector<int>{5});
+    QVERIFY(source.removePoint(0));
+    QVERIFY(source.removePoint(0));
+    QCOMPARE(source.ringStarts(), std::vector<int>{3});
+    QVERIFY(source.removePoint(3));
+    QVERIFY(source.removePoint(3));
+    QVERIFY(source.removePoint(3)); // the second ring is gone
+    QCOMPARE(source.count(), 3);
+    QVERIFY(source.ringStarts().empty());
+    source.setValues({0, 1, 2, 3}, {0, 0, 1, 1}, {2});
+    source.setValues({0, 1, 2, 3}, {0, 0, 1, 1});
+    QVERIFY(source.ringStarts().empty());
 }
 
 void TstSgLineSeries::polygonFillAndOutlineAsTwoCalls_data()

@@ -443,6 +443,8 @@ void TstSpsConversion::depthlessEdges()
                  edge.leftOut());
         for (const SpsConvertedField::Interval &v : content.fields().at(0).intervalValues())
             depths << v.first;
+        // Only falling depths are turned round; equal ones keep their order.
+        QCOMPARE(content.indexOrder(), edge.upward() ? SpsConvertedContent::Descending : SpsConvertedContent::Ascending);
         if (edge.upward()) {
             std::reverse(depths.begin(), depths.end());
             std::reverse(gr.begin(), gr.end());

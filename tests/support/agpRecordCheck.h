@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+#include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 inline bool agpSizesAgree(std::initializer_list<qsizetype> sizes)
@@ -132,6 +134,20 @@ inline QString agpBorrowedColumn(const AgpData &d)
     return QString();
 }
 
+// A number of a record as the digest takes it: to a thousandth where that is a 64-bit integer,
+// else by its bits (the cast of a larger or non-finite value is undefined); every NaN alike.
+inline quint64 agpDigestNumber(double x)
+{
+    const double scaled = x * 1000.0;
+    if (std::isfinite(scaled) && std::fabs(scaled) < 9.2e18)
+        return quint64(qint64(scaled));
+    if (std::isnan(x))
+        return 0x7ff8000000000000ull;
+    quint64 bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
 // A digest of every column of every record, so that two runs can show equal results.
 inline quint64 agpRecordDigest(const AgpData &d)
 {
@@ -140,7 +156,7 @@ inline quint64 agpRecordDigest(const AgpData &d)
     auto n = [&](const QVector<double> &v) {
         mix(quint64(v.size()));
         for (const double x : v)
-            mix(quint64(qint64(x * 1000.0)));
+            mix(agpDigestNumber(x));
     };
     auto t = [&](const QVector<QString> &v) {
         mix(quint64(v.size()));

@@ -6,7 +6,7 @@
 // downward or upward, and the depth-less row (GR 99) first, in the middle or last. Written as a
 // LAS 2.0 file, a ';'-separated text file, a DLIS file (a missing frame or an index of the null)
 // and a LIS file, for each importer's tests. Then the rule's edges (depthlessEdgeCases): files where
-// no row has a depth, and depths that are the null.
+// no row has a depth, depths that are the null, and indexes with equal depths.
 
 #include "wellLogFixtures.h"
 
@@ -174,8 +174,8 @@ inline wlfix::Bytes depthlessLis(const DepthlessShape &shape, const std::string 
     return depthlessLisRows(shape.depths(null), shape.gr(), shape.upward, name);
 }
 
-// The edges of the rule: files where no row has a depth, and depths that are the null. GR is
-// 10, 20, 30... in stored order.
+// The edges of the rule: files where no row has a depth, depths that are the null, and indexes
+// with equal depths. GR is 10, 20, 30... in stored order.
 struct DepthlessEdge
 {
     QString name;
@@ -229,11 +229,25 @@ inline QList<DepthlessEdge> depthlessEdgeCases(bool withDeclaredGrid = true)
                   {999, 999.5, 1000}, {10, 20, 40}});
     edges.append({QStringLiteral("the null off the index's spacing"), {999.25, 1000, 1000.5, 1001}, 999.25, {},
                   {1000, 1000.5, 1001}, {20, 30, 40}});
+    // Equal depths neither rise nor fall: the rows keep their order under the depth index.
+    edges.append({QStringLiteral("an index of equal values"), {1000, 1000, 1000}, -999.25, {}, {1000, 1000, 1000},
+                  {10, 20, 30}});
+    edges.append({QStringLiteral("repeated depths, upward"), {1001, 1000.5, 1000.5, 1000}, -999.25, {},
+                  {1000, 1000.5, 1000.5, 1001}, {40, 30, 20, 10}});
     DepthlessEdge offGrid{QStringLiteral("the null off the declared grid"), {1000, 1000.25, 1000.5}, 1000.25,
                           "STRT.M 1000 : start\nSTOP.M 1000.5 : stop\nSTEP.M 0.5 : step\n", {1000, 1000.5}, {10, 30}};
     offGrid.lasOnly = true;
+    // One row at the null: the depth STRT and STOP declare (a log of one sample from the surface,
+    // STEP 0 as one-row files write it), or no depth where they declare another.
+    DepthlessEdge oneRow{QStringLiteral("one row at the null, STRT = STOP"), {0}, 0,
+                         "STRT.M 0 : start\nSTOP.M 0 : stop\nSTEP.M 0 : step\n", {0}, {10}};
+    DepthlessEdge oneRowStep{QStringLiteral("one row at the null, STRT = STOP, a STEP"), {1000}, 1000,
+                             "STRT.M 1000 : start\nSTOP.M 1000 : stop\nSTEP.M 0.5 : step\n", {1000}, {10}};
+    DepthlessEdge oneRowOff{QStringLiteral("one row at the null, STRT another depth"), {0}, 0,
+                            "STRT.M 5 : start\nSTOP.M 5 : stop\nSTEP.M 0 : step\n", {}, {10}};
+    oneRow.lasOnly = oneRowStep.lasOnly = oneRowOff.lasOnly = true;
     if (withDeclaredGrid)
-        edges.append(offGrid);
+        edges << offGrid << oneRow << oneRowStep << oneRowOff;
     return edges;
 }
 

@@ -597,6 +597,31 @@ inline Bytes sampleFile(const std::string &name = "MAIN", int rows = 5, bool des
     return out;
 }
 
+// A logical file "MAIN" with the depth once per data record (DFS entry 13 = 1, the depth
+// code 68 in metres, spacing 0.5 m downward) and one channel GR: each record holds its depth
+// then framesPerRecord frames; GR is 10, 20, 30... in frame order. absent: the DFS's absent
+// value (entry 12; NaN: none given, the format's -999.25).
+inline Bytes recordDepthFile(const std::vector<double> &recordDepths, int framesPerRecord = 2,
+                             double absent = std::nan(""))
+{
+    std::vector<DfsEntry> entries{{4, 66, Bytes{255}},        {8, 68, code68(0.5)}, {9, 65, text("M", 4)},
+                                  {13, 66, Bytes{1}},         {14, 65, text("M", 4)}, {15, 66, Bytes{68}}};
+    if (!std::isnan(absent))
+        entries.push_back({12, 68, code68(absent)});
+    Bytes out;
+    out << lr(128, fileHeader("MAIN"));
+    out << lr(64, dfs(entries, {{"GR", "GAPI", 68, 4, 1}}));
+    int gr = 0;
+    for (const double depth : recordDepths) {
+        Bytes d = code68(depth);
+        for (int k = 0; k < framesPerRecord; ++k)
+            d << code68(10.0 * ++gr);
+        out << lr(0, d);
+    }
+    out << lr(129, fileHeader("MAIN"));
+    return out;
+}
+
 // TIF tape image: 12-byte little-endian headers (type, previous, next) before each record.
 inline Bytes tif(const std::vector<Bytes> &records, int tapeMarks = 2)
 {

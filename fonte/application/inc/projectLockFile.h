@@ -11,7 +11,13 @@
 // (device and inode). A lock is judged by what it names: one whose program is gone on this
 // machine, one written before this machine last started, or one naming another file (the lock
 // of a copied folder) is not held; a lock in the folder that names this very file under another
-// name (the database renamed while open) is. What cannot be read is told with the file to remove.
+// name (the database renamed while open) is. The identity is compared only in a lock of this
+// machine (device numbers are each machine's own): a lock of another machine is held for what it
+// says. What cannot be read is told with the file to remove.
+// Beside the file, the lock holds an advisory lock of the system on the database file itself (an
+// open file description lock on one byte SQLite never locks), which follows the file however it
+// is reached: a hard link in another folder, a bind mount, another name. The lock file says who
+// holds it; the system's lock decides on the file systems that have one.
 class ZORNAAPP_EXPORT ProjectLockFile
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectLockFile)
@@ -53,8 +59,16 @@ public:
     // cannot be read.
     static QByteArray identityOf(const QString &file);
 
+    // Whether the system's lock on the database file is held by this lock.
+    bool holdsFileLock() const { return m_fileLock >= 0; }
+
 private:
     enum Verdict { Free, Live, Stale, Damaged };
+    enum FileLock { FileLocked, FileHeld, FileNone };
+    // Takes the system's lock on the database file; FileNone where the file or its file system
+    // takes none (not there yet, read-only, no such locks).
+    FileLock lockFile();
+    void unlockFile();
     Verdict judge(const QString &lockFile, bool sameName, QString *holder) const;
     Outcome unavailable(bool diskFull);
 
@@ -66,6 +80,7 @@ private:
     bool m_diskFull = false;
     bool m_forOpen = true;
     QString m_message;
+    int m_fileLock = -1;
 };
 
 #endif

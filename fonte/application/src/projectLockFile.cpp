@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QSysInfo>
 
@@ -71,6 +72,69 @@ bool projectLockDiskFull(const QString &folder, int error)
     return storage.isValid() && storage.bytesAvailable() == 0;
 }
 
+
+// The byte of the database file that a writing window locks: the first after the bytes SQLite
+// locks (at 1 GiB: its pending, reserved and 510 shared bytes), so that the two locks never
+// meet, in the page SQLite keeps free of data there (for pages of 1 KiB and more: where byte
+// locks are binding, as on some shared folders, no read of data meets it), within 32 bits for
+// NFS's lock manager.
+constexpr off_t kProjectLockByte = off_t(0x40000000) + 512;
+
+// Whether another descriptor of this process names the file fd names.
+bool projectLockFileOpenElsewhere(int fd)
+{
+    struct stat mine;
+    if (::fstat(fd, &mine) != 0)
+        return false;
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    const QStringList entries = fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const int other = entry.toInt(&ok);
+        struct stat status;
+        if (ok && other != fd && ::fstat(other, &status) == 0 && status.st_dev == mine.st_dev
+            && status.st_ino == mine.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// Closing a descriptor of a file drops every POSIX lock this process holds on it, SQLite's
+// included: a descriptor of a file that SQLite (or anything else here) also has open is kept,
+// its lock let go, until a later call finds the file no longer open elsewhere.
+void projectLockCloseSafely(int fd)
+{
+    static QList<int> kept;
+    if (fd >= 0) {
+        struct flock unlock = {};
+        unlock.l_type = F_UNLCK;
+        unlock.l_whence = SEEK_SET;
+        unlock.l_start = kProjectLockByte;
+        unlock.l_len = 1;
+        ::fcntl(fd, F_OFD_SETLK, &unlock);
+        kept.append(fd);
+    }
+    for (int i = kept.size() - 1; i >= 0; --i) {
+        if (!projectLockFileOpenElsewhere(kept.at(i)))
+            ::close(kept.takeAt(i));
+    }
+}
+
+// Another window holds the file's lock and no lock file in this folder says who: it was reached
+// by another way (a hard link in another folder, a bind mount, another name).
+QString projectLockHeldElsewhereText(const QString &database, bool forOpen)
+{
+    return forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta para gravação em outra janela, por outro "
+                                         "caminho (outro nome, um link ou uma montagem do mesmo arquivo), e não será "
+                                         "aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o "
+                                         "mesmo projeto perderiam as alterações uma da outra.")
+                         .arg(projectLockNative(database))
+                   : ProjectLockFile::tr("A base de dados %1 está aberta para gravação em outra janela, por outro "
+                                         "caminho (outro nome, um link ou uma montagem do mesmo arquivo): o projeto não "
+                                         "foi gravado nela.\nEscolha outro lugar, ou feche o projeto lá antes.")
+                         .arg(projectLockNative(database));
+}
+
 QString projectLockHeldText(const QString &database, const QString &lockFile, const ProjectLockInfo &info,
                             bool forOpen)
 {
@@ -114,6 +178,46 @@ ProjectLockFile::~ProjectLockFile()
     unlock();
 }
 
+ProjectLockFile::FileLock ProjectLockFile::lockFile()
+{
+    CALL_STACK_SCOPE("ProjectLockFile::lockFile");
+    if (m_fileLock >= 0)
+        return FileLocked;
+    // A write lock needs the file open for writing: a file that cannot be written is saved
+    // nowhere, and the open says so.
+    const int fd = ::open(QFile::encodeName(m_databaseFile).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return FileNone;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        projectLockCloseSafely(fd);
+        return FileNone;
+    }
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kProjectLockByte;
+    lock.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) {
+        m_fileLock = fd;
+        return FileLocked;
+    }
+    const int failure = errno;
+    projectLockCloseSafely(fd);
+    // Held by another open of the file, in this program or another; a file system without
+    // such locks leaves the lock file to judge.
+    return failure == EAGAIN || failure == EACCES ? FileHeld : FileNone;
+}
+
+void ProjectLockFile::unlockFile()
+{
+    CALL_STACK_SCOPE("ProjectLockFile::unlockFile");
+    if (m_fileLock < 0)
+        return;
+    projectLockCloseSafely(m_fileLock);
+    m_fileLock = -1;
+}
+
 QByteArray ProjectLockFile::identityOf(const QString &file)
 {
     CALL_STACK_SCOPE("ProjectLockFile::identityOf");
@@ -132,6 +236,16 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
     ProjectLockInfo info;
     if (!file.isFile() || !projectLockRead(lockFile, &info))
         return sameName ? Damaged : Free;
+    const bool local = info.host.isEmpty() || info.host == QSysInfo::machineHostName()
+                       || (!info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId());
+    // Device numbers are this machine's own: the identity another machine recorded for the
+    // file (on a shared folder) says nothing here, and its lock is judged by what it says.
+    if (!local) {
+        if (!sameName)
+            return Free;
+        *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
+        return Live;
+    }
     // A lock naming another file is not this database's (the lock of a copied folder); one
     // naming none (an older program's, or taken before the file existed) is judged by its name.
     if (info.identity.isEmpty() || m_identity.isEmpty()) {
@@ -140,15 +254,11 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
     } else if (info.identity != m_identity) {
         return sameName ? Stale : Free;
     }
-    const bool local = info.host.isEmpty() || info.host == QSysInfo::machineHostName()
-                       || (!info.machine.isEmpty() && info.machine == QSysInfo::machineUniqueId());
-    if (local) {
-        // Written before this machine last started, or by a program that is gone.
-        if (!info.boot.isEmpty() && info.boot != QSysInfo::bootUniqueId())
-            return Stale;
-        if (!projectLockProcessRuns(info.pid))
-            return Stale;
-    }
+    // Written before this machine last started, or by a program that is gone.
+    if (!info.boot.isEmpty() && info.boot != QSysInfo::bootUniqueId())
+        return Stale;
+    if (!projectLockProcessRuns(info.pid))
+        return Stale;
     *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
     return Live;
 }
@@ -170,6 +280,11 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
     m_diskFull = false;
     m_identity = identityOf(m_databaseFile);
     const QString folder = QFileInfo(m_databaseFile).path();
+    // The file itself first: however it was reached, one window writes it. A lock file in the
+    // folder still says who, when it does.
+    const FileLock fileLock = lockFile();
+    // Any way out but Locked lets the file's lock go again.
+    auto release = qScopeGuard([this] { unlockFile(); });
 
     // The same file under another name, renamed while a window holds it.
     if (!m_identity.isEmpty()) {
@@ -186,10 +301,19 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
     }
 
     QString holder;
-    switch (judge(m_fileName, true, &holder)) {
-    case Live:
+    const Verdict verdict = judge(m_fileName, true, &holder);
+    if (verdict == Live) {
         m_message = holder;
         return Held;
+    }
+    // Held through another path: nothing here is touched.
+    if (fileLock == FileHeld) {
+        m_message = projectLockHeldElsewhereText(m_databaseFile, forOpen);
+        return Held;
+    }
+    switch (verdict) {
+    case Live:
+        break;
     case Damaged:
         if (!projectLockFolderWritable(folder))
             return unavailable(false);
@@ -245,22 +369,30 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
         return Failed;
     }
     m_locked = true;
+    release.dismiss();
     return Locked;
 }
 
 void ProjectLockFile::recordIdentity()
 {
     CALL_STACK_SCOPE("ProjectLockFile::recordIdentity");
-    if (!m_locked || !m_identity.isEmpty())
+    if (!m_locked)
         return;
     const QByteArray identity = identityOf(m_databaseFile);
     if (identity.isEmpty())
+        return;
+    // The file made (or made anew, over an old one) since the lock was taken is this window's
+    // from now on.
+    if (identity != m_identity)
+        unlockFile();
+    lockFile();
+    if (identity == m_identity)
         return;
     const QByteArray contents = m_contents.left(m_contents.lastIndexOf("file ")) + "file " + identity + '\n';
     QFile out(m_fileName);
     // In place: the lock never goes away while it is rewritten.
     if (out.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && out.read(4096) == m_contents && out.seek(0)
-        && out.write(contents) == contents.size() && out.flush()) {
+        && out.write(contents) == contents.size() && out.resize(contents.size()) && out.flush()) {
         m_identity = identity;
         m_contents = contents;
     }
@@ -269,6 +401,7 @@ void ProjectLockFile::recordIdentity()
 void ProjectLockFile::unlock()
 {
     CALL_STACK_SCOPE("ProjectLockFile::unlock");
+    unlockFile();
     if (!m_locked)
         return;
     m_locked = false;

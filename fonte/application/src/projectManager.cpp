@@ -6,6 +6,7 @@
 #include "luaVariant.h"
 #include "pdmDataManager.h"
 #include "pdmSemanticManager.h"
+#include "pdmdbSQLite.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "pdmuUndoManager.h"
@@ -64,6 +65,51 @@ bool projectManagerFileBlocked(const QString &projectFile, const QString &dataDi
 #endif
     return QFileInfo(file).isDir() || file.compare(dir, sensitivity) == 0
         || file.startsWith(dir + QLatin1Char('/'), sensitivity);
+}
+
+// A file put in place (renamed, created) lasts a power cut once its folder is synced; so does a
+// data folder once the folder above it is. Each folder once.
+bool projectManagerSyncFolders(const QStringList &paths)
+{
+    QStringList folders;
+    for (const QString &path : paths) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        if (!PdmDbSQLite::syncToDisk(folder))
+            return false;
+    }
+    return true;
+}
+
+// The files copied into a data folder (by a save as, or into the project since its last save),
+// their data and their names up to the folder itself, on disk before the database names them;
+// the first that could not be.
+QString projectManagerSyncCopies(const QStringList &files, const QString &dataDir)
+{
+    const QString top = QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+    QStringList folders;
+    for (const QString &file : files) {
+        // One gone since is named by nothing the save writes.
+        if (!QFileInfo::exists(file))
+            continue;
+        if (!PdmDbSQLite::syncToDisk(file))
+            return file;
+        for (QString folder = QFileInfo(file).absolutePath(); folder.startsWith(top);
+             folder = QFileInfo(folder).absolutePath()) {
+            if (!folders.contains(folder))
+                folders << folder;
+            if (folder == top)
+                break;
+        }
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        if (!PdmDbSQLite::syncToDisk(folder))
+            return folder;
+    }
+    return QString();
 }
 
 }
@@ -150,7 +196,8 @@ bool ProjectManager::createProjectFile(const QString &file, const QMap<QString, 
     CALL_STACK_SCOPE("ProjectManager::createProjectFile");
     QSaveFile out(file);
     const QByteArray bytes = projectFileText(parameters).toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()
+        || !projectManagerSyncFolders({file})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(file));
         return false;
     }
@@ -251,7 +298,8 @@ bool ProjectManager::newProject(const QString &projectFile, const QMap<QString, 
         discard(project, dao);
         return false;
     }
-    if (!setupProjectComponents(project, dao, true, message)
+    // The data folder's entry on disk before the project file names it.
+    if (!setupProjectComponents(project, dao, true, message) || !projectManagerSyncFolders({dao->dataDir()})
         || !createProjectFile(projectFile, params, message)) {
         QString removeError;
         if (!dao->removeCreatedStorage(&removeError))
@@ -346,6 +394,18 @@ bool ProjectManager::saveProject(QString &message)
         return false;
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
     const QString told = m_project->validateForSave();
+    // The files copied into the project since its last save (as cp copies, without a sync).
+    if (PdmfmFileManager *files = m_project->fileManager()) {
+        const QString dataDir = m_projectDAO->dataDir();
+        QStringList added;
+        for (const QString &relative : files->addedSinceSave())
+            added << QDir::cleanPath(dataDir + QLatin1Char('/') + relative);
+        const QString unsynced = projectManagerSyncCopies(added, dataDir);
+        if (!unsynced.isEmpty()) {
+            message = tr("Erro criando arquivo %1").arg(projectManagerNative(unsynced));
+            return false;
+        }
+    }
     QString error;
     if (!m_projectDAO->save(&error)) {
         message = error;
@@ -427,7 +487,11 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
             copiedAll = files->copyForSaveAs(newDir, includeLinked, includeUser, copied, moved, folderCreated,
                                              cancelled, message);
         }
-        if (!copiedAll) {
+        // Copied as cp copies (without a sync, for speed): on disk before anything names them.
+        const QString unsynced = copiedAll ? projectManagerSyncCopies(copied, newDir) : QString();
+        if (!unsynced.isEmpty())
+            message = tr("Erro criando arquivo %1").arg(projectManagerNative(unsynced));
+        if (!copiedAll || !unsynced.isEmpty()) {
             if (cancelled)
                 message = tr("Operação cancelada pelo usuário.");
             removeFiles(newDir, copied, folderCreated, message);
@@ -457,9 +521,14 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
         return takeBack();
     }
     // A project file that cannot be put in place takes the copy back: the project stays on its
-    // own files, modified, and no new database is left without its project file.
-    if (!projectOut.commit()) {
+    // own files, modified, and no new database is left without its project file. Done only
+    // once the new folder and the project file are on disk: a power cut after keeps them.
+    const bool folderOnDisk = projectManagerSyncFolders({newDir});
+    const bool committed = folderOnDisk && projectOut.commit();
+    if (!committed || !projectManagerSyncFolders({projectFile})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        if (committed)
+            QFile::remove(projectFile);
         QString removeError;
         if (!dao->undoCreateAndSave(m_projectDAO, &removeError))
             message += QLatin1Char('\n') + removeError;

@@ -310,6 +310,9 @@ void SQLiteProjectDAO::createAndSaveCompleted()
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSaveCompleted");
     removeSaveAsMarker();
+    // A marker back after a power cut would let a later save as onto this name take the
+    // complete project for its own leftovers.
+    PdmDbSQLite::syncToDisk(dbDir);
 }
 
 QString SQLiteProjectDAO::readOnlyReason() const
@@ -446,12 +449,23 @@ bool SQLiteProjectDAO::removeNew(bool removeFolder, QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::removeNew");
     delete db;
     db = nullptr;
-    removeSaveAsMarker();
-    unlockDatabase();
-    if (QFileInfo::exists(dbFileName) && !QFile::remove(dbFileName)) {
-        *error = tr("Erro removendo base de dados %1").arg(sqliteProjectDAONative(dbFileName));
+    // The journal SQLite may leave goes with the file. The marker goes last: what could not be
+    // removed is then known as this save as's own to the next one onto this name (in this
+    // window or another), which takes it over.
+    QStringList failures;
+    for (const QString &left : {dbFileName, dbFileName + QStringLiteral("-journal")}) {
+        if (QFileInfo::exists(left) && !QFile::remove(left))
+            failures << (left == dbFileName ? tr("Erro removendo base de dados %1") : tr("Erro removendo arquivo %1"))
+                            .arg(sqliteProjectDAONative(left));
+    }
+    if (!failures.isEmpty()) {
+        m_madeSaveAsMarker = false;
+        unlockDatabase();
+        *error = failures.join(QLatin1Char('\n'));
         return false;
     }
+    removeSaveAsMarker();
+    unlockDatabase();
     if (removeFolder) {
         if (project && project->appFolders() && !project->appFolders()->removeSubfolders(dbDir, *error))
             return false;
@@ -499,7 +513,13 @@ bool SQLiteProjectDAO::backupBeforeUpdate(QString *error)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QStringLiteral("-%1").arg(n) + suffix;
     QString copyError;
-    if (!sqliteProjectDAOCopyOpen(db, dbFileName, target, &copyError)) {
+    // On disk, its name too, before the conversion changes the file in place.
+    const bool copied = sqliteProjectDAOCopyOpen(db, dbFileName, target, &copyError);
+    if (copied && !PdmDbSQLite::syncToDisk(info.absolutePath())) {
+        QFile::remove(target);
+        copyError = tr("a cópia não pôde ser gravada no disco");
+    }
+    if (!copied || !copyError.isEmpty()) {
         *error = tr("Erro criando cópia de segurança %1 antes da atualização:\n%2")
                      .arg(sqliteProjectDAONative(target), copyError);
         return false;
@@ -676,8 +696,10 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
     const QString journal = dbFileName + QStringLiteral("-journal");
     if (QFileInfo::exists(dbFileName) || QFileInfo::exists(journal)) {
         // A save as never replaces a database that is already there: it may be another
-        // project's. Only what a save as that was cut off left (its marker says so) is its own.
-        if (!QFileInfo::exists(saveAsMarkerFileName())) {
+        // project's. Only what a save as that was cut off or failed left (its marker says so) is
+        // its own, and a journal without its database, from which nothing can be read (this
+        // window holds the place's lock: no other is writing there).
+        if (QFileInfo::exists(dbFileName) && !QFileInfo::exists(saveAsMarkerFileName())) {
             *error = tr("Erro: a base de dados %1 já existe e não será sobrescrita.\nEscolha outro nome ou remova "
                         "o projeto existente antes.")
                          .arg(sqliteProjectDAONative(dbFileName));

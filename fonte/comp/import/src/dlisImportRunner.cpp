@@ -98,11 +98,13 @@ void DlisImportRunner::append(int kind, const QString &text)
 bool DlisImportRunner::isIndexMonotonic(const QVector<double> &values, int *direction)
 {
     CALL_STACK_SCOPE("DlisImportRunner::isIndexMonotonic");
+    // Repeated depths are duplicated samples, not a reason to lose the depth index (as in the
+    // other importers); equal values neither rise nor fall, so their rows keep their order.
     bool increasing = true;
     bool decreasing = true;
     for (qsizetype i = 1; i < values.size() && (increasing || decreasing); ++i) {
-        increasing = increasing && values[i] > values[i - 1];
-        decreasing = decreasing && values[i] < values[i - 1];
+        increasing = increasing && values[i] >= values[i - 1];
+        decreasing = decreasing && values[i] <= values[i - 1];
     }
     if (increasing) {
         *direction = 0;

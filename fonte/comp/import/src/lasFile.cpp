@@ -559,10 +559,11 @@ void LasFile::buildCurves()
     double start = 0;
     double step = 0;
     double stop = 0;
-    grid.declared = wellNumber("STRT", &start) && wellNumber("STEP", &step) && step != 0;
+    grid.hasStart = wellNumber("STRT", &start);
+    grid.declared = grid.hasStart && wellNumber("STEP", &step) && step != 0;
     grid.start = start;
     grid.step = step;
-    grid.hasStop = grid.declared && wellNumber("STOP", &stop);
+    grid.hasStop = wellNumber("STOP", &stop);
     grid.stop = stop;
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
         it.value().buildColumns(null, m_fileName,

@@ -34,7 +34,7 @@ static std::vector<double> lisTakeValues(const std::vector<double> &values, size
 }
 
 // Whether the first n depths rise or fall (equal neighbours allowed) and hold no absent value;
-// *descending tells which.
+// *descending tells which. Equal depths neither rise nor fall: their rows keep their order.
 static bool lisIndexOrdered(const std::vector<double> &values, size_t n, bool *descending)
 {
     n = std::min(n, values.size());
@@ -48,7 +48,7 @@ static bool lisIndexOrdered(const std::vector<double> &values, size_t n, bool *d
             falls = falls && values[i] <= values[i - 1];
         }
     }
-    *descending = falls && n > 1;
+    *descending = falls && !rises;
     return rises || falls;
 }
 

@@ -19,6 +19,8 @@
 
 // Mark of a missing value in decoded LIS data.
 #define LIS_MISSING (-99999.0)
+// The format's absent value, when a DFS gives none.
+#define LIS_DEFAULT_ABSENT (-999.25)
 
 struct LisStream {
     FILE *File = nullptr;
@@ -58,7 +60,7 @@ struct LisDfs {
     std::string DepthUnits;
     double FrameSpacing = LIS_MISSING; // usable spacing, LIS_MISSING when none
     bool SpacingUsable = false;
-    double AbsentValue = -999.25;
+    double AbsentValue = LIS_DEFAULT_ABSENT;
     uint8_t DataRecordType = 0;
     uint8_t DsbSubtype = 0;
     uint8_t UpDown = 1;
@@ -103,7 +105,7 @@ struct LisFileData {
     int FrameCount = 0;
     bool HasIndex = false;   // false: no DEPT/DEPTH/PROF channel; the importer needs a sequential index
     bool NoSpacing = false;  // depth mode 1 without a usable spacing: depths after each record's first are missing
-    double AbsentValue = -999.25; // the DFS's absent value, given as LIS_MISSING in the values
+    double AbsentValue = LIS_DEFAULT_ABSENT; // the DFS's absent value, given as LIS_MISSING in the values
 };
 
 struct LisDecoderHandle {

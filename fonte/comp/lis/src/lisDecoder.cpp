@@ -392,8 +392,13 @@ bool lisDecodeFrames(LisDecoderHandle *h, const LisLogicalRecord &lr, const LisD
     block.Values.resize(frames * dfs.Channels.size());
     const uint8_t *p = lr.Data.data();
     double depth = LIS_MISSING;
-    if (dfs.DepthMode == 1)
+    if (dfs.DepthMode == 1) {
         depth = decodeLogged(h, p, dsize, dfs.DepthCode);
+        // An absent record depth leaves every frame of the record without a depth: stepping
+        // from it would make depths up.
+        if (std::fabs(depth - dfs.AbsentValue) < 1e-6 || std::fabs(depth - LIS_DEFAULT_ABSENT) < 1e-6)
+            depth = LIS_MISSING;
+    }
     size_t pos = dsize;
     for (size_t f = 0; f < frames; ++f) {
         double *row = block.Values.data() + f * dfs.Channels.size();

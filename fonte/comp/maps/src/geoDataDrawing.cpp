@@ -24,6 +24,7 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -43,21 +44,32 @@ struct GeoDataTransform
     }
 };
 
+// A coordinate that is no number marks no place: such a point or vertex is left out. Any
+// number is a place, 0 (the equator, the Greenwich meridian, a grid's axis) as well.
+bool geoDataPlace(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y);
+}
+
 // The points of a line with more than one point, transformed.
 bool geoDataLinePoints(const OGRLineString *line, const GeoDataTransform &t, std::vector<double> *xs,
                        std::vector<double> *ys)
 {
     if (!line || line->getNumPoints() < 2)
         return false;
-    xs->resize(size_t(line->getNumPoints()));
-    ys->resize(size_t(line->getNumPoints()));
+    xs->clear();
+    ys->clear();
+    xs->reserve(size_t(line->getNumPoints()));
+    ys->reserve(size_t(line->getNumPoints()));
     for (int i = 0; i < line->getNumPoints(); ++i) {
         double x = line->getX(i), y = line->getY(i);
         t.apply(&x, &y);
-        (*xs)[size_t(i)] = x;
-        (*ys)[size_t(i)] = y;
+        if (!geoDataPlace(x, y))
+            continue;
+        xs->push_back(x);
+        ys->push_back(y);
     }
-    return true;
+    return xs->size() >= 2;
 }
 
 void geoDataResetSource(SgPointDataSrc *source)
@@ -147,6 +159,8 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
             auto addPoint = [&](const OGRPoint *point) {
                 double x = point->getX(), y = point->getY();
                 transform.apply(&x, &y);
+                if (!geoDataPlace(x, y))
+                    return;
                 xs->push_back(x);
                 ys->push_back(y);
             };
@@ -160,7 +174,8 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
             }
         }
         if (fresh) {
-            auto *source = new SgVectorDataSrc(base, xs, "m", ys, "m", true, true, true, 0.0, false);
+            // No no-value mark: every point kept is a place.
+            auto *source = new SgVectorDataSrc(base, xs, "m", ys, "m", true, true, false, 0.0, false);
             list->append({tag, source, xs, ys});
         } else {
             ShapeSource &first = (*list)[0];
@@ -177,19 +192,40 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
     } else if (kind == 2 || kind == 3) {
         int position = 0;
         int number = 0;
-        auto addLine = [&](const OGRLineString *line, const std::string &name, bool open) {
+        // A line, or a polygon's rings (the exterior first, then its holes) in one source.
+        auto addRings = [&](const std::vector<const OGRLineString *> &lines, const std::string &name, bool open) {
             std::vector<double> xs, ys;
-            if (!geoDataLinePoints(line, transform, &xs, &ys))
-                return;
+            std::vector<int> starts;
+            for (size_t r = 0; r < lines.size(); ++r) {
+                std::vector<double> rx, ry;
+                // No exterior, no shape; a hole that is no line is not drawn.
+                if (!geoDataLinePoints(lines[r], transform, &rx, &ry)) {
+                    if (r == 0)
+                        return;
+                    continue;
+                }
+                if (r > 0)
+                    starts.push_back(int(xs.size()));
+                xs.insert(xs.end(), rx.begin(), rx.end());
+                ys.insert(ys.end(), ry.begin(), ry.end());
+            }
             if (fresh) {
                 auto *source = new SgPolygonDataSrc(name, xs, "m", ys, "m");
                 source->setOpen(open);
+                if (!starts.empty())
+                    source->setValues(xs, ys, starts);
                 list->append({QString::fromStdString(name), source});
             } else if (position < list->size()) {
                 if (auto *polygon = dynamic_cast<SgPolygonDataSrc *>(list->at(position).source))
-                    polygon->setValues(xs, ys);
+                    polygon->setValues(xs, ys, starts);
                 ++position;
             }
+        };
+        auto addPolygon = [&](const OGRPolygon *polygon, const std::string &name) {
+            std::vector<const OGRLineString *> rings{polygon->getExteriorRing()};
+            for (int i = 0; i < polygon->getNumInteriorRings(); ++i)
+                rings.push_back(polygon->getInteriorRing(i));
+            addRings(rings, name, false);
         };
         for (OGRFeatureUniquePtr feature(layer->GetNextFeature()); feature; feature.reset(layer->GetNextFeature())) {
             ++number;
@@ -204,11 +240,11 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
                 [&](const OGRGeometry *part, const std::string &name, int depth) {
                     switch (wkbFlatten(part->getGeometryType())) {
                     case wkbLineString:
-                        addLine(part->toLineString(), name, true);
+                        addRings({part->toLineString()}, name, true);
                         break;
                     case wkbPolygon:
                     case wkbTriangle:
-                        addLine(part->toPolygon()->getExteriorRing(), name, false);
+                        addPolygon(part->toPolygon(), name);
                         break;
                     case wkbMultiLineString:
                     case wkbMultiPolygon:

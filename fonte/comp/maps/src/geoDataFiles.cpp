@@ -28,7 +28,7 @@ constexpr int kToldMessages = 5;
 
 } // namespace
 
-GeoDataErrorCatcher::GeoDataErrorCatcher() : m_outer(innermostCatcher)
+GeoDataErrorCatcher::GeoDataErrorCatcher(bool own) : m_own(own), m_outer(innermostCatcher)
 {
     innermostCatcher = this;
     CPLPushErrorHandlerEx(&GeoDataErrorCatcher::handle, this);
@@ -56,7 +56,7 @@ void CPL_STDCALL GeoDataErrorCatcher::handle(CPLErr level, CPLErrorNum, const ch
     const QString text = QString::fromUtf8(message);
     if (level >= CE_Failure)
         self->m_reason = text;
-    for (GeoDataErrorCatcher *catcher = self; catcher; catcher = catcher->m_outer) {
+    for (GeoDataErrorCatcher *catcher = self; catcher; catcher = catcher->m_own ? nullptr : catcher->m_outer) {
         catcher->m_failed = catcher->m_failed || level >= CE_Failure;
         if (catcher->m_messages.size() < kMaximumMessages && !catcher->m_messages.contains(text))
             catcher->m_messages << text;

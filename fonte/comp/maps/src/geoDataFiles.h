@@ -25,7 +25,9 @@ using GeoDataDataset = std::unique_ptr<GDALDataset, GeoDataDatasetClose>;
 class GeoDataErrorCatcher
 {
 public:
-    GeoDataErrorCatcher();
+    // own: what GDAL says while this guard lives stays with it, never reaching the guards around
+    // it (the answers of a step whose failures are expected and told by its result).
+    explicit GeoDataErrorCatcher(bool own = false);
     ~GeoDataErrorCatcher();
     GeoDataErrorCatcher(const GeoDataErrorCatcher &) = delete;
     GeoDataErrorCatcher &operator=(const GeoDataErrorCatcher &) = delete;
@@ -41,6 +43,7 @@ private:
     QString m_reason;
     QStringList m_messages;
     bool m_failed = false;
+    bool m_own = false;
     GeoDataErrorCatcher *m_outer;
 };
 

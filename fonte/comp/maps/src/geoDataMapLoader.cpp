@@ -425,15 +425,22 @@ bool GeoDataMapLoader::loadFile()
         transformerOptions.SetNameValue("GCP_ERROR_THRESHOLD", "1000.0");
         GeoDataErrorCatcher catcher;
         void *exact = GDALCreateGenImgProjTransformer2(source.get(), nullptr, transformerOptions.List());
-        void *approx = exact ? GDALCreateApproxTransformer(GDALGenImgProjTransform, exact, 1000.0) : nullptr;
-        const bool suggested = approx && GDALSuggestedWarpOutput(source.get(), GDALApproxTransform, approx, transform,
-                                                                 &width, &height) == CE_None;
-        if (approx)
-            GDALDestroyApproxTransformer(approx);
-        if (exact)
+        bool suggested = false;
+        QString edgesReason;
+        if (exact) {
+            // The edges are moved exactly, as gdalwarp does: an approximation allowed 1000 units of
+            // the target's error misses a pole inside the map. Points that have no place in the
+            // target (the other pole) fail on the way, as the suggestion expects: they are told
+            // only when no extent comes of it.
+            const GeoDataErrorCatcher edges(true);
+            suggested = GDALSuggestedWarpOutput(source.get(), GDALGenImgProjTransform, exact, transform, &width,
+                                                &height)
+                        == CE_None;
+            edgesReason = edges.reason();
             GDALDestroyGenImgProjTransformer(exact);
+        }
         if (!suggested || (width > 0 && height > 0 && !geoDataUsableTransform(transform, width, height))) {
-            fail(noGeoreference, catcher.reason());
+            fail(noGeoreference, edgesReason.isEmpty() ? catcher.reason() : edgesReason);
             return false;
         }
     }

@@ -18,12 +18,34 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 // Process-wide: a connection name is never reused while the program runs.
 int pdmdbSQLiteConnectionCounter = 1;
 
+// Every connection that writes a project: the commit syncs the folder after the journal's
+// removal, so a save that said it was done survives a power cut (with the default, the removal
+// may not be on disk and the next open rolls the file back to before the save).
+constexpr const char *pdmdbSQLiteDurableCommit = "PRAGMA synchronous = EXTRA";
+
+bool pdmdbSQLiteMakeDurable(sqlite3 *handle)
+{
+    return sqlite3_exec(handle, pdmdbSQLiteDurableCommit, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}
+
+bool PdmDbSQLite::syncToDisk(const QString &path)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::syncToDisk");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 PdmDbSQLite::PdmDbSQLite(const QString &fileName, PdmDataManager *dataManager)
@@ -94,6 +116,8 @@ QString pdmdbSQLiteBackupInto(sqlite3 *source, const QString &target)
     int rc = sqlite3_open_v2(path.constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
     QString failure;
+    if (rc == SQLITE_OK && !pdmdbSQLiteMakeDurable(to))
+        rc = sqlite3_errcode(to);
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(to, "main", source, "main");
         if (!backup) {
@@ -152,7 +176,8 @@ bool PdmDbSQLite::copyOpenDatabase(const QString &target, QString &error)
             bool copied = false;
             if (pdmdbSQLitePathIsOpenFile(sourceHandle)) {
                 QFile in(open);
-                copied = in.copy(target);
+                // On disk before anything relies on the copy (a conversion's backup).
+                copied = in.copy(target) && syncToDisk(target);
                 if (copied && !pdmdbSQLitePathIsOpenFile(sourceHandle)) {
                     QFile::remove(target);
                     copied = false;
@@ -182,6 +207,8 @@ bool PdmDbSQLite::copyDatabaseFrom(PdmDbSQLite &source, QString &error)
     sqlite3 *target = nullptr;
     const QByteArray path = QFile::encodeName(m_fileName);
     int rc = sqlite3_open_v2(path.constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK && !pdmdbSQLiteMakeDurable(target))
+        rc = sqlite3_errcode(target);
     // The new project writes its own Version rows at its save.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(target, "DELETE FROM Version", nullptr, nullptr, nullptr);
@@ -216,14 +243,23 @@ QSqlDatabase PdmDbSQLite::getConnection(QString &error)
         if (connection.open()) {
             QSqlQuery pragma(connection);
             pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-            // The cascades of the schema are what keeps a save consistent: a connection
-            // without them must not be used.
+            pragma.exec(QString::fromLatin1(pdmdbSQLiteDurableCommit));
+            // The cascades of the schema are what keeps a save consistent, the synced commit
+            // what makes it last: a connection without them must not be used.
             QSqlQuery check(connection);
-            if (check.exec(QStringLiteral("PRAGMA foreign_keys")) && check.next()
-                && check.value(0).toInt() == 1) {
+            QSqlQuery synced(connection);
+            const bool keys = check.exec(QStringLiteral("PRAGMA foreign_keys")) && check.next()
+                              && check.value(0).toInt() == 1;
+            // 3: EXTRA.
+            const bool durable = synced.exec(QStringLiteral("PRAGMA synchronous")) && synced.next()
+                                 && synced.value(0).toInt() == 3;
+            // A file SQLite cannot read takes no setting: the damage check says why, and
+            // nothing is written into it.
+            const int code = synced.lastError().nativeErrorCode().toInt() & 0xff;
+            if (keys && (durable || code == SQLITE_CORRUPT || code == SQLITE_NOTADB))
                 return connection;
-            }
-            failure = tr("chaves estrangeiras não puderam ser ativadas");
+            failure = keys ? tr("gravação sincronizada não pôde ser ativada")
+                           : tr("chaves estrangeiras não puderam ser ativadas");
             connection.close();
         } else {
             failure = connection.lastError().text();

@@ -250,6 +250,9 @@ public:
     void beginPolygon(int kind);
     void addPoint(double x, double y);
     void addDevicePoint(int x, int y) { m_points.append(QPoint(x, m_H - y)); }
+    // The points added next begin another ring of the polygon: its rings fill as one shape,
+    // even-odd (a ring inside another is a hole), and each is outlined on its own.
+    void nextRing();
     void endPolygon(bool antialias = false);
     // The points added since beginPolygon filled with the brush, then outlined with the pen.
     void endFilledOutline(bool antialias = false);
@@ -440,6 +443,10 @@ private:
     std::map<std::string, SgPattern *> *m_patternTable = nullptr;
     int m_lastApplied = AppliedNothing;
     QPolygon m_points;
+    // Where the rings after the first begin in m_points; empty for a single ring.
+    std::vector<int> m_ringStarts;
+    // m_points drawn as a polygon, or as its rings, with the current pen and brush.
+    void drawPolygonPoints();
     struct MarkSpriteKey
     {
         int type, width, height;

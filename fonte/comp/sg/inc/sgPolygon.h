@@ -9,7 +9,8 @@
 class SgPolygonDataSrc;
 
 // A line series over an editable vertex list, drawn as a filled and outlined polygon (a
-// polyline when the source is open). Inside tests are even-odd.
+// polyline when the source is open), its rings after the first as holes. Inside tests and
+// fills are even-odd.
 class SG_EXPORT SgPolygon : public SgLineSeries
 {
 public:
@@ -41,6 +42,9 @@ public:
     bool containsValue(double x, double y) const;
 
 private:
+    // lineHit of a source in several rings.
+    bool ringsHit(SgPainter *painter, int x, int y, int tolerance, int *index);
+
     bool m_antialiased;
 };
 

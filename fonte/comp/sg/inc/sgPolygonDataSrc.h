@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// An editable list of polygon vertices, closed unless set open. Every sample is valid.
+// An editable list of polygon vertices, closed unless set open, in one ring or several (the
+// first the outline, the others holes). Every sample is valid.
 class SG_EXPORT SgPolygonDataSrc : public SgPointDataSrc
 {
 public:
@@ -49,6 +50,14 @@ public:
     // Replaces every vertex (the shorter list decides the count), then dataChanged: the polygons
     // drawing it follow a reprojection without being rebuilt.
     void setValues(const std::vector<double> &xValues, const std::vector<double> &yValues);
+    // The same with the vertices in rings: ringStarts holds the first vertex of each ring after
+    // the first (an interior ring is a hole: the rings fill even-odd, each outlined on its own).
+    void setValues(const std::vector<double> &xValues, const std::vector<double> &yValues,
+                   const std::vector<int> &ringStarts);
+    // The first vertex of each ring after the first; empty for a single ring.
+    const std::vector<int> &ringStarts() const { return m_ringStarts; }
+    // The ring that holds vertex i (0 for the first).
+    int ringOf(int i) const;
     virtual bool isOpen() const;
     virtual void setOpen(bool on);
     virtual bool secondFlag() const;
@@ -62,6 +71,7 @@ public:
 private:
     std::string m_name, m_unitX, m_unitY;
     std::vector<double> m_x, m_y;
+    std::vector<int> m_ringStarts; // increasing, each within (0, count)
     bool m_open = false;
     bool m_secondFlag = false;
     bool m_enabled = true;

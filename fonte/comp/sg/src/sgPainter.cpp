@@ -1238,6 +1238,33 @@ void SgPainter::beginPolygon(int kind)
     m_polygonKind = kind;
     m_polygonPending = kind != NoPolygon;
     m_points.clear();
+    m_ringStarts.clear();
+}
+
+void SgPainter::nextRing()
+{
+    // A ring none of whose points reached the device leaves no mark.
+    const int at = int(m_points.size());
+    if (at > 0 && (m_ringStarts.empty() || m_ringStarts.back() < at))
+        m_ringStarts.push_back(at);
+}
+
+void SgPainter::drawPolygonPoints()
+{
+    if (m_ringStarts.empty()) {
+        m_painter->drawPolygon(m_points);
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    int begin = 0;
+    for (size_t r = 0; r <= m_ringStarts.size(); ++r) {
+        const int end = r < m_ringStarts.size() ? m_ringStarts[r] : int(m_points.size());
+        path.addPolygon(QPolygonF(m_points.mid(begin, end - begin)));
+        path.closeSubpath();
+        begin = end;
+    }
+    m_painter->drawPath(path);
 }
 
 void SgPainter::addPoint(double x, double y)
@@ -1257,6 +1284,16 @@ void SgPainter::endPolygon(bool antialias)
         switch (m_polygonKind) {
         case Polyline:
             applyPen();
+            if (!m_ringStarts.empty()) {
+                // Rings of an open shape: each its own line, no line ends.
+                int begin = 0;
+                for (size_t r = 0; r <= m_ringStarts.size(); ++r) {
+                    const int end = r < m_ringStarts.size() ? m_ringStarts[r] : int(m_points.size());
+                    m_painter->drawPolyline(m_points.constData() + begin, end - begin);
+                    begin = end;
+                }
+                break;
+            }
             m_painter->drawPolyline(m_points);
             if (m_pen && m_pen->hasLineEnds() && m_points.size() >= 2) {
                 const QPoint &p0 = m_points[0], &p1 = m_points[1];
@@ -1268,7 +1305,7 @@ void SgPainter::endPolygon(bool antialias)
         case ClosedOutline:
             applyPen();
             m_painter->setBrush(Qt::NoBrush);
-            m_painter->drawPolygon(m_points);
+            drawPolygonPoints();
             break;
         case Filled:
         case FilledAlt: {
@@ -1276,7 +1313,7 @@ void SgPainter::endPolygon(bool antialias)
             m_painter->setPen(Qt::NoPen);
             forgetPen();
             const bool opacity = patternOpacityStart();
-            m_painter->drawPolygon(m_points);
+            drawPolygonPoints();
             patternOpacityEnd(opacity);
             break;
         }
@@ -1286,6 +1323,7 @@ void SgPainter::endPolygon(bool antialias)
         m_painter->setRenderHint(QPainter::Antialiasing, false);
     }
     m_points.clear();
+    m_ringStarts.clear();
     m_polygonPending = false;
     m_dirty = true;
 }
@@ -1300,9 +1338,11 @@ void SgPainter::endFilledOutline(bool antialias)
     const bool together = m_pen && m_brush && m_pen->lineStyle() == LS_CONTINUOUS && m_brush->fillStyle() != FS_PATTERN;
     if (!together || !m_painter->isActive() || m_points.isEmpty()) {
         const QPolygon points = m_points;
+        const std::vector<int> rings = m_ringStarts;
         m_polygonKind = Filled;
         endPolygon(antialias);
         m_points = points;
+        m_ringStarts = rings;
         m_polygonPending = true;
         m_polygonKind = ClosedOutline;
         endPolygon(antialias);
@@ -1312,9 +1352,10 @@ void SgPainter::endFilledOutline(bool antialias)
     m_painter->setRenderHint(QPainter::Antialiasing, antialias);
     applyPen();
     applyBrush(); // last: a hatch's background mode is the fill's
-    m_painter->drawPolygon(m_points);
+    drawPolygonPoints();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_points.clear();
+    m_ringStarts.clear();
     m_polygonPending = false;
     m_dirty = true;
 }
@@ -1342,8 +1383,9 @@ bool SgPainter::beginFilledOutlines(SgStyle *style, bool antialias)
 void SgPainter::nextFilledOutline()
 {
     if (m_polygonPending && !m_points.isEmpty())
-        m_painter->drawPolygon(m_points);
+        drawPolygonPoints();
     m_points.clear();
+    m_ringStarts.clear();
     m_polygonPending = false;
     m_dirty = true;
 }

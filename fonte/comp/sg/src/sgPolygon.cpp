@@ -180,7 +180,13 @@ void SgPolygon::drawAll(SgPainter *painter, const QList<SgSeries *> &series)
                 continue;
             painter->beginPolygon(SgPainter::Filled);
             const int n = source->count();
+            const std::vector<int> &rings = source->ringStarts();
+            size_t nextRing = 0;
             for (int k = 0; k < n; ++k) {
+                if (nextRing < rings.size() && k == rings[nextRing]) {
+                    painter->nextRing();
+                    ++nextRing;
+                }
                 double x = 0, y = 0;
                 if (source->values(k, &x, &y))
                     vertical ? painter->addPoint(y, x) : painter->addPoint(x, y);
@@ -204,10 +210,16 @@ void SgPolygon::drawPolygon(SgPainter *painter, int first, int last, int step, i
     painter->setStyle(s);
     painter->beginPolygon(kind == FilledOutline ? SgPainter::Filled : kind);
     const bool vertical = direction() == 1;
+    const bool rings = !source->ringStarts().empty();
+    int ring = rings ? source->ringOf(first) : 0;
     for (int i = first;; i += step) {
         // A source whose script was stopped answers nothing more: the drawing ends with it.
         if (source->exhausted())
             break;
+        if (rings && source->ringOf(i) != ring) {
+            ring = source->ringOf(i);
+            painter->nextRing();
+        }
         double x = 0, y = 0;
         if (source->values(i, &x, &y)) {
             if (vertical)
@@ -231,19 +243,25 @@ bool SgPolygon::containsValue(double x, double y) const
     const int n = source ? source->count() : 0;
     if (n < 3)
         return false;
+    // Even-odd over every ring, each closed on itself: a point in a hole is outside.
     bool inside = false;
-    double px = 0, py = 0;
-    source->values(n - 1, &px, &py);
-    for (int i = 0; i < n; ++i) {
-        double xi = 0, yi = 0;
-        source->values(i, &xi, &yi);
-        if ((yi < y && y <= py) || (py < y && y <= yi)) {
-            const double ex = xi + (y - yi) * (px - xi) / (py - yi);
-            if (ex < x)
-                inside = !inside;
+    const std::vector<int> &rings = source->ringStarts();
+    for (size_t r = 0; r <= rings.size(); ++r) {
+        const int begin = r == 0 ? 0 : rings[r - 1];
+        const int end = r < rings.size() ? rings[r] : n;
+        double px = 0, py = 0;
+        source->values(end - 1, &px, &py);
+        for (int i = begin; i < end; ++i) {
+            double xi = 0, yi = 0;
+            source->values(i, &xi, &yi);
+            if ((yi < y && y <= py) || (py < y && y <= yi)) {
+                const double ex = xi + (y - yi) * (px - xi) / (py - yi);
+                if (ex < x)
+                    inside = !inside;
+            }
+            px = xi;
+            py = yi;
         }
-        px = xi;
-        py = yi;
     }
     return inside;
 }
@@ -269,9 +287,11 @@ bool SgPolygon::hitTest(SgPainter *painter, int x, int y, int tolerance, bool se
 bool SgPolygon::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
 {
     CALL_STACK_SCOPE("SgPolygon::lineHit");
+    SgPolygonDataSrc *source = polygonSource();
+    if (source && !source->ringStarts().empty())
+        return ringsHit(painter, x, y, tolerance, index);
     if (SgLineSeries::lineHit(painter, x, y, tolerance, index))
         return true;
-    SgPolygonDataSrc *source = polygonSource();
     if (!source || source->isOpen() || source->count() < 2 || !style()->pen() ||
         style()->pen()->lineStyle() == LS_NOLINE)
         return false;
@@ -288,6 +308,38 @@ bool SgPolygon::lineHit(SgPainter *painter, int x, int y, int tolerance, int *in
         if (index)
             *index = 0;
         return true;
+    }
+    return false;
+}
+
+bool SgPolygon::ringsHit(SgPainter *painter, int x, int y, int tolerance, int *index)
+{
+    CALL_STACK_SCOPE("SgPolygon::ringsHit");
+    SgPolygonDataSrc *source = polygonSource();
+    if (!passDrawn(SgPainter::Polyline))
+        return false;
+    // The edges of each ring, closed on itself (an open shape's rings are not): no edge joins
+    // one ring to the next.
+    const std::vector<int> &rings = source->ringStarts();
+    const int n = source->count();
+    const double tol2 = double(tolerance) * tolerance;
+    for (size_t r = 0; r <= rings.size(); ++r) {
+        const int begin = r == 0 ? 0 : rings[r - 1];
+        const int end = r < rings.size() ? rings[r] : n;
+        const int edges = source->isOpen() ? end - begin - 1 : end - begin;
+        for (int k = 0; k < edges; ++k) {
+            const int i = begin + k, j = i + 1 < end ? i + 1 : begin;
+            double xi = 0, yi = 0, xj = 0, yj = 0;
+            int a = 0, b = 0, c = 0, d = 0;
+            if (!source->values(i, &xi, &yi) || !source->values(j, &xj, &yj) || !devicePoint(painter, xi, yi, &a, &b)
+                || !devicePoint(painter, xj, yj, &c, &d))
+                continue;
+            if (segmentDistance2(x, y, a, b, c, d) < tol2) {
+                if (index)
+                    *index = i;
+                return true;
+            }
+        }
     }
     return false;
 }

@@ -192,6 +192,14 @@ bool SgPolygonDataSrc::removePoint(int i)
         return false;
     m_x.erase(m_x.begin() + i);
     m_y.erase(m_y.begin() + i);
+    // The later rings begin one vertex earlier; a ring left without a vertex is gone.
+    std::vector<int> starts;
+    for (int start : m_ringStarts) {
+        start -= start > i ? 1 : 0;
+        if (start > 0 && start < count() && (starts.empty() || starts.back() < start))
+            starts.push_back(start);
+    }
+    m_ringStarts.swap(starts);
     dataChanged();
     return true;
 }
@@ -214,6 +222,9 @@ bool SgPolygonDataSrc::insertPoint(int i, double x, double y)
         return false;
     m_x.insert(m_x.begin() + i, x);
     m_y.insert(m_y.begin() + i, y);
+    // The new vertex joins the ring of the vertex before it (the first ring at 0).
+    for (int &start : m_ringStarts)
+        start += start >= i ? 1 : 0;
     dataChanged();
     return true;
 }
@@ -230,10 +241,28 @@ bool SgPolygonDataSrc::addPoint(double x, double y)
 void SgPolygonDataSrc::setValues(const std::vector<double> &xValues, const std::vector<double> &yValues)
 {
     CALL_STACK_SCOPE("SgPolygonDataSrc::setValues");
+    setValues(xValues, yValues, {});
+}
+
+void SgPolygonDataSrc::setValues(const std::vector<double> &xValues, const std::vector<double> &yValues,
+                                 const std::vector<int> &ringStarts)
+{
+    CALL_STACK_SCOPE("SgPolygonDataSrc::setValues");
     const size_t n = std::min(xValues.size(), yValues.size());
     m_x.assign(xValues.begin(), xValues.begin() + std::ptrdiff_t(n));
     m_y.assign(yValues.begin(), yValues.begin() + std::ptrdiff_t(n));
+    // Starts out of order or out of the vertices mark no ring.
+    m_ringStarts.clear();
+    for (const int start : ringStarts) {
+        if (start > 0 && start < count() && (m_ringStarts.empty() || m_ringStarts.back() < start))
+            m_ringStarts.push_back(start);
+    }
     dataChanged();
+}
+
+int SgPolygonDataSrc::ringOf(int i) const
+{
+    return int(std::upper_bound(m_ringStarts.begin(), m_ringStarts.end(), i) - m_ringStarts.begin());
 }
 
 bool SgPolygonDataSrc::isOpen() const

@@ -14,11 +14,12 @@
 // A grid a file declares for its index (a LAS file's STRT, STEP and STOP).
 struct SpsDepthGrid
 {
-    bool declared = false;
+    bool declared = false; // start and a step that is not 0
     double start = 0;
     double step = 0;
     bool hasStop = false;
     double stop = 0;
+    bool hasStart = false; // the start, whatever the step
 };
 
 // The one rule every well-log importer (LAS, LIS, DLIS, text) follows for the rows of a depth

@@ -10,6 +10,12 @@ constexpr double kSpacingSlack = 1e-3;
 
 enum RowKind : char { Depth, NoDepth, NullValue };
 
+// A value that is the null, or a depth that is a declared one: alike within a billionth.
+bool spsSameDepth(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+}
+
 // Marks in kinds the null-valued rows of one column that cannot be depths of it.
 void spsJudgeNullRows(const double *values, std::vector<char> &kinds, const SpsDepthGrid &grid)
 {
@@ -86,6 +92,10 @@ void spsJudgeNullRows(const double *values, std::vector<char> &kinds, const SpsD
         const size_t next = nextDepth[row];
         const double v = values[row];
         bool depth = direction != 0 && largest > 0 && !besideNull && (previous < rows || next < rows) && onGrid(v);
+        // A row with no depth beside it (a file of one row) is the depth the file declares it
+        // starts and stops at.
+        if (!depth && !besideNull && previous == rows && next == rows && grid.hasStart)
+            depth = spsSameDepth(v, grid.start) && (!grid.hasStop || spsSameDepth(v, grid.stop));
         if (depth && previous < rows)
             depth = fits(values[previous], v, row - previous);
         if (depth && next < rows)
@@ -115,7 +125,7 @@ SpsDepthlessRows::SpsDepthlessRows(const std::vector<const double *> &columns, s
                 continue;
             }
             for (const double null : nulls) {
-                if (std::fabs(v - null) <= 1e-9 * std::max(1.0, std::fabs(null))) {
+                if (spsSameDepth(v, null)) {
                     kinds[row] = NullValue;
                     anyNull = true;
                     break;

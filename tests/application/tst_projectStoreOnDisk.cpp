@@ -1,0 +1,760 @@
+// What the disk keeps of a project and who may write it: a save that said it was done survives a
+// power cut at any moment after; the database file is written by one window however it is
+// reached (hard link, another name); a lock of another machine is judged by what it says; a save
+// as that failed twice over leaves nothing that blocks its retry.
+#include <QTest>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include "applicationBody.h"
+#include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
+#include "powerCutDisk.h"
+#include "projectStoreFixture.h"
+#include "projectLockFile.h"
+#include "projectWarning.h"
+#include "settingsSandbox.h"
+#include "modalAnswerer.h"
+#include "shotFolder.h"
+
+#include <QMessageBox>
+
+#include <cerrno>
+#include <cstdio>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+// The unlink of the test program: fails the next `failures` removals of a journal with EIO (the
+// later ones go through), as a disk that errs now and then.
+int tstOdJournalUnlinkFailures = 0;
+QStringList tstOdFailedUnlinks;
+
+}
+
+// The pwrite64 of the test program (SQLite's writes): every write into the file named here fails
+// with EIO, the rollback's too, as a disk that stopped taking writes there.
+QByteArray tstOdFailWritesInto;
+
+extern "C" ssize_t pwrite64(int fd, const void *buffer, size_t size, off64_t offset)
+{
+    using Write = ssize_t (*)(int, const void *, size_t, off64_t);
+    static const Write real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "pwrite64"));
+    if (!tstOdFailWritesInto.isEmpty()) {
+        char name[4096];
+        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t n = ::readlink(proc.constData(), name, sizeof(name) - 1);
+        if (n > 0 && QByteArray(name, int(n)) == tstOdFailWritesInto) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return real(fd, buffer, size, offset);
+}
+
+extern "C" int unlink(const char *path)
+{
+    using Unlink = int (*)(const char *);
+    static const Unlink real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
+    if (tstOdJournalUnlinkFailures > 0 && QByteArray(path).endsWith("-journal")) {
+        --tstOdJournalUnlinkFailures;
+        tstOdFailedUnlinks << QFile::decodeName(path);
+        errno = EIO;
+        return -1;
+    }
+    return real(path);
+}
+
+namespace {
+
+// The stored model version of a database file; with a value, sets it first. Empty when the file
+// reads as no database.
+QString tstOdModelVersion(const QString &file, const QString &set = QString())
+{
+    QString version;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstOdVersion"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!set.isEmpty()) {
+                query.prepare(QStringLiteral("UPDATE Version SET value = ? WHERE name = 'MODEL_VERSION'"));
+                query.addBindValue(set);
+                query.exec();
+            }
+            if (query.exec(QStringLiteral("SELECT value FROM Version WHERE name = 'MODEL_VERSION'")) && query.next())
+                version = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstOdVersion"));
+    return version;
+}
+
+// The program run again as another window: "--hold <project file>" opens the project, says
+// "ready" (or why not) and keeps it open until its input ends; "--try <project file>" says what
+// the open told and exits 0 when it was refused.
+int tstOdChild(const QByteArray &mode, const QString &projectFile)
+{
+    TestSettingsSandbox sandbox;
+    PdmfmAppFolders folders;
+    installWarningSinks();
+    auto manager = projectStoreManager(&folders);
+    QString message;
+    const bool opened = manager->openProject(projectFile, message);
+    std::printf("%s\n", opened ? "ready" : qPrintable(QStringLiteral("refused: ") + message));
+    std::fflush(stdout);
+    if (mode == "--try")
+        return opened ? 1 : 0;
+    while (std::getchar() != EOF) {
+    }
+    manager->closeProject(true);
+    return 0;
+}
+
+}
+
+class TstProjectStoreOnDisk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void savedSurvivesAPowerCut_data();
+    void savedSurvivesAPowerCut();
+    void conversionKeepsItsBackup();
+    void oneWriterPerFile_data();
+    void oneWriterPerFile();
+    void newFilesAreLockedToo_data();
+    void newFilesAreLockedToo();
+    void systemLockLeavesSqliteAlone();
+    void lockOfAnotherMachine_data();
+    void lockOfAnotherMachine();
+    void failedSaveAsLeavesNoBlock_data();
+    void failedSaveAsLeavesNoBlock();
+
+private:
+    std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
+    // A saved, closed project with one logged well at dir/name.zrn.
+    QString makeProject(const QString &name);
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    // What the project file reads as: its wells' contents, or why it did not open.
+    QString contentsOf(const QString &projectFile);
+
+    TestSettingsSandbox m_sandbox;
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList m_warnings;
+    QStringList m_mounts;
+};
+
+void TstProjectStoreOnDisk::initTestCase()
+{
+    installWarningSinks();
+    QVERIFY(m_sandbox.holdsStore());
+}
+
+void TstProjectStoreOnDisk::init()
+{
+    QSettings().clear();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_warnings.clear();
+    projectSetWarningSink([this](const QString &title, const QString &text) { m_warnings << title + '|' + text; });
+}
+
+void TstProjectStoreOnDisk::cleanup()
+{
+    PowerCutDisk::instance().disarm();
+    for (const QString &mounted : std::as_const(m_mounts))
+        QProcess::execute(QStringLiteral("umount"), {mounted});
+    m_mounts.clear();
+    installWarningSinks();
+}
+
+QString TstProjectStoreOnDisk::makeProject(const QString &name)
+{
+    auto manager = makeManager();
+    const QString file = path(name + QStringLiteral(".zrn"));
+    QString message;
+    if (!manager->newProject(file, projectStoreParameters(name), message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    projectStoreAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
+    if (!manager->saveProject(message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    manager->closeProject(true);
+    return file;
+}
+
+QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile)
+{
+    if (!QFileInfo::exists(projectFile))
+        return QStringLiteral("none");
+    auto reader = makeManager();
+    QString message;
+    if (!reader->openProject(projectFile, message))
+        return QStringLiteral("refused: ") + message;
+    const QString contents = projectStoreContents(reader->project());
+    reader->closeProject(true);
+    return contents;
+}
+
+// A power cut keeps only what was synced. Every image of the disk that a cut can leave during a
+// save opens as the project before or after it, never a mix; every image left after the save
+// said it was done opens as the project after it (the journal's removal on disk included: a
+// journal left there would roll the saved file back at the next open). A save as: before it is
+// done the new project is not there or complete, after it it is there (its folder and its
+// project file on disk), and the old project is as it was throughout.
+void TstProjectStoreOnDisk::savedSurvivesAPowerCut_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("save") << "save";
+    QTest::newRow("save as") << "save as";
+    QTest::newRow("new project and its first save") << "new";
+}
+
+void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
+{
+    QFETCH(QString, kind);
+    const bool saveAs = kind == QLatin1String("save as");
+    const bool made = kind == QLatin1String("new");
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    if (saveAs) {
+        // A file of the project's folder, which the save as copies into the new one.
+        QFile grid(path(QStringLiteral("Bacia/mapa.grd")));
+        QVERIFY(grid.open(QIODevice::WriteOnly) && grid.write(QByteArray(50000, 'g')) == 50000);
+        grid.close();
+        QVERIFY(!manager->project()->fileManager()->registerFile(grid.fileName(), QStringLiteral("Unknown"), &message, true)
+                     .isEmpty());
+        QVERIFY2(manager->saveProject(message), qPrintable(message));
+    }
+    const QString before = made ? QStringLiteral("none") : projectStoreContents(manager->project());
+    const auto change = [&] {
+        // A stored row changed and a new well with its data.
+        manager->project()->pdmProject()->wells().first().data()->setName(QStringLiteral("7-ABC-1A-RJS"));
+        projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
+    };
+    if (made)
+        manager->closeProject(true);
+    else
+        change();
+    const QString root = m_dir->path();
+    const QString target = root + (saveAs ? QStringLiteral("/Copia.zrn") : made ? QStringLiteral("/Nova.zrn") : QStringLiteral("/Bacia.zrn"));
+
+    ::sync();
+    PowerCutDisk::instance().arm(root);
+    bool saved = false;
+    if (made) {
+        saved = manager->newProject(target, projectStoreParameters(QStringLiteral("Nova")), message);
+        if (saved) {
+            projectStoreAddWell(manager->project(), QStringLiteral("7-ABC-1A-RJS"));
+            projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
+            saved = manager->saveProject(message);
+        }
+    } else if (saveAs) {
+        saved = manager->saveProjectAs(target, projectStoreParameters(QStringLiteral("Copia")), message);
+    } else {
+        // A file copied into the project since its last save (as an import copies one in).
+        QFile grid(path(QStringLiteral("Bacia/mapa.grd")));
+        QVERIFY(grid.open(QIODevice::WriteOnly) && grid.write(QByteArray(50000, 'g')) == 50000);
+        grid.close();
+        QVERIFY(!manager->project()->fileManager()->registerFile(grid.fileName(), QStringLiteral("Unknown"), &message, true)
+                     .isEmpty());
+        saved = manager->saveProject(message);
+    }
+    const PowerCutDisk::Point done = PowerCutDisk::instance().now(QStringLiteral("the save said it was done"));
+    PowerCutDisk::instance().disarm();
+    QVERIFY2(saved, qPrintable(message));
+    const QString after = projectStoreContents(manager->project());
+    QVERIFY(before != after);
+    manager->closeProject(true);
+
+    QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
+    QVERIFY2(points.size() > 1, "the save synced nothing");
+    points << done;
+    QStringList table;
+    QStringList wrong;
+    QHash<QByteArray, QString> seen;
+    for (int k = 0; k < points.size(); ++k) {
+        PowerCutDisk::Point point = points.at(k);
+        // After a power cut the machine starts again: a lock of before is nobody's (its boot
+        // differs; tested apart).
+        for (const QString &name : point.files.keys()) {
+            if (name.endsWith(QStringLiteral(".lock")))
+                point.files.remove(name);
+        }
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (auto it = point.files.constBegin(); it != point.files.constEnd(); ++it)
+            hash.addData(it.key().toUtf8() + '\0' + QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
+        const QByteArray key = hash.result();
+        QString outcome = seen.value(key);
+        if (outcome.isEmpty()) {
+            const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
+            QVERIFY(PowerCutDisk::write(point, image));
+            const QString old = contentsOf(image + QStringLiteral("/Bacia.zrn"));
+            const QString now = contentsOf(image + QLatin1Char('/') + QFileInfo(target).fileName());
+            // A new project's file is written before its first save (which the document
+            // manager makes right after): until then its database holds no project.
+            const bool unsaved = made && now.startsWith(QStringLiteral("refused: "))
+                                 && now.contains(QStringLiteral("Erro obtendo identificador do projeto"));
+            outcome = now == after ? QStringLiteral("new") : now == QLatin1String("none") ? QStringLiteral("none")
+                      : now == before ? QStringLiteral("old")
+                      : unsaved       ? QStringLiteral("new, not saved yet")
+                                      : QStringLiteral("mixed: ") + now;
+            // With the project's files.
+            const QString grid = saveAs ? QStringLiteral("Copia/mapa.grd") : QStringLiteral("Bacia/mapa.grd");
+            if (!made && now == after && point.files.value(grid) != QByteArray(50000, 'g'))
+                outcome = QStringLiteral("new, its file mapa.grd lost");
+            // A save as never touches the project it copies.
+            if (saveAs && old != before)
+                outcome += QStringLiteral(", the old project reads ") + old;
+            seen.insert(key, outcome);
+        }
+        const bool last = k == points.size() - 1;
+        const QStringList allowed = last ? QStringList{QStringLiteral("new")}
+                                    : saveAs ? QStringList{QStringLiteral("none"), QStringLiteral("new")}
+                                    : made   ? QStringList{QStringLiteral("none"), QStringLiteral("new, not saved yet"),
+                                                       QStringLiteral("new")}
+                                             : QStringList{QStringLiteral("old"), QStringLiteral("new")};
+        const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
+        table << row;
+        if (!allowed.contains(outcome))
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> image opens as\n") + table.join('\n')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+// A project of an older model is converted at its open, after a copy of its file is kept beside
+// it, and written whole at its first save. A power cut at any moment leaves the file as it was,
+// or converted with the copy complete beside it; after the save said it was done, converted.
+void TstProjectStoreOnDisk::conversionKeepsItsBackup()
+{
+    const QString file = makeProject(QStringLiteral("Velho"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Velho/Velho.zdb"));
+    QCOMPARE(tstOdModelVersion(db, QStringLiteral("1.27")), QStringLiteral("1.27"));
+    QFile original(db);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    auto manager = makeManager();
+    QString message;
+    ::sync();
+    PowerCutDisk::instance().arm(m_dir->path());
+    bool saved = false;
+    {
+        ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+        boxes.push(QMessageBox::Yes);
+        QVERIFY2(manager->openProject(file, message), qPrintable(message));
+        saved = manager->saveProject(message);
+    }
+    PowerCutDisk::Point done = PowerCutDisk::instance().now(QStringLiteral("the save said it was done"));
+    PowerCutDisk::instance().disarm();
+    QVERIFY2(saved, qPrintable(message));
+    auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO());
+    QVERIFY(dao && !dao->backupFileName().isEmpty());
+    const QString backup = QDir(m_dir->path()).relativeFilePath(dao->backupFileName());
+    manager->closeProject(true);
+
+    QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
+    points << done;
+    QStringList table, wrong;
+    for (int k = 0; k < points.size(); ++k) {
+        const PowerCutDisk::Point &point = points.at(k);
+        const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
+        QVERIFY(PowerCutDisk::write(point, image));
+        const QString version = tstOdModelVersion(image + QStringLiteral("/Velho/Velho.zdb"));
+        QString outcome = version == QLatin1String("1.27") ? QStringLiteral("old") : QStringLiteral("converted");
+        if (version == QLatin1String("1.28"))
+            outcome += point.files.value(backup) == before ? QStringLiteral(", copy complete") : QStringLiteral(", copy lost");
+        else if (version != QLatin1String("1.27"))
+            outcome = QStringLiteral("unreadable: ") + version;
+        const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
+        table << row;
+        const bool last = k == points.size() - 1;
+        if (outcome != QLatin1String("converted, copy complete") && (last || outcome != QLatin1String("old")))
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> image\n") + table.join('\n')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+// A hard link in another folder (a snapshot made with cp -al or rsync --link-dest, a copy made
+// with ln) is the same file: while one window has the project open for writing, a second one is
+// refused through the link, in this program or another, and told why; the first saves on.
+void TstProjectStoreOnDisk::oneWriterPerFile_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("bindMount");
+    QTest::newRow("this program, both windows") << "here" << "here" << false;
+    QTest::newRow("another program holds it") << "child" << "here" << false;
+    QTest::newRow("another program tries") << "here" << "child" << false;
+    QTest::newRow("the file bind-mounted into another folder") << "here" << "here" << true;
+}
+
+void TstProjectStoreOnDisk::oneWriterPerFile()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, second);
+    QFETCH(bool, bindMount);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    QVERIFY(QDir().mkdir(path(QStringLiteral("Instantaneo"))));
+    const QString link = path(QStringLiteral("Instantaneo/Bacia.zdb"));
+    if (bindMount) {
+        // The file alone, mounted over an empty one: no lock file of the folder goes with it.
+        QFile target(link);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), path(QStringLiteral("Bacia/Bacia.zdb")), link})
+            != 0)
+            QSKIP("this machine cannot bind-mount a file");
+        m_mounts << link;
+    } else {
+        QCOMPARE(::link(QFile::encodeName(path(QStringLiteral("Bacia/Bacia.zdb"))).constData(),
+                        QFile::encodeName(link).constData()),
+                 0);
+    }
+    QMap<QString, QString> linked = projectStoreParameters(QStringLiteral("Instantaneo"));
+    linked.insert(QStringLiteral("dbFileName"), QStringLiteral("./Instantaneo/Bacia.zdb"));
+    const QString linkProject = path(QStringLiteral("Instantaneo.zrn"));
+    QString message;
+    QVERIFY(makeManager()->createProjectFile(linkProject, linked, message));
+
+    const QString program = QCoreApplication::applicationFilePath();
+    auto first = makeManager();
+    QProcess child;
+    if (holder == QLatin1String("here")) {
+        QVERIFY2(first->openProject(file, message), qPrintable(message));
+    } else {
+        child.start(program, {QStringLiteral("--hold"), file});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(60000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+    }
+    QString got;
+    if (second == QLatin1String("here")) {
+        auto other = makeManager();
+        QVERIFY2(!other->openProject(linkProject, got), "the project was opened for writing through another path to its file");
+        QVERIFY(!other->project());
+    } else {
+        QProcess tries;
+        tries.start(program, {QStringLiteral("--try"), linkProject});
+        QVERIFY(tries.waitForFinished(60000));
+        got = QString::fromUtf8(tries.readAllStandardOutput()).trimmed();
+        QVERIFY2(tries.exitCode() == 0, qPrintable(got));
+    }
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(got.contains(QDir::toNativeSeparators(link)) && got.contains(QStringLiteral("outro caminho")),
+             qPrintable(got));
+    if (holder == second && !bindMount) {
+        // The box the document manager shows for it, for a look by eye.
+        TestShotFolder shots;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Erro abrindo projeto"),
+                        QDir::toNativeSeparators(linkProject) + QLatin1Char('\n') + got, QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.grab().save(shots.filePath(QStringLiteral("projectLockHardLink.png"))));
+    }
+    if (holder == QLatin1String("here")) {
+        projectStoreAddWell(first->project(), QStringLiteral("9-NEW-2-RJS"));
+        QVERIFY2(first->saveProject(message), qPrintable(message));
+        first->closeProject(true);
+    } else {
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(60000));
+    }
+    // Once the first window let it go, the link opens.
+    auto after = makeManager();
+    QVERIFY2(after->openProject(linkProject, message), qPrintable(message));
+    QCOMPARE(after->project()->pdmProject()->wells().size(), holder == QLatin1String("here") ? 2 : 1);
+    after->closeProject(true);
+}
+
+// A database the window made (a new project over an old file, a save as) is locked as the file it
+// is now, not the one that was at its place: a hard link to it elsewhere is refused.
+void TstProjectStoreOnDisk::newFilesAreLockedToo_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::newRow("new project over an old database") << "new";
+    QTest::newRow("save as") << "saveAs";
+}
+
+void TstProjectStoreOnDisk::newFilesAreLockedToo()
+{
+    QFETCH(QString, made);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto holder = makeManager();
+    QString message;
+    QString db;
+    if (made == QLatin1String("new")) {
+        ModalAnswerer boxes;
+        boxes.push(QMessageBox::Yes);
+        QVERIFY2(holder->newProject(path(QStringLiteral("Nova.zrn")), projectStoreParameters(QStringLiteral("Bacia")),
+                                    message),
+                 qPrintable(message));
+        QVERIFY2(holder->saveProject(message), qPrintable(message));
+        db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    } else {
+        QVERIFY2(holder->openProject(file, message), qPrintable(message));
+        QVERIFY2(holder->saveProjectAs(path(QStringLiteral("Copia.zrn")), projectStoreParameters(QStringLiteral("Copia")),
+                                       message),
+                 qPrintable(message));
+        db = path(QStringLiteral("Copia/Copia.zdb"));
+    }
+    QVERIFY(QDir().mkdir(path(QStringLiteral("Instantaneo"))));
+    QCOMPARE(::link(QFile::encodeName(db).constData(), QFile::encodeName(path(QStringLiteral("Instantaneo/Base.zdb"))).constData()),
+             0);
+    QMap<QString, QString> linked = projectStoreParameters(QStringLiteral("Instantaneo"));
+    linked.insert(QStringLiteral("dbFileName"), QStringLiteral("./Instantaneo/Base.zdb"));
+    QVERIFY(holder->createProjectFile(path(QStringLiteral("Instantaneo.zrn")), linked, message));
+    auto second = makeManager();
+    // By its own name the lock file says who: it names the file that is there now.
+    const QString own = made == QLatin1String("new") ? path(QStringLiteral("Nova.zrn")) : path(QStringLiteral("Copia.zrn"));
+    QVERIFY2(!second->openProject(own, message), "a database made by a window opened for writing in a second one");
+    QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+    QVERIFY2(!second->openProject(path(QStringLiteral("Instantaneo.zrn")), message),
+             "a database made by a window opened for writing through a hard link");
+    QVERIFY2(message.contains(QStringLiteral("outro caminho")), qPrintable(message));
+    holder->closeProject(true);
+}
+
+// The system's lock on the database file and SQLite's own locks on it do not meet: another
+// program reads the file while a window holds it, the window saves while a reader of this program
+// has it open, and a refused second window does not take away the locks SQLite holds here (closing
+// a descriptor of the file would drop them all: a reader's read lock lost lets another program
+// write under it).
+void TstProjectStoreOnDisk::systemLockLeavesSqliteAlone()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    auto holder = makeManager();
+    QString message;
+    QVERIFY2(holder->openProject(file, message), qPrintable(message));
+    const auto shell = [&](const QByteArray &sql, QByteArray *out) {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {db});
+        if (!sqlite.waitForStarted())
+            return -1;
+        sqlite.write(sql);
+        sqlite.closeWriteChannel();
+        sqlite.waitForFinished(60000);
+        *out = sqlite.readAllStandardOutput() + sqlite.readAllStandardError();
+        return sqlite.exitCode();
+    };
+    QByteArray out;
+    if (shell("SELECT count(*) FROM Well;\n", &out) < 0)
+        QSKIP("no sqlite3 shell on this machine");
+    QCOMPARE(out.trimmed(), QByteArray("1"));
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstOdReader"));
+        reader.setDatabaseName(db);
+        QVERIFY(reader.open());
+        projectStoreAddWell(holder->project(), QStringLiteral("9-NEW-2-RJS"));
+        QVERIFY2(holder->saveProject(message), qPrintable(message));
+        // A read transaction of this program, held while a second window is refused.
+        QSqlQuery read(reader);
+        QVERIFY(read.exec(QStringLiteral("BEGIN")));
+        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM Well")) && read.next());
+        QCOMPARE(read.value(0).toInt(), 2);
+        auto second = makeManager();
+        QVERIFY(!second->openProject(file, message));
+        QVERIFY(shell(".timeout 0\nUPDATE Well SET name = name || 'x';\n", &out) != 0);
+        QVERIFY2(out.contains("locked"), out.constData());
+        read.finish();
+        QVERIFY(read.exec(QStringLiteral("COMMIT")));
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstOdReader"));
+    QVERIFY2(holder->saveProject(message), qPrintable(message));
+    holder->closeProject(true);
+    auto after = makeManager();
+    QVERIFY2(after->openProject(file, message), qPrintable(message));
+    QCOMPARE(after->project()->pdmProject()->wells().size(), 2);
+    after->closeProject(true);
+}
+
+// A lock in today's form. One of another machine is held for what it says, whatever identity it
+// recorded for the file (device numbers are each machine's own: on a shared folder the same file
+// has other numbers there); only a lock of this machine is compared with the file, and taken over
+// when its program is gone, it was written before this machine last started, or it names another
+// file (a copied folder).
+void TstProjectStoreOnDisk::lockOfAnotherMachine_data()
+{
+    QTest::addColumn<bool>("thisMachine");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("another machine, its own numbers for the file") << false << "other" << "running" << false;
+    QTest::newRow("another machine, the same numbers") << false << "same" << "running" << false;
+    QTest::newRow("another machine, no identity yet") << false << "none" << "running" << false;
+    QTest::newRow("another machine, an id that runs here") << false << "other" << "here" << false;
+    QTest::newRow("this machine, program gone") << true << "same" << "gone" << true;
+    QTest::newRow("this machine, before it last started") << true << "same" << "earlier boot" << true;
+    QTest::newRow("this machine, another file (copied folder)") << true << "other" << "here" << true;
+    QTest::newRow("this machine, program running") << true << "same" << "here" << false;
+}
+
+void TstProjectStoreOnDisk::lockOfAnotherMachine()
+{
+    QFETCH(bool, thisMachine);
+    QFETCH(QString, identity);
+    QFETCH(QString, process);
+    QFETCH(bool, opens);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    const QString lockFile = db + QStringLiteral(".lock");
+    const QByteArray own = ProjectLockFile::identityOf(db);
+    QVERIFY(!own.isEmpty());
+    const QByteArray recorded = identity == QLatin1String("same") ? own
+                                : identity == QLatin1String("none") ? QByteArray()
+                                                                     : QByteArray("2049:") + own.split(':').last() + "7";
+    const QString host = thisMachine ? QSysInfo::machineHostName() : QStringLiteral("estacao-07.campo");
+    const QByteArray machine = thisMachine ? QSysInfo::machineUniqueId() : QByteArray("5d0c7a1e9b3f4c2aa1b2c3d4e5f60718");
+    const QByteArray boot = thisMachine && process != QLatin1String("earlier boot")
+                                ? QSysInfo::bootUniqueId()
+                                : QByteArray("0b5e7f00-1111-4222-8333-944455556666");
+    const qint64 pid = process == QLatin1String("gone") ? projectStoreDeadPid()
+                       : process == QLatin1String("running") ? 4242
+                                                              : qint64(QCoreApplication::applicationPid());
+    QVERIFY(projectStoreWriteLock(lockFile, pid, host, machine, boot, recorded));
+    const auto hashOf = [](const QString &name) {
+        QFile in(name);
+        return in.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(in.readAll(), QCryptographicHash::Sha256)
+                                            : QByteArray();
+    };
+    const QByteArray before = hashOf(db);
+
+    auto manager = makeManager();
+    QString got;
+    const bool opened = manager->openProject(file, got);
+    QCOMPARE(opened, opens);
+    if (opened) {
+        // Taken over: the lock is this window's now.
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+        manager->closeProject(true);
+        return;
+    }
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(got.contains(QDir::toNativeSeparators(db)) && got.contains(host), qPrintable(got));
+    // Only a lock of another machine is for the user to judge: the message names the file.
+    QCOMPARE(got.contains(QDir::toNativeSeparators(lockFile)), !thisMachine);
+    QVERIFY(QFile::exists(lockFile));
+    QCOMPARE(hashOf(db), before);
+    if (!thisMachine && identity == QLatin1String("other") && process == QLatin1String("running")) {
+        // The box the document manager shows for it, for a look by eye.
+        TestShotFolder shots;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Erro abrindo projeto"),
+                        QDir::toNativeSeparators(file) + QLatin1Char('\n') + got, QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.grab().save(shots.filePath(QStringLiteral("projectLockOtherMachine.png"))));
+    }
+}
+
+// A save as that fails, and whose clean-up fails too (the journal of the new database cannot be
+// removed), leaves nothing that blocks a later save as onto that name, in this window or another:
+// what it left is its own and is taken over. What could not be removed is named.
+void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("writes");
+    QTest::addColumn<bool>("otherWindow");
+    QTest::newRow("first unlink of the journal fails, retry here") << 1 << false << false;
+    QTest::newRow("first unlink of the journal fails, retry in another window") << 1 << false << true;
+    QTest::newRow("every unlink of the journal fails, retry here") << 1000 << false << false;
+    QTest::newRow("every unlink of the journal fails, retry in another window") << 1000 << false << true;
+    QTest::newRow("writes into the new file fail, its rollback's too") << 0 << true << false;
+}
+
+void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock()
+{
+    QFETCH(int, failures);
+    QFETCH(bool, writes);
+    QFETCH(bool, otherWindow);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString copy = path(QStringLiteral("Copia.zrn"));
+    const QString copyDb = path(QStringLiteral("Copia/Copia.zdb"));
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
+    tstOdFailedUnlinks.clear();
+    tstOdJournalUnlinkFailures = failures;
+    if (writes)
+        tstOdFailWritesInto = QFile::encodeName(copyDb);
+    const bool saved = manager->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message);
+    tstOdJournalUnlinkFailures = 0;
+    tstOdFailWritesInto.clear();
+    QVERIFY2(writes || !tstOdFailedUnlinks.isEmpty(), "no journal was removed");
+    QVERIFY2(!saved, "the save as went through a failed removal of its journal");
+    qInfo("%s", qPrintable(message));
+    QVERIFY(!QFile::exists(copy));
+    const QString failure = message;
+    const QString journal = copyDb + QStringLiteral("-journal");
+    const bool journalLeft = QFile::exists(journal);
+    // The project stays on its own files, with its change.
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+
+    std::unique_ptr<ProjectManager> retry;
+    ProjectManager *retrying = manager.get();
+    if (otherWindow) {
+        manager->closeProject(true);
+        retry = makeManager();
+        QVERIFY2(retry->openProject(file, message), qPrintable(message));
+        projectStoreAddWell(retry->project(), QStringLiteral("9-NEW-2-RJS"));
+        retrying = retry.get();
+    }
+    QVERIFY2(retrying->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message), qPrintable(message));
+    retrying->closeProject(true);
+    auto reader = makeManager();
+    QVERIFY2(reader->openProject(copy, message), qPrintable(message));
+    QCOMPARE(reader->project()->pdmProject()->wells().size(), 2);
+    reader->closeProject(true);
+    QStringList left = QDir(path(QStringLiteral("Copia"))).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{QStringLiteral("Copia.zdb")});
+    // What the failed save as could not remove was named.
+    if (journalLeft)
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(journal)), qPrintable(failure));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 3 && (qstrcmp(argv[1], "--hold") == 0 || qstrcmp(argv[1], "--try") == 0))
+        return tstOdChild(argv[1], QString::fromLocal8Bit(argv[2]));
+    TstProjectStoreOnDisk test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_projectStoreOnDisk.moc"

@@ -1,0 +1,119 @@
+#ifndef PROJECTSTOREFIXTURE_H
+#define PROJECTSTOREFIXTURE_H
+
+// Projects on disk for the store's tests: a project manager with the SQLite storage, a saved
+// project of one logged well, and what a well's data reads back as.
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "project.h"
+#include "projectManager.h"
+#include "sqliteProjectDAO.h"
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+inline QMap<QString, QString> projectStoreParameters(const QString &base)
+{
+    return {{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+            {QStringLiteral("dbDir"), QStringLiteral("./") + base},
+            {QStringLiteral("dbFileName"), QStringLiteral("./%1/%1.zdb").arg(base)}};
+}
+
+inline std::unique_ptr<ProjectManager> projectStoreManager(PdmfmAppFolders *folders)
+{
+    auto manager = std::make_unique<ProjectManager>(folders);
+    manager->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    return manager;
+}
+
+// A well with one run of `samples` depths and two curves whose values derive from seed.
+inline void projectStoreAddWell(Project *project, const QString &name, int samples = 500, double seed = 1.0)
+{
+    PdmDataManager *dm = project->dataManager();
+    PdmSharedWell well = dm->createShared(new PdmWell(name));
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("corrida1")));
+    QVector<double> depths;
+    for (int i = 0; i < samples; ++i)
+        depths << 2500.0 + 0.2 * i;
+    auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+    index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(depths, false, 0.0))));
+    group->setIndex(index, group);
+    for (const QString &curveName : {QStringLiteral("GR"), QStringLiteral("RHOB")}) {
+        QVector<double> values;
+        for (int i = 0; i < samples; ++i)
+            values << seed * (curveName == QLatin1String("GR") ? 1.0 : 0.01) * (i + 1);
+        auto curve = dm->createShared(new PdmNumericCurve(curveName));
+        curve->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, true, -999.25))));
+        group->addCurve(curve, group);
+    }
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    project->pdmProject()->addWell(PdmWellHandle(well));
+}
+
+// The project's wells as text: each well's name, then each curve's name, size and sum, sorted;
+// empty with why when a curve cannot be read.
+inline QString projectStoreContents(Project *project)
+{
+    QStringList wells;
+    for (const PdmWellHandle &handle : project->pdmProject()->wells()) {
+        const PdmSharedWell well = handle.data();
+        if (!well)
+            return QStringLiteral("unreadable well");
+        QStringList parts{well->name()};
+        for (const PdmCurveGroupHandle &groupHandle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = groupHandle.data();
+            if (!group)
+                return QStringLiteral("unreadable group");
+            for (const PdmSharedCurve &curve : group->curves()) {
+                auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+                QString error;
+                if (!numeric || !numeric->loadData(&error))
+                    return QStringLiteral("unreadable curve: ") + error;
+                double sum = 0;
+                for (const double value : numeric->data())
+                    sum += value;
+                parts << QStringLiteral("%1 %2 %3").arg(curve->name()).arg(numeric->size()).arg(sum, 0, 'g', 12);
+            }
+        }
+        wells << parts.join(QLatin1Char(','));
+    }
+    wells.sort();
+    return wells.join(QLatin1Char(';'));
+}
+
+// A process id that no process has: a child that ended and was reaped.
+inline qint64 projectStoreDeadPid()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+// A lock file as today's program writes it: process, program, host, machine, boot, and the
+// database file's identity ("device:inode", empty for none).
+inline bool projectStoreWriteLock(const QString &lockFile, qint64 pid, const QString &host, const QByteArray &machine,
+                                  const QByteArray &boot, const QByteArray &identity)
+{
+    QFile file(lockFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray text = QByteArray::number(pid) + '\n' + QByteArrayLiteral("Zorna") + '\n' + host.toUtf8() + '\n'
+                            + machine + '\n' + boot + '\n' + "file " + identity + '\n';
+    return file.write(text) == text.size();
+}
+
+#endif
