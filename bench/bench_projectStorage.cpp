@@ -235,6 +235,10 @@ int main(int argc, char **argv)
         }
         if (round == 0)
             out << "open (lazy): " << timer.elapsed() << " ms" << Qt::endl;
+        // The save as alone: a save as right after the open waits for the page check that runs
+        // after it (measured below), so the check is let end first.
+        if (auto *dao = qobject_cast<SQLiteProjectDAO *>(manager.projectDAO()))
+            dao->damage();
         const QString name = QStringLiteral("Copia%1").arg(round);
         timer.start();
         if (!manager.saveProjectAs(dir.filePath(name + QStringLiteral(".zrn")), benchProjectStorageParameters(name),
@@ -297,6 +301,41 @@ int main(int argc, char **argv)
         }
         out << "open-time check of the large file (page count against size): " << headerUs
             << " us; PRAGMA quick_check: " << quickMs << " ms (" << quickResult << ")" << Qt::endl;
+    }
+
+    // The page check runs after the open, on its own connection: the open does not wait for it;
+    // a save made at once waits for its end (nothing writes the file while it reads), a later save
+    // does not. Best of three each.
+    {
+        qint64 openMs = -1;
+        qint64 atOnceMs = -1;
+        qint64 laterMs = -1;
+        for (int round = 0; round < 3; ++round) {
+            timer.start();
+            if (!manager.openProject(file, message)) {
+                out << message << Qt::endl;
+                return 1;
+            }
+            const qint64 opened = timer.elapsed();
+            timer.start();
+            if (!manager.saveProject(message)) {
+                out << message << Qt::endl;
+                return 1;
+            }
+            const qint64 atOnce = timer.elapsed();
+            timer.start();
+            if (!manager.saveProject(message)) {
+                out << message << Qt::endl;
+                return 1;
+            }
+            const qint64 later = timer.elapsed();
+            manager.closeProject(true);
+            openMs = round == 0 ? opened : qMin(openMs, opened);
+            atOnceMs = round == 0 ? atOnce : qMin(atOnceMs, atOnce);
+            laterMs = round == 0 ? later : qMin(laterMs, later);
+        }
+        out << "lazy open with the page check after it: " << openMs << " ms; a save right after the open (waits for the "
+            << "check): " << atOnceMs << " ms; the next save: " << laterMs << " ms" << Qt::endl;
     }
 
     // The read alone: the same file opened whole.

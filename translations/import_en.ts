@@ -2393,5 +2393,11 @@ Check the consistency of the selected project</translation>
         <source>Importando dados...</source>
         <translation>Importing data...</translation>
     </message>
+    <message>
+        <source>O projeto %1 foi salvo por outra janela ou programa depois de aberto aqui: ele foi lido de novo e nada foi importado.
+Confira os dados escolhidos antes de importar.</source>
+        <translation>The project %1 was saved by another window or program after it was opened here: it was read again and nothing was imported.
+Check the chosen data before importing.</translation>
+    </message>
 </context>
 </TS>

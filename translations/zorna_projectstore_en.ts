@@ -55,6 +55,26 @@ Nothing was written and the project is as it was; remove the cause and save agai
         <source>o diário da gravação não pôde ser criado no diretório da base de dados (somente leitura ou inacessível)</source>
         <translation>the save&apos;s journal could not be created in the database&apos;s folder (read-only or inaccessible)</translation>
     </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser aberto ou criado</source>
+        <translation>the file could not be opened or created</translation>
+    </message>
+    <message>
+        <source>a base de dados está danificada</source>
+        <translation>the database is damaged</translation>
+    </message>
+    <message>
+        <source>o arquivo não é uma base de dados</source>
+        <translation>the file is not a database</translation>
+    </message>
+    <message>
+        <source>a operação foi interrompida</source>
+        <translation>the operation was interrupted</translation>
+    </message>
 </context>
 <context>
     <name>ProjectDAO</name>
@@ -123,6 +143,33 @@ Choose another place, or close the project there first.</translation>
     <message>
         <source>O projeto da base de dados %1 foi aberto somente para leitura e não pode ser salvo.</source>
         <translation>The project of the database %1 was opened only to be read and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Verificando a base de dados:</source>
+        <translation>Checking the database:</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 do projeto está danificada (%2).
+Nada será salvo nela: recupere o projeto de uma cópia de segurança, ou use &quot;Salvar como&quot; para gravar em outro arquivo o que ainda pode ser lido.</source>
+        <translation>The project database %1 is damaged (%2).
+Nothing will be saved into it: recover the project from a backup, or use &quot;Save as&quot; to write what can still be read to another file.</translation>
+    </message>
+    <message>
+        <source>O diretório %1 do projeto foi removido ou movido depois que o projeto foi aberto; nada foi salvo.
+Use &quot;Salvar como&quot; para gravar o projeto em outro lugar.</source>
+        <translation>The project folder %1 was removed or moved after the project was opened; nothing was saved.
+Use &quot;Save as&quot; to write the project somewhere else.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmDb</name>
+    <message>
+        <source>Pdm: a base de dados %1 foi salva por outra janela ou programa depois que o projeto foi aberto para leitura; o que ela tem agora não é mais lido deste projeto aberto.</source>
+        <translation>Pdm: the database %1 was saved by another window or program after the project was opened for reading; what it holds now is no longer read into this open project.</translation>
+    </message>
+    <message>
+        <source>Pdm: erro lendo a base de dados %1.</source>
+        <translation>Pdm: error reading the database %1.</translation>
     </message>
 </context>
 </TS>

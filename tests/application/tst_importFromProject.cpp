@@ -204,9 +204,12 @@ private slots:
     void changeOfSourceKeepsHistoryAndPalette();
     void masterBase_data();
     void masterBase();
+    void sourceSavedElsewhereIsReadAgain();
+    void sourceSavedDuringImportIsTakenBack();
 
 private:
     void buildSource();
+    void saveSourceElsewhere();
     std::unique_ptr<ImportProjectSource> openSource(const QString &file = QString());
     static void checkAll(QAbstractItemModel *tree);
     Project *destination() const { return m_destination->project(); }
@@ -806,6 +809,123 @@ void TstImportFromProject::masterBase()
     QAbstractItemModelTester tester(tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // The wells show their own marker and layer folders here.
     QVERIFY(tree->rowCount(tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1")})) > 1);
+}
+
+// Another window saves the source while the dialog holds it: P1 renamed P1-novo, P2 removed,
+// P3 added with GR 7, 8, 9.
+void TstImportFromProject::saveSourceElsewhere()
+{
+    ProjectManager window(&m_folders);
+    window.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QString message;
+    QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
+    const PdmSharedProject root = window.project()->pdmProject();
+    PdmDataManager *dm = window.project()->dataManager();
+    root->wellByName(QStringLiteral("P1"))->setName(QStringLiteral("P1-novo"));
+    for (const PdmWellHandle &handle : root->wells()) {
+        if (handle.data() && handle.data()->name() == QLatin1String("P2"))
+            QVERIFY(root->removeWell(handle, dm));
+    }
+    const PdmSharedWell p3 = dm->createShared(new PdmWell(QStringLiteral("P3")));
+    p3->setIsLand(true);
+    p3->setRotaryTable(10.0, Unit(QStringLiteral("m")));
+    root->addWell(PdmWellHandle(p3));
+    tstIfpCurve(dm, tstIfpGroup(dm, p3, QStringLiteral("Perfis"), 3), QStringLiteral("GR"), {7, 8, 9});
+    QVERIFY2(window.saveProject(message), qPrintable(message));
+    // The open project's history stays.
+    window.closeProject(false);
+}
+
+// The source is read without its lock: a save in another window while the dialog is open is
+// never mixed into what the dialog shows or imports. The dialog reads the source again, keeps
+// the checks, says so and imports nothing; the next Ok imports the new state whole.
+void TstImportFromProject::sourceSavedElsewhereIsReadAgain()
+{
+    ImportFromProjectDlg dialog(destination());
+    QVERIFY(dialog.openProject(m_sourceFile));
+    QAbstractItemModel *tree = dialog.treeView->model();
+    tree->setData(tree->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    saveSourceElsewhere();
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.warnings,
+             QStringList{QStringLiteral("Aviso!|O projeto %1 foi salvo por outra janela ou programa depois de aberto "
+                                        "aqui: ele foi lido de novo e nada foi importado.\nConfira os dados "
+                                        "escolhidos antes de importar.")
+                             .arg(QDir::toNativeSeparators(m_sourceFile))});
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(destination()->pdmProject()->wells().size(), 1);
+    QVERIFY(dialog.source());
+    tree = dialog.treeView->model();
+    QVERIFY(tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1-novo"), QStringLiteral("Perfis"),
+                              QStringLiteral("GR")})
+                .isValid());
+    QVERIFY(tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P3")}).isValid());
+    QVERIFY(!tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P1")}).isValid());
+    QVERIFY(!tstIfpPath(tree, {QStringLiteral("Poços"), QStringLiteral("P2")}).isValid());
+    QCOMPARE(tree->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    m_prompts.warnings.clear();
+    dialog.finishSlot();
+    QVERIFY2(m_prompts.warnings.isEmpty(), qPrintable(m_prompts.warnings.join('\n')));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(stack()->count(), 2);
+    const PdmSharedProject imported = destination()->pdmProject();
+    QVERIFY(imported->wellByName(QStringLiteral("P1-novo")));
+    QVERIFY(!imported->wellByName(QStringLiteral("P1")));
+    const PdmSharedWell p3 = imported->wellByName(QStringLiteral("P3"));
+    QVERIFY(p3);
+    QCOMPARE(tstIfpValues(tstIfpGroupOf(p3, QStringLiteral("Perfis"))->curve(QStringLiteral("GR"))),
+             QVector<double>({7, 8, 9}));
+    // The destination's own P2 got nothing: the source has no P2 any more.
+    QCOMPARE(tstIfpGroupNames(imported->wellByName(QStringLiteral("P2"))).size(), 3);
+}
+
+// A save in another window between two wells of an import: what was read after it could be of
+// the new state, so the whole import is taken back; the source's objects not read before the
+// save are refused, not read from the new state.
+void TstImportFromProject::sourceSavedDuringImportIsTakenBack()
+{
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QVERIFY(!source->changedOnDisk(nullptr));
+    checkAll(source->treeModel());
+    const PdmSharedWell p2 = source->project()->pdmProject()->wellByName(QStringLiteral("P2"));
+    QVERIFY(p2);
+    const PdmSharedCurve gr = tstIfpGroupOf(p2, QStringLiteral("Run (A)"))->curve(QStringLiteral("GR"));
+    auto *numeric = qobject_cast<PdmNumericCurve *>(gr.data());
+    QVERIFY(numeric && !numeric->dataHandle().isLoaded());
+    LithologyManager *lithology = destination()->lithologyManager();
+    const QMap<int, QString> catalogue = tstIfpCatalogue(lithology);
+    ImportFromProject import(destination(), source->project());
+    import.setSourceCheck([&source] { return source->changedOnDisk(nullptr); });
+    const ImportFromProject::Selection selection =
+        ImportFromProject::selection(source->treeModel(), source->project()->pdmProject());
+    QList<int> values;
+    QString errors;
+    // Values 0 and 1 are the two lithology curves, 2 the first well.
+    QCOMPARE(import.run(selection, false,
+                        [&](int value) {
+                            values << value;
+                            if (value == 2)
+                                saveSourceElsewhere();
+                            return true;
+                        },
+                        &errors),
+             ImportFromProject::SourceChanged);
+    QCOMPARE(values, QList<int>({0, 1, 2}));
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(destination()->pdmProject()->wells().size(), 1);
+    QCOMPARE(tstIfpGroupNames(destination()->pdmProject()->wellByName(QStringLiteral("P2"))).size(), 3);
+    QCOMPARE(tstIfpCatalogue(lithology), catalogue);
+    QString why;
+    QVERIFY(source->changedOnDisk(&why));
+    QVERIFY2(why.contains(QStringLiteral("foi salva por outra janela ou programa")), qPrintable(why));
+    gr->loadData();
+    QVERIFY(!numeric->dataHandle().isLoaded());
+    QCOMPARE(numeric->dataHandle().loadError(), why);
+    // An import that begins after the save reads nothing.
+    QCOMPARE(import.run(selection, false, {}, &errors), ImportFromProject::SourceChanged);
+    QCOMPARE(stack()->count(), 1);
 }
 
 QTEST_MAIN(TstImportFromProject)

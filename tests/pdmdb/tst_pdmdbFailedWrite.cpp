@@ -8,6 +8,7 @@
 #include "pdmuAddCommands.h"
 #include "pdmuDeleteCommands.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -251,6 +253,53 @@ private slots:
         for (const QString &row : std::as_const(table))
             qInfo().noquote() << row;
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // A copy of the open database (a save as's first step, the backup before a conversion) that
+    // SQLite's writing refuses says why in the system's words, SQLite's own text after them,
+    // and leaves no file at the target. The file is copied, then its Version rows cleared through
+    // SQLite; a file replaced on disk is copied page by page from the connection.
+    void copyFailureIsToldInWords_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("words");
+        const QString full = QStringLiteral("disco cheio.\nSQLite: database or disk is full");
+        const QString io = QStringLiteral("erro de E/S.\nSQLite: disk I/O error");
+        QTest::newRow("file copy, full disk") << false << SQLITE_FULL << full;
+        QTest::newRow("file copy, I/O error") << false << SQLITE_IOERR_WRITE << io;
+        QTest::newRow("page copy, full disk") << true << SQLITE_FULL << full;
+        QTest::newRow("page copy, I/O error") << true << SQLITE_IOERR_WRITE << io;
+    }
+
+    void copyFailureIsToldInWords()
+    {
+        QFETCH(bool, replaced);
+        QFETCH(int, code);
+        QFETCH(QString, words);
+        const QString file = m_dir.filePath(QStringLiteral("copySource.zdb"));
+        const QString target = m_dir.filePath(QStringLiteral("copyTarget.zdb"));
+        QFile::remove(file);
+        QFile::remove(target);
+        QVERIFY(QFile::copy(m_fixture, file));
+        PdmDataManager dm;
+        PdmDbSQLite source(file, &dm);
+        QString error;
+        QVERIFY2(source.getConnection(error).isValid(), qPrintable(error));
+        if (replaced) {
+            const QString other = m_dir.filePath(QStringLiteral("copyOther.zdb"));
+            QFile::remove(other);
+            QVERIFY(QFile::copy(m_fixture, other));
+            QVERIFY(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0);
+        }
+        PdmDataManager targetDm;
+        PdmDbSQLite copy(target, &targetDm);
+        FaultVfs::arm(1, code);
+        const bool copied = copy.copyDatabaseFrom(source, error);
+        FaultVfs::disarm();
+        QVERIFY(!copied);
+        QCOMPARE(error, QStringLiteral("Erro copiando base de dados para %1:\n%2").arg(target, words));
+        QVERIFY(!QFile::exists(target));
     }
 
 private:

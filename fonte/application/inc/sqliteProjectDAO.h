@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class PdmDbIntegrityCheck;
 class Project;
 class ProjectLockFile;
 class SQLiteProjectDAOProgress;
@@ -77,8 +78,13 @@ public:
     // Whether a save as into this database file was cut off and left its marker.
     static bool saveAsWasCutOff(const QString &databaseFile);
 
+    // What SQLite's check of the file's pages, run after the open, found (waiting for it when it
+    // still runs), told in the program's words; empty when the file is sound or was not checked.
+    QString damage();
+
 private:
     bool createDatabaseFile(bool madeDir, QString *error);
+    void integrityChecked();
     // Takes the database's lock (again a success when held); false with who holds it, or with
     // the lock file to remove when it cannot be read. A place that takes no file (read-only,
     // full disk) takes no lock: the project opens to be read.
@@ -104,6 +110,9 @@ private:
     bool m_lockUnavailable = false;
     bool m_lockDiskFull = false;
     bool m_madeSaveAsMarker = false;
+    std::unique_ptr<PdmDbIntegrityCheck> m_check;
+    // The damage was shown (by the check's end or by a refused save): once is enough.
+    bool m_damageTold = false;
 };
 
 #endif

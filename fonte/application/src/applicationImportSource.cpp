@@ -66,6 +66,11 @@ public:
 
     Project *project() const override { return m_manager->project(); }
     QAbstractItemModel *treeModel() const override { return m_tree.get(); }
+    bool changedOnDisk(QString *why) const override
+    {
+        auto *dao = qobject_cast<SQLiteProjectDAO *>(m_manager->projectDAO());
+        return dao && dao->database() && dao->database()->openStateChanged(why);
+    }
 
 private:
     std::unique_ptr<ProjectManager> m_manager;

@@ -650,7 +650,7 @@ bool ProjectManager::removeFiles(const QString &folder, const QStringList &files
     for (const QString &file : files) {
         if (!QFile::remove(file)) {
             if (ok)
-                message += tr("Erro removendo arquivos\n");
+                pdmfmAppendLine(message, tr("Erro removendo arquivos\n"));
             ok = false;
         }
     }
@@ -659,7 +659,7 @@ bool ProjectManager::removeFiles(const QString &folder, const QStringList &files
     if (m_appFolders && !m_appFolders->removeSubfolders(folder, message))
         return false;
     if (!QDir().rmdir(folder)) {
-        message += tr("Erro removendo diretório %1").arg(projectManagerNative(folder));
+        pdmfmAppendLine(message, tr("Erro removendo diretório %1").arg(projectManagerNative(folder)));
         return false;
     }
     return true;

@@ -3,10 +3,12 @@
 #include "callStack.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmdbIntegrityCheck.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "project.h"
 #include "projectLockFile.h"
+#include "projectWarning.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
 
@@ -557,6 +559,8 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     bool ok = false;
     const bool older = ProjectVersion::compare(sqliteProjectDAOStoredModel(dbFileName), ProjectVersion::modelVersion(), &ok) < 0
                        || !ok;
+    // Read without the lock, another window may save it meanwhile: read from one state.
+    db->setKeepsOpenState(isForReading());
     QString dbError;
     PdmSharedProject root = db->loadDatabase(lazyMode && !older, dbError);
     if (!root) {
@@ -588,7 +592,43 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
         m_fullSaveNeeded = true;
     }
     project->setProject(root);
+    // SQLite's page check reads the whole file: it runs beside the open, before the first save.
+    if (!isForReading()) {
+        m_check = std::make_unique<PdmDbIntegrityCheck>(dbFileName);
+        connect(m_check.get(), &PdmDbIntegrityCheck::finished, this, &SQLiteProjectDAO::integrityChecked);
+        m_check->start();
+    }
     return true;
+}
+
+QString SQLiteProjectDAO::damage()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::damage");
+    if (!m_check)
+        return QString();
+    if (!m_check->isFinished()) {
+        m_progress->start(tr("Verificando a base de dados:"));
+        m_check->wait();
+        m_progress->stop();
+    }
+    const QString problems = m_check->problems();
+    if (problems.isEmpty())
+        return QString();
+    return tr("A base de dados %1 do projeto está danificada (%2).\nNada será salvo nela: recupere o projeto de uma "
+              "cópia de segurança, ou use \"Salvar como\" para gravar em outro arquivo o que ainda pode ser lido.")
+        .arg(sqliteProjectDAONative(dbFileName), problems);
+}
+
+void SQLiteProjectDAO::integrityChecked()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::integrityChecked");
+    if (m_damageTold)
+        return;
+    const QString text = damage();
+    if (text.isEmpty())
+        return;
+    m_damageTold = true;
+    projectWarn(tr("Aviso"), text);
 }
 
 bool SQLiteProjectDAO::save(QString *error)
@@ -607,10 +647,25 @@ bool SQLiteProjectDAO::save(QString *error)
     // written, and refused when another window took it meanwhile.
     if (!m_lock && !lockDatabase(error, false))
         return false;
+    // A folder gone is not one that cannot be written.
+    const QString folder = QFileInfo(dbFileName).path();
+    if (!QFileInfo(folder).isDir()) {
+        *error = tr("O diretório %1 do projeto foi removido ou movido depois que o projeto foi aberto; nada foi "
+                    "salvo.\nUse \"Salvar como\" para gravar o projeto em outro lugar.")
+                     .arg(sqliteProjectDAONative(folder));
+        return false;
+    }
     // A place that cannot be written is told as such, not as the first statement it refuses.
     const QString readOnly = readOnlyReason();
     if (!readOnly.isEmpty()) {
         *error = readOnly;
+        return false;
+    }
+    // Writing into damaged pages spreads the damage.
+    const QString damaged = damage();
+    if (!damaged.isEmpty()) {
+        *error = damaged;
+        m_damageTold = true;
         return false;
     }
     fillVersionAttributesMap(false, &db->versionMap());
@@ -693,8 +748,9 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
     release.dismiss();
     // A source whose file holds what its change marks say is copied as a file and then
     // saved with those marks; otherwise the whole model is written into a new schema.
+    // A damaged file is never copied: the model is written into a new schema.
     const bool copy = source && source->db && !source->db->isNewDatabase() && !source->m_fullSaveNeeded
-                      && QFileInfo::exists(source->dbFileName);
+                      && QFileInfo::exists(source->dbFileName) && source->damage().isEmpty();
     if (copy) {
         delete db;
         db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());

@@ -46,12 +46,19 @@ public:
     // Called with each progress value; false asks to stop (the import is then undone).
     typedef std::function<bool(int value)> Progress;
 
-    enum Result { Imported, NothingImported, Cancelled };
+    // True when the source's file no longer holds the state that was read (another window
+    // saved it): what was read since may mix two saved states.
+    typedef std::function<bool()> SourceCheck;
+
+    // SourceChanged: the source changed on disk during the import, which was undone.
+    enum Result { Imported, NothingImported, Cancelled, SourceChanged };
 
     ImportFromProject(Project *destination, Project *source);
 
     // The source's file, whose base name stands for a source project without a name.
     void setSourceFile(const QString &file) { m_sourceFile = file; }
+    // Asked before the import, after each of its steps and before its undo step is pushed.
+    void setSourceCheck(const SourceCheck &check) { m_sourceCheck = check; }
     QString sourceName() const;
 
     // The selection of a tree over the source (the layout of ImportProjectSource::treeModel).
@@ -77,6 +84,7 @@ public:
 
 private:
     bool step();
+    bool sourceChanged();
     QString uniqueName(const QString &name, QSet<QString> *taken) const;
     QString bringMarker(const PdmSharedMarker &marker, bool unify, PdmuUndoCommand *parent,
                         QSet<QString> *names, QSet<QString> *handled, bool *skipped);
@@ -86,6 +94,8 @@ private:
     Project *m_source;
     QString m_sourceFile;
     Progress m_progress;
+    SourceCheck m_sourceCheck;
+    bool m_sourceChanged = false;
     int m_counter = 0;
     // Source lithology code -> destination code, for every code met in this run.
     QMap<int, int> m_lithologyCodes;

@@ -16,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class QTimer;
 class QTreeView;
 class QVBoxLayout;
 class SgPalette;
@@ -55,6 +56,11 @@ public slots:
     void selectProject();
     void finishSlot();
 
+    // The source is read without its lock: when another window saved it since it was opened
+    // here, it is opened again (the checks kept where the same names are) and the user is told.
+    // True when that happened; the dialog is rejected when the new open fails.
+    bool reloadIfChanged();
+
 private:
     bool openSource(const QString &path, bool wellFolders);
     void closeSource();
@@ -63,7 +69,12 @@ private:
     Project *m_destination; // not owned: the open project outlives the dialog
     std::unique_ptr<ImportProjectSource> m_source;
     QString m_sourceFile;
+    bool m_wellFolders = false;
     SgPalette *m_savedPalette;
+    // Looks at the source's file now and then while it is open.
+    QTimer *m_watch = nullptr;
+    // An import or a reload is under way: the watch waits.
+    bool m_busy = false;
 };
 
 #endif

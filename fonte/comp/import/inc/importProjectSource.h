@@ -23,6 +23,10 @@ public:
     // The checkable, read-only tree of the project: root rows "Poços" (wells, curve groups,
     // curves), "Marcadores" (types, markers) and "Camadas" (types, layers). Owned by the source.
     virtual QAbstractItemModel *treeModel() const = 0;
+    // The project is read without its lock: another window may save it while it is open here.
+    // True, with the reason, once its file holds another saved state than the one opened; its
+    // objects not yet read are then refused rather than read from that state.
+    virtual bool changedOnDisk(QString *why) const = 0;
 };
 
 // Opens the project file; wellFolders also shows each well's own marker and layer folders.

@@ -219,7 +219,16 @@ ImportFromProject::Selection ImportFromProject::selection(const QAbstractItemMod
 bool ImportFromProject::step()
 {
     const int value = m_counter++;
+    if (sourceChanged())
+        return false;
     return !m_progress || m_progress(value);
+}
+
+bool ImportFromProject::sourceChanged()
+{
+    if (!m_sourceChanged && m_sourceCheck)
+        m_sourceChanged = m_sourceCheck();
+    return m_sourceChanged;
 }
 
 ImportFromProject::Result ImportFromProject::run(const Selection &selection, bool unify, const Progress &progress,
@@ -232,6 +241,9 @@ ImportFromProject::Result ImportFromProject::run(const Selection &selection, boo
     m_lithologyCodesSeen.clear();
     m_catalogueChanged = false;
     m_addedPatterns.clear();
+    m_sourceChanged = false;
+    if (sourceChanged())
+        return SourceChanged;
     auto *parent = new PdmuUndoCommand(ifpTr(QT_TRANSLATE_NOOP("ImportFromProjectDlg", "Importação de dado(s) do projeto ")) + sourceName());
     PdmuObjectCopier copier(m_destination->dataManager(), parent);
     PdmuObjectCopier::ReplacementValues translated;
@@ -239,7 +251,7 @@ ImportFromProject::Result ImportFromProject::run(const Selection &selection, boo
     const bool finished = importLithologies(selection, parent, &translated)
                           && importWells(selection, translated, &copier, parent, &wellErrors)
                           && importMarkersAndLayers(selection, unify, parent);
-    if (!finished) {
+    if (!finished || sourceChanged()) {
         // What was built is taken back; nothing reaches the undo history.
         parent->undo();
         delete parent;
@@ -248,7 +260,7 @@ ImportFromProject::Result ImportFromProject::run(const Selection &selection, boo
             m_destination->lithologyManager()->removePattern(name);
         if (m_catalogueChanged)
             m_destination->lithologyManager()->updatePatterns();
-        return Cancelled;
+        return m_sourceChanged ? SourceChanged : Cancelled;
     }
     if (m_catalogueChanged) {
         LithologyManager *lithology = m_destination->lithologyManager();

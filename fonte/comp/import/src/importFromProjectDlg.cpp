@@ -19,8 +19,46 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+
+namespace {
+
+// The checked items of the tree as paths of texts from its root: the topmost checked item of
+// each branch (a checked folder stands for everything under it).
+void ifpdCheckedPaths(const QAbstractItemModel *tree, const QModelIndex &parent, QStringList path,
+                      QList<QStringList> *paths)
+{
+    for (int r = 0; r < tree->rowCount(parent); ++r) {
+        const QModelIndex index = tree->index(r, 0, parent);
+        const int state = index.data(Qt::CheckStateRole).toInt();
+        QStringList here = path;
+        here << index.data().toString();
+        if (state == Qt::Checked)
+            paths->append(here);
+        else if (state == Qt::PartiallyChecked)
+            ifpdCheckedPaths(tree, index, here, paths);
+    }
+}
+
+void ifpdCheckPath(QAbstractItemModel *tree, const QStringList &path)
+{
+    QModelIndex index;
+    for (const QString &text : path) {
+        QModelIndex found;
+        for (int r = 0; r < tree->rowCount(index) && !found.isValid(); ++r) {
+            if (tree->index(r, 0, index).data().toString() == text)
+                found = tree->index(r, 0, index);
+        }
+        if (!found.isValid())
+            return;
+        index = found;
+    }
+    tree->setData(index, Qt::Checked, Qt::CheckStateRole);
+}
+
+} // namespace
 
 ImportFromProjectDlg::ImportFromProjectDlg(Project *destination, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_destination(destination), m_savedPalette(sglLithologyPalette)
@@ -74,6 +112,12 @@ ImportFromProjectDlg::ImportFromProjectDlg(Project *destination, QWidget *parent
     connect(openPrjTBtn, &QToolButton::clicked, this, &ImportFromProjectDlg::selectProject);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ImportFromProjectDlg::finishSlot);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_watch = new QTimer(this);
+    m_watch->setInterval(1000);
+    connect(m_watch, &QTimer::timeout, this, [this] {
+        if (!m_busy)
+            reloadIfChanged();
+    });
 }
 
 ImportFromProjectDlg::~ImportFromProjectDlg()
@@ -90,6 +134,7 @@ void ImportFromProjectDlg::restorePalette()
 void ImportFromProjectDlg::closeSource()
 {
     CALL_STACK_SCOPE("ImportFromProjectDlg::closeSource");
+    m_watch->stop();
     treeView->setModel(nullptr);
     m_source.reset();
     restorePalette();
@@ -118,6 +163,7 @@ bool ImportFromProjectDlg::openSource(const QString &path, bool wellFolders)
     CALL_STACK_SCOPE("ImportFromProjectDlg::openSource");
     closeSource();
     m_sourceFile = path;
+    m_wellFolders = wellFolders;
     QString message;
     m_source.reset(importOpenProjectSource(m_destination, path, wellFolders, &message));
     // Opening installs the other project's palette: the open project's comes back at once.
@@ -134,6 +180,32 @@ bool ImportFromProjectDlg::openSource(const QString &path, bool wellFolders)
         return false;
     }
     treeView->setModel(m_source->treeModel());
+    m_watch->start();
+    return true;
+}
+
+bool ImportFromProjectDlg::reloadIfChanged()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::reloadIfChanged");
+    if (!m_source || !m_source->changedOnDisk(nullptr))
+        return false;
+    const bool wasBusy = m_busy;
+    m_busy = true;
+    QList<QStringList> checked;
+    ifpdCheckedPaths(m_source->treeModel(), QModelIndex(), QStringList(), &checked);
+    if (!openSource(m_sourceFile, m_wellFolders)) {
+        m_busy = wasBusy;
+        reject();
+        return true;
+    }
+    for (const QStringList &path : std::as_const(checked))
+        ifpdCheckPath(m_source->treeModel(), path);
+    if (ImportPrompts *prompts = ImportPrompts::current())
+        prompts->warning(this, tr("Aviso!"),
+                         tr("O projeto %1 foi salvo por outra janela ou programa depois de aberto aqui: ele foi lido "
+                            "de novo e nada foi importado.\nConfira os dados escolhidos antes de importar.")
+                             .arg(QDir::toNativeSeparators(m_sourceFile)));
+    m_busy = wasBusy;
     return true;
 }
 
@@ -182,8 +254,14 @@ void ImportFromProjectDlg::finishSlot()
         accept();
         return;
     }
+    // What is read for the import must be of the state the tree shows.
+    if (reloadIfChanged())
+        return;
     ImportFromProject import(m_destination, m_source->project());
     import.setSourceFile(m_sourceFile);
+    ImportProjectSource *source = m_source.get();
+    import.setSourceCheck([source] { return source->changedOnDisk(nullptr); });
+    m_busy = true;
     const ImportFromProject::Selection selection =
         ImportFromProject::selection(m_source->treeModel(), m_source->project()->pdmProject());
     QProgressDialog progress(tr("Por favor, aguarde."), tr("Cancelar"), 0, selection.size(), this);
@@ -200,6 +278,12 @@ void ImportFromProjectDlg::finishSlot()
         },
                    &errors);
     progress.reset();
+    m_busy = false;
+    if (result == ImportFromProject::SourceChanged) {
+        // Nothing of it stayed: the source is read again and the user chooses again.
+        reloadIfChanged();
+        return;
+    }
     closeSource();
     if (!errors.isEmpty()) {
         if (ImportPrompts *prompts = ImportPrompts::current())

@@ -280,6 +280,17 @@ public:
     bool dropOrphanGroupDataTables(QSqlDatabase &connection, QString &error);
     bool removeUnusedOrigins(QSqlDatabase &connection, QString &error);
 
+    // For a file read while other programs may write it (another window saves it): every load
+    // after the open reads the state the open read, or is refused, so that no object of a later
+    // save is mixed with those already read. Set before loadDatabase.
+    void setKeepsOpenState(bool keep);
+    // Whether another connection committed a change to the file since the open (asked of the
+    // file now); true with the reason in error when it did. False when the open state is not kept.
+    bool openStateChanged(QString *error);
+    // Inside a load's read transaction: false, with the reason, when the file no longer holds the
+    // state the open read.
+    bool openStateHolds(QSqlDatabase &connection, QString &error);
+
     // Marks an id as being read by a bridge; false when it already is.
     bool beginLoad(PdmId id);
     void endLoad(PdmId id);
@@ -298,6 +309,7 @@ protected:
     void setNewDatabase(bool isNew);
 
 private:
+    static QString openStateChangedText(const QSqlDatabase &connection);
     void keepForSave(const PdmSharedBaseObject &object);
     void attachTrackers();
     // Before the rows of a removed child are deleted: what of it was never read is read now,
@@ -352,6 +364,10 @@ private:
     bool m_registryOnly = false;
     PdmDbProgress *m_progress = nullptr;
     QMap<QString, QString> m_versionMap;
+    bool m_keepsOpenState = false;
+    // SQLite's data_version as the open read it; -1 before the open.
+    qint64 m_openDataVersion = -1;
+    bool m_openStateChanged = false;
 };
 
 namespace PdmDbPrivate {
@@ -389,7 +405,8 @@ QSharedPointer<T> PdmDbBridge<T, DAO>::load(const PdmHandle<T> &handle)
         QSqlDatabase connection = m_db->getConnection(m_lastError);
         if (connection.isValid()) {
             PdmDbReadScope read(connection);
-            loaded = DAO::load(connection, m_db, true, handle.id(), m_lastError);
+            if (m_db->openStateHolds(connection, m_lastError))
+                loaded = DAO::load(connection, m_db, true, handle.id(), m_lastError);
         }
     }
     m_db->endLoad(handle.id());

@@ -61,6 +61,13 @@ private:
     QString m_text;
 };
 
+// A result code of SQLite as its cause in the user's words ("disco cheio", "erro de E/S"); empty
+// for a code those words do not fit.
+PDMDB_EXPORT QString pdmdbResultCause(int code);
+// A failure told by SQLite: that cause as a sentence, then SQLite's own text on a line of its
+// own; SQLite's text alone when the code has no words.
+PDMDB_EXPORT QString pdmdbResultText(int code, const QString &detail);
+
 // The native connection under a Qt connection or driver; null when it is not SQLite's.
 PDMDB_EXPORT sqlite3 *pdmdbNativeHandle(const QSqlDriver *driver);
 

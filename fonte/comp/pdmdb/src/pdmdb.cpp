@@ -37,6 +37,7 @@
 #include "pdmZone.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QSqlError>
@@ -716,6 +717,21 @@ private:
 
 }
 
+namespace {
+
+// SQLite's count of the commits other connections made to the file, as this connection sees it
+// now (it reads the file's change counter); -1 when it cannot be read.
+qint64 pdmdbDataVersion(QSqlDatabase &connection)
+{
+    CALL_STACK_SCOPE("pdmdbDataVersion");
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+} // namespace
+
 PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::loadDatabase");
@@ -730,6 +746,9 @@ PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
     // Each statement outside a transaction takes and drops the file's lock and looks for a
     // journal left behind: an eager load runs hundreds.
     PdmDbReadScope read(connection);
+    // The first statement of the read transaction: the state it names is the one read below.
+    m_openStateChanged = false;
+    m_openDataVersion = m_keepsOpenState ? pdmdbDataVersion(connection) : -1;
     const PdmId projectId = loadProjectId(connection, error);
     if (projectId.isNull())
         return PdmSharedProject();
@@ -751,6 +770,60 @@ PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
     m_dataManager->idGenerator()->set(maxId);
     m_project = project;
     return project;
+}
+
+void PdmDb::setKeepsOpenState(bool keep)
+{
+    CALL_STACK_SCOPE("PdmDb::setKeepsOpenState");
+    m_keepsOpenState = keep;
+}
+
+QString PdmDb::openStateChangedText(const QSqlDatabase &connection)
+{
+    CALL_STACK_SCOPE("PdmDb::openStateChangedText");
+    return tr("Pdm: a base de dados %1 foi salva por outra janela ou programa depois que o projeto foi aberto "
+              "para leitura; o que ela tem agora não é mais lido deste projeto aberto.")
+        .arg(QDir::toNativeSeparators(connection.databaseName()));
+}
+
+bool PdmDb::openStateHolds(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDb::openStateHolds");
+    if (m_openDataVersion < 0)
+        return true;
+    if (!m_openStateChanged) {
+        const qint64 now = pdmdbDataVersion(connection);
+        if (now < 0) {
+            error = tr("Pdm: erro lendo a base de dados %1.").arg(QDir::toNativeSeparators(connection.databaseName()));
+            return false;
+        }
+        // SQLite counts the commits of other connections only: the value never comes back.
+        m_openStateChanged = now != m_openDataVersion;
+    }
+    if (!m_openStateChanged)
+        return true;
+    error = openStateChangedText(connection);
+    return false;
+}
+
+bool PdmDb::openStateChanged(QString *error)
+{
+    CALL_STACK_SCOPE("PdmDb::openStateChanged");
+    if (m_openDataVersion < 0)
+        return false;
+    QString failure;
+    QSqlDatabase connection = getConnection(failure);
+    if (!connection.isValid()) {
+        if (error)
+            *error = failure;
+        return true;
+    }
+    QString reason;
+    if (openStateHolds(connection, reason))
+        return false;
+    if (error)
+        *error = reason;
+    return true;
 }
 
 bool PdmDb::addChildKeyIndexes(QSqlDatabase &connection, QString &error)

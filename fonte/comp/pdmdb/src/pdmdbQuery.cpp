@@ -63,7 +63,7 @@ bool pdmdbQueryGroup(PdmDb *db, PdmId ownerId, const QList<PdmHandle<T>> &handle
         return false;
     QString connectionError;
     QSqlDatabase connection = db->getConnection(connectionError);
-    if (!connection.isValid()) {
+    if (!connection.isValid() || !db->openStateHolds(connection, connectionError)) {
         pdmdbQuerySetError(error, connectionError);
         return false;
     }
@@ -200,7 +200,7 @@ bool PdmDbQuery::findCurve(PdmDataManager *manager, const QVariantList &argument
     }
     QString connectionError;
     QSqlDatabase connection = m_db->getConnection(connectionError);
-    if (!connection.isValid()) {
+    if (!connection.isValid() || !m_db->openStateHolds(connection, connectionError)) {
         pdmdbQuerySetError(error, connectionError);
         return false;
     }

@@ -99,6 +99,14 @@ bool pdmdbSQLitePathIsOpenFile(sqlite3 *handle)
            && moved == 0;
 }
 
+// A failure of SQLite told in the user's words, with SQLite's text (the connection's, else the
+// code's) after them.
+QString pdmdbSQLiteFailure(sqlite3 *handle, int rc)
+{
+    CALL_STACK_SCOPE("pdmdbSQLiteFailure");
+    return pdmdbResultText(rc, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc)));
+}
+
 // The database as the connection reads it, page by page, into a new file; the failure's text.
 QString pdmdbSQLiteBackupInto(sqlite3 *source, const QString &target)
 {
@@ -113,15 +121,15 @@ QString pdmdbSQLiteBackupInto(sqlite3 *source, const QString &target)
     if (rc == SQLITE_OK) {
         sqlite3_backup *backup = sqlite3_backup_init(to, "main", source, "main");
         if (!backup) {
-            failure = QString::fromUtf8(sqlite3_errmsg(to));
+            failure = pdmdbSQLiteFailure(to, sqlite3_extended_errcode(to));
         } else {
             rc = sqlite3_backup_step(backup, -1);
             if (rc != SQLITE_DONE)
-                failure = QString::fromUtf8(sqlite3_errstr(rc));
+                failure = pdmdbSQLiteFailure(nullptr, rc);
             sqlite3_backup_finish(backup);
         }
     } else {
-        failure = QString::fromUtf8(to ? sqlite3_errmsg(to) : sqlite3_errstr(rc));
+        failure = pdmdbSQLiteFailure(to, rc);
     }
     if (sqlite3_close(to) != SQLITE_OK && failure.isEmpty())
         failure = QCoreApplication::translate("PdmDbSQLite", "arquivo não pôde ser fechado");
@@ -158,7 +166,7 @@ bool PdmDbSQLite::copyOpenDatabase(const QString &target, QString &error)
         PdmDbReadScope read(from);
         if (sqlite3_exec(sourceHandle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
                          nullptr) != SQLITE_OK) {
-            failure = QString::fromUtf8(sqlite3_errmsg(sourceHandle));
+            failure = pdmdbSQLiteFailure(sourceHandle, sqlite3_extended_errcode(sourceHandle));
         } else {
             // The file itself while its path still names the open one (a file copy is several
             // times faster than SQLite's page by page backup), checked again after the copy.
@@ -205,7 +213,7 @@ bool PdmDbSQLite::copyDatabaseFrom(PdmDbSQLite &source, QString &error)
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(target, "DELETE FROM Version", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        failure = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
+        failure = pdmdbSQLiteFailure(target, rc);
     if (sqlite3_close(target) != SQLITE_OK && failure.isEmpty())
         failure = tr("arquivo não pôde ser fechado");
     if (!failure.isEmpty()) {

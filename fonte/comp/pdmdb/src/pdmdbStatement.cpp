@@ -198,26 +198,18 @@ QString PdmDbWriteWatch::systemMessage() const
     CALL_STACK_SCOPE("PdmDbWriteWatch::systemMessage");
     QString cause;
     switch (m_code & 0xff) {
-    case SQLITE_FULL:
-        cause = tr("disco cheio");
-        break;
-    case SQLITE_IOERR:
-        cause = tr("erro de E/S");
-        break;
-    case SQLITE_NOMEM:
-        cause = tr("memória insuficiente");
-        break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        cause = tr("a base de dados está em uso por outro programa");
-        break;
-    case SQLITE_READONLY:
-        cause = tr("a base de dados é somente leitura");
-        break;
     case SQLITE_CANTOPEN:
         // Within a write: the journal beside the database.
         cause = tr("o diário da gravação não pôde ser criado no diretório da base de dados (somente leitura ou "
                    "inacessível)");
+        break;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+        cause = pdmdbResultCause(m_code);
         break;
     default:
         if (lost())
@@ -230,6 +222,46 @@ QString PdmDbWriteWatch::systemMessage() const
     return tr("Pdm: erro gravando a base de dados %1: %2.\nNada foi gravado e o projeto continua como "
               "estava; resolva a causa e salve novamente.")
         .arg(QDir::toNativeSeparators(file), cause);
+}
+
+QString pdmdbResultCause(int code)
+{
+    CALL_STACK_SCOPE("pdmdbResultCause");
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return QCoreApplication::translate("PdmDbWriteWatch", "disco cheio");
+    case SQLITE_IOERR:
+        return QCoreApplication::translate("PdmDbWriteWatch", "erro de E/S");
+    case SQLITE_NOMEM:
+        return QCoreApplication::translate("PdmDbWriteWatch", "memória insuficiente");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QCoreApplication::translate("PdmDbWriteWatch", "a base de dados está em uso por outro programa");
+    case SQLITE_READONLY:
+        return QCoreApplication::translate("PdmDbWriteWatch", "a base de dados é somente leitura");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QCoreApplication::translate("PdmDbWriteWatch", "permissão negada");
+    case SQLITE_CANTOPEN:
+        return QCoreApplication::translate("PdmDbWriteWatch", "o arquivo não pôde ser aberto ou criado");
+    case SQLITE_CORRUPT:
+        return QCoreApplication::translate("PdmDbWriteWatch", "a base de dados está danificada");
+    case SQLITE_NOTADB:
+        return QCoreApplication::translate("PdmDbWriteWatch", "o arquivo não é uma base de dados");
+    case SQLITE_INTERRUPT:
+        return QCoreApplication::translate("PdmDbWriteWatch", "a operação foi interrompida");
+    default:
+        return QString();
+    }
+}
+
+QString pdmdbResultText(int code, const QString &detail)
+{
+    CALL_STACK_SCOPE("pdmdbResultText");
+    const QString cause = pdmdbResultCause(code);
+    if (cause.isEmpty())
+        return detail;
+    return cause + QStringLiteral(".\nSQLite: ") + detail;
 }
 
 QVariant pdmdbId(PdmId id)

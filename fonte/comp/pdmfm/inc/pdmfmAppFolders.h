@@ -85,4 +85,8 @@ private:
     QSet<QString> m_subFolders;
 };
 
+// Adds one more cause to a message on a line of its own (a message of several failures, such as a
+// clean-up's after the failure it cleans up).
+PDMFM_EXPORT void pdmfmAppendLine(QString &message, const QString &sentence);
+
 #endif

@@ -320,7 +320,7 @@ bool PdmfmAppFolders::createSubfolders(const QString &folder, QString &error) co
         if (QFileInfo(path).isDir())
             continue;
         if (!QDir().mkpath(path)) {
-            error += tr("Erro criando diretório %1\n").arg(QDir::toNativeSeparators(path));
+            pdmfmAppendLine(error, tr("Erro criando diretório %1\n").arg(QDir::toNativeSeparators(path)));
             ok = false;
         }
     }
@@ -336,9 +336,17 @@ bool PdmfmAppFolders::removeSubfolders(const QString &folder, QString &error) co
         if (!QFileInfo(path).isDir())
             continue;
         if (!QDir().rmdir(path)) {
-            error += tr("Erro removendo diretório %1\n").arg(QDir::toNativeSeparators(path));
+            pdmfmAppendLine(error, tr("Erro removendo diretório %1\n").arg(QDir::toNativeSeparators(path)));
             ok = false;
         }
     }
     return ok;
+}
+
+void pdmfmAppendLine(QString &message, const QString &sentence)
+{
+    CALL_STACK_SCOPE("pdmfmAppendLine");
+    if (!message.isEmpty() && !message.endsWith(QLatin1Char('\n')))
+        message += QLatin1Char('\n');
+    message += sentence;
 }
