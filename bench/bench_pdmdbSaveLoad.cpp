@@ -10,8 +10,11 @@
 // Load: the product's eager load of that file (loadDatabase(false)) against plain SQLite reading
 // every row of every table into plain vectors (numbers and texts column by column); every
 // curve's and index's values the product loaded are compared with the floor's column of that
-// data (exit 1 on a difference). The medians of the rounds are printed, with their ratio.
+// data (exit 1 on a difference). The medians of the rounds are printed, with their ratio. Under
+// callgrind (one round is enough) the instructions of one save and one load of each.
+#include "benchCallgrind.h"
 #include "benchOutputB.h"
+#include "benchTiming.h"
 #include "pdmdbBenchProject.h"
 
 #include "pdmCurve.h"
@@ -338,6 +341,8 @@ int main(int argc, char **argv)
     std::string sqlError;
 
     std::vector<double> saveMs, saveFloorMs, loadMs, loadFloorMs;
+    // The thread's processor time (user and system) of each: what the wall adds is waiting.
+    std::vector<double> saveCpu, saveFloorCpu, loadCpu, loadFloorCpu;
     BenchSlFile reference;
     {
         PdmDataManager dm;
@@ -363,11 +368,15 @@ int main(int argc, char **argv)
         for (int round = 0; round < rounds; ++round) {
             QElapsedTimer timer;
             timer.start();
+            qint64 cpu = benchThreadCpuNs();
             const bool saved = productSave();
             saveMs.push_back(timer.nsecsElapsed() / 1e6);
+            saveCpu.push_back((benchThreadCpuNs() - cpu) / 1e6);
             timer.start();
+            cpu = benchThreadCpuNs();
             const bool written = benchSlWrite(floorFile, reference, &sqlError);
             saveFloorMs.push_back(timer.nsecsElapsed() / 1e6);
+            saveFloorCpu.push_back((benchThreadCpuNs() - cpu) / 1e6);
             if (!check.expect(saved && written, "both saves succeed")) {
                 std::fprintf(stderr, "%s %s\n", qPrintable(error), sqlError.c_str());
                 break;
@@ -384,12 +393,19 @@ int main(int argc, char **argv)
             check.expect(productDiffers.empty(), ("the product's file against the first: " + productDiffers).c_str());
             check.expect(floorDiffers.empty(), ("the floor's file against the first: " + floorDiffers).c_str());
         }
+        if (benchUnderCallgrind()) {
+            bool saved = false, written = false;
+            benchCallgrindRatio("the whole save against plain SQLite", [&] { saved = productSave(); },
+                                [&] { written = benchSlWrite(floorFile, reference, &sqlError); });
+            check.expect(saved && written, "both counted saves succeed");
+        }
     }
     reference = BenchSlFile();
     std::printf("whole save: %.0f ms; floor (plain SQLite, the same schema and rows, one transaction) %.0f ms; "
-                "ratio %.2f (median of %d rounds in turn)\n",
+                "ratio %.2f (median of %d rounds in turn); processor time %.0f ms against %.0f ms, ratio %.2f\n",
                 benchSlMedian(saveMs), benchSlMedian(saveFloorMs), benchSlMedian(saveMs) / benchSlMedian(saveFloorMs),
-                rounds);
+                rounds, benchSlMedian(saveCpu), benchSlMedian(saveFloorCpu),
+                benchSlMedian(saveCpu) / benchSlMedian(saveFloorCpu));
 
     for (int round = 0; round < rounds; ++round) {
         int compared = 0, wellsSeen = 0;
@@ -398,12 +414,16 @@ int main(int argc, char **argv)
             PdmDataManager dm;
             QElapsedTimer timer;
             timer.start();
+            qint64 cpu = benchThreadCpuNs();
             PdmDbSQLite db(productFile, &dm);
             PdmSharedProject project = db.loadDatabase(false, error);
             loadMs.push_back(timer.nsecsElapsed() / 1e6);
+            loadCpu.push_back((benchThreadCpuNs() - cpu) / 1e6);
             timer.start();
+            cpu = benchThreadCpuNs();
             const bool read = benchSlLoad(productFile, &floor, &sqlError);
             loadFloorMs.push_back(timer.nsecsElapsed() / 1e6);
+            loadFloorCpu.push_back((benchThreadCpuNs() - cpu) / 1e6);
             if (!check.expect(project && read, "both loads succeed")) {
                 std::fprintf(stderr, "%s %s\n", qPrintable(error), sqlError.c_str());
                 break;
@@ -413,10 +433,27 @@ int main(int argc, char **argv)
         check.expect(wellsSeen == wells && compared == wells * (curves + 1),
                      "every well loaded, every index and curve compared");
     }
+    if (benchUnderCallgrind()) {
+        PdmDataManager dm;
+        PdmSharedProject project;
+        BenchSlLoaded floor;
+        benchCallgrindRatio(
+            "the eager load against plain SQLite",
+            [&] {
+                PdmDbSQLite db(productFile, &dm);
+                project = db.loadDatabase(false, error);
+            },
+            [&] { benchSlLoad(productFile, &floor, &sqlError); });
+        int wellsSeen = 0;
+        check.expect(project && benchSlCompareLoad(project, floor, &check, &wellsSeen) == wells * (curves + 1),
+                     "the counted loads' values");
+    }
     std::printf("eager load: %.0f ms; floor (plain SQLite, every row of every table into plain vectors) %.0f ms; "
-                "ratio %.2f (median of %d rounds in turn); peak RSS %ld MB\n",
+                "ratio %.2f (median of %d rounds in turn); processor time %.0f ms against %.0f ms, ratio %.2f; peak RSS "
+                "%ld MB\n",
                 benchSlMedian(loadMs), benchSlMedian(loadFloorMs), benchSlMedian(loadMs) / benchSlMedian(loadFloorMs),
-                rounds, benchSlPeakRssMb());
+                rounds, benchSlMedian(loadCpu), benchSlMedian(loadFloorCpu),
+                benchSlMedian(loadCpu) / benchSlMedian(loadFloorCpu), benchSlPeakRssMb());
     std::printf("outputs compared: %s\n", check.failed() ? "DIFFER" : "same");
     return check.exitCode();
 }
