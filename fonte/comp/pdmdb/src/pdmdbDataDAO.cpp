@@ -197,6 +197,8 @@ bool pdmdbDataDAONativeSelect(sqlite3 *handle, const QString &statement, const s
     int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
     const int count = int(isText.size());
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Numbers gathered in plain vectors (an append in line), handed over once at the end.
+    std::vector<std::vector<double>> gathered(static_cast<size_t>(count));
     qsizetype rows = 0;
     if (rc == SQLITE_OK)
         rc = sqlite3_step(prepared);
@@ -236,10 +238,14 @@ bool pdmdbDataDAONativeSelect(sqlite3 *handle, const QString &statement, const s
                 value = QVariant(QByteArray(bytes, sqlite3_column_bytes(prepared, j))).toDouble();
             }
             // NULL is what a NaN was stored as.
-            numbers[size_t(j)].append(value);
+            gathered[size_t(j)].push_back(value);
         }
         if (++rows % 1000 == 0)
             PdmDbProcessEvents();
+    }
+    for (int j = 0; j < count; ++j) {
+        if (!isText[size_t(j)])
+            numbers[size_t(j)] = QVector<double>(gathered[size_t(j)].cbegin(), gathered[size_t(j)].cend());
     }
     const bool ok = rc == SQLITE_DONE;
     if (!ok)
@@ -700,13 +706,16 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
         numbers[size_t(j)] = QVector<double>();
     }
 
+    // One statement for every object's marks.
+    const bool marksPrepared =
+        query.prepare(QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
     for (int j = 0; j < count; ++j) {
         PdmData *object = objects[size_t(j)].get();
         auto *numeric = qobject_cast<PdmNumericData *>(object);
         auto *text = qobject_cast<PdmTextData *>(object);
         PdmVectorBase *vector = object->vectorBase();
         const qsizetype size = numeric ? numeric->vector()->size() : text->vector()->size();
-        bool ok = query.prepare(QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
+        bool ok = marksPrepared;
         if (ok) {
             query.bindValue(QStringLiteral(":idData"), QVariant(object->id().value()));
             ok = pdmdbRun(query);
