@@ -310,23 +310,26 @@ int main(int argc, char **argv)
     qsizetype bounds = 0;
     BenchBestTimes search;
     BenchBestTimes bound;
-    for (int round = 0; round < 5; ++round) {
-        search.take([&] {
-            found = 0;
-            for (size_t i = 0; i < depths.size(); ++i) {
-                hit[i] = finder.layerAt(depths[i], metres, seaLevel) ? 1 : 0;
-                found += hit[i];
-            }
-        });
-        bound.take([&] {
-            bounds = 0;
-            for (size_t i = 0; i < depths.size(); ++i) {
-                const auto k = std::upper_bound(tops.cbegin(), tops.cend(), depths[i]) - tops.cbegin();
-                plainHit[i] = k > 0 && depths[i] <= deepest[size_t(k - 1)] ? 1 : 0;
-                bounds += plainHit[i];
-            }
-        });
+    const auto searchRound = [&] {
+        found = 0;
+        for (size_t i = 0; i < depths.size(); ++i) {
+            hit[i] = finder.layerAt(depths[i], metres, seaLevel) ? 1 : 0;
+            found += hit[i];
+        }
+    };
+    const auto boundRound = [&] {
+        bounds = 0;
+        for (size_t i = 0; i < depths.size(); ++i) {
+            const auto k = std::upper_bound(tops.cbegin(), tops.cend(), depths[i]) - tops.cbegin();
+            plainHit[i] = k > 0 && depths[i] <= deepest[size_t(k - 1)] ? 1 : 0;
+            bounds += plainHit[i];
+        }
+    };
+    for (int round = 0; round < (benchUnderCallgrind() ? 1 : 5); ++round) {
+        search.take(searchRound);
+        bound.take(boundRound);
     }
+    benchCallgrindRatio("10^6 layerAt against upper_bound", searchRound, boundRound);
     if (!hit.empty())
         hit[0] = benchTampering() ? char(!hit[0]) : hit[0];
     check.expect(hit == plainHit, "the layer searches' hits against the floor's");

@@ -1,8 +1,13 @@
 // A script doubling every value of a 1,000,000-row curve, run as one undoable command: the run
 // with and without recording (each against the same loop over a plain Lua table in the same
-// run), the undo and the redo, and the memory the undo record keeps.
+// run), the undo and the redo, and the memory the undo record keeps. Beside them, the same loop
+// over a userdata whose two methods only read and write a plain array: the script's shape (two
+// calls into C per value) without the data model. The doubled values are compared with the same
+// doubling in C++, the undo and the redo bit for bit with what they restore (exit 1 on a
+// difference).
 // Usage: bench_pdmLuaScriptUndo [rows]
 #include "benchCallgrind.h"
+#include "benchOutputB.h"
 #include "luaEnv.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -26,6 +31,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -41,6 +47,63 @@ double benchPdmLuaCpuMs()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The least the script's shape costs: the same loop, `for i, v in u:values() do u:replace(i, v * 2)
+// end`, over a userdata holding a plain array, whose two methods (in its metatable's __index)
+// only read and write it. Beside the floor, no ratio of its own: what the path's two calls into
+// C per value cost before any work of the data model.
+struct BenchPdmLuaShape
+{
+    double *values;
+    lua_Integer size;
+};
+
+int benchPdmLuaShapeStep(lua_State *L)
+{
+    auto *shape = static_cast<BenchPdmLuaShape *>(lua_touserdata(L, lua_upvalueindex(1)));
+    const lua_Integer i = lua_tointeger(L, lua_upvalueindex(2)) + 1;
+    if (!shape || i > shape->size)
+        return 0;
+    lua_pushinteger(L, i);
+    lua_replace(L, lua_upvalueindex(2));
+    lua_pushinteger(L, i);
+    lua_pushnumber(L, shape->values[i - 1]);
+    return 2;
+}
+
+int benchPdmLuaShapeValues(lua_State *L)
+{
+    lua_settop(L, 1);
+    lua_pushinteger(L, 0);
+    lua_pushcclosure(L, &benchPdmLuaShapeStep, 2);
+    return 1;
+}
+
+int benchPdmLuaShapeReplace(lua_State *L)
+{
+    auto *shape = static_cast<BenchPdmLuaShape *>(lua_touserdata(L, 1));
+    const lua_Integer i = lua_tointeger(L, 2);
+    if (shape && i >= 1 && i <= shape->size)
+        shape->values[i - 1] = lua_tonumber(L, 3);
+    return 0;
+}
+
+// Sets the global U to a shape over values.
+void benchPdmLuaShapeSet(lua_State *L, std::vector<double> *values)
+{
+    auto *shape = static_cast<BenchPdmLuaShape *>(lua_newuserdata(L, sizeof(BenchPdmLuaShape)));
+    shape->values = values->data();
+    shape->size = lua_Integer(values->size());
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushcfunction(L, &benchPdmLuaShapeValues);
+    lua_setfield(L, -2, "values");
+    lua_pushcfunction(L, &benchPdmLuaShapeReplace);
+    lua_setfield(L, -2, "replace");
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "U");
 }
 
 } // namespace
@@ -90,6 +153,7 @@ int main(int argc, char **argv)
     double plainCpu = 0.0;
     double recordedCpu = 0.0;
     double keyedCpu = 0.0;
+    double shapeCpu = 0.0;
     {
         LuaEnv floorEnv(0x13f);
         PdmLuaSetupEnvironment(&floorEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
@@ -101,6 +165,15 @@ int main(int argc, char **argv)
         auto runFloor = [&] {
             if (!floorEnv.doString(QStringLiteral("local t = T for i, v in ipairs(t) do t[i] = v * 2 end"),
                                    QStringLiteral("floor"), &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        };
+        LuaEnv shapeEnv(0x13f);
+        PdmLuaSetupEnvironment(&shapeEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
+        std::vector<double> shapeValues(original.cbegin(), original.cend());
+        benchPdmLuaShapeSet(shapeEnv.state(), &shapeValues);
+        auto runShape = [&] {
+            if (!shapeEnv.doString(QStringLiteral("local u = U for i, v in u:values() do u:replace(i, v * 2) end"),
+                                   QStringLiteral("shape"), &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
         };
         auto runPlain = [&] {
@@ -154,6 +227,11 @@ int main(int argc, char **argv)
             keyedCpu = round == 0 ? cpu : std::min(keyedCpu, cpu);
             raw->setData(original);
 
+            c0 = benchPdmLuaCpuMs();
+            runShape();
+            cpu = benchPdmLuaCpuMs() - c0;
+            shapeCpu = round == 0 ? cpu : std::min(shapeCpu, cpu);
+
             runRecorded([&](auto body) {
                 const auto r0 = std::chrono::steady_clock::now();
                 const double rc0 = benchPdmLuaCpuMs();
@@ -170,6 +248,7 @@ int main(int argc, char **argv)
             raw->setData(original);
             const long long keyedIr = benchCallgrindCount("keyed", runKeyed);
             raw->setData(original);
+            const long long shapeIr = benchCallgrindCount("shape", runShape);
             long long recordedIr = -1;
             runRecorded([&](auto body) { recordedIr = benchCallgrindCount("recorded", body); });
             std::printf("script values()+replace over %d rows, recorded as one command, instructions (callgrind): "
@@ -179,6 +258,9 @@ int main(int argc, char **argv)
             std::printf("with a work unit chosen for another vector (fields read by key), unrecorded: %.0f per value; "
                         "ratio %.2f\n",
                         double(keyedIr) / rows, double(keyedIr) / double(floorIr));
+            std::printf("beside them, the same loop over a userdata whose two methods only read and write a plain "
+                        "array: %.0f per value (%.2f of the floor's); the recorded run %.2f of it\n",
+                        double(shapeIr) / rows, double(shapeIr) / double(floorIr), double(recordedIr) / double(shapeIr));
         }
     }
 
@@ -193,6 +275,17 @@ int main(int argc, char **argv)
     const qint64 bytes = command ? command->record()->recordBytes() : 0;
     const int steps = command ? command->record()->stepCount() : 0;
     const QVector<double> doubled = raw->data();
+
+    // The script's output against the same doubling in C++ (NaN as NaN).
+    int wrong = 0;
+    for (int i = 0; i < rows; ++i) {
+        const double want = original.at(i) * 2;
+        double got = doubled.at(i);
+        if (i == rows / 2)
+            benchTamper(got);
+        if (!(got == want || (std::isnan(got) && std::isnan(want))) && wrong++ == 0)
+            std::fprintf(stderr, "output differs: value %d: %.17g against %.17g\n", i, got, want);
+    }
 
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     t0 = std::chrono::steady_clock::now();
@@ -212,6 +305,9 @@ int main(int argc, char **argv)
                 floorCpu, recordedCpu / floorCpu, plainCpu / floorCpu);
     std::printf("with a work unit chosen for another vector, unrecorded, processor time: %.1f ms; ratio %.2f\n", keyedCpu,
                 keyedCpu / floorCpu);
+    std::printf("beside them, the same loop over a userdata whose two methods only read and write a plain array, "
+                "processor time: %.1f ms (%.2f of the floor's); the recorded run %.2f of it\n",
+                shapeCpu, shapeCpu / floorCpu, recordedCpu / shapeCpu);
     std::printf("doubling %d values from a script\n", rows);
     std::printf("  run without undo record:   %8.1f ms\n", plainMs);
     std::printf("  run recorded (one command): %8.1f ms\n", recordedMs);
@@ -220,5 +316,7 @@ int main(int argc, char **argv)
     std::printf("  undo record:                %d steps, %.1f MB; %d command(s) on the stack\n", steps,
                 bytes / (1024.0 * 1024.0), stack->count());
     PdmuUndoManager::destroyInstance();
-    return exact && redone ? 0 : 1;
+    std::printf("outputs compared (the doubled values, the undo and the redo): %s\n",
+                exact && redone && wrong == 0 ? "same" : "DIFFER");
+    return exact && redone && wrong == 0 ? 0 : 1;
 }

@@ -8,7 +8,7 @@
 // the plain name: less work than the column's, which shows the visible name and the quality. A
 // lithology rebuild of 10,000 intervals against a plain loop over the curve's and index's values
 // that makes the same boundary points (contiguous runs of a code merged, a gap as a point of no
-// code). Rows and points are compared with the floors' (exit 1 on a difference). A full redraw at
+// code), in turn round after round, and under callgrind their instructions. Rows and points are compared with the floors' (exit 1 on a difference). A full redraw at
 // 1600x1000 of the display with depth, marker, layer, IHC, lithology and biostratigraphy columns
 // (< 150 ms), and a marker moved in the catalogue until the column has repainted (< 200 ms);
 // beside them the redraw with empty columns and the full redraw, with no ratio (less work, and
@@ -78,12 +78,6 @@ std::vector<BenchColRow> benchColRows(const PdmvColumnDataSrc &source)
 void benchColBesideLine(const char *what, qint64 ns, qint64 besideNs)
 {
     std::printf("%-58s %9.2f ms   beside it %9.2f ms (no ratio)\n", what, benchColMs(ns), benchColMs(besideNs));
-}
-
-void benchColLine(const char *what, qint64 ns, qint64 floorNs)
-{
-    std::printf("%-58s %9.2f ms   floor %9.2f ms   ratio %6.2f\n", what, benchColMs(ns), benchColMs(floorNs),
-                floorNs > 0 ? double(ns) / double(floorNs) : 0.0);
 }
 
 // Rounds alternated with the floor's: the medians' ratio, and the best of each and processor
@@ -208,7 +202,7 @@ int main(int argc, char **argv)
         PdmvLitoDataSrc source(curve, nullptr, metres, Unit(), measured);
         auto *index = qobject_cast<PdmIntervalIndex *>(group->index().data());
         std::vector<PdmvLitoDataSrc::Boundary> plainPoints;
-        const qint64 floorNs = benchBestOf(benchColRounds, [&] {
+        const auto litoFloor = [&] {
             const QVector<double> t = index->topVector()->data(), b = index->baseVector()->data();
             plainPoints.clear();
             plainPoints.push_back({t.value(0), 0, true, true});
@@ -224,9 +218,15 @@ int main(int argc, char **argv)
                 else
                     plainPoints.push_back({b.at(i), code, true, valid});
             }
-        });
-        const qint64 rebuild = benchBestOf(benchColRounds, [&] { source.dataUpdated(); });
-        benchColLine("lithology rebuild, 10,000 intervals", rebuild, floorNs);
+        };
+        const auto litoRebuild = [&] { source.dataUpdated(); };
+        BenchRoundTimes litoTimes, litoFloorTimes;
+        for (int round = 0; round < benchColRounds; ++round) {
+            litoFloorTimes.take(litoFloor);
+            litoTimes.take(litoRebuild);
+        }
+        benchCallgrindRatio("the lithology rebuild", litoRebuild, litoFloor);
+        benchColLine("lithology rebuild, 10,000 intervals", litoTimes, litoFloorTimes);
         std::printf("  (%d boundary points)\n", source.numPoints());
         const std::vector<PdmvLitoDataSrc::Boundary> &points = source.boundaries();
         bool same = points.size() == plainPoints.size();

@@ -57,9 +57,9 @@ qint64 benchLdsValues(const PdmvLogDataSrc &source, int rounds = benchLdsRounds)
     return true;
 }
 
-qint64 benchLdsEmptyCalls()
+qint64 benchLdsEmptyCalls(int rounds = benchLdsRounds)
 {
-    return benchBestOf(benchLdsRounds, []() {
+    return benchBestOf(rounds, []() {
         double sum = 0;
         int valid = 0;
         for (int i = 0; i < benchLdsRows; ++i) {
@@ -272,8 +272,9 @@ int main(int argc, char **argv)
                 double(plainConverted) * perSample);
     std::printf("values(), ft below sea level and kg/m3: %.2f ns per sample (ratio %.2f)\n",
                 double(asConverted) * perSample, double(asConverted) / double(plainConverted));
-    std::printf("the same loop over an out-of-line call that only writes two values: %.2f ns per sample\n",
-                double(emptyCalls) * perSample);
+    std::printf("the same loop over an out-of-line call that only writes two values: %.2f ns per sample; values(), "
+                "stored units, against it: ratio %.2f\n",
+                double(emptyCalls) * perSample, double(asStored) / double(emptyCalls));
     std::printf("setCurrentDomain on %d rows: %.2f us\n", benchLdsRows, double(window) / 100.0 / 1000.0);
     // Under callgrind: the instructions of one block read of every sample and of its floor.
     benchCallgrindRatio(
@@ -286,6 +287,9 @@ int main(int argc, char **argv)
     benchCallgrindRatio(
         "values(), ft below sea level and kg/m3", [&] { benchLdsValues(*converted, 1); },
         [&] { plainConvertedRound(1); });
+    benchCallgrindRatio(
+        "values(), stored units, against the out-of-line call that only writes two values",
+        [&] { benchLdsValues(*stored, 1); }, [&] { benchLdsEmptyCalls(1); });
     check.report();
     return check.exitCode();
 }

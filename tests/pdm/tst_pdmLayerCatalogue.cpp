@@ -354,6 +354,9 @@ private slots:
         QCOMPARE(finder.intervalCount(), 3);
         QCOMPARE(finder.layerAt(150.0, Unit("m"), PdmDepthVisualizationMode(4))->name(), QStringLiteral("Near"));
         QCOMPARE(finder.layerAt(100.0, Unit("m"), PdmDepthVisualizationMode(4))->name(), QStringLiteral("Near"));
+        // Just above the first of the tied tops, within the tolerance: reached, and the ties with it.
+        QCOMPARE(finder.layerAt(100.0 - 1e-13, Unit("m"), PdmDepthVisualizationMode(4))->name(), QStringLiteral("Near"));
+        QVERIFY(!finder.layerAt(100.0 - 1e-3, Unit("m"), PdmDepthVisualizationMode(4)));
     }
 
     // A long layer behind many short ones: a depth in a gap between the short ones is in the long

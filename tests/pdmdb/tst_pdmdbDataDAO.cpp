@@ -118,6 +118,8 @@ private slots:
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void addedColumnsReadAsMissing();
+    void storedClassesReadAsQueries_data();
+    void storedClassesReadAsQueries();
     void updateGroupData_data();
     void updateGroupData();
     void rebuild_data();
@@ -359,6 +361,55 @@ void tst_PdmDbDataDAO::addedColumnsReadAsMissing()
                                    groupId, loaded, error));
     QVERIFY(sameDoubles(numericVector(loaded.at(0))->data(), Doubles{notANumber, notANumber, notANumber}));
     QCOMPARE(textVector(loaded.at(1))->data(), (Texts{"", "", ""}));
+}
+
+void tst_PdmDbDataDAO::storedClassesReadAsQueries_data()
+{
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("as numbers") << false;
+    QTest::newRow("as texts") << true;
+}
+
+// Cells of every storage class, in a numeric and a text column (a damaged or foreign file), read
+// as a query's variants read them: NULL as NaN or an empty text, a text in a numeric column as
+// the variant converts it, a number in a text column as the variant writes it.
+void tst_PdmDbDataDAO::storedClassesReadAsQueries()
+{
+    QFETCH(bool, asText);
+    const QList<PdmSharedData> columns{numeric(PdmId(10), {}), text(PdmId(11), {})};
+    QString error;
+    QVERIFY(PdmDbDataDAO::createGroupDataTable(m_connection, groupId, columns, error));
+    exec(QStringLiteral("INSERT INTO GroupData2 VALUES (0, 1.5, 'a'), (1, 0.1 + 0.2, 'b'), (2, 7, 7), "
+                        "(3, NULL, NULL), (4, 'abc', X'41C3A7'), (5, ' 12 ', '12'), (6, X'3132', 'ção'), "
+                        "(7, '1e3', 1e300), (8, -0.0, ''), (9, 9007199254740993, -4)"));
+    QSqlQuery query(m_connection);
+    QVERIFY(query.exec(QStringLiteral("SELECT d10, d11 FROM GroupData2 ORDER BY line")));
+    Doubles numbers[2];
+    Texts texts[2];
+    while (query.next()) {
+        for (int j = 0; j < 2; ++j) {
+            const QVariant v = query.value(j);
+            numbers[j] << (v.isNull() ? notANumber : v.toDouble());
+            texts[j] << v.toString();
+        }
+    }
+    QCOMPARE(numbers[0].size(), 10);
+    for (int j = 0; j < 2; ++j) {
+        const PdmId id(10 + j);
+        QList<PdmSharedData> loaded;
+        QVERIFY2(PdmDbDataDAO::loadList(m_connection, m_db.get(), {PdmDbDataColumn(id, asText ? 1 : 0)}, groupId,
+                                        loaded, error),
+                 qPrintable(error));
+        QCOMPARE(loaded.size(), 1);
+        if (asText) {
+            QCOMPARE(textVector(loaded.at(0))->data(), texts[j]);
+        } else {
+            const Doubles got = numericVector(loaded.at(0))->data();
+            QVERIFY(sameDoubles(got, numbers[j]));
+            // Bit for bit: a negative zero stays one.
+            QCOMPARE(std::signbit(got.at(8)), std::signbit(numbers[j].at(8)));
+        }
+    }
 }
 
 void tst_PdmDbDataDAO::updateGroupData_data()

@@ -77,6 +77,8 @@ private:
     // The deepest base of the intervals up to each one (in the tops' order): a search back from
     // a candidate stops where no earlier interval reaches the depth.
     mutable std::vector<double> m_deepestBases;
+    // Whether each top is almost equal to the one before it (counted as reached with it).
+    mutable std::vector<char> m_tiedToPrevious;
     mutable QVector<PdmSharedLayer> m_layers;
     mutable bool m_stale = true;
     mutable bool m_unannounced = false;

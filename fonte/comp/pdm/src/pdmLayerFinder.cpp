@@ -103,6 +103,7 @@ void PdmLayerFinder::rebuild() const
     m_tops.clear();
     m_bases.clear();
     m_deepestBases.clear();
+    m_tiedToPrevious.clear();
     m_layers.clear();
     if (!m_layerManager || !m_well)
         return;
@@ -128,7 +129,9 @@ void PdmLayerFinder::rebuild() const
     m_bases.reserve(intervals.size());
     m_layers.reserve(int(intervals.size()));
     m_deepestBases.reserve(intervals.size());
+    m_tiedToPrevious.reserve(intervals.size());
     for (const Interval &interval : intervals) {
+        m_tiedToPrevious.push_back(!m_tops.empty() && isAlmostEqual(interval.top, m_tops.back()) ? 1 : 0);
         m_tops.push_back(interval.top);
         m_bases.push_back(interval.base);
         m_deepestBases.push_back(m_deepestBases.empty() ? interval.base : std::max(m_deepestBases.back(), interval.base));
@@ -182,8 +185,7 @@ int PdmLayerFinder::candidate(double depth) const
     const int count = int(m_tops.size());
     // Tops equal to the depth or to the candidate's top within the tolerance count as reached.
     while (index + 1 < count
-           && (isAlmostEqual(m_tops[index + 1], depth)
-               || (index >= 0 && isAlmostEqual(m_tops[index + 1], m_tops[index]))))
+           && ((index >= 0 && m_tiedToPrevious[size_t(index + 1)]) || isAlmostEqual(m_tops[index + 1], depth)))
         ++index;
     return index;
 }
@@ -191,7 +193,7 @@ int PdmLayerFinder::candidate(double depth) const
 PdmSharedLayer PdmLayerFinder::layerAt(double depth, const Unit &unit,
                                        PdmDepthVisualizationMode datum) const
 {
-    CALL_STACK_SCOPE("PdmLayerFinder::layerAt");
+    // Per sample of a fill or a column, and per pointer move: no call-stack scope.
     if (m_stale)
         rebuild();
     double stored = 0.0;

@@ -184,6 +184,76 @@ bool pdmdbDataDAONativeInsert(sqlite3 *handle, const QString &statement,
     return rc == SQLITE_OK;
 }
 
+// The rows of a group's columns read with one prepared statement: the same values as the
+// query path reads (its variants' conversions for what is no number in a numeric column),
+// without a variant per value. False with SQLite's message.
+bool pdmdbDataDAONativeSelect(sqlite3 *handle, const QString &statement, const std::vector<bool> &isText,
+                              std::vector<QVector<double>> &numbers, std::vector<QVector<QString>> &texts,
+                              QString &message)
+{
+    CALL_STACK_SCOPE("pdmdbDataDAONativeSelect");
+    sqlite3_stmt *prepared = nullptr;
+    const QByteArray sql = statement.toUtf8();
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
+    const int count = int(isText.size());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Numbers gathered in plain vectors (an append in line), handed over once at the end.
+    std::vector<std::vector<double>> gathered(static_cast<size_t>(count));
+    qsizetype rows = 0;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(prepared);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(prepared)) {
+        for (int j = 0; j < count; ++j) {
+            const int type = sqlite3_column_type(prepared, j);
+            if (isText[size_t(j)]) {
+                // A number as its variant writes it (SQLite's own text has 15 digits).
+                if (type == SQLITE_NULL) {
+                    texts[size_t(j)].append(QString());
+                } else if (type == SQLITE_FLOAT) {
+                    texts[size_t(j)].append(QVariant(sqlite3_column_double(prepared, j)).toString());
+                } else if (type == SQLITE_INTEGER) {
+                    texts[size_t(j)].append(QString::number(sqlite3_column_int64(prepared, j)));
+                } else if (type == SQLITE_BLOB) {
+                    const auto *bytes = static_cast<const char *>(sqlite3_column_blob(prepared, j));
+                    texts[size_t(j)].append(QString::fromUtf8(bytes, sqlite3_column_bytes(prepared, j)));
+                } else {
+                    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(prepared, j));
+                    texts[size_t(j)].append(
+                        QString::fromUtf16(text, qsizetype(sqlite3_column_bytes16(prepared, j)) / 2));
+                }
+                continue;
+            }
+            double value = nan;
+            if (type == SQLITE_FLOAT) {
+                value = sqlite3_column_double(prepared, j);
+            } else if (type == SQLITE_INTEGER) {
+                value = double(sqlite3_column_int64(prepared, j));
+            } else if (type == SQLITE_TEXT) {
+                // As the query path converts its text variant.
+                const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(prepared, j));
+                value = QVariant(QString::fromUtf16(text, qsizetype(sqlite3_column_bytes16(prepared, j)) / 2))
+                            .toDouble();
+            } else if (type == SQLITE_BLOB) {
+                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(prepared, j));
+                value = QVariant(QByteArray(bytes, sqlite3_column_bytes(prepared, j))).toDouble();
+            }
+            // NULL is what a NaN was stored as.
+            gathered[size_t(j)].push_back(value);
+        }
+        if (++rows % 1000 == 0)
+            PdmDbProcessEvents();
+    }
+    for (int j = 0; j < count; ++j) {
+        if (!isText[size_t(j)])
+            numbers[size_t(j)] = QVector<double>(gathered[size_t(j)].cbegin(), gathered[size_t(j)].cend());
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        message = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_finalize(prepared);
+    return ok;
+}
+
 bool pdmdbDataDAORun(QSqlQuery &query, const QString &sql)
 {
     CALL_STACK_SCOPE("pdmdbDataDAORun");
@@ -575,13 +645,6 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
     select.chop(2);
     select += QStringLiteral(" FROM %1 ORDER BY line").arg(pdmdbDataDAOTable(groupId));
 
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!pdmdbDataDAORun(query, select)) {
-        error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(query.lastError().text());
-        return false;
-    }
-
     const int count = int(columns.size());
     const size_t columnCount = size_t(count);
     std::vector<bool> isText(columnCount);
@@ -589,23 +652,39 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
     std::vector<QVector<QString>> texts(columnCount);
     for (int j = 0; j < count; ++j)
         isText[size_t(j)] = pdmdbDataDAOIsText(columns.at(j).second);
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    qsizetype rows = 0;
-    while (query.next()) {
-        for (int j = 0; j < count; ++j) {
-            const QVariant v = query.value(j);
-            if (isText[size_t(j)])
-                texts[size_t(j)].append(v.toString());
-            else
-                // NULL is what a NaN was stored as.
-                numbers[size_t(j)].append(v.isNull() ? nan : v.toDouble());
+
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    // The bulk of a load: read straight through SQLite when the driver gives its handle.
+    if (sqlite3 *handle = pdmdbNativeHandle(connection.driver())) {
+        QString message;
+        if (!pdmdbDataDAONativeSelect(handle, select, isText, numbers, texts, message)) {
+            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(message);
+            return false;
         }
-        if (++rows % 1000 == 0)
-            PdmDbProcessEvents();
-    }
-    if (query.lastError().isValid()) {
-        error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(query.lastError().text());
-        return false;
+    } else {
+        if (!pdmdbDataDAORun(query, select)) {
+            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(query.lastError().text());
+            return false;
+        }
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        qsizetype rows = 0;
+        while (query.next()) {
+            for (int j = 0; j < count; ++j) {
+                const QVariant v = query.value(j);
+                if (isText[size_t(j)])
+                    texts[size_t(j)].append(v.toString());
+                else
+                    // NULL is what a NaN was stored as.
+                    numbers[size_t(j)].append(v.isNull() ? nan : v.toDouble());
+            }
+            if (++rows % 1000 == 0)
+                PdmDbProcessEvents();
+        }
+        if (query.lastError().isValid()) {
+            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(query.lastError().text());
+            return false;
+        }
     }
 
     // Not registered until every object has loaded, so a failure leaves nothing behind.
@@ -627,13 +706,16 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
         numbers[size_t(j)] = QVector<double>();
     }
 
+    // One statement for every object's marks.
+    const bool marksPrepared =
+        query.prepare(QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
     for (int j = 0; j < count; ++j) {
         PdmData *object = objects[size_t(j)].get();
         auto *numeric = qobject_cast<PdmNumericData *>(object);
         auto *text = qobject_cast<PdmTextData *>(object);
         PdmVectorBase *vector = object->vectorBase();
         const qsizetype size = numeric ? numeric->vector()->size() : text->vector()->size();
-        bool ok = query.prepare(QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
+        bool ok = marksPrepared;
         if (ok) {
             query.bindValue(QStringLiteral(":idData"), QVariant(object->id().value()));
             ok = pdmdbRun(query);

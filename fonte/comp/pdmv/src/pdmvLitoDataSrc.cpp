@@ -131,18 +131,33 @@ void PdmvLitoDataSrc::rebuild()
         const PdmNumericVector *tops = m_intervalIndex->topVector();
         const PdmNumericVector *bases = m_intervalIndex->baseVector();
         // An interval whose top or base is no depth is drawn nowhere and bounds nothing.
-        QVector<double> top, base, code;
-        QVector<bool> topValid, baseValid, valid;
+        // Written in place at their largest size, then cut to the intervals kept.
+        QVector<double> top(rows), base(rows), code(rows);
+        QVector<bool> topValid(rows), baseValid(rows), valid(rows);
+        double *topOut = top.data();
+        double *baseOut = base.data();
+        double *codeOut = code.data();
+        bool *topValidOut = topValid.data();
+        bool *baseValidOut = baseValid.data();
+        bool *validOut = valid.data();
+        int kept = 0;
         for (int i = 0; i < rows; ++i) {
             if (!PdmxuCurveOperations::hasDepth(*tops, i) || !PdmxuCurveOperations::hasDepth(*bases, i))
                 continue;
-            top << tops->value(i);
-            base << bases->value(i);
-            code << codes.at(i);
-            topValid << tops->isValid(i);
-            baseValid << bases->isValid(i);
-            valid << codeValid.at(i);
+            topOut[kept] = tops->value(i);
+            baseOut[kept] = bases->value(i);
+            codeOut[kept] = codes.at(i);
+            topValidOut[kept] = tops->isValid(i);
+            baseValidOut[kept] = bases->isValid(i);
+            validOut[kept] = codeValid.at(i);
+            ++kept;
         }
+        top.resize(kept);
+        base.resize(kept);
+        code.resize(kept);
+        topValid.resize(kept);
+        baseValid.resize(kept);
+        valid.resize(kept);
         m_points = intervalBoundaries(top, base, code, topValid, baseValid, valid);
     } else if (m_numericIndex && m_numericIndex->dataVector()) {
         const PdmNumericVector *depths = m_numericIndex->dataVector();
