@@ -178,6 +178,27 @@ qint64 luaCostByte(lua_State *L)
     return luaCostStringRange(L, 0, 1);
 }
 
+// foreachi calls its function once per array element, foreach once per key: with a C function
+// (type, tostring) no Lua instruction runs between two elements, so the walk is charged whole.
+qint64 luaCostForeachi(lua_State *L)
+{
+    return 1 + kPerKeyWalked * luaChargedLength(L, 1);
+}
+
+qint64 luaCostForeach(lua_State *L)
+{
+    if (lua_type(L, 1) != LUA_TTABLE)
+        return 1;
+    // Counting the keys walks them once more: a bounded share of the walk it charges.
+    qint64 keys = 0;
+    lua_pushnil(L);
+    while (lua_next(L, 1)) {
+        lua_pop(L, 1);
+        ++keys;
+    }
+    return 1 + kPerKeyWalked * keys;
+}
+
 using LuaCostFunction = qint64 (*)(lua_State *L);
 
 struct LuaCost
@@ -230,8 +251,8 @@ const LuaCost kLuaCosts[] = {
     {"table.maxn", luaCostMaxn, "keys walked"},
     {"table.getn", nullptr, kPerCall},
     {"table.setn", nullptr, kPerCall},
-    {"table.foreach", nullptr, "per call (one Lua call per element, counted)"},
-    {"table.foreachi", nullptr, "per call (one Lua call per element, counted)"},
+    {"table.foreach", luaCostForeach, "keys walked"},
+    {"table.foreachi", luaCostForeachi, "elements walked"},
     {"string.byte", luaCostByte, "values pushed"},
     {"string.char", luaCostArguments, "arguments"},
     {"string.dump", nullptr, "per call (cleared by the profiles)"},
@@ -373,3 +394,4 @@ QString SandboxedLuaEnv::costOf(lua_State *L, int index)
     lua_pop(L, 1);
     return charged;
 }
+
