@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QtGlobal>
 
@@ -23,12 +24,13 @@ inline QList<std::pair<const char *, QByteArray>> luaSlowInstructionLoops(const 
          "for i = 1, 17 do t['k' .. i] = true end\n"
          "local j = 2^20 + 1 while j < 2^32 do t[j] = true j = j * 2 end\n"
          "while true do local n = #t end"},
+        // Texts made by doubling: a template has no string library.
         {"comparison of two 8 MB texts",
-         "local a = string.rep('x', 8 * 2^20) local b = a:sub(1, -2) .. 'y'\n"
+         "local s = 'x' while #s < 8 * 2^20 do s = s .. s end local a, b = s .. 'a', s .. 'b'\n"
          "while true do local less = a < b end"},
         // The text made equals one still alive: Lua finds it and allocates nothing.
         {"concatenation remaking a long text",
-         "local s = string.rep('x', 8 * 2^20) local kept = s .. 'y'\n"
+         "local s = 'x' while #s < 8 * 2^20 do s = s .. s end local kept = s .. 'y'\n"
          "while true do local u = s .. 'y' end"},
         // Each instruction of the calls and returns copies the 7,900 values (2 us or so).
         {"calls with 7,900 values",
@@ -43,10 +45,26 @@ inline QList<std::pair<const char *, QByteArray>> luaSlowInstructionLoops(const 
     return wrapped;
 }
 
-// The process's peak resident memory so far, in bytes.
+// The process's peak resident memory since the last luaResetPeakResident (or since it began
+// where the peak cannot be reset), in bytes.
 inline qint64 luaPeakResidentBytes()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return qint64(usage.ru_maxrss) * 1024;
+}
+
+// Starts a new peak (Linux: the high-water mark of the resident set is reset to what is resident).
+inline void luaResetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }

@@ -64,11 +64,12 @@ public:
     static constexpr qint64 kHookTargetNs = 1000000;
     // A run's budget is measured as well as counted: it may take its instructions' worth of the
     // thread's CPU time at this many nanoseconds each (a plain instruction costs 4 to 10), and
-    // no less than kMinRunTimeNs; its wall time (a guard: the thread waits, or the machine is
-    // loaded) may be kWallTimeFactor times that. Past either it ends on the budget's message.
+    // no less than kMinRunTimeNs; its wall time (a guard: the thread waits) may be
+    // kWallTimeFactor times that, room for a machine loaded six times over and more. Past
+    // either it ends on the budget's message.
     static constexpr qint64 kNanosecondsPerInstruction = 50;
     static constexpr qint64 kMinRunTimeNs = 1000000000;
-    static constexpr qint64 kWallTimeFactor = 4;
+    static constexpr qint64 kWallTimeFactor = 10;
     // The thread CPU clock is a system call: it is read once the wall clock (cheap) has moved
     // this much since it was last read.
     static constexpr qint64 kCpuClockIntervalNs = 2000000;
@@ -176,7 +177,14 @@ public:
     qint64 runWallTimeNs() const { return m_wallSpent; }
     void setMemoryLimit(size_t bytes);
     size_t memoryLimit() const;
+    // Lua's memory and what C++ keeps on the script's behalf (chargeHostMemory).
     size_t memoryUsed() const;
+    // Bytes a binding copied or made for the script (a text it keeps, an object made with new)
+    // count against the memory cap with Lua's own for the rest of the run (or budget span): C++
+    // does not say when it lets them go. False when they pass the cap during a run: the run is
+    // then ending on the cap's message (at the next allocation or hook, or by raiseAbort).
+    bool chargeHostMemory(size_t bytes);
+    size_t hostMemoryUsed() const { return m_hostMemory; }
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
     bool processEvents() const;
@@ -242,6 +250,7 @@ private:
     std::shared_ptr<LuaEnvLife> m_life;
 
     size_t m_memoryUsed = 0;
+    size_t m_hostMemory = 0;
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;
     qint64 m_instructionLimit = 0;

@@ -297,7 +297,7 @@ void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
     }
     if (nsize > osize && env->m_memoryLimit > 0 && refusable) {
         const size_t cap = env->m_memoryExceeded ? env->m_memoryLimit + luaEnvMemoryReserve : env->m_memoryLimit;
-        if (env->m_memoryUsed - osize + nsize > cap) {
+        if (env->m_memoryUsed + env->m_hostMemory - osize + nsize > cap) {
             env->m_memoryExceeded = true;
             return nullptr;
         }
@@ -431,6 +431,7 @@ bool LuaEnv::newState(int libraries)
     CALL_STACK_SCOPE("LuaEnv::newState");
     close();
     m_memoryUsed = 0;
+    m_hostMemory = 0;
     try {
         m_life = std::make_shared<LuaEnvLife>();
         lua_State *L = luaEnvStateFactory ? luaEnvStateFactory(&LuaEnv::allocate, this)
@@ -576,6 +577,9 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             m_instructionCount = 0;
             m_cpuSpent = 0;
             m_wallSpent = 0;
+            // What C++ keeps is counted per run, as its budget: a long-lived state (the style
+            // reader's) is not left full by one run that made too much.
+            m_hostMemory = 0;
         } else
             m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
@@ -1087,7 +1091,16 @@ size_t LuaEnv::memoryLimit() const
 size_t LuaEnv::memoryUsed() const
 {
     CALL_STACK_SCOPE("LuaEnv::memoryUsed");
-    return m_memoryUsed;
+    return m_memoryUsed + m_hostMemory;
+}
+
+// No call-stack scope: called for every text a binding takes.
+bool LuaEnv::chargeHostMemory(size_t bytes)
+{
+    m_hostMemory += bytes;
+    if (m_runDepth > 0 && m_memoryLimit > 0 && m_unrefusedDepth == 0 && m_memoryUsed + m_hostMemory > m_memoryLimit)
+        m_memoryExceeded = true;
+    return !isAborting();
 }
 
 void LuaEnv::setProcessEvents(bool on)
