@@ -100,6 +100,17 @@ while(TRUE)
 endwhile()
 set(_cpp "${_checked}${_rest}")
 set(_cpp "#include \"luaNumbers.h\"\n${_cpp}")
+# Every text argument goes through one check, in the argument checks that run before the body
+# (no local with a destructor exists there): its bytes are charged to the run's budget and a text
+# longer than any field uses is refused before it is copied.
+foreach(_kind cppstring string)
+  string(REGEX REPLACE "([^_])tolua_is${_kind}\\(tolua_S,([0-9]+),([^,()]+),&tolua_err\\)"
+         "\\1(luaCheckTextArgument(tolua_S,\\2) && tolua_is${_kind}(tolua_S,\\2,\\3,&tolua_err))" _cpp "${_cpp}")
+  if(_cpp MATCHES "[^_]tolua_is${_kind}\\(tolua_S,[0-9]+,[^,()]+,&tolua_err\\)[^)]")
+    tolua_wrap_fail("a text argument without its check in ${PKG}")
+  endif()
+endforeach()
+set(_cpp "#include \"luaTexts.h\"\n${_cpp}")
 
 set(_cpp "#ifdef TOLUA_RELEASE\n#error \"TOLUA_RELEASE removes the argument checks of the bindings\"\n#endif\n#include \"${NAME}_tolua.h\"\n${_cpp}")
 string(TOUPPER "${NAME}" _guard)

@@ -10,7 +10,9 @@
 // visibilityChanged handlers. The scripts also run in coroutines, give extreme numbers (NaN,
 // infinities, 2^31, 1e308) to every number argument of random methods, run steps with the memory
 // cap a few bytes above or below what the state holds, give series' data to conditional owners,
-// and run patterns that backtrack. Every other script runs through the well display's entry
+// and run patterns that backtrack, loops of instructions that each do megabytes of work (long
+// texts, odd tables, calls with thousands of values, walks with a C function) and texts longer
+// than any field for random methods. Every other script runs through the well display's entry
 // (PdmvGraphic::loadDisplayScript) with its globals (DisplayOwns, DisplayKeepsSpareArea,
 // newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
 // when a script runs for a minute. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
@@ -482,6 +484,39 @@ local function libraryLoop()
   elseif table and k == 5 then for i = 1, 1e4 do table.sort(list, function(x, y) return x > y end) end
   elseif string then for i = 1, 1e7 do local s = string.rep('x', 1e6) end end
 end
+-- Work the count of instructions does not see (each loop ends the script by its budget's time)
+-- and texts longer than any field for random methods: long texts, a table whose length search is
+-- slow, comparisons of long texts, concatenations that remake a kept text, calls with thousands
+-- of values, walks with a C function.
+local function longText(n) local s = tostring(R(9)) while #s < n do s = s .. s end return s end
+local function heavyWork()
+  if NOHANGS or R(10) > 1 then return end
+  local k = R(6)
+  if k == 1 then
+    local o = anyObject()
+    local names = methods(o)
+    if #names == 0 then return end
+    local s, f = longText(2 ^ (10 + R(14))), o[names[R(#names)]]
+    for i = 1, 1e6 do f(o, s, R(4) == 1 and s or extreme(), s) end
+  elseif k == 2 then
+    local t = {} for i = 1, 2 ^ (10 + R(10)) do t[i] = true end
+    for i = 1, 17 do t["k" .. i] = true end
+    local j = #t + 1 while j < 2 ^ 32 do t[j] = true j = j * 2 end
+    while true do local n = #t end
+  elseif k == 3 then local s = longText(2 ^ (16 + R(7))) local a, b = s .. "a", s .. "b" while true do local x = a < b end
+  elseif k == 4 then local s = longText(2 ^ (16 + R(7))) local kept = s .. "y" while true do local u = s .. "y" end
+  elseif k == 5 then
+    local v = {} for i = 1, 1000 + R(6900) do v[i] = i end
+    local function f(...) return ... end
+    local function h(...) while true do f(f(...)) end end
+    h(unpack(v))
+  elseif table and table.foreach then
+    local v = {} for i = 1, 2 ^ (10 + R(10)) do v[i] = i end
+    local walk = R(2) == 1 and table.foreach or table.foreachi
+    while true do walk(v, math.randomseed) end
+  end
+end
+ops[#ops + 1] = heavyWork
 ops[#ops + 1] = callExtreme
 ops[#ops + 1] = callExtreme
 ops[#ops + 1] = callEvent

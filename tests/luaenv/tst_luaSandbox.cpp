@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "luaHangGuard.h"
 #include "luaSandbox.h"
+#include "luaSlowInstructions.h"
 
 namespace {
 
@@ -58,6 +60,19 @@ int requestStopFromScript(lua_State *L)
     return 0;
 }
 
+// A failing run of code under a budget of `budget` instructions, ended by the budget and not by
+// the hang guard; the run's message in *error.
+bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString *error)
+{
+    env.setInstructionLimit(budget);
+    const LuaHangGuard guard([&env] { env.requestStop(); });
+    const bool ran = !env.doString(code, QStringLiteral("loop"), error);
+    if (guard.fired())
+        qWarning("still running after %lld ms: %s", kTstHangGuardMs, qPrintable(*error));
+    return ran && !guard.fired()
+        && *error == QStringLiteral("Script interrompido: limite de %1 instruções excedido.").arg(budget);
+}
+
 } // namespace
 
 class TstLuaSandbox : public QObject
@@ -91,6 +106,10 @@ private slots:
     void libraryWorkCountsInTheBudget();
     void chargedFunctionsGiveTheLibrarysResults();
     void chargedCallsLetEventsThroughAsTheHookDoes();
+    void slowInstructionsEndOnTheBudget_data();
+    void slowInstructionsEndOnTheBudget();
+    void walksWithACFunctionChargedPerElement_data();
+    void walksWithACFunctionChargedPerElement();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -700,6 +719,63 @@ void TstLuaSandbox::chargedCallsLetEventsThroughAsTheHookDoes()
     timer.stop();
     // About 700,000 instructions of the machine itself: some 140 hook calls.
     QVERIFY2(passes > 1 && passes < 2000, qPrintable(QString::number(passes)));
+}
+
+// One instruction may do megabytes of work (a length search, a comparison, a concatenation, a
+// call with thousands of values): the run's measured time ends such a loop on its budget's
+// message as the count ends a plain one. The hang guard stops a run the budget did not end.
+void TstLuaSandbox::slowInstructionsEndOnTheBudget_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    for (const auto &loop : luaSlowInstructionLoops())
+        QTest::newRow(loop.first) << loop.second;
+}
+
+void TstLuaSandbox::slowInstructionsEndOnTheBudget()
+{
+    QFETCH(QByteArray, code);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error), qPrintable(error));
+    QVERIFY(env.runCpuTimeNs() >= env.runTimeLimitNs() || env.runWallTimeNs() >= env.runTimeLimitNs());
+    qInfo("%lld ms (CPU %lld ms, limit %lld ms)", qint64(timer.elapsed()), env.runCpuTimeNs() / 1000000,
+          env.runTimeLimitNs() / 1000000);
+    // The state runs the next script.
+    QVERIFY2(env.doString(QStringLiteral("x = 1"), QString(), &error), qPrintable(error));
+}
+
+// table.foreach and foreachi with a C function run no Lua instruction between two elements: the
+// walk is charged per element, so a loop of them ends on the count after a call or two (not
+// after the dozens of calls its time would let through).
+void TstLuaSandbox::walksWithACFunctionChargedPerElement_data()
+{
+    QTest::addColumn<QByteArray>("walk");
+    // randomseed returns nothing: the walk goes on to the end.
+    QTest::newRow("foreach") << QByteArray("table.foreach(t, math.randomseed)");
+    QTest::newRow("foreachi") << QByteArray("table.foreachi(t, math.randomseed)");
+    QTest::newRow("foreach over keys") << QByteArray("table.foreach(k, math.randomseed)");
+}
+
+void TstLuaSandbox::walksWithACFunctionChargedPerElement()
+{
+    QFETCH(QByteArray, walk);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral("t, k = {}, {} for i = 1, 2^20 do t[i] = i end "
+                                         "for i = 1, 2^18 do k[i + 0.5] = i end calls = 0"),
+                          QString(), &error),
+             qPrintable(error));
+    const QString loop = QStringLiteral("while true do calls = calls + 1 %1 end").arg(QString::fromUtf8(walk));
+    QVERIFY2(runEndsOnTheBudget(env, 20000000, loop, &error), qPrintable(error));
+    const int calls = env.getGlobal("calls").toInt();
+    QVERIFY2(calls <= 5, qPrintable(QString::number(calls)));
+    // What the walks give is what the library gives.
+    QVERIFY2(env.doString(QStringLiteral("local n = 0 table.foreachi({4, 5, 6}, function(i, v) n = n + i * v end) "
+                                         "assert(n == 32) assert(table.foreach({a = 7}, function(k, v) return k .. v end) == 'a7')"),
+                          QString(), &error),
+             qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <atomic>
 #include <clocale>
 #include <memory>
 #include <string>
@@ -131,6 +132,7 @@ struct SgLifetimeRun
         env->errorCallback = &SgLifetimeRun::recordError;
         env->errorCallbackData = self;
         env->luaEnv()->setInstructionLimit(self->instructionLimit);
+        self->runningEnv = env->luaEnv();
         lua_State *L = env->state();
         lua_pushcfunction(L, &SgLifetimeRun::luaCollect);
         lua_setglobal(L, "collect");
@@ -156,6 +158,8 @@ struct SgLifetimeRun
     std::unique_ptr<SgGraphic> graphic;
     std::string errors;
     qint64 instructionLimit = 20000000;
+    // The environment of the latest run (a hang guard on another thread stops it).
+    std::atomic<LuaEnv *> runningEnv{nullptr};
     int runs = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -54,8 +55,24 @@ public:
         KeepValue = 1,  // stack references; the value stays on the stack
         KeepTables = 2  // tables and functions stay on the stack (stack reference); others popped
     };
-    // Instructions between two calls of the count hook.
+    // Instructions between two lets-through of the events, and between two calls of the count
+    // hook at most: while instructions are slow (a length search, a comparison of long texts, a
+    // call with thousands of values) the hook comes after fewer of them, about every
+    // kHookTargetNs, so that the run's clock is read in time whatever one instruction costs.
     static constexpr int kHookInterval = 5000;
+    static constexpr int kMaxHookCount = 1000;
+    static constexpr qint64 kHookTargetNs = 1000000;
+    // A run's budget is measured as well as counted: it may take its instructions' worth of the
+    // thread's CPU time at this many nanoseconds each (a plain instruction costs 4 to 10), and
+    // no less than kMinRunTimeNs; its wall time (a guard: the thread waits) may be
+    // kWallTimeFactor times that, room for a machine loaded six times over and more. Past
+    // either it ends on the budget's message.
+    static constexpr qint64 kNanosecondsPerInstruction = 50;
+    static constexpr qint64 kMinRunTimeNs = 1000000000;
+    static constexpr qint64 kWallTimeFactor = 10;
+    // The thread CPU clock is a system call: it is read once the wall clock (cheap) has moved
+    // this much since it was last read.
+    static constexpr qint64 kCpuClockIntervalNs = 2000000;
     // Bytes of memory a run makes per instruction charged to its budget (a copy costs about an
     // instruction per 16 bytes; half that leaves room for the tables of large files).
     static constexpr size_t kAllocatedBytesPerInstruction = 32;
@@ -152,9 +169,22 @@ public:
     // Limits of a run (a top-level chunk or protected call). 0 means no limit.
     void setInstructionLimit(qint64 instructions);
     qint64 instructionLimit() const;
+    // The thread CPU time (ns) a run under the instruction limit may take; 0 without a limit.
+    qint64 runTimeLimitNs() const;
+    // CPU and wall time (ns) the current run (or the budget span it belongs to) has spent, as
+    // last measured by the count hook or at the end of the run.
+    qint64 runCpuTimeNs() const { return m_cpuSpent; }
+    qint64 runWallTimeNs() const { return m_wallSpent; }
     void setMemoryLimit(size_t bytes);
     size_t memoryLimit() const;
+    // Lua's memory and what C++ keeps on the script's behalf (chargeHostMemory).
     size_t memoryUsed() const;
+    // Bytes a binding copied or made for the script (a text it keeps, an object made with new)
+    // count against the memory cap with Lua's own for the rest of the run (or budget span): C++
+    // does not say when it lets them go. False when they pass the cap during a run: the run is
+    // then ending on the cap's message (at the next allocation or hook, or by raiseAbort).
+    bool chargeHostMemory(size_t bytes);
+    size_t hostMemoryUsed() const { return m_hostMemory; }
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
     bool processEvents() const;
@@ -208,6 +238,10 @@ private:
     // Allocator of the state (counts and caps memory) and the count hook (budget, stop, events).
     static void *allocate(void *ud, void *ptr, size_t osize, size_t nsize);
     static void countHook(lua_State *L, lua_Debug *ar);
+    // Adds the time since the marks to the run's and ends the run past its time; the CPU clock
+    // is read when `readCpu` or kCpuClockIntervalNs after its last read. Returns the wall time.
+    qint64 measureRunTime(bool readCpu);
+    void markRunClocks();
 
     lua_State *m_state = nullptr;
     LuaPrintHandler m_printHandler = nullptr;
@@ -216,6 +250,7 @@ private:
     std::shared_ptr<LuaEnvLife> m_life;
 
     size_t m_memoryUsed = 0;
+    size_t m_hostMemory = 0;
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;
     qint64 m_instructionLimit = 0;
@@ -226,7 +261,16 @@ private:
     bool m_processEvents = false;
     // Instructions spent since the events were last let through.
     qint64 m_sinceEvents = 0;
-    bool m_stopRequested = false;
+    // Set by a Stop button, or by another thread that watches the run.
+    std::atomic<bool> m_stopRequested{false};
+    // The run's measured time (ns) and the clock readings it goes on from.
+    qint64 m_cpuSpent = 0;
+    qint64 m_wallSpent = 0;
+    qint64 m_cpuMark = 0;
+    qint64 m_wallMark = 0;
+    qint64 m_cpuReadAt = 0;
+    // Time since the last CPU reading spent on the events, not on the script.
+    qint64 m_cpuExcluded = 0;
     bool m_bytecodeAllowed = false;
     int m_runDepth = 0;
     int m_unrefusedDepth = 0;

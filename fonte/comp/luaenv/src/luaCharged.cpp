@@ -1,7 +1,12 @@
 #include "luaSandbox.h"
+#include "luaScopeDepth.h"
+#include "luaTexts.h"
+
+#include <QCoreApplication>
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -178,6 +183,27 @@ qint64 luaCostByte(lua_State *L)
     return luaCostStringRange(L, 0, 1);
 }
 
+// foreachi calls its function once per array element, foreach once per key: with a C function
+// (type, tostring) no Lua instruction runs between two elements, so the walk is charged whole.
+qint64 luaCostForeachi(lua_State *L)
+{
+    return 1 + kPerKeyWalked * luaChargedLength(L, 1);
+}
+
+qint64 luaCostForeach(lua_State *L)
+{
+    if (lua_type(L, 1) != LUA_TTABLE)
+        return 1;
+    // Counting the keys walks them once more: a bounded share of the walk it charges.
+    qint64 keys = 0;
+    lua_pushnil(L);
+    while (lua_next(L, 1)) {
+        lua_pop(L, 1);
+        ++keys;
+    }
+    return 1 + kPerKeyWalked * keys;
+}
+
 using LuaCostFunction = qint64 (*)(lua_State *L);
 
 struct LuaCost
@@ -230,8 +256,8 @@ const LuaCost kLuaCosts[] = {
     {"table.maxn", luaCostMaxn, "keys walked"},
     {"table.getn", nullptr, kPerCall},
     {"table.setn", nullptr, kPerCall},
-    {"table.foreach", nullptr, "per call (one Lua call per element, counted)"},
-    {"table.foreachi", nullptr, "per call (one Lua call per element, counted)"},
+    {"table.foreach", luaCostForeach, "keys walked"},
+    {"table.foreachi", luaCostForeachi, "elements walked"},
     {"string.byte", luaCostByte, "values pushed"},
     {"string.char", luaCostArguments, "arguments"},
     {"string.dump", nullptr, "per call (cleared by the profiles)"},
@@ -372,4 +398,49 @@ QString SandboxedLuaEnv::costOf(lua_State *L, int index)
     }
     lua_pop(L, 1);
     return charged;
+}
+
+int luaCheckTextArgument(lua_State *L, int arg)
+{
+    // A number stays a number: its text is short, and converting it in place would change the
+    // argument the binding's overloads are told apart by.
+    if (lua_type(L, arg) != LUA_TSTRING)
+        return 1;
+    const size_t length = lua_objlen(L, arg);
+    if (length > kLuaMaxArgumentText) {
+        // The text waits in the scratch buffer: nothing with a destructor is alive when the error
+        // jumps out.
+        luaScratchText() = QCoreApplication::translate("LuaEnv", "Texto longo demais (%1 bytes): o limite de um texto é %2 bytes.")
+                               .arg(qulonglong(length))
+                               .arg(qulonglong(kLuaMaxArgumentText))
+                               .toUtf8();
+        luaL_where(L, 1);
+        luaPushScratchText(L);
+        lua_concat(L, 2);
+        return lua_error(L);
+    }
+    luaChargeTextRead(L, length);
+    LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->isAborting())
+        return LuaEnv::raiseAbort(L);
+    return 1;
+}
+
+size_t luaChargeTextRead(lua_State *L, size_t length)
+{
+    length = std::min(length, kLuaMaxArgumentText);
+    // The callee copies the text (and may keep the copy): its bytes cost as a copy does and,
+    // kept, a text is held twice or so (as given, and in UTF-16 to be drawn).
+    if (LuaEnv *env = LuaEnv::fromState(L)) {
+        if (env->countsInstructions())
+            env->spendInstructions(1 + qint64(length) / kBytesPerInstruction);
+        env->chargeHostMemory(2 * length);
+    }
+    return length;
+}
+
+void luaChargeHostObject(lua_State *L, size_t bytes)
+{
+    if (LuaEnv *env = LuaEnv::fromState(L))
+        env->chargeHostMemory(bytes + kLuaHostObjectBytes);
 }

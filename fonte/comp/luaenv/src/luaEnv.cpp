@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -37,6 +38,13 @@ const LuaEnvLibrary luaEnvLibraries[] = {
     {LuaEnv::LibDebug, luaopen_debug, LUA_DBLIBNAME},
     {LuaEnv::LibPackage, luaopen_package, LUA_LOADLIBNAME},
 };
+
+qint64 luaEnvClockNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
 
 // Maker of new states; null: lua_newstate.
 LuaEnv::StateFactory luaEnvStateFactory = nullptr;
@@ -289,7 +297,7 @@ void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
     }
     if (nsize > osize && env->m_memoryLimit > 0 && refusable) {
         const size_t cap = env->m_memoryExceeded ? env->m_memoryLimit + luaEnvMemoryReserve : env->m_memoryLimit;
-        if (env->m_memoryUsed - osize + nsize > cap) {
+        if (env->m_memoryUsed + env->m_hostMemory - osize + nsize > cap) {
             env->m_memoryExceeded = true;
             return nullptr;
         }
@@ -306,8 +314,58 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
     LuaEnv *env = fromState(L);
     if (!env || env->m_runDepth == 0)
         return;
-    if (!env->spendInstructions(kHookInterval))
+    // The interval that just ended is charged as counted; the next one is shorter when this one
+    // took long (each of its instructions did much work), longer again when it was quick.
+    const int count = std::max(1, lua_gethookcount(L));
+    const qint64 before = env->m_wallMark;
+    const qint64 elapsed = env->measureRunTime(false) - before;
+    int next = count;
+    if (elapsed > kHookTargetNs)
+        next = int(std::max<qint64>(1, qint64(count) * kHookTargetNs / elapsed));
+    else if (count < kMaxHookCount)
+        next = std::min(kMaxHookCount, count * 2);
+    if (next != count)
+        lua_sethook(L, &LuaEnv::countHook, LUA_MASKCOUNT, next);
+    if (!env->spendInstructions(count))
         raiseAbort(L);
+}
+
+qint64 LuaEnv::runTimeLimitNs() const
+{
+    if (m_instructionLimit <= 0)
+        return 0;
+    const qint64 perInstruction = std::numeric_limits<qint64>::max() / kNanosecondsPerInstruction;
+    const qint64 limit = m_instructionLimit > perInstruction ? std::numeric_limits<qint64>::max()
+                                                             : m_instructionLimit * kNanosecondsPerInstruction;
+    return std::max(limit, kMinRunTimeNs);
+}
+
+void LuaEnv::markRunClocks()
+{
+    m_wallMark = luaEnvClockNs(CLOCK_MONOTONIC);
+    m_cpuMark = luaEnvClockNs(CLOCK_THREAD_CPUTIME_ID);
+    m_cpuReadAt = m_wallMark;
+    m_cpuExcluded = 0;
+}
+
+qint64 LuaEnv::measureRunTime(bool readCpu)
+{
+    const qint64 wall = luaEnvClockNs(CLOCK_MONOTONIC);
+    m_wallSpent += wall - m_wallMark;
+    m_wallMark = wall;
+    // The CPU time of a thread never runs ahead of its wall time: it need not be read before
+    // the wall clock has moved.
+    if (readCpu || wall - m_cpuReadAt >= kCpuClockIntervalNs) {
+        const qint64 cpu = luaEnvClockNs(CLOCK_THREAD_CPUTIME_ID);
+        m_cpuSpent += std::max<qint64>(0, cpu - m_cpuMark - m_cpuExcluded);
+        m_cpuMark = cpu;
+        m_cpuExcluded = 0;
+        m_cpuReadAt = wall;
+    }
+    const qint64 limit = runTimeLimitNs();
+    if (limit > 0 && (m_cpuSpent > limit || m_wallSpent / kWallTimeFactor > limit))
+        m_instructionsExceeded = true;
+    return wall;
 }
 
 bool LuaEnv::spendInstructions(qint64 instructions)
@@ -320,7 +378,13 @@ bool LuaEnv::spendInstructions(qint64 instructions)
     m_sinceEvents += instructions;
     if (m_processEvents && m_sinceEvents >= kHookInterval && !isAborting()) {
         m_sinceEvents = 0;
+        // What the events do (a repaint, a timer of the window) is not the script's time (told
+        // by the cheap wall clock: the CPU clock is a system call).
+        const qint64 start = luaEnvClockNs(CLOCK_MONOTONIC);
         luaProcessPendingEvents();
+        const qint64 events = luaEnvClockNs(CLOCK_MONOTONIC) - start;
+        m_wallMark += events;
+        m_cpuExcluded += events;
     }
     // The functions a script calls may leave the AVX upper halves in use (see vectorState.h).
     clearUpperVectorState();
@@ -367,6 +431,7 @@ bool LuaEnv::newState(int libraries)
     CALL_STACK_SCOPE("LuaEnv::newState");
     close();
     m_memoryUsed = 0;
+    m_hostMemory = 0;
     try {
         m_life = std::make_shared<LuaEnvLife>();
         lua_State *L = luaEnvStateFactory ? luaEnvStateFactory(&LuaEnv::allocate, this)
@@ -380,7 +445,7 @@ bool LuaEnv::newState(int libraries)
         m_state = L;
         m_life->env = this;
         m_life->state = L;
-        lua_sethook(L, &LuaEnv::countHook, LUA_MASKCOUNT, kHookInterval);
+        lua_sethook(L, &LuaEnv::countHook, LUA_MASKCOUNT, kMaxHookCount);
         openLibs(unsigned(libraries));
     } catch (const std::bad_alloc &) {
         // Never thrown on: callers report the false result in their own words.
@@ -508,14 +573,20 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
     const bool outermost = m_runDepth == 0;
     if (outermost) {
         const quint64 span = luaEnvBudgetSpanDepth > 0 ? luaEnvBudgetSpanNumber : 0;
-        if (span == 0 || span != m_budgetSpan)
+        if (span == 0 || span != m_budgetSpan) {
             m_instructionCount = 0;
-        else
+            m_cpuSpent = 0;
+            m_wallSpent = 0;
+            // What C++ keeps is counted per run, as its budget: a long-lived state (the style
+            // reader's) is not left full by one run that made too much.
+            m_hostMemory = 0;
+        } else
             m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
         m_unrefusedDepth = 0;
+        markRunClocks();
     }
     ++m_runDepth;
     clearUpperVectorState();
@@ -554,6 +625,8 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             *errorText = message;
     }
     if (outermost) {
+        // The span's next run goes on from this one's time.
+        measureRunTime(true);
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
         m_stopRequested = false;
@@ -1018,7 +1091,16 @@ size_t LuaEnv::memoryLimit() const
 size_t LuaEnv::memoryUsed() const
 {
     CALL_STACK_SCOPE("LuaEnv::memoryUsed");
-    return m_memoryUsed;
+    return m_memoryUsed + m_hostMemory;
+}
+
+// No call-stack scope: called for every text a binding takes.
+bool LuaEnv::chargeHostMemory(size_t bytes)
+{
+    m_hostMemory += bytes;
+    if (m_runDepth > 0 && m_memoryLimit > 0 && m_unrefusedDepth == 0 && m_memoryUsed + m_hostMemory > m_memoryLimit)
+        m_memoryExceeded = true;
+    return !isAborting();
 }
 
 void LuaEnv::setProcessEvents(bool on)

@@ -11,6 +11,7 @@
 #include <lua.hpp>
 #include "sgLuaStackCheck.h"
 #include <tolua++.h>
+#include "luaTexts.h"
 
 #include "sgAxe.h"
 #include "sgAxeArea.h"
@@ -470,7 +471,8 @@ template<> struct SgLuaMake<SgSeriesSelector>
 // class still goes through SgLuaNew<T>::make.
 #undef Mtolua_new
 #define Mtolua_new(EXP) SG_LUA_MAKE_ EXP
-#define SG_LUA_MAKE_(T) SgLuaMake<T>(tolua_S).make
+// Each object made counts against the state's memory cap by its size.
+#define SG_LUA_MAKE_(T) (luaChargeHostObject(tolua_S, sizeof(T)), SgLuaMake<T>(tolua_S)).make
 #undef Mtolua_delete
 #define Mtolua_delete(EXP) sgLuaDelete(tolua_S, EXP, tolua_err)
 #define tolua_register_gc(L, lo) sgLuaRegisterGc(L, lo)

@@ -3,6 +3,7 @@
 
 #include "callStack.h"
 #include "luaSandbox.h"
+#include "luaTexts.h"
 #include "sgArea.h"
 #include "sgColorGradient.h"
 #include "sgGraphic.h"
@@ -49,6 +50,8 @@ void sgLuaEnvStoreAlert(SgLuaEnv *env, const char *text, size_t length)
 
 int sgLuaEnvAlert(lua_State *L)
 {
+    if (lua_gettop(L) > 0)
+        luaCheckTextArgument(L, lua_gettop(L));
     size_t length = 0;
     const char *text = lua_gettop(L) > 0 && lua_isstring(L, -1) ? lua_tolstring(L, -1, &length) : "";
     sgLuaEnvStoreAlert(SgLuaEnv::fromState(L), text, length);

@@ -20,6 +20,8 @@
 #include "sgSymbolList.h"
 #include "sgTextBox.h"
 
+#include "luaTexts.h"
+
 #include <lua.hpp>
 
 #include <stdexcept>
@@ -61,7 +63,8 @@ struct SgLuaNew
 };
 #undef Mtolua_new
 #define Mtolua_new(EXP) SGLUA_NEW_ EXP
-#define SGLUA_NEW_(T) SgLuaNew<T>::make
+// Each object made counts against the state's memory cap by its size.
+#define SGLUA_NEW_(T) (luaChargeHostObject(tolua_S, sizeof(T)), SgLuaNew<T>()).make
 
 template <>
 struct SgLuaNew<SgColor>

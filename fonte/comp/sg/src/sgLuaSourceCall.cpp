@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaScopeDepth.h"
+#include "luaTexts.h"
 #include "sgLuaEnv.h"
 #include "sgLuaModule.h"
 #include "sgReadOnly.h"
@@ -132,7 +133,7 @@ std::string sgLuaValueText(lua_State *L, int index)
         return std::string();
     size_t length = 0;
     const char *s = lua_tolstring(L, index, &length);
-    return std::string(s, length);
+    return std::string(s, luaChargeTextRead(L, length));
 }
 
 std::string SgLuaSourceCall::text(int i) const

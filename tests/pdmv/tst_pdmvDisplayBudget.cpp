@@ -1,0 +1,95 @@
+// The display entry under scripts whose work the count of instructions does not see: loops of
+// instructions that each do megabytes of work, and long texts handed to the toolkit. Each ends on
+// the display state's budget (or the text limit) within its time; a hang guard stops a run the
+// budget did not end.
+#include "pdmvTestDisplay.h"
+
+#include "luaEnv.h"
+#include "luaHangGuard.h"
+#include "luaSlowInstructions.h"
+#include "luaTexts.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+class TstPdmvDisplayBudget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { PdmvGraphic::setScriptStateHook({}); }
+    void runsEndWithinTheirBudget_data();
+    void runsEndWithinTheirBudget();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstPdmvDisplayBudget::runsEndWithinTheirBudget_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("expected");
+    const QString budget = QStringLiteral("Script interrompido: limite de 40000000 instruções excedido.");
+    for (const auto &loop : luaSlowInstructionLoops("function GeoDisplay()\n", "\nend"))
+        QTest::newRow(loop.first) << loop.second << budget;
+    const QString tooLong = QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText);
+    const QByteArray text = "function GeoDisplay() local s = string.rep('x', 16 * 2^20)\n";
+    QTest::newRow("unit of 16 MB") << text + "local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') for i = 1, 1e9 do a:setUnit(s) end end"
+                                   << tooLong;
+    QTest::newRow("axes named with 16 MB") << text + "for i = 1, 150 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end" << tooLong;
+    QTest::newRow("axes named with 64 KiB")
+        << QByteArray("function GeoDisplay() local s = string.rep('x', 65536)\n"
+                      "for i = 1, 1e9 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end")
+        << QStringLiteral("Script interrompido: limite de memória de 256 MB excedido.");
+}
+
+void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, expected);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile file(folder + QStringLiteral("/displayFunctions.lua"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script);
+    }
+    QString message;
+    QVERIFY(PdmvInit(folder, &message));
+    std::atomic<LuaEnv *> running{nullptr};
+    PdmvGraphic::setScriptStateHook([&running](LuaEnv *env) {
+        env->setInstructionLimit(40000000);
+        running = env;
+    });
+    luaResetPeakResident();
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    std::unique_ptr<PdmvDisplay> display;
+    {
+        const LuaHangGuard guard([&running] {
+            if (LuaEnv *env = running.load())
+                env->requestStop();
+        });
+        display.reset(host.buildDisplay(PdmvGraphic::GeoKind, pdmvKindArguments(PdmvGraphic::GeoKind), &pdmvMakeTestDisplay,
+                                        {}, &message));
+        QVERIFY2(!guard.fired(), qPrintable(message));
+    }
+    QVERIFY(!display);
+    QVERIFY2(message.endsWith(expected), qPrintable(message));
+    // The display state's cap (256 MB) and what the process holds besides.
+    const qint64 peak = luaPeakResidentBytes();
+    qInfo("peak memory %lld MB", peak >> 20);
+    QVERIFY2(peak < qint64(PdmvGraphic::kMemoryLimit) + qint64(256) * 1024 * 1024, qPrintable(QString::number(peak >> 20)));
+}
+
+QTEST_MAIN(TstPdmvDisplayBudget)
+#include "tst_pdmvDisplayBudget.moc"

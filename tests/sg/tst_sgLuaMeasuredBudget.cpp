@@ -1,0 +1,278 @@
+// Display scripts whose work the count of instructions does not see: instructions that each do
+// megabytes of work, and texts and objects the bindings copy into C++. Each row runs as a
+// template on an offscreen graphic; a hang guard stops a run its budget did not end.
+#include "luaHangGuard.h"
+#include "luaSlowInstructions.h"
+#include "sgLuaLifetimeRun.h"
+
+#include <luaTexts.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <clocale>
+
+namespace {
+
+// Objects of the types a binding takes before one of its texts (the others get nil, which the
+// argument checks let through); `self` of a method is one of these too.
+const QMap<QString, QString> kSgTextRowObjects = {
+    {"SgAxe", "xa"},
+    {"SgObject", "xa"},
+    {"const SgObject", "xa"},
+    {"SgScale", "xa:scale()"},
+    {"SgGraphic", "CurrentGraphic"},
+    {"SgBrush", "SgBrush:new(red)"},
+    {"SgFont", "SgFont:new('Sans', 10, red, true)"},
+    {"SgImage", "SgImage:new('pic')"},
+    {"SgStyle", "SgStyle:new(SgPen:new(red))"},
+    {"SgTextArea", "SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T', 0)"},
+    {"SgTextBox", "SgTextBox:new('t', 20, 8, nil)"},
+    {"SgTip", "SgTip:new('t', 1, 2, 3, true)"},
+    {"SglMultiColArea", "SglMarkerArea:new(CurrentGraphic, 'mk', l, r, b, hb, ya)"},
+    {"SglMultiColTextArea",
+     "SglMultiColTextArea:new(CurrentGraphic, 'mt', l, r, b, hb, 'T', SglMarkerArea:new(CurrentGraphic, 'mk', l, r, b, hb, ya))"},
+};
+
+// Bindings no script reaches: the host makes the objects of the first, the script states have
+// the second taken out (it writes a file).
+const QSet<QString> kSgTextRowsUnreachable = {"SglDataSrc.setFilter", "SgGraphic.saveChangesToFile"};
+
+struct SgBindingCheck
+{
+    QString kind; // usertable, usertype, cppstring, string, number, boolean, valuenil, ...
+    int position;
+    QString type;
+};
+
+// Every function of the generated bindings that takes a text, by its Lua name ("Class.name"),
+// with the argument checks of each of its overloads.
+QMap<QString, QList<QList<SgBindingCheck>>> sgTextBindings(QStringList *missing)
+{
+    QMap<QString, QList<QList<SgBindingCheck>>> bindings;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../fonte/comp/sg/tolua/");
+    for (const QString &name : {QStringLiteral("sg_tolua.cpp"), QStringLiteral("sgl_tolua.cpp")}) {
+        QFile file(folder + name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            missing->append(file.fileName());
+            continue;
+        }
+        const QString source = QString::fromUtf8(file.readAll());
+        QMap<QString, QList<SgBindingCheck>> functions;
+        static const QRegularExpression function(QStringLiteral("static int (tolua_\\w+)\\(lua_State\\* tolua_S\\)\\n\\{(.*?)\\n\\}\\n"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression check(QStringLiteral("tolua_is(\\w+)\\(tolua_S,(\\d+),(?:\"([^\"]*)\")?"));
+        for (auto it = function.globalMatch(source); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString body = m.captured(2);
+            if (!body.contains(QLatin1String("luaCheckTextArgument")))
+                continue;
+            QList<SgBindingCheck> checks;
+            const QString head = body.left(body.indexOf(QLatin1String("goto tolua_lerror")));
+            for (auto c = check.globalMatch(head); c.hasNext();) {
+                const QRegularExpressionMatch cm = c.next();
+                checks.append({cm.captured(1), cm.captured(2).toInt(), cm.captured(3)});
+            }
+            functions.insert(m.captured(1), checks);
+        }
+        QStringList classes;
+        static const QRegularExpression begin(QStringLiteral("tolua_beginmodule\\(tolua_S,\"(\\w+)\"\\)"));
+        static const QRegularExpression reg(QStringLiteral("tolua_function\\(tolua_S,\"(\\w+)\",(\\w+)\\)"));
+        for (const QString &line : source.split(QLatin1Char('\n'))) {
+            if (const QRegularExpressionMatch b = begin.match(line); b.hasMatch()) {
+                classes.append(b.captured(1));
+            } else if (line.contains(QLatin1String("tolua_endmodule")) && !classes.isEmpty()) {
+                classes.removeLast();
+            } else if (const QRegularExpressionMatch r = reg.match(line); r.hasMatch() && functions.contains(r.captured(2))) {
+                bindings[classes.value(classes.size() - 1) + QLatin1Char('.') + r.captured(1)].append(functions.value(r.captured(2)));
+            }
+        }
+    }
+    return bindings;
+}
+
+// The call of a binding with the text S at `at` and plain values elsewhere; empty when an
+// argument before `at` must be an object no row makes.
+QByteArray sgTextRowCall(const QString &binding, const QList<SgBindingCheck> &checks, int at)
+{
+    const QString cls = binding.section(QLatin1Char('.'), 0, 0);
+    const QString fn = binding.section(QLatin1Char('.'), 1);
+    QMap<int, QString> args;
+    QSet<int> references;
+    QString receiver;
+    for (const SgBindingCheck &c : checks) {
+        if (c.kind == QLatin1String("valuenil"))
+            references.insert(c.position);
+        if (c.position > at || c.kind == QLatin1String("noobj") || c.kind == QLatin1String("valuenil"))
+            continue;
+        QString value;
+        if (c.kind == QLatin1String("usertable"))
+            receiver = cls + QLatin1Char(':');
+        else if (c.kind == QLatin1String("usertype"))
+            value = kSgTextRowObjects.value(c.type);
+        else if (c.kind == QLatin1String("cppstring") || c.kind == QLatin1String("string"))
+            value = c.position == at ? QStringLiteral("S") : QStringLiteral("'x'");
+        else if (c.kind == QLatin1String("number"))
+            value = QStringLiteral("1");
+        else if (c.kind == QLatin1String("boolean"))
+            value = QStringLiteral("true");
+        if (c.kind == QLatin1String("usertype") && value.isEmpty()) {
+            if (c.position == 1 || references.contains(c.position))
+                return QByteArray();
+            value = QStringLiteral("nil");
+        }
+        if (c.position == 1 && c.kind == QLatin1String("usertype"))
+            receiver = QStringLiteral("(%1):").arg(value);
+        else if (c.position > 1)
+            args.insert(c.position, value);
+    }
+    QStringList list;
+    for (int p = 2; p <= at; ++p)
+        list.append(args.value(p, QStringLiteral("nil")));
+    return QStringLiteral("%1%2(%3)").arg(receiver, fn, list.join(QStringLiteral(", "))).toUtf8();
+}
+
+// Template profile's cap plus what the process holds besides (Qt, the fonts, the test's own
+// 16 MB text and its copies in Lua).
+constexpr qint64 kSgPeakMargin = qint64(256) * 1024 * 1024;
+
+} // namespace
+
+class TstSgLuaMeasuredBudget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setlocale(LC_NUMERIC, "C"); }
+    void slowInstructionsEndOnTheBudget_data();
+    void slowInstructionsEndOnTheBudget();
+    void longTextsRefusedByEveryBinding_data();
+    void longTextsRefusedByEveryBinding();
+    void keptTextsAndObjectsCountAgainstTheCap_data();
+    void keptTextsAndObjectsCountAgainstTheCap();
+
+private:
+    // Runs code as a template, under the hang guard; false when the guard had to stop it.
+    bool runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error);
+};
+
+bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error)
+{
+    const LuaHangGuard guard([&run] {
+        if (LuaEnv *env = run.runningEnv.load())
+            env->requestStop();
+    });
+    run.run(code, error);
+    return !guard.fired();
+}
+
+void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    for (const auto &loop : luaSlowInstructionLoops())
+        QTest::newRow(loop.first) << loop.second;
+}
+
+// Instructions that each do megabytes of work end on the template's budget, by its time.
+void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
+{
+    QFETCH(QByteArray, code);
+    luaResetPeakResident();
+    SgLifetimeRun run;
+    run.instructionLimit = 40000000;
+    std::string error;
+    QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
+    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de 40000000 instruções excedido")), error.c_str());
+    qInfo("CPU %lld ms, peak memory %lld MB", run.graphic->luaEnv()->luaEnv()->runCpuTimeNs() / 1000000,
+          luaPeakResidentBytes() >> 20);
+}
+
+void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QStringList missing;
+    const auto bindings = sgTextBindings(&missing);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    int rows = 0;
+    QStringList unreached;
+    for (auto it = bindings.cbegin(); it != bindings.cend(); ++it) {
+        QSet<QByteArray> calls;
+        if (kSgTextRowsUnreachable.contains(it.key()))
+            continue;
+        for (const QList<SgBindingCheck> &checks : it.value()) {
+            for (const SgBindingCheck &c : checks) {
+                if (c.kind != QLatin1String("cppstring") && c.kind != QLatin1String("string"))
+                    continue;
+                const QByteArray call = sgTextRowCall(it.key(), checks, c.position);
+                if (call.isEmpty() || calls.contains(call))
+                    continue;
+                calls.insert(call);
+                QTest::addRow("%s, text #%d", qPrintable(it.key()), c.position) << call;
+                ++rows;
+            }
+        }
+        if (calls.isEmpty())
+            unreached << it.key();
+    }
+    // Every binding that takes a text has a row, but for the few no script reaches.
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral(", "))));
+    QVERIFY(rows > 90);
+}
+
+// A 16 MB text handed to a binding in a loop: the first call is refused before the text is
+// copied, and the process stays under the cap plus a margin.
+void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding()
+{
+    QFETCH(QByteArray, call);
+    luaResetPeakResident();
+    SgLifetimeRun run;
+    std::string error;
+    const QByteArray code = QByteArray(kSgLifetimePrelude) + "S = 'x' while #S < 16 * 2^20 do S = S .. S end\nfor i = 1, 1e9 do " + call + " end";
+    QVERIFY2(runGuarded(run, code, &error), error.c_str());
+    QVERIFY2(QString::fromStdString(error).contains(
+                 QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText)),
+             error.c_str());
+    const qint64 peak = luaPeakResidentBytes();
+    QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
+}
+
+void TstSgLuaMeasuredBudget::keptTextsAndObjectsCountAgainstTheCap_data()
+{
+    QTest::addColumn<QByteArray>("loop");
+    QTest::newRow("axes named with the longest text")
+        << QByteArray("local s = 'n' while #s < 65536 do s = s .. s end for i = 1, 1e9 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end");
+    QTest::newRow("text areas with the longest text")
+        << QByteArray("local s = 't' while #s < 65536 do s = s .. s end for i = 1, 1e9 do SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, s, 0) end");
+    QTest::newRow("fonts of the longest family")
+        << QByteArray("local s = 'f' while #s < 65536 do s = s .. s end for i = 1, 1e9 do SgFont:new(s, 10, red, true) end");
+    QTest::newRow("axes with short names") << QByteArray("for i = 1, 1e9 do SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') end");
+}
+
+// What the bindings keep for the script (a copy of each text, the objects made with new) counts
+// against the cap: a loop that keeps making them ends on the cap's (or the budget's) message,
+// with the process's memory under the cap plus the margin.
+void TstSgLuaMeasuredBudget::keptTextsAndObjectsCountAgainstTheCap()
+{
+    QFETCH(QByteArray, loop);
+    luaResetPeakResident();
+    SgLifetimeRun run;
+    run.instructionLimit = 100000000;
+    std::string error;
+    QVERIFY2(runGuarded(run, kSgLifetimePrelude + loop, &error), error.c_str());
+    const QString text = QString::fromStdString(error);
+    QVERIFY2(text.contains(QStringLiteral("limite de memória de 512 MB excedido"))
+                 || text.contains(QStringLiteral("limite de 100000000 instruções excedido")),
+             error.c_str());
+    const qint64 peak = luaPeakResidentBytes();
+    qInfo("%s; C++ kept %lld MB for the script; peak memory %lld MB", qPrintable(text.section(QLatin1Char('\n'), -1)),
+          qint64(run.graphic->luaEnv()->luaEnv()->hostMemoryUsed() >> 20), peak >> 20);
+    QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
+}
+
+QTEST_MAIN(TstSgLuaMeasuredBudget)
+#include "tst_sgLuaMeasuredBudget.moc"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QtGlobal>
+
+#include <utility>
+
+// Loops of Lua instructions each of which does megabytes of work in one step of the virtual
+// machine, uncounted by the count hook: every one must end on its run's budget (a budget of
+// 40,000,000 instructions takes each a minute or more when only counted). `prefix` and
+// `suffix` wrap each loop (a display function around it, say).
+inline QList<std::pair<const char *, QByteArray>> luaSlowInstructionLoops(const QByteArray &prefix = {},
+                                                                          const QByteArray &suffix = {})
+{
+    const QList<std::pair<const char *, QByteArray>> loops = {
+        // 2^20 items in the array part, then keys that double from 2^20 + 1 in room the hash part
+        // kept: the length search doubles past 2^31 and falls back to a linear walk (ms each).
+        {"length of a table built to make its search slow",
+         "local t = {} for i = 1, 2^20 do t[i] = true end\n"
+         "for i = 1, 17 do t['k' .. i] = true end\n"
+         "local j = 2^20 + 1 while j < 2^32 do t[j] = true j = j * 2 end\n"
+         "while true do local n = #t end"},
+        // Texts made by doubling: a template has no string library.
+        {"comparison of two 8 MB texts",
+         "local s = 'x' while #s < 8 * 2^20 do s = s .. s end local a, b = s .. 'a', s .. 'b'\n"
+         "while true do local less = a < b end"},
+        // The text made equals one still alive: Lua finds it and allocates nothing.
+        {"concatenation remaking a long text",
+         "local s = 'x' while #s < 8 * 2^20 do s = s .. s end local kept = s .. 'y'\n"
+         "while true do local u = s .. 'y' end"},
+        // Each instruction of the calls and returns copies the 7,900 values (2 us or so).
+        {"calls with 7,900 values",
+         "local v = {} for i = 1, 7900 do v[i] = i end\n"
+         "local function f(...) return ... end\n"
+         "local function g(...) while true do f(f(f(...))) end end\n"
+         "g(unpack(v))"},
+    };
+    QList<std::pair<const char *, QByteArray>> wrapped;
+    for (const auto &loop : loops)
+        wrapped.append({loop.first, prefix + loop.second + suffix});
+    return wrapped;
+}
+
+// The process's peak resident memory since the last luaResetPeakResident (or since it began
+// where the peak cannot be reset), in bytes.
+inline qint64 luaPeakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// Starts a new peak (Linux: the high-water mark of the resident set is reset to what is resident).
+inline void luaResetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
