@@ -636,7 +636,7 @@ void TestMainDlg::saveAs()
     const QString typedPath = dir.path() + QLatin1Char('/') + typed;
     answerer.dialogHandler = [typedPath](QDialog *dialog) {
         if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
-            files->selectFile(typedPath);
+            modalTypeIntoFileDialog(files, typedPath);
             QMetaObject::invokeMethod(files, "accept");
         } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
             // The templates live outside the program's folder: linked files, left where they are.
@@ -730,7 +730,7 @@ void TestMainDlg::saveAsKeepsMarkerTable()
         }
         answerer.dialogHandler = [copy](QDialog *dialog) {
             if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
-                files->selectFile(copy);
+                modalTypeIntoFileDialog(files, copy);
                 QMetaObject::invokeMethod(files, "accept");
             } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
                 dialog->accept();
@@ -1210,7 +1210,7 @@ void TestMainDlg::kineticsImportIsOneUndoStep()
         bool managerSeen = false;
         answerer.dialogHandler = [&](QDialog *dialog) {
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
-                files->selectFile(library);
+                modalTypeIntoFileDialog(files, library);
                 QMetaObject::invokeMethod(files, "accept");
                 return;
             }

@@ -158,7 +158,7 @@ void TestNewProjectDlg::fileDialogAddsSuffix()
     script.push([&](QDialog *shown) {
         auto *files = qobject_cast<QFileDialog *>(shown);
         QVERIFY(files);
-        files->selectFile(dir.filePath(typed));
+        modalTypeIntoFileDialog(files, dir.filePath(typed));
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
     });
     QVERIFY(QMetaObject::invokeMethod(&dialog, "fileDialogRequested"));

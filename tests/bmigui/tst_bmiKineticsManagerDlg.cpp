@@ -74,7 +74,7 @@ bool triggerWithFile(BmiKineticsManagerDlg &dlg, const QString &text, const QStr
     answerer.dialogHandler = [fileName](QDialog *d) {
         auto *files = qobject_cast<QFileDialog *>(d);
         QVERIFY(files);
-        files->selectFile(fileName);
+        modalTypeIntoFileDialog(files, fileName);
         // The chooser checks what it can; the name is taken as the user typed it.
         files->setOption(QFileDialog::DontConfirmOverwrite);
         QMetaObject::invokeMethod(files, "accept");

@@ -12,8 +12,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,14 +37,7 @@ struct FileChoice
             }
             caption = files->windowTitle();
             filters = files->nameFilters();
-            // Typed, not picked in the list: a pick waits on the dialog's folder model, which a
-            // thread fills in its own time (a busy machine picked nothing).
-            const QFileInfo chosen(path);
-            files->setDirectory(chosen.absolutePath());
-            if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                name->setText(chosen.fileName());
-            else
-                files->selectFile(path);
+            modalTypeIntoFileDialog(files, path);
             // Past the dialog's own checks, like a chosen path would be.
             static_cast<QDialog *>(files)->done(QDialog::Accepted);
         };

@@ -4,7 +4,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+
+void modalTypeIntoFileDialog(QFileDialog *files, const QString &path)
+{
+    const QFileInfo chosen(path);
+    // A folder that is not there is typed whole, as a user would.
+    const bool folder = chosen.absoluteDir().exists();
+    if (folder)
+        files->setDirectory(chosen.absolutePath());
+    if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(folder ? chosen.fileName() : chosen.absoluteFilePath());
+    else
+        files->selectFile(path);
+}
 
 ModalAnswerer::ModalAnswerer(Dialogs dialogs, QObject *parent) : QObject(parent), m_dialogs(dialogs)
 {

@@ -10,6 +10,12 @@
 #include <functional>
 
 class QDialog;
+class QFileDialog;
+
+// Puts the path in a file dialog as the user types it: its folder, and the name in the name field.
+// A pick in the dialog's list (selectFile) waits on the folder model, which a thread fills in its
+// own time: on a busy machine it picked nothing, or the folder alone.
+void modalTypeIntoFileDialog(QFileDialog *files, const QString &path);
 
 // Answers the modal windows that code under test opens, as they come to the top. Every message
 // box is recorded (title, text, check box text, default button) and answered with the next
