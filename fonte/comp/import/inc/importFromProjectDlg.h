@@ -56,6 +56,9 @@ public slots:
     void finishSlot();
 
 private:
+    // Opens the path typed in the file field when it is not the open source's; true when it
+    // tried (opened, or told why not).
+    bool takeTypedProject();
     bool openSource(const QString &path, bool wellFolders);
     void closeSource();
     void restorePalette();
@@ -63,6 +66,8 @@ private:
     Project *m_destination; // not owned: the open project outlives the dialog
     std::unique_ptr<ImportProjectSource> m_source;
     QString m_sourceFile;
+    // The typed path last refused as no file.
+    QString m_refusedPath;
     SgPalette *m_savedPalette;
 };
 

@@ -38,7 +38,8 @@ ImportFromProjectDlg::ImportFromProjectDlg(Project *destination, QWidget *parent
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     prjLEd = new QLineEdit(this);
     prjLEd->setObjectName(QStringLiteral("prjLEd"));
-    prjLEd->setReadOnly(true);
+    // A typed path is taken as the file button's answer.
+    connect(prjLEd, &QLineEdit::editingFinished, this, &ImportFromProjectDlg::takeTypedProject);
     prjLEd->setWhatsThis(tr("Arquivo(s) selecionado(s) para importação."));
     horizontalLayout->addWidget(prjLEd);
     openPrjTBtn = new QToolButton(this);
@@ -155,6 +156,35 @@ void ImportFromProjectDlg::selectProject()
     openProject(file);
 }
 
+bool ImportFromProjectDlg::takeTypedProject()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::takeTypedProject");
+    if (prjLEd->isHidden())
+        return false;
+    const QString typed = QDir::fromNativeSeparators(prjLEd->text().trimmed());
+    if (typed.isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(QFileInfo(typed).absoluteFilePath());
+    if (m_source && path == QDir::cleanPath(QFileInfo(m_sourceFile).absoluteFilePath()))
+        return false;
+    // Enter and the Ok it presses tell a refused path once.
+    if (path == m_refusedPath)
+        return true;
+    m_refusedPath.clear();
+    if (!QFileInfo(path).isFile()) {
+        // A slip of the keys: the dialog stays for another path.
+        m_refusedPath = path;
+        if (ImportPrompts *prompts = ImportPrompts::current())
+            prompts->warning(this, tr("Erro..."),
+                             tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
+                                "selecionado")
+                                 + QStringLiteral(":\n\n") + QDir::toNativeSeparators(path));
+        return true;
+    }
+    openProject(path);
+    return true;
+}
+
 bool ImportFromProjectDlg::fromMasterBase(const QString &path)
 {
     CALL_STACK_SCOPE("ImportFromProjectDlg::fromMasterBase");
@@ -178,14 +208,27 @@ bool ImportFromProjectDlg::fromMasterBase(const QString &path)
 void ImportFromProjectDlg::finishSlot()
 {
     CALL_STACK_SCOPE("ImportFromProjectDlg::finishSlot");
-    if (!m_source || !m_source->project() || !m_destination) {
+    // A path just typed is opened first: its tree is there to choose from.
+    if (takeTypedProject())
+        return;
+    if (!m_destination) {
         accept();
+        return;
+    }
+    // Nothing chosen yet (Enter in the file field, Ok before a choice): the dialog stays.
+    if (!m_source || !m_source->project()) {
+        if (prjLEd->isVisible())
+            prjLEd->setFocus();
         return;
     }
     ImportFromProject import(m_destination, m_source->project());
     import.setSourceFile(m_sourceFile);
     const ImportFromProject::Selection selection =
         ImportFromProject::selection(m_source->treeModel(), m_source->project()->pdmProject());
+    if (selection.size() == 0) {
+        treeView->setFocus();
+        return;
+    }
     QProgressDialog progress(tr("Por favor, aguarde."), tr("Cancelar"), 0, selection.size(), this);
     progress.setWindowTitle(tr("Importando dados..."));
     progress.setWindowModality(Qt::WindowModal);
