@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -581,14 +582,35 @@ void TstGeoDataMapLoader::failuresReportedNothingKept_data()
                                             << "";
 }
 
-// A read, write or warp that fails is the load's failure: one warning with GDAL's reason, no
-// map, and no copy half written in the map folder.
+namespace {
+// Whether the load's progress box is up.
+struct OpenProgress : GeoDataProgressSink
+{
+    bool open = false;
+    void start(const QString &) override { open = true; }
+    bool progress(double) override { return true; }
+    void stop() override { open = false; }
+};
+} // namespace
+
+// A read, write or warp that fails is the load's failure: one warning with GDAL's reason, told
+// once the progress box is gone (it stayed painted beside the warning), no map, and no copy half
+// written in the map folder.
 void TstGeoDataMapLoader::failuresReportedNothingKept()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
     QFETCH(QString, reason);
     Warnings warnings;
+    OpenProgress progress;
+    setGeoDataProgressSink(&progress);
+    const auto noSink = qScopeGuard([] { setGeoDataProgressSink(nullptr); });
+    QStringList underProgress;
+    setGeoDataWarningSink([&](const QString &title, const QString &text) {
+        warnings.texts << title + '|' + text;
+        if (progress.open)
+            underProgress << text;
+    });
     GisRaster raster;
     raster.width = raster.height = kind == "write" ? 200 : 64;
     raster.wkt = wktOf(kind == "cut rgb" ? 29193 : 31983);
@@ -635,6 +657,7 @@ void TstGeoDataMapLoader::failuresReportedNothingKept()
     QVERIFY2(warnings.texts.first().contains(reason), qPrintable(warnings.texts.first()));
     if (kind == "write")
         QVERIFY2(warnings.texts.first().size() > QString("Erro...|" + message).size(), "GDAL's reason follows");
+    QVERIFY2(underProgress.isEmpty(), qPrintable(underProgress.join('\n')));
     QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cpl_conv.h>
 #include <cpl_string.h>
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -330,9 +332,15 @@ QString GeoDataMapLoader::nextCopyPath() const
 
 void GeoDataMapLoader::fail(const QString &text, const QString &reason)
 {
-    // A cancelled load says nothing: the user asked for it.
+    // A cancelled load says nothing: the user asked for it. Told once the load is over: a box
+    // opened under the progress let "Carregando dados: 0%" be painted beside it.
     if (!m_cancelled)
-        failLoad(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason);
+        m_failures << (reason.isEmpty() ? text : text + QLatin1Char('\n') + reason);
+}
+
+QString GeoDataMapLoader::cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/mapas");
 }
 
 bool GeoDataMapLoader::load()
@@ -345,7 +353,10 @@ bool GeoDataMapLoader::load()
     // system that differs from the EPSG registry's).
     const GeoDataErrorCatcher collected;
     m_pixelReports = 0;
+    m_failures.clear();
     const bool loaded = loadFile();
+    for (const QString &text : std::exchange(m_failures, QStringList()))
+        failLoad(text);
     if (loaded && !m_cancelled && (collected.failed() || m_pixelReports > 0))
         failLoad(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
                      .arg(m_name, collected.messageText()));
