@@ -111,7 +111,7 @@ private slots:
     void noDataOnlyLoadsQuietly();
     void unusableGeoreferenceRefused_data();
     void unusableGeoreferenceRefused();
-    void reportOnStandardOutput();
+    void nothingOnStandardOutput();
     void failuresReportedNothingKept_data();
     void failuresReportedNothingKept();
     void largeMapCappedWithProgress_data();
@@ -541,7 +541,9 @@ void TstGeoDataMapLoader::unusableGeoreferenceRefused()
     QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
 }
 
-void TstGeoDataMapLoader::reportOnStandardOutput()
+// A map is loaded without a word on the terminal (GDAL's report of the data set was printed at
+// every load, also while the maps were generated).
+void TstGeoDataMapLoader::nothingOnStandardOutput()
 {
     Warnings warnings;
     const QString path = writeTiff(m_dir->filePath("r.tif"), 4, 3, 1, QVector<double>(12, 1), 31983, 500000, 7400000);
@@ -562,10 +564,7 @@ void TstGeoDataMapLoader::reportOnStandardOutput()
     out.resize(qsizetype(std::fread(out.data(), 1, size_t(out.size()), capture)));
     std::fclose(capture);
     QVERIFY(ok);
-    QVERIFY2(out.startsWith("Driver: GTiff/GeoTIFF\n"), out.constData());
-    QVERIFY(out.contains("Driver supports Create() method.\nDriver supports CreateCopy() method.\n"));
-    QVERIFY(out.contains("Size is 4x3x1\n"));
-    QVERIFY(out.contains("Origin = (500000,7.4e+06)\nPixel Size = (10,-10)\n"));
+    QVERIFY2(out.isEmpty(), out.constData());
 }
 
 void TstGeoDataMapLoader::failuresReportedNothingKept_data()

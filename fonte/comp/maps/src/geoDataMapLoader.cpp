@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -55,16 +54,6 @@ void failLoad(const QString &text)
     geoDataWarning(text);
 }
 
-void printLatin1Line(const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-}
-
-QString shortNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 // The name of a system for messages: PROJCS, else GEOGCS, else "não conhecida".
 QString systemName(const QString &wkt)
 {
@@ -74,31 +63,6 @@ QString systemName(const QString &wkt)
     if (const char *name = reference.GetAttrValue("GEOGCS"))
         return QString::fromUtf8(name);
     return QCoreApplication::translate("GeoDataMapLoader", "não conhecida");
-}
-
-void writeRasterReport(GDALDataset *dataset)
-{
-    GDALDriver *driver = dataset->GetDriver();
-    if (driver) {
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Driver: %1/%2\n")
-                            .arg(QString::fromUtf8(driver->GetDescription()),
-                                 QString::fromUtf8(driver->GetMetadataItem(GDAL_DMD_LONGNAME))));
-        if (CPLFetchBool(driver->GetMetadata(), GDAL_DCAP_CREATE, false))
-            printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Driver supports Create() method.\n"));
-        if (CPLFetchBool(driver->GetMetadata(), GDAL_DCAP_CREATECOPY, false))
-            printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Driver supports CreateCopy() method.\n"));
-    }
-    printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Size is %1x%2x%3\n")
-                        .arg(dataset->GetRasterXSize())
-                        .arg(dataset->GetRasterYSize())
-                        .arg(dataset->GetRasterCount()));
-    if (const char *projection = dataset->GetProjectionRef())
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Projection is `%1'\n").arg(QString::fromUtf8(projection)));
-    double transform[6];
-    if (dataset->GetGeoTransform(transform) == CE_None) {
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Origin = (%1,%2)\n").arg(shortNumber(transform[0]), shortNumber(transform[3])));
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Pixel Size = (%1,%2)\n").arg(shortNumber(transform[1]), shortNumber(transform[5])));
-    }
 }
 
 // Three bands of colour, or four with alpha, in a tiled GeoTIFF.
@@ -407,7 +371,6 @@ bool GeoDataMapLoader::loadFile()
         fail(tooLargeText(sourceWidth, sourceHeight) + afterwards);
         return false;
     }
-    writeRasterReport(source.get());
     const OGRSpatialReference from = spatialReferenceFromWkt(m_sourceWkt), to = spatialReferenceFromWkt(m_projectWkt);
     m_reproject = !from.IsEmpty() && !to.IsEmpty() && !spatialReferencesSame(from, to);
     GeoDataColourBands colours;
