@@ -38,8 +38,9 @@ ImportFromProjectDlg::ImportFromProjectDlg(Project *destination, QWidget *parent
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     prjLEd = new QLineEdit(this);
     prjLEd->setObjectName(QStringLiteral("prjLEd"));
-    // A typed path is taken as the file button's answer.
-    connect(prjLEd, &QLineEdit::editingFinished, this, &ImportFromProjectDlg::takeTypedProject);
+    // A typed path is taken as the file button's answer, at Enter or Ok (not when the focus
+    // leaves for the file button).
+    connect(prjLEd, &QLineEdit::returnPressed, this, &ImportFromProjectDlg::takeTypedProject);
     prjLEd->setWhatsThis(tr("Arquivo(s) selecionado(s) para importação."));
     horizontalLayout->addWidget(prjLEd);
     openPrjTBtn = new QToolButton(this);
