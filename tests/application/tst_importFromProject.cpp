@@ -32,10 +32,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -202,6 +204,8 @@ private slots:
     void dialogRefusals_data();
     void dialogRefusals();
     void changeOfSourceKeepsHistoryAndPalette();
+    void typedPathAndEnter_data();
+    void typedPathAndEnter();
     void masterBase_data();
     void masterBase();
     void sourceSavedElsewhereIsReadAgain();
@@ -766,6 +770,60 @@ void TstImportFromProject::changeOfSourceKeepsHistoryAndPalette()
         dialog.reject();
     }
     QCOMPARE(sglLithologyPalette, palette);
+    QCOMPARE(stack()->count(), 2);
+    QVERIFY(destination()->pdmProject()->wellByName(QStringLiteral("P1")));
+}
+
+void TstImportFromProject::typedPathAndEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("nothing typed") << "" << false << "";
+    QTest::newRow("the source's path") << "origem.zrn" << true << "";
+    QTest::newRow("blanks around it") << "  origem.zrn  " << true << "";
+    QTest::newRow("no such file") << "falta.zrn" << false
+                                  << "Erro...|Não foi possível abrir o projeto desejado.\nVerifique a consistência do "
+                                     "projeto selecionado:\n\n";
+}
+
+// The file field takes a typed path, as the file button's answer; Enter with nothing chosen (no
+// project, or nothing checked in its tree) leaves the dialog open, and nothing is imported.
+void TstImportFromProject::typedPathAndEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    QFETCH(QString, warning);
+    ImportFromProjectDlg dialog(destination());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.prjLEd->setFocus();
+    if (!typed.isEmpty())
+        QTest::keyClicks(dialog.prjLEd, typed.contains("origem") ? typed.replace("origem.zrn", m_sourceFile)
+                                                                 : m_dir->filePath(typed));
+    QTest::keyClick(dialog.prjLEd, Qt::Key_Return);
+    QVERIFY2(dialog.isVisible(), "Enter closed the dialog");
+    QCOMPARE(bool(dialog.source()), opens);
+    QCOMPARE(dialog.treeView->isEnabled(), opens);
+    if (warning.isEmpty()) {
+        QVERIFY2(m_prompts.warnings.isEmpty(), qPrintable(m_prompts.warnings.join('\n')));
+    } else {
+        QCOMPARE(m_prompts.warnings.size(), 1);
+        QVERIFY2(m_prompts.warnings.first().startsWith(warning), qPrintable(m_prompts.warnings.first()));
+    }
+    // Enter again, and Ok, with nothing checked: still open, nothing imported.
+    QTest::keyClick(dialog.prjLEd, Qt::Key_Return);
+    dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(stack()->count(), 1);
+    if (!opens)
+        return;
+    QCOMPARE(dialog.treeView->model()->rowCount(), 3);
+    // Something checked: Ok imports it and closes.
+    dialog.treeView->model()->setData(dialog.treeView->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(stack()->count(), 2);
     QVERIFY(destination()->pdmProject()->wellByName(QStringLiteral("P1")));
 }

@@ -41,6 +41,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gdal_priv.h>
@@ -86,6 +87,8 @@ private slots:
     void rendered();
     void toggledLayerKeepsTheView_data();
     void toggledLayerKeepsTheView();
+    void copyNeverInTheProject_data();
+    void copyNeverInTheProject();
 
 private:
     std::unique_ptr<TestSettingsSandbox> m_settings;
@@ -424,6 +427,58 @@ void TstDisplayViewerGeoLayers::toggledLayerKeepsTheView()
     QVERIFY(zoom->fitted());
     QCOMPARE(map->scrollCanvas()->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(map->scrollCanvas()->verticalScrollBar()->maximum(), 0);
+}
+
+void TstDisplayViewerGeoLayers::copyNeverInTheProject_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("reprojected");
+    QTest::newRow("grid coloured, project writable") << false << false;
+    QTest::newRow("grid coloured, project read-only") << true << false;
+    QTest::newRow("map reprojected, project writable") << false << true;
+    QTest::newRow("map reprojected, project read-only") << true << true;
+}
+
+// A map shown from a coloured or reprojected copy: the copy goes to the user's cache folder, never
+// into the project's folders (a project opened read-only has no place for it: the map came back
+// unticked with GDAL's "Read-only file system"), and goes with the data set.
+void TstDisplayViewerGeoLayers::copyNeverInTheProject()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(bool, reprojected);
+    // A folder that cannot be written whoever runs the test: one under a file.
+    QFile blocker(m_dir.filePath("somente-leitura"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString projectFolder = readOnly ? blocker.fileName() + "/GeoData" : m_dir.filePath("projeto/GeoData");
+    QVERIFY(readOnly || QDir().mkpath(projectFolder));
+    QString error;
+    m_geo = geoMapPrepareProject(m_f.get(), m_registry.get(), projectFolder, &error);
+    QVERIFY2(m_geo, qPrintable(error));
+    QVERIFY(!geoMapWriteValueRaster(m_dir.filePath("grade.tif"), 50, 50, 0, 0, 80, true).isEmpty());
+    m_registry->paths.insert("grade", m_dir.filePath(reprojected ? "green.tif" : "grade.tif"));
+    // The map in WGS 84's zone 23S, drawn in the project's SIRGAS 2000 one.
+    const QString wkt = reprojected ? spatialReferenceToWkt(spatialReferenceFromEpsg(32723)) : geoMapUtmWkt();
+    const PdmSharedGroupIndexRef ref = m_geo->addGeoData(1, "Grade", wkt, "grade", {}, QString(), 4, QString(), QString());
+    QVERIFY(ref);
+    const QDir cache(GeoDataMapLoader::cacheFolder());
+    const QStringList cachedBefore = cache.entryList(QDir::Files);
+    auto map = viewer();
+    map->geoPanel()->itemOfTag("grade")->setCheckState(Qt::Checked);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QVERIFY(map->isTagShown("grade"));
+    MapImage *image = map->mapImageOf("grade");
+    QVERIFY(image && image->loader());
+    QCOMPARE(image->loader()->reprojected(), reprojected);
+    const QString copy = image->loader()->displayedPath();
+    QVERIFY(copy != image->loader()->sourcePath());
+    QCOMPARE(QFileInfo(copy).absolutePath(), cache.absolutePath());
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(readOnly ? !QFileInfo::exists(projectFolder) : QDir(projectFolder).entryList(QDir::Files).isEmpty());
+    map.reset();
+    m_geo->removeGeoData(ref);
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(cache.entryList(QDir::Files), cachedBefore);
 }
 
 QTEST_MAIN(TstDisplayViewerGeoLayers)

@@ -178,7 +178,10 @@ void TstDisplayViewerGeoState::roundTrip()
     QCOMPARE(state.value("mapExtent").toBool(), false);
     QCOMPARE(state.value("visibleGeoDataIDList").toString(),
              QStringList({"s:" + a->id().toString(), "s:" + b->id().toString()}).join(';'));
-    QCOMPARE(state.value("panelOrderIDList").toString(), "s:" + b->id().toString() + ";s:" + a->id().toString());
+    // Every legend row, top first: the two moved ones above the project's others.
+    QVERIFY2(state.value("panelOrderIDList").toString().startsWith("s:" + b->id().toString() + ";s:" + a->id().toString() + ";"),
+             qPrintable(state.value("panelOrderIDList").toString()));
+    QCOMPARE(state.value("panelOrderIDList").toString().split(';').size(), m_f->root->sections().size());
     if (geographic)
         QVERIFY2(area.minX != std::trunc(area.minX), "the extent in degrees has fractions");
     // Through the bytes the page keeps.

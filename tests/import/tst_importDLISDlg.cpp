@@ -69,6 +69,7 @@ private slots:
     void progressStaysClosed();
     void nullValueUnderPortuguese_data();
     void nullValueUnderPortuguese();
+    void curveTableTakesTheFreeHeight_data();
     void curveTableTakesTheFreeHeight();
 
 private:
@@ -104,19 +105,34 @@ void TestImportDLISDlg::cleanupTestCase()
     importTestCloseProcess();
 }
 
-// Page 2 as tall as a screen 800 pixels high lets it be: the table of the frame's curves takes the
-// page's free height (the frames' tree keeps a few rows); it showed two or three rows.
+void TestImportDLISDlg::curveTableTakesTheFreeHeight_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a screen 800 pixels high") << QSize(640, 760) << 6;
+    // The LIS wizard shows four there.
+    QTest::newRow("the wizard's own size") << QSize(649, 677) << 4;
+}
+
+// Page 2 as tall as a screen 800 pixels high lets it be, and at the wizard's own size: the table
+// of the frame's curves takes the page's free height (the frames' tree keeps a few rows); it
+// showed two or three rows.
 void TestImportDLISDlg::curveTableTakesTheFreeHeight()
 {
+    QFETCH(QSize, size);
+    QFETCH(int, rows);
     ImportDLISDlg dlg(m_project.get());
     dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
     dlg.nextPageRequested();
     QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
-    dlg.resize(640, 760);
+    dlg.resize(size);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.height(), size.height());
     const int row = dlg.curvesTable->verticalHeader()->defaultSectionSize();
-    QVERIFY2(dlg.curvesTable->height() >= 6 * row, qPrintable(QString::number(dlg.curvesTable->height())));
+    const int shown = dlg.curvesTable->viewport()->height() / row;
+    QVERIFY2(shown >= rows, qPrintable(QStringLiteral("%1 rows, the table %2 pixels high")
+                                          .arg(shown).arg(dlg.curvesTable->height())));
     QVERIFY(dlg.curvesTable->height() > dlg.curveGroupTree->height());
 }
 

@@ -62,6 +62,8 @@ private slots:
     void orderAndFilterOfTheShownTexts();
     void keystrokesChangeOnlyTheShownRows();
     void filterReadsTheCurrentNames();
+    void renameUnderTheFilter_data();
+    void renameUnderTheFilter();
     void copyGivesIds();
     void pastedRowsCarryTheParentsName();
     void pasteMessages();
@@ -467,6 +469,54 @@ void TstLithologyTreeModel::filterReadsTheCurrentNames()
     m->addLithology(Lithology(9, 4, QStringLiteral("Folhelho:Cinza grosso"), QStringLiteral("FC")));
     QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Grosso", "  Folhelho", "    Cinza grosso",
                                             "    Grossíssimo"}));
+}
+
+void TstLithologyTreeModel::renameUnderTheFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<QStringList>("shown");
+    // Hidden by the filter, renamed to a name it holds: the row and its parent come in.
+    QTest::newRow("hidden row now matches") << "gros" << 2 << "Grosso" << false
+                                            << QStringList{"Litologias", "  Arenito", "    Grosso"};
+    // Shown, renamed away from the filter: the row goes, and the parent it alone kept.
+    QTest::newRow("shown row no longer matches") << "mica" << 3 << "Liso" << false << QStringList{"Litologias"};
+    QTest::newRow("parent renamed to match") << "folh" << 1 << "Folhito" << false
+                                             << QStringList{"Litologias", "  Folhelho", "  Folhito"};
+    QTest::newRow("edited in the filtered tree") << "fin" << 2 << "Grosso" << true
+                                                 << QStringList{"Litologias", "  Folhelho", "    Fino"};
+}
+
+// A rename while the tree is filtered is filtered at once (stale rows stayed until the next
+// keystroke: "gros", Fino renamed Grosso, and only the root showed).
+void TstLithologyTreeModel::renameUnderTheFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(bool, throughProxy);
+    QFETCH(QStringList, shown);
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::AllColumns);
+    proxy.setSourceModel(m);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setRowFilter(filter);
+    if (throughProxy) {
+        const QModelIndex row = lithologyFindRow(&proxy, id);
+        QVERIFY(row.isValid());
+        QVERIFY(proxy.setData(row, name));
+    } else {
+        QVERIFY(m->setData(lithologyFindRow(m, id), name));
+    }
+    QCOMPARE(tstNames(&proxy), shown);
+    // The same rows as a filter typed afresh.
+    proxy.setRowFilter(QString());
+    proxy.setRowFilter(filter);
+    QCOMPARE(tstNames(&proxy), shown);
 }
 
 void TstLithologyTreeModel::copyGivesIds()

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,7 +113,7 @@ private slots:
     void noDataOnlyLoadsQuietly();
     void unusableGeoreferenceRefused_data();
     void unusableGeoreferenceRefused();
-    void reportOnStandardOutput();
+    void nothingOnStandardOutput();
     void failuresReportedNothingKept_data();
     void failuresReportedNothingKept();
     void largeMapCappedWithProgress_data();
@@ -597,7 +598,9 @@ void TstGeoDataMapLoader::unusableGeoreferenceRefused()
     QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
 }
 
-void TstGeoDataMapLoader::reportOnStandardOutput()
+// A map is loaded without a word on the terminal (GDAL's report of the data set was printed at
+// every load, also while the maps were generated).
+void TstGeoDataMapLoader::nothingOnStandardOutput()
 {
     Warnings warnings;
     const QString path = writeTiff(m_dir->filePath("r.tif"), 4, 3, 1, QVector<double>(12, 1), 31983, 500000, 7400000);
@@ -618,10 +621,7 @@ void TstGeoDataMapLoader::reportOnStandardOutput()
     out.resize(qsizetype(std::fread(out.data(), 1, size_t(out.size()), capture)));
     std::fclose(capture);
     QVERIFY(ok);
-    QVERIFY2(out.startsWith("Driver: GTiff/GeoTIFF\n"), out.constData());
-    QVERIFY(out.contains("Driver supports Create() method.\nDriver supports CreateCopy() method.\n"));
-    QVERIFY(out.contains("Size is 4x3x1\n"));
-    QVERIFY(out.contains("Origin = (500000,7.4e+06)\nPixel Size = (10,-10)\n"));
+    QVERIFY2(out.isEmpty(), out.constData());
 }
 
 void TstGeoDataMapLoader::failuresReportedNothingKept_data()
@@ -638,14 +638,35 @@ void TstGeoDataMapLoader::failuresReportedNothingKept_data()
                                             << "";
 }
 
-// A read, write or warp that fails is the load's failure: one warning with GDAL's reason, no
-// map, and no copy half written in the map folder.
+namespace {
+// Whether the load's progress box is up.
+struct OpenProgress : GeoDataProgressSink
+{
+    bool open = false;
+    void start(const QString &) override { open = true; }
+    bool progress(double) override { return true; }
+    void stop() override { open = false; }
+};
+} // namespace
+
+// A read, write or warp that fails is the load's failure: one warning with GDAL's reason, told
+// once the progress box is gone (it stayed painted beside the warning), no map, and no copy half
+// written in the map folder.
 void TstGeoDataMapLoader::failuresReportedNothingKept()
 {
     QFETCH(QString, kind);
     QFETCH(QString, message);
     QFETCH(QString, reason);
     Warnings warnings;
+    OpenProgress progress;
+    setGeoDataProgressSink(&progress);
+    const auto noSink = qScopeGuard([] { setGeoDataProgressSink(nullptr); });
+    QStringList underProgress;
+    setGeoDataWarningSink([&](const QString &title, const QString &text) {
+        warnings.texts << title + '|' + text;
+        if (progress.open)
+            underProgress << text;
+    });
     GisRaster raster;
     raster.width = raster.height = kind == "write" ? 200 : 64;
     raster.wkt = wktOf(kind == "cut rgb" ? 29193 : 31983);
@@ -692,6 +713,7 @@ void TstGeoDataMapLoader::failuresReportedNothingKept()
     QVERIFY2(warnings.texts.first().contains(reason), qPrintable(warnings.texts.first()));
     if (kind == "write")
         QVERIFY2(warnings.texts.first().size() > QString("Erro...|" + message).size(), "GDAL's reason follows");
+    QVERIFY2(underProgress.isEmpty(), qPrintable(underProgress.join('\n')));
     QCOMPARE(QDir(m_maps).entryList(QDir::Files), QStringList());
 }
 

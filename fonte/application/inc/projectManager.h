@@ -78,6 +78,9 @@ private:
     Project *m_project = nullptr;
     ProjectDAO *m_projectDAO = nullptr;
     QString m_projectFile;
+    // After an open whose components changed the model: the user's first change, which the
+    // model does not tell again.
+    QMetaObject::Connection m_firstChangeWatch;
     QtBusyProgressBar *m_progressBar = nullptr;
     bool m_savingAs = false;
     bool m_forReading = false;

@@ -337,15 +337,28 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
     }
     projectManagerDropDeadEntries(project->dataManager());
     project->validate(unchanged);
+    if (!setupProjectComponents(project, dao, false, message)) {
+        discard(project, dao);
+        return false;
+    }
+    // What the components bring up to date at an open (the installation's lithology patterns
+    // registered in a project written without them) is saved with the next save; an open alone
+    // modifies nothing: the document hears of the model from here on.
     connect(project, &Project::projectStateChanged, this, &ProjectManager::projectStateChanged);
     if (!unchanged) {
         // Converted on reading: no undo brings back the file's state.
         PdmuUndoManager::instance()->undoStack()->resetClean();
         emit projectStateChanged();
-    }
-    if (!setupProjectComponents(project, dao, false, message)) {
-        discard(project, dao);
-        return false;
+    } else if (project->dataManager()->isModified()) {
+        // The model counts as changed from here and says so no more: the document learns of
+        // the user's first change of a stored object here.
+        disconnect(m_firstChangeWatch);
+        m_firstChangeWatch = connect(project->dataManager(), &PdmDataManager::objectChanged, this, [this](PdmId id) {
+            if (!id.isPersistent())
+                return;
+            disconnect(m_firstChangeWatch);
+            emit projectStateChanged();
+        });
     }
     if (!project->accessibility().isEmpty()) {
         int result;
@@ -550,6 +563,7 @@ void ProjectManager::closeProject(bool clearUndo)
 {
     CALL_STACK_SCOPE("ProjectManager::closeProject");
     emit projectAboutToBeClosed(m_project);
+    disconnect(m_firstChangeWatch);
     delete m_projectDAO;
     m_projectDAO = nullptr;
     delete m_project;
@@ -581,16 +595,23 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
     }
     if (LithologyManager *lithology = project->lithologyManager()) {
         QString error;
-        lithology->setupComponent(project->pdmProject(), project->fileManager(), project->appFolders(), dao->dataDir(),
-                                  newProject, error);
+        // A damaged catalogue is told and the project opens: its wells and logs stay within
+        // reach, and the catalogue guards the codes it could not read (no store or removal
+        // rewrites them).
+        if (!lithology->setupComponent(project->pdmProject(), project->fileManager(), project->appFolders(),
+                                       dao->dataDir(), newProject, error)) {
+            message = error;
+            return false;
+        }
         if (!error.isEmpty()) {
             ArrowCursorGuard arrow;
-            QtOptionalMessageBox::warning(nullptr, QStringLiteral("setupPrjComp_lithology"),
+            QtOptionalMessageBox::warning(nullptr, QStringLiteral("setupPrjComp_setupLito"),
                                           tr("Erro configurando litologias."), error, QMessageBox::Ok);
         }
     }
     if (GeoData *geoData = project->geoData()) {
-        // Copies of reprojected or coloured maps go to the project's folder for map files.
+        // The project's folder for map files; the copies of reprojected or coloured maps go to the
+        // user's cache folder, a project opened read-only has no place for them.
         const QString maps = project->appFolders() ? project->appFolders()->locationDir(
                                  QStringLiteral("MapFile"), PdmfmAppFolders::ProjectLocation, dao->dataDir(), false)
                                                    : QString();

@@ -585,8 +585,10 @@ QVariantMap DisplayViewerGeoWidget::saveStateAttributes() const
         state.insert(QStringLiteral("yMin_scaleSerie"), area->minY);
         state.insert(QStringLiteral("yMax_scaleSerie"), area->maxY);
     }
+    // The legend's rows as they stand (moved by the user, joined by data added while open): the
+    // order drawn.
     QStringList order;
-    for (const QString &tag : m_layerOrder)
+    for (const QString &tag : m_geoPanel ? m_geoPanel->tags() : m_layerOrder)
         order << savedTagId(tag);
     state.insert(QStringLiteral("panelOrderIDList"), order.join(QLatin1Char(';')));
     QStringList ids;

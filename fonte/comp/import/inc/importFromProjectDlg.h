@@ -62,6 +62,9 @@ public slots:
     bool reloadIfChanged();
 
 private:
+    // Opens the path typed in the file field when it is not the open source's; true when it
+    // tried (opened, or told why not).
+    bool takeTypedProject();
     bool openSource(const QString &path, bool wellFolders);
     void closeSource();
     void restorePalette();
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<ImportProjectSource> m_source;
     QString m_sourceFile;
     bool m_wellFolders = false;
+    // The typed path last refused as no file.
+    QString m_refusedPath;
     SgPalette *m_savedPalette;
     // Looks at the source's file now and then while it is open.
     QTimer *m_watch = nullptr;

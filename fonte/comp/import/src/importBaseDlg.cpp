@@ -173,8 +173,9 @@ QWidget *ImportBaseDlg::buildCurvesPage()
     layout->addWidget(curveGroupLst);
     curveGroupTree = new QTreeView(page);
     curveGroupTree->setObjectName(QStringLiteral("curveGroupTree"));
-    // A few rows, as the list of the other wizards: the tree of files and frames scrolls.
-    curveGroupTree->setMaximumHeight(110);
+    // A few rows, as high as the list of the other wizards: the tree of files and frames
+    // scrolls.
+    curveGroupTree->setMaximumHeight(90);
     layout->addWidget(curveGroupTree);
     auto *hint = importBaseLabel(QStringLiteral("label_3"),
                                  tr("Na tabela abaixo é possível alterar o nome e unidade de cada "
@@ -223,6 +224,9 @@ QWidget *ImportBaseDlg::buildCurvesPage()
     semanticDetailsTed->setObjectName(QStringLiteral("semanticDetailsTed"));
     semanticDetailsTed->setReadOnly(true);
     semanticDetailsTed->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // On a short page the curves' table keeps the room: the semantics scroll in a few rows.
+    semanticTree->setMinimumHeight(40);
+    semanticDetailsTed->setMinimumHeight(40);
     trees->addWidget(semanticTree);
     trees->addWidget(semanticDetailsTed);
     semLayout->addLayout(trees);

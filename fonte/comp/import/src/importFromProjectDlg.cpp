@@ -76,7 +76,9 @@ ImportFromProjectDlg::ImportFromProjectDlg(Project *destination, QWidget *parent
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     prjLEd = new QLineEdit(this);
     prjLEd->setObjectName(QStringLiteral("prjLEd"));
-    prjLEd->setReadOnly(true);
+    // A typed path is taken as the file button's answer, at Enter or Ok (not when the focus
+    // leaves for the file button).
+    connect(prjLEd, &QLineEdit::returnPressed, this, &ImportFromProjectDlg::takeTypedProject);
     prjLEd->setWhatsThis(tr("Arquivo(s) selecionado(s) para importação."));
     horizontalLayout->addWidget(prjLEd);
     openPrjTBtn = new QToolButton(this);
@@ -227,6 +229,35 @@ void ImportFromProjectDlg::selectProject()
     openProject(file);
 }
 
+bool ImportFromProjectDlg::takeTypedProject()
+{
+    CALL_STACK_SCOPE("ImportFromProjectDlg::takeTypedProject");
+    if (prjLEd->isHidden())
+        return false;
+    const QString typed = QDir::fromNativeSeparators(prjLEd->text().trimmed());
+    if (typed.isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(QFileInfo(typed).absoluteFilePath());
+    if (m_source && path == QDir::cleanPath(QFileInfo(m_sourceFile).absoluteFilePath()))
+        return false;
+    // Enter and the Ok it presses tell a refused path once.
+    if (path == m_refusedPath)
+        return true;
+    m_refusedPath.clear();
+    if (!QFileInfo(path).isFile()) {
+        // A slip of the keys: the dialog stays for another path.
+        m_refusedPath = path;
+        if (ImportPrompts *prompts = ImportPrompts::current())
+            prompts->warning(this, tr("Erro..."),
+                             tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
+                                "selecionado")
+                                 + QStringLiteral(":\n\n") + QDir::toNativeSeparators(path));
+        return true;
+    }
+    openProject(path);
+    return true;
+}
+
 bool ImportFromProjectDlg::fromMasterBase(const QString &path)
 {
     CALL_STACK_SCOPE("ImportFromProjectDlg::fromMasterBase");
@@ -250,8 +281,17 @@ bool ImportFromProjectDlg::fromMasterBase(const QString &path)
 void ImportFromProjectDlg::finishSlot()
 {
     CALL_STACK_SCOPE("ImportFromProjectDlg::finishSlot");
-    if (!m_source || !m_source->project() || !m_destination) {
+    // A path just typed is opened first: its tree is there to choose from.
+    if (takeTypedProject())
+        return;
+    if (!m_destination) {
         accept();
+        return;
+    }
+    // Nothing chosen yet (Enter in the file field, Ok before a choice): the dialog stays.
+    if (!m_source || !m_source->project()) {
+        if (prjLEd->isVisible())
+            prjLEd->setFocus();
         return;
     }
     // What is read for the import must be of the state the tree shows.
@@ -261,9 +301,13 @@ void ImportFromProjectDlg::finishSlot()
     import.setSourceFile(m_sourceFile);
     ImportProjectSource *source = m_source.get();
     import.setSourceCheck([source] { return source->changedOnDisk(nullptr); });
-    m_busy = true;
     const ImportFromProject::Selection selection =
         ImportFromProject::selection(m_source->treeModel(), m_source->project()->pdmProject());
+    if (selection.size() == 0) {
+        treeView->setFocus();
+        return;
+    }
+    m_busy = true;
     QProgressDialog progress(tr("Por favor, aguarde."), tr("Cancelar"), 0, selection.size(), this);
     progress.setWindowTitle(tr("Importando dados..."));
     progress.setWindowModality(Qt::WindowModal);

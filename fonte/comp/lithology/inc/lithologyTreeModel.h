@@ -189,6 +189,7 @@ protected:
 
 private:
     bool matches(const QModelIndex &sourceIndex) const;
+    void refilterChanged();
 
     LithologyTreeModel *m_source = nullptr;
     FilterAcceptsColumnsMode m_mode;

@@ -643,8 +643,21 @@ LithologyTreeProxyModel::LithologyTreeProxyModel(FilterAcceptsColumnsMode mode, 
 
 void LithologyTreeProxyModel::setSourceModel(QAbstractItemModel *model)
 {
+    if (sourceModel())
+        disconnect(sourceModel(), &QAbstractItemModel::dataChanged, this, &LithologyTreeProxyModel::refilterChanged);
     m_source = qobject_cast<LithologyTreeModel *>(model);
     QSortFilterProxyModel::setSourceModel(model);
+    // After the proxy's own handler: a rename decides the rows its ancestors show.
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, &LithologyTreeProxyModel::refilterChanged);
+}
+
+void LithologyTreeProxyModel::refilterChanged()
+{
+    // A row's filter reads its descendants' names, which the proxy's own re-filtering of the
+    // changed row does not: a renamed row left its parent shown or hidden as before.
+    if (!m_rowFilter.isEmpty())
+        invalidateRowsFilter();
 }
 
 QVariant LithologyTreeProxyModel::data(const QModelIndex &index, int role) const

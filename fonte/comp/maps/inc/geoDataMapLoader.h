@@ -8,6 +8,7 @@
 #include <QEnableSharedFromThis>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,7 @@ MAPS_EXPORT void setGeoDataGradientEvaluator(const GeoDataGradientEvaluator &eva
 // Makes one raster map (GeoTIFF or a grid GDAL reads) displayable: in the project's projection,
 // north-up, three bands of colour (four when a colour map's alpha or no-data must survive a
 // warp). When the map must be reprojected, turned north-up (rotated or sheared) or coloured, a
-// GeoTIFF copy of at most maxCopyPixels is written into the map folder and lives as long as the
+// GeoTIFF copy of at most maxCopyPixels is written into the folder given and lives as long as the
 // loader; a failed read, write or warp keeps no copy and fails the load. The load runs in the
 // constructor.
 class MapImage;
@@ -154,6 +155,9 @@ public:
     // The caption of the progress while the list reloads all maps; empty: "Carregando dados:".
     static void setMapLoadingCaption(const QString &caption);
     static QString mapLoadingCaption();
+    // Where the program writes the copies: the user's cache folder, never a project's (one
+    // opened read-only has no place for them).
+    static QString cacheFolder();
 
 private:
     bool load();
@@ -183,6 +187,8 @@ private:
     QString m_projectWkt;
     QString m_displayedPath;
     QString m_mapFolder;
+    // What the load has to tell, told when it is over.
+    QStringList m_failures;
     PdmDataManager *m_dataManager;
     QtBusyProgressBar *m_progressBar;
     std::unique_ptr<SgColorScale> m_scale;

@@ -361,8 +361,9 @@ GeoDataMapLoaderPtr GeoData::loadMapImage(const QString &tag, QString *error)
         return GeoDataMapLoaderPtr();
     }
     const QString style = getDrawingStyleAt(row);
-    // The loader text is the project's folder for map files (given when the project opened).
-    const QString mapFolder = m_loaderText;
+    // The coloured or reprojected copy goes where the program may write, whether or not the
+    // project may be written.
+    const QString mapFolder = GeoDataMapLoader::cacheFolder();
     bool ok = false;
     GeoDataMapLoaderPtr loader(new GeoDataMapLoader(getNameAt(row), path, getWktProjectionAt(row), projectWkt(), style,
                                                     m_dataManager, mapFolder, m_progressBar, &ok));

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cpl_conv.h>
 #include <cpl_string.h>
@@ -24,8 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,16 +54,6 @@ void failLoad(const QString &text)
     geoDataWarning(text);
 }
 
-void printLatin1Line(const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-}
-
-QString shortNumber(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 // The name of a system for messages: PROJCS, else GEOGCS, else "não conhecida".
 QString systemName(const QString &wkt)
 {
@@ -72,31 +63,6 @@ QString systemName(const QString &wkt)
     if (const char *name = reference.GetAttrValue("GEOGCS"))
         return QString::fromUtf8(name);
     return QCoreApplication::translate("GeoDataMapLoader", "não conhecida");
-}
-
-void writeRasterReport(GDALDataset *dataset)
-{
-    GDALDriver *driver = dataset->GetDriver();
-    if (driver) {
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Driver: %1/%2\n")
-                            .arg(QString::fromUtf8(driver->GetDescription()),
-                                 QString::fromUtf8(driver->GetMetadataItem(GDAL_DMD_LONGNAME))));
-        if (CPLFetchBool(driver->GetMetadata(), GDAL_DCAP_CREATE, false))
-            printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Driver supports Create() method.\n"));
-        if (CPLFetchBool(driver->GetMetadata(), GDAL_DCAP_CREATECOPY, false))
-            printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Driver supports CreateCopy() method.\n"));
-    }
-    printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Size is %1x%2x%3\n")
-                        .arg(dataset->GetRasterXSize())
-                        .arg(dataset->GetRasterYSize())
-                        .arg(dataset->GetRasterCount()));
-    if (const char *projection = dataset->GetProjectionRef())
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Projection is `%1'\n").arg(QString::fromUtf8(projection)));
-    double transform[6];
-    if (dataset->GetGeoTransform(transform) == CE_None) {
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Origin = (%1,%2)\n").arg(shortNumber(transform[0]), shortNumber(transform[3])));
-        printLatin1Line(QCoreApplication::translate("GeoDataMapLoader", "Pixel Size = (%1,%2)\n").arg(shortNumber(transform[1]), shortNumber(transform[5])));
-    }
 }
 
 // Three bands of colour, or four with alpha, in a tiled GeoTIFF.
@@ -330,9 +296,15 @@ QString GeoDataMapLoader::nextCopyPath() const
 
 void GeoDataMapLoader::fail(const QString &text, const QString &reason)
 {
-    // A cancelled load says nothing: the user asked for it.
+    // A cancelled load says nothing: the user asked for it. Told once the load is over: a box
+    // opened under the progress let "Carregando dados: 0%" be painted beside it.
     if (!m_cancelled)
-        failLoad(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason);
+        m_failures << (reason.isEmpty() ? text : text + QLatin1Char('\n') + reason);
+}
+
+QString GeoDataMapLoader::cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/mapas");
 }
 
 bool GeoDataMapLoader::load()
@@ -345,7 +317,10 @@ bool GeoDataMapLoader::load()
     // system that differs from the EPSG registry's).
     const GeoDataErrorCatcher collected;
     m_pixelReports = 0;
+    m_failures.clear();
     const bool loaded = loadFile();
+    for (const QString &text : std::exchange(m_failures, QStringList()))
+        failLoad(text);
     if (loaded && !m_cancelled && (collected.failed() || m_pixelReports > 0))
         failLoad(QCoreApplication::translate("GeoData", "Não foi possível carregar o dado geográfico '%1'.\n%2")
                      .arg(m_name, collected.messageText()));
@@ -396,7 +371,6 @@ bool GeoDataMapLoader::loadFile()
         fail(tooLargeText(sourceWidth, sourceHeight) + afterwards);
         return false;
     }
-    writeRasterReport(source.get());
     const OGRSpatialReference from = spatialReferenceFromWkt(m_sourceWkt), to = spatialReferenceFromWkt(m_projectWkt);
     m_reproject = !from.IsEmpty() && !to.IsEmpty() && !spatialReferencesSame(from, to);
     GeoDataColourBands colours;

@@ -64,6 +64,9 @@ private:
     double m_verticalPosition = 0;
     double m_horizontalPosition = 0;
     bool m_updating = false;
+    // A restore moves the bar to the kept fraction without making its rounded value the new one:
+    // restores at passing ranges (a page laid out before its window) drifted by a pixel each.
+    bool m_restoring = false;
     int m_virtualWidth = 0;
     int m_virtualHeight = 0;
 };

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -122,7 +123,7 @@ void PdmvScrollCanvas::updateScrollBars()
 void PdmvScrollCanvas::storePosition(QScrollBar *bar, int value, double *position)
 {
     CALL_STACK_SCOPE("PdmvScrollCanvas::storePosition");
-    if (m_updating)
+    if (m_updating || m_restoring)
         return;
     const int range = bar->maximum() - bar->minimum();
     // An empty range has no fraction: the position is the start.
@@ -147,6 +148,7 @@ void PdmvScrollCanvas::restorePosition(QScrollBar *bar, double position)
     const int range = bar->maximum() - bar->minimum();
     // Rounded: value / range * range can fall just short of value, and truncating it moved the
     // canvas up a pixel at every relayout.
+    const QScopedValueRollback<bool> restoring(m_restoring, true);
     if (range > 0)
         bar->setValue(qRound(double(range) * position));
 }
