@@ -31,7 +31,8 @@
 
 namespace {
 
-constexpr int kBenchRows = 200000;
+// 200,000 rows (49.8 MB) unless the first argument gives another number.
+int benchRows = 200000;
 constexpr int kBenchCurves = 25;
 constexpr int kBenchRounds = 5;
 
@@ -48,7 +49,7 @@ bool benchFloor(const QString &path, std::vector<LasValues> *columns)
         return false;
     columns->assign(kBenchCurves, LasValues());
     for (LasValues &c : *columns)
-        c.reserve(kBenchRows);
+        c.reserve(benchRows);
     const char *p = text.constData() + at + 3;
     const char *end = text.constData() + text.size();
     int column = 0;
@@ -152,13 +153,14 @@ bool benchPieces(const QString &path, const char *what, qint64 bytes)
         for (int turn = 0; turn < 2; ++turn) {
             // Which runs first alternates round by round.
             const bool parallel = (turn + round) % 2 == 1;
-            LasPieces::setLimits(parallel ? 0 : std::numeric_limits<qsizetype>::max(), 0);
+            // In pieces whatever the file's size (to find the size below which one thread is faster).
+            LasPieces::setLimits(parallel ? 1 : std::numeric_limits<qsizetype>::max(), 0);
             const qint64 cpu = benchProcessCpuNs();
             (parallel ? piecesWall : oneWall).take([&] { benchParse(parallel ? &pieces : &one); });
             (parallel ? piecesCpu : oneCpu).push_back(benchProcessCpuNs() - cpu);
         }
         LasPieces::setLimits(0, 0);
-        const bool equal = benchSameParse(one, pieces) && one.groups().value(QStringLiteral("Log")).rowCount() == kBenchRows;
+        const bool equal = benchSameParse(one, pieces) && one.groups().value(QStringLiteral("Log")).rowCount() == benchRows;
         if (!equal)
             std::printf("bench_lasRead: %s: round %d: the parse in pieces DIFFERS from the one-thread parse\n", what,
                         round + 1);
@@ -180,16 +182,18 @@ bool benchPieces(const QString &path, const char *what, qint64 bytes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        benchRows = std::atoi(argv[1]);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.las"));
-    const QByteArray text = lasBenchText(kBenchRows, kBenchCurves);
+    const QByteArray text = lasBenchText(benchRows, kBenchCurves);
     {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
             return 1;
     }
     const double megabytes = text.size() / 1e6;
-    std::printf("bench_lasRead: file %.1f MB, %d rows x %d curves\n", megabytes, kBenchRows,
+    std::printf("bench_lasRead: file %.1f MB, %d rows x %d curves\n", megabytes, benchRows,
                 kBenchCurves);
 
     const long baseKb = benchStatusKb("VmRSS:");
@@ -230,7 +234,7 @@ int main(int argc, char **argv)
         convertTimes.take([&] { convertSum = benchConvertOnly(text); });
         // Every value the reader built against the floor's, bit for bit.
         const LasGroupData group = file.groups().value(QStringLiteral("Log"));
-        bool equal = group.rowCount() == kBenchRows && group.columns().size() == kBenchCurves &&
+        bool equal = group.rowCount() == benchRows && group.columns().size() == kBenchCurves &&
                      floorColumns.size() == size_t(kBenchCurves);
         for (int c = 0; equal && c < kBenchCurves; ++c) {
             const LasValues &got = group.columns().at(c).numericValues;
@@ -244,7 +248,7 @@ int main(int argc, char **argv)
     }
     const double floorMedian = floorTimes.medianWall() / 1e6, readerMedian = readerTimes.medianWall() / 1e6;
     const double floorBest = floorTimes.bestWall() / 1e6, best = bestReader / 1e6;
-    const double doublesMb = double(kBenchRows) * kBenchCurves * sizeof(double) / 1e6;
+    const double doublesMb = double(benchRows) * kBenchCurves * sizeof(double) / 1e6;
     const double peakMb = (peakKb - baseKb) * 1024 / 1e6;
     std::printf("bench_lasRead: floor (file read, from_chars into one array per curve) %.0f ms median, %.0f ms best\n",
                 floorMedian, floorBest);
@@ -265,7 +269,7 @@ int main(int argc, char **argv)
     // In pieces against one thread: 1 % of the cells null, then the same wrapped.
     for (const bool wrapped : {false, true}) {
         const QString piecesPath = dir.filePath(wrapped ? QStringLiteral("wrapped.las") : QStringLiteral("nulls.las"));
-        const QByteArray piecesText = lasBenchText(kBenchRows, kBenchCurves, 100, wrapped);
+        const QByteArray piecesText = lasBenchText(benchRows, kBenchCurves, 100, wrapped);
         QFile out(piecesPath);
         if (!out.open(QIODevice::WriteOnly) || out.write(piecesText) != piecesText.size())
             return 1;

@@ -85,6 +85,8 @@ private slots:
     void plainAndGeneralRows();
     void piecesAsOneThread_data();
     void piecesAsOneThread();
+    void readFileInPieces_data();
+    void readFileInPieces();
     void cleanup();
 };
 
@@ -941,6 +943,30 @@ void TestLasFile::piecesAsOneThread()
     QVERIFY(LasPieces::count(qsizetype(pieceBytes) * 4) >= 4);
     const QString pieces = lasParseDump(lasFrom(bytes));
     QCOMPARE(pieces, one);
+}
+
+void TestLasFile::readFileInPieces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pieceBytes");
+    for (const char *name : {"las20.las", "las12wrap.las", "las30.las"}) {
+        for (int pieceBytes : {1, 7, 100000})
+            QTest::addRow("%s, pieces of %d bytes", name, pieceBytes) << QString::fromLatin1(name) << pieceBytes;
+    }
+}
+
+// A file read in pieces on several threads holds every byte of the file, in order.
+void TestLasFile::readFileInPieces()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pieceBytes);
+    QFile raw(fixture(name.toUtf8().constData()));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    LasPieces::setLimits(1, pieceBytes);
+    LasFile file(raw.fileName());
+    QVERIFY(file.readFile());
+    QCOMPARE(file.textBytes(), bytes);
 }
 
 QTEST_MAIN(TestLasFile)

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -73,12 +75,29 @@ bool LasFile::readFile()
     if (size > 0 && size < std::numeric_limits<qsizetype>::max() / 2) {
         bytes = QByteArray(qsizetype(size), Qt::Uninitialized);
         lasAdviseHugePages(bytes.data(), size_t(size));
+        // A large file is read in pieces on several threads: the copies and the page faults of
+        // the buffer are most of its read.
+        const int count = LasPieces::count(qsizetype(size));
+        std::vector<qint64> got(size_t(count), 0);
+        const int handle = file.handle();
+        LasPieces::run(count, [&](int piece) {
+            const qint64 from = size / count * piece;
+            const qint64 to = piece + 1 == count ? size : size / count * (piece + 1);
+            qint64 &done = got[size_t(piece)];
+            while (from + done < to) {
+                const ssize_t n = pread(handle, bytes.data() + from + done, size_t(to - from - done), off_t(from + done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+        });
+        // What was read up to the first short piece (a file that shrank meanwhile).
         qint64 done = 0;
-        while (done < size) {
-            const qint64 n = file.read(bytes.data() + done, size - done);
-            if (n <= 0)
+        for (int piece = 0; piece < count; ++piece) {
+            done += got[size_t(piece)];
+            const qint64 to = piece + 1 == count ? size : size / count * (piece + 1);
+            if (done < to)
                 break;
-            done += n;
         }
         bytes.truncate(qsizetype(done));
     } else {
@@ -491,14 +510,14 @@ std::vector<qsizetype> lasPieceBounds(const QByteArray &text, qsizetype from, qs
 
 } // namespace
 
-// At least the number of lines from pos to the next section (a line starting with '~').
-static qsizetype lasSectionLines(const QByteArray &text, qsizetype pos)
+// At least the number of lines from pos to stop, the next section.
+static qsizetype lasSectionLines(const QByteArray &text, qsizetype pos, qsizetype stop)
 {
     const char *b = text.constData() + pos;
-    const char *stop = text.constData() + lasSectionStop(text, pos);
-    qsizetype lines = qsizetype(std::count(b, stop, '\n'));
+    const char *e = text.constData() + stop;
+    qsizetype lines = qsizetype(std::count(b, e, '\n'));
     if (lines == 0)
-        lines = qsizetype(std::count(b, stop, '\r')); // lines ended by CR alone
+        lines = qsizetype(std::count(b, e, '\r')); // lines ended by CR alone
     return lines + 1;
 }
 
@@ -519,7 +538,10 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
         return;
     }
     char delimiter = lasDelimiterByte(m_delimiter);
-    const qsizetype lines = lasSectionLines(m_text, stream.pos());
+    // A section read in pieces makes room for its rows once they are counted.
+    const qsizetype stop = lasSectionStop(m_text, stream.pos());
+    const bool inPieces = LasPieces::count(stop - stream.pos()) > 1;
+    const qsizetype lines = inPieces ? 0 : lasSectionLines(m_text, stream.pos(), stop);
     group.beginRows(m_text, delimiter, lines);
     // LAS 2.0 has no delimiter of its own, yet some archives write commas: a first line that
     // splits on commas into the curves' number makes the section comma-delimited (with blanks
@@ -563,6 +585,10 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
         LasPieces::run(int(pieces.size()), [&](int i) {
             lasScanPiece(m_text, bounds[size_t(i)], bounds[size_t(i) + 1], delimiter, &pieces[size_t(i)]);
         });
+        qsizetype scanned = 0;
+        for (const LasDataPiece &piece : pieces)
+            scanned += qsizetype(piece.lines.size());
+        group.beginRows(m_text, delimiter, group.rowsRead() + scanned + 1);
         for (LasDataPiece &piece : pieces) {
             for (const LasDataLine &read : piece.lines) {
                 if (!take(read.begin, read.end, read.count)) {

@@ -313,7 +313,7 @@ void LasGroupData::beginRows(const QByteArray &text, char delimiter, qsizetype l
     CALL_STACK_SCOPE("LasGroupData::beginRows");
     m_text = text;
     m_delimiter = delimiter;
-    if (lines > 0 && m_pieces.empty()) {
+    if (lines > 0) {
         m_pieces.reserve(size_t(lines));
         m_rowStart.reserve(size_t(lines) + 1);
     }

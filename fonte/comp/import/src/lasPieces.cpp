@@ -14,8 +14,9 @@
 
 namespace {
 
-// Below this a section stays on one thread: bench_lasRead's pieces at 1, 2 and 4 MB.
-constexpr qsizetype kDefaultMinimum = qsizetype(2) << 20;
+// Below this a section stays on one thread: bench_lasRead's pieces (at load 45 on 15 cores) were
+// slower than one thread at 2 and 4 MB (0.38-0.83), faster from 8 MB (1.22-1.43; 16 MB 1.7-2.3).
+constexpr qsizetype kDefaultMinimum = qsizetype(8) << 20;
 constexpr qsizetype kDefaultPiece = qsizetype(512) << 10;
 
 std::atomic<qsizetype> s_minimum{kDefaultMinimum};
