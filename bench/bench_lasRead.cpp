@@ -2,27 +2,37 @@
 // the section parser, readData and buildCurves, against a floor loop that reads the same file
 // and converts the same numbers with std::from_chars into one array of doubles per curve; the
 // two alternate round by round, and every value the reader builds is compared with the floor's
-// (exit 1 on a difference); peak memory against the file and the decoded doubles.
+// (exit 1 on a difference); peak memory against the file and the decoded doubles. Then the
+// parse in pieces on several threads against the one-thread parse, in turn, on the same file
+// with 1 % of its cells null and on its wrapped form: every group's columns, state and message
+// and the file's messages compared (exit 1 on a difference); wall and processor time of each.
 #include "benchMemory.h"
 #include "benchTiming.h"
 #include "lasBenchText.h"
 #include "lasFile.h"
+#include "lasPieces.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include <ctime>
+
 namespace {
 
-constexpr int kBenchRows = 200000;
+// 200,000 rows (49.8 MB) unless the first argument gives another number.
+int benchRows = 200000;
 constexpr int kBenchCurves = 25;
 constexpr int kBenchRounds = 5;
 
@@ -39,7 +49,7 @@ bool benchFloor(const QString &path, std::vector<LasValues> *columns)
         return false;
     columns->assign(kBenchCurves, LasValues());
     for (LasValues &c : *columns)
-        c.reserve(kBenchRows);
+        c.reserve(benchRows);
     const char *p = text.constData() + at + 3;
     const char *end = text.constData() + text.size();
     int column = 0;
@@ -81,21 +91,109 @@ double benchConvertOnly(const QByteArray &text)
     return total;
 }
 
+// The whole process's processor time, every thread's, in nanoseconds.
+qint64 benchProcessCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+double benchLoad()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+// The read and parse of a file as the wizard does them.
+void benchParse(LasFile *file)
+{
+    file->readFile();
+    file->parse(false, false, nullptr);
+    file->readData();
+    file->buildCurves();
+}
+
+// Everything the parse built, compared: the file's messages, and each group's state, message
+// and columns (numbers bit for bit).
+bool benchSameParse(const LasFile &a, const LasFile &b)
+{
+    if (a.state() != b.state() || a.message() != b.message() || a.dataMessages() != b.dataMessages()
+        || a.groups().keys() != b.groups().keys())
+        return false;
+    for (auto it = a.groups().constBegin(); it != a.groups().constEnd(); ++it) {
+        const LasGroupData &x = it.value();
+        const LasGroupData y = b.groups().value(it.key());
+        if (x.state() != y.state() || x.message() != y.message() || x.rowsRead() != y.rowsRead()
+            || x.columns().size() != y.columns().size())
+            return false;
+        for (int c = 0; c < x.columns().size(); ++c) {
+            const LasCurveData &p = x.columns().at(c);
+            const LasCurveData &q = y.columns().at(c);
+            if (p.isIndex != q.isIndex || p.numericValues.size() != q.numericValues.size()
+                || std::memcmp(p.numericValues.data(), q.numericValues.data(), p.numericValues.size() * sizeof(double))
+                || p.textValues != q.textValues || p.dateTimeValues != q.dateTimeValues)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The parse in pieces against the one-thread parse of the same file, in turn; false when what
+// they built differs.
+bool benchPieces(const QString &path, const char *what, qint64 bytes)
+{
+    BenchRoundTimes oneWall, piecesWall;
+    std::vector<qint64> oneCpu, piecesCpu;
+    bool same = true;
+    const double loadBefore = benchLoad();
+    for (int round = 0; round < kBenchRounds; ++round) {
+        LasFile one(path);
+        LasFile pieces(path);
+        for (int turn = 0; turn < 2; ++turn) {
+            // Which runs first alternates round by round.
+            const bool parallel = (turn + round) % 2 == 1;
+            // In pieces whatever the file's size (to find the size below which one thread is faster).
+            LasPieces::setLimits(parallel ? 1 : std::numeric_limits<qsizetype>::max(), 0);
+            const qint64 cpu = benchProcessCpuNs();
+            (parallel ? piecesWall : oneWall).take([&] { benchParse(parallel ? &pieces : &one); });
+            (parallel ? piecesCpu : oneCpu).push_back(benchProcessCpuNs() - cpu);
+        }
+        LasPieces::setLimits(0, 0);
+        const bool equal = benchSameParse(one, pieces) && one.groups().value(QStringLiteral("Log")).rowCount() == benchRows;
+        if (!equal)
+            std::printf("bench_lasRead: %s: round %d: the parse in pieces DIFFERS from the one-thread parse\n", what,
+                        round + 1);
+        same = same && equal;
+    }
+    const double oneMs = oneWall.medianWall() / 1e6, piecesMs = piecesWall.medianWall() / 1e6;
+    std::printf("bench_lasRead: %s (%.1f MB): one thread %.0f ms wall, %.0f ms processor; in pieces on up to %d "
+                "threads %.0f ms wall, %.0f ms processor (medians of %d rounds, in turn): one thread / pieces %.2f "
+                "wall, processor %.2f; load %.1f before, %.1f after; columns, states and messages %s\n",
+                what, bytes / 1e6, oneMs, BenchRoundTimes::median(oneCpu) / 1e6, QThread::idealThreadCount(), piecesMs,
+                BenchRoundTimes::median(piecesCpu) / 1e6, kBenchRounds, oneMs / piecesMs,
+                double(BenchRoundTimes::median(piecesCpu)) / double(BenchRoundTimes::median(oneCpu)), loadBefore,
+                benchLoad(), same ? "equal" : "DIFFER");
+    return same;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        benchRows = std::atoi(argv[1]);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.las"));
-    const QByteArray text = lasBenchText(kBenchRows, kBenchCurves);
+    const QByteArray text = lasBenchText(benchRows, kBenchCurves);
     {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
             return 1;
     }
     const double megabytes = text.size() / 1e6;
-    std::printf("bench_lasRead: file %.1f MB, %d rows x %d curves\n", megabytes, kBenchRows,
+    std::printf("bench_lasRead: file %.1f MB, %d rows x %d curves\n", megabytes, benchRows,
                 kBenchCurves);
 
     const long baseKb = benchStatusKb("VmRSS:");
@@ -136,7 +234,7 @@ int main(int argc, char **argv)
         convertTimes.take([&] { convertSum = benchConvertOnly(text); });
         // Every value the reader built against the floor's, bit for bit.
         const LasGroupData group = file.groups().value(QStringLiteral("Log"));
-        bool equal = group.rowCount() == kBenchRows && group.columns().size() == kBenchCurves &&
+        bool equal = group.rowCount() == benchRows && group.columns().size() == kBenchCurves &&
                      floorColumns.size() == size_t(kBenchCurves);
         for (int c = 0; equal && c < kBenchCurves; ++c) {
             const LasValues &got = group.columns().at(c).numericValues;
@@ -150,7 +248,7 @@ int main(int argc, char **argv)
     }
     const double floorMedian = floorTimes.medianWall() / 1e6, readerMedian = readerTimes.medianWall() / 1e6;
     const double floorBest = floorTimes.bestWall() / 1e6, best = bestReader / 1e6;
-    const double doublesMb = double(kBenchRows) * kBenchCurves * sizeof(double) / 1e6;
+    const double doublesMb = double(benchRows) * kBenchCurves * sizeof(double) / 1e6;
     const double peakMb = (peakKb - baseKb) * 1024 / 1e6;
     std::printf("bench_lasRead: floor (file read, from_chars into one array per curve) %.0f ms median, %.0f ms best\n",
                 floorMedian, floorBest);
@@ -167,5 +265,16 @@ int main(int argc, char **argv)
     std::printf("bench_lasRead: peak memory above the start %.0f MB; limit 2 x file + doubles = %.0f MB\n",
                 peakMb, 2 * megabytes + doublesMb);
     std::printf("bench_lasRead: values against the floor's: %s\n", same ? "equal" : "DIFFER");
+
+    // In pieces against one thread: 1 % of the cells null, then the same wrapped.
+    for (const bool wrapped : {false, true}) {
+        const QString piecesPath = dir.filePath(wrapped ? QStringLiteral("wrapped.las") : QStringLiteral("nulls.las"));
+        const QByteArray piecesText = lasBenchText(benchRows, kBenchCurves, 100, wrapped);
+        QFile out(piecesPath);
+        if (!out.open(QIODevice::WriteOnly) || out.write(piecesText) != piecesText.size())
+            return 1;
+        out.close();
+        same = benchPieces(piecesPath, wrapped ? "wrapped, 1 % null" : "1 % null", piecesText.size()) && same;
+    }
     return same ? 0 : 1;
 }

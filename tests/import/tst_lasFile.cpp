@@ -1,12 +1,18 @@
 // The LAS reader: header lines, sections, versions, encodings, data rows, index and curves.
 #include "lasFile.h"
 #include "lasLineReader.h"
+#include "lasPieces.h"
 #include "lasReader.h"
+#include "lasTopsFixture.h"
 
 #include <QFile>
+#include <QPair>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -77,6 +83,11 @@ private slots:
     void garbage_data();
     void garbage();
     void plainAndGeneralRows();
+    void piecesAsOneThread_data();
+    void piecesAsOneThread();
+    void readFileInPieces_data();
+    void readFileInPieces();
+    void cleanup();
 };
 
 void TestLasFile::parseLine_data()
@@ -827,6 +838,135 @@ void TestLasFile::plainAndGeneralRows()
     QCOMPARE(column(3), (std::vector<double>{1000, 2000, 3000, -999.25, 5000, 6000, 7000}));
     QCOMPARE(log.state(), 1);
     QVERIFY2(log.message().contains("abc"), qPrintable(log.message()));
+}
+
+void TestLasFile::cleanup()
+{
+    LasPieces::setLimits(0, 0);
+}
+
+// What the parse built, as text to compare: the file's messages, every group's state, message,
+// rows and columns (numbers by their bits).
+static QString lasParseDump(const LasFile &file)
+{
+    QString dump = QStringLiteral("file %1\n%2\n%3\n").arg(file.state()).arg(file.message(), file.dataMessages());
+    for (auto it = file.groups().constBegin(); it != file.groups().constEnd(); ++it) {
+        const LasGroupData &group = it.value();
+        dump += QStringLiteral("group %1 %2 %3 rows %4 order %5 tops %6 %7\n")
+                    .arg(it.key())
+                    .arg(group.state())
+                    .arg(group.message())
+                    .arg(group.rowsRead())
+                    .arg(group.indexOrder())
+                    .arg(group.topsNameRecord())
+                    .arg(group.topsDepthRecord());
+        for (int row = 0; row < group.rowsRead(); ++row)
+            dump += group.rowValues(row).join(QLatin1Char('|')) + QLatin1Char('\n');
+        for (const LasCurveData &curve : group.columns()) {
+            dump += QStringLiteral("curve %1 %2:").arg(curve.definition.mnemonic()).arg(curve.isIndex);
+            for (double value : curve.numericValues) {
+                quint64 bits = 0;
+                std::memcpy(&bits, &value, sizeof bits);
+                dump += QLatin1Char(' ') + QString::number(bits, 16);
+            }
+            for (const QString &text : curve.textValues)
+                dump += QLatin1Char(' ') + text;
+            for (const QDateTime &date : curve.dateTimeValues)
+                dump += QLatin1Char(' ') + date.toString(Qt::ISODateWithMs);
+            dump += QLatin1Char('\n');
+        }
+    }
+    return dump;
+}
+
+void TestLasFile::piecesAsOneThread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    QByteArray many;
+    for (int row = 0; row < 60; ++row)
+        many += QByteArray::number(1000 + row) + " " + QByteArray::number(row % 7 ? row * 0.5 : -999.25) + " "
+                + (row % 11 == 3 ? QByteArray("x") : QByteArray::number(row)) + " 4\n" + (row % 9 ? "" : "# note\n\n");
+    QByteArray wrapped;
+    for (int row = 0; row < 40; ++row)
+        wrapped += QByteArray::number(1000 + row) + "\n" + QByteArray::number(row) + " 2\n3\n";
+    QList<QPair<QByteArray, QByteArray>> texts;
+    for (const char *name : {"las20.las", "las12wrap.las", "las30.las"}) {
+        QFile file(fixture(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        texts.append({name, file.readAll()});
+    }
+    texts.append({"nulls, comments, bad cells", las20(kFourCurves, many, " NULL. -999.25 : n\n")});
+    // A row of the wrong size far into the section: its number in the message.
+    QByteArray broken = many;
+    broken.replace("1037 ", "1037 9 ");
+    texts.append({"row size error late", las20(kFourCurves, broken)});
+    texts.append({"comma delimited", las20(kFourCurves, QByteArray(many).replace(' ', ','))});
+    texts.append({"comma after blanks", las20(kFourCurves, QByteArray(many).replace(' ', ", "))});
+    texts.append({"crlf", las20(kFourCurves, QByteArray(many).replace("\n", "\r\n"))});
+    texts.append({"cr alone", las20(kFourCurves, QByteArray(many).replace("\n", "\r"))});
+    texts.append({"wrapped", las20("DEPT.M : d\nA.M : a\nB.M : b\nC.M : c\n", wrapped, {},
+                                   "VERS. 2.0 : v\n WRAP. YES : w\n")});
+    texts.append({"wrapped incomplete end", las20("DEPT.M : d\nA.M : a\nB.M : b\nC.M : c\n", wrapped + "1050\n7\n",
+                                                  {}, "VERS. 2.0 : v\n WRAP. YES : w\n")});
+    texts.append({"wrapped too many", las20("DEPT.M : d\nA.M : a\nB.M : b\nC.M : c\n",
+                                            QByteArray(wrapped).replace("1020\n20 2\n", "1020\n20 2 5 6\n"), {},
+                                            "VERS. 2.0 : v\n WRAP. YES : w\n")});
+    texts.append({"section after data", las20(kFourCurves, many + "  ~Other\n1 2 3 4\n")});
+    texts.append({"unordered index", las20(kFourCurves, QByteArray(many).replace("1030 ", "1 "))});
+    texts.append({"nan and null depths", las20(kFourCurves, QByteArray(many).replace("1031 ", "nan ").replace("1032 ", "-999.25 "),
+                                               " NULL. -999.25 : n\n")});
+    texts.append({"bad index cell", las20(kFourCurves, QByteArray(many).replace("1033 ", "abc "))});
+    texts.append({"text column", las20("DEPT.M : d\nA.M : a\nB.M : b\nC.M : c\n", QByteArray(many).replace(" 4\n", " \"a b\"\n"))});
+    texts.append({"tops", lasTopsFileText()});
+    texts.append({"tops cwls", lasTopsCwlsFileText()});
+    // LAS 3.0: a row of the wrong size in the log's data, the tops' section after it still read.
+    texts.append({"3.0 row size error, section after",
+                  lasTopsFileText().replace("13301.0, 60.0\n", "13301.0, 60.0, 1\n13301.5, 61.0\n")});
+    for (const auto &text : texts) {
+        for (int pieceBytes : {1, 13, 200}) {
+            QTest::addRow("%s, pieces of %d bytes", text.first.constData(), pieceBytes) << text.second << pieceBytes;
+        }
+    }
+}
+
+// A data section read and converted in pieces on several threads gives what one thread gives,
+// down to the rows, messages and line numbers of its faults.
+void TestLasFile::piecesAsOneThread()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceBytes);
+    LasPieces::setLimits(std::numeric_limits<qsizetype>::max(), 0);
+    QVERIFY(LasPieces::count(qsizetype(1) << 40) == 1);
+    const QString one = lasParseDump(lasFrom(bytes));
+    LasPieces::setLimits(1, pieceBytes);
+    QVERIFY(LasPieces::count(qsizetype(pieceBytes) * 4) >= 4);
+    const QString pieces = lasParseDump(lasFrom(bytes));
+    QCOMPARE(pieces, one);
+}
+
+void TestLasFile::readFileInPieces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pieceBytes");
+    for (const char *name : {"las20.las", "las12wrap.las", "las30.las"}) {
+        for (int pieceBytes : {1, 7, 100000})
+            QTest::addRow("%s, pieces of %d bytes", name, pieceBytes) << QString::fromLatin1(name) << pieceBytes;
+    }
+}
+
+// A file read in pieces on several threads holds every byte of the file, in order.
+void TestLasFile::readFileInPieces()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pieceBytes);
+    QFile raw(fixture(name.toUtf8().constData()));
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    LasPieces::setLimits(1, pieceBytes);
+    LasFile file(raw.fileName());
+    QVERIFY(file.readFile());
+    QCOMPARE(file.textBytes(), bytes);
 }
 
 QTEST_MAIN(TestLasFile)

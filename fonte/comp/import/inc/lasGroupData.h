@@ -100,7 +100,12 @@ private:
     void setRowSizeError(int count);
     template <class Emit> void forEachCell(int row, Emit sink) const;
     struct Extract;
+    struct Cursor;
+    // Converts the rows into the wanted columns, a large section in pieces on several threads.
     void extractColumns(QVector<Extract> &wanted) const;
+    // The rows [first, last) into the cursors' columns at their rows.
+    void extractRows(std::vector<Cursor> &cursors, int first, int last, bool plainNumbers) const;
+    static void resizeExtract(Extract *x, size_t count);
     // A row of plain numbers separated by spaces, each read whole: true with its values; false
     // (values undefined) when some cell needs the general rules.
     bool plainNumberRow(int row, double *values, size_t columnCount) const;

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Blocks of a megabyte and more are placed on 2 MB boundaries and offered to the kernel's
@@ -36,6 +38,18 @@ struct LasBlockAllocator {
         return static_cast<T *>(p);
     }
     void deallocate(T *p, std::size_t n) { Free(p, n * sizeof(T)); }
+    // resize(n) does not zero the new values: the reader writes each of them (a pass over a
+    // large column less).
+    template <class U>
+    void construct(U *p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
     template <class U>
     bool operator==(const LasBlockAllocator<U, Allocate, Free> &) const { return true; }
     template <class U>

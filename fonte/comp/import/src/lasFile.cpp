@@ -4,9 +4,12 @@
 #include "callStack.h"
 #include "lasBytes.h"
 #include "lasLineReader.h"
+#include "lasPieces.h"
 #include "lasReader.h"
 
 #include <QFile>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,12 +75,29 @@ bool LasFile::readFile()
     if (size > 0 && size < std::numeric_limits<qsizetype>::max() / 2) {
         bytes = QByteArray(qsizetype(size), Qt::Uninitialized);
         lasAdviseHugePages(bytes.data(), size_t(size));
+        // A large file is read in pieces on several threads: the copies and the page faults of
+        // the buffer are most of its read.
+        const int count = LasPieces::count(qsizetype(size));
+        std::vector<qint64> got(size_t(count), 0);
+        const int handle = file.handle();
+        LasPieces::run(count, [&](int piece) {
+            const qint64 from = size / count * piece;
+            const qint64 to = piece + 1 == count ? size : size / count * (piece + 1);
+            qint64 &done = got[size_t(piece)];
+            while (from + done < to) {
+                const ssize_t n = pread(handle, bytes.data() + from + done, size_t(to - from - done), off_t(from + done));
+                if (n <= 0)
+                    break;
+                done += n;
+            }
+        });
+        // What was read up to the first short piece (a file that shrank meanwhile).
         qint64 done = 0;
-        while (done < size) {
-            const qint64 n = file.read(bytes.data() + done, size - done);
-            if (n <= 0)
+        for (int piece = 0; piece < count; ++piece) {
+            done += got[size_t(piece)];
+            const qint64 to = piece + 1 == count ? size : size / count * (piece + 1);
+            if (done < to)
                 break;
-            done += n;
         }
         bytes.truncate(qsizetype(done));
     } else {
@@ -405,25 +425,99 @@ void LasFile::readData()
     }
 }
 
-// At least the number of lines from pos to the next section (a line starting with '~').
-static qsizetype lasSectionLines(const QByteArray &text, qsizetype pos)
+namespace {
+
+// A data line of a piece: its range and how many values it holds.
+struct LasDataLine
+{
+    qsizetype begin;
+    qsizetype end;
+    int count;
+};
+
+// What one piece of a data section holds: its data lines up to the first section title, if
+// one is in it (its trimmed range, and where the line after it starts).
+struct LasDataPiece
+{
+    std::vector<LasDataLine> lines;
+    bool title = false;
+    qsizetype titleBegin = 0;
+    qsizetype titleEnd = 0;
+    qsizetype afterTitle = 0;
+};
+
+// The lines of [from, to) as the one-thread loop reads them; to is the start of a line.
+void lasScanPiece(const QByteArray &text, qsizetype from, qsizetype to, char delimiter, LasDataPiece *piece)
+{
+    // Called per piece, on the pool's threads: no call-stack scope.
+    const char *data = text.constData();
+    LasLineReader stream(text);
+    stream.seek(from);
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    while (stream.pos() < to && stream.readLineRange(&begin, &end)) {
+        const char *b = data + begin;
+        const char *e = data + end;
+        LasBytes::trim(&b, &e);
+        if (b == e || *b == '#')
+            continue;
+        if (*b == '~') {
+            piece->title = true;
+            piece->titleBegin = b - data;
+            piece->titleEnd = e - data;
+            piece->afterTitle = stream.pos();
+            return;
+        }
+        piece->lines.push_back(LasDataLine{begin, end, LasBytes::count(data + begin, data + end, delimiter)});
+    }
+}
+
+// The start of the first line from pos that begins with '~', or the end of the text.
+qsizetype lasSectionStop(const QByteArray &text, qsizetype pos)
 {
     const char *b = text.constData() + pos;
     const char *end = text.constData() + text.size();
-    const char *stop = b;
-    for (;;) {
+    for (const char *stop = b;;) {
         stop = static_cast<const char *>(std::memchr(stop, '~', size_t(end - stop)));
-        if (!stop) {
-            stop = end;
-            break;
-        }
+        if (!stop)
+            return text.size();
         if (stop > b && (stop[-1] == '\n' || stop[-1] == '\r'))
-            break;
+            return stop - text.constData();
         ++stop;
     }
-    qsizetype lines = qsizetype(std::count(b, stop, '\n'));
+}
+
+// Cuts [from, to) into about pieces parts, each starting after a "\n" (always the start of a
+// line, whatever the ends of lines); fewer when the lines are long.
+std::vector<qsizetype> lasPieceBounds(const QByteArray &text, qsizetype from, qsizetype to, int pieces)
+{
+    std::vector<qsizetype> bounds{from};
+    const char *data = text.constData();
+    for (int i = 1; i < pieces; ++i) {
+        qsizetype at = from + (to - from) / pieces * i;
+        if (at <= bounds.back())
+            continue;
+        const void *nl = std::memchr(data + at, '\n', size_t(to - at));
+        if (!nl)
+            break;
+        at = static_cast<const char *>(nl) - data + 1;
+        if (at < to && at > bounds.back())
+            bounds.push_back(at);
+    }
+    bounds.push_back(to);
+    return bounds;
+}
+
+} // namespace
+
+// At least the number of lines from pos to stop, the next section.
+static qsizetype lasSectionLines(const QByteArray &text, qsizetype pos, qsizetype stop)
+{
+    const char *b = text.constData() + pos;
+    const char *e = text.constData() + stop;
+    qsizetype lines = qsizetype(std::count(b, e, '\n'));
     if (lines == 0)
-        lines = qsizetype(std::count(b, stop, '\r')); // lines ended by CR alone
+        lines = qsizetype(std::count(b, e, '\r')); // lines ended by CR alone
     return lines + 1;
 }
 
@@ -444,7 +538,10 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
         return;
     }
     char delimiter = lasDelimiterByte(m_delimiter);
-    const qsizetype lines = lasSectionLines(m_text, stream.pos());
+    // A section read in pieces makes room for its rows once they are counted.
+    const qsizetype stop = lasSectionStop(m_text, stream.pos());
+    const bool inPieces = LasPieces::count(stop - stream.pos()) > 1;
+    const qsizetype lines = inPieces ? 0 : lasSectionLines(m_text, stream.pos(), stop);
     group.beginRows(m_text, delimiter, lines);
     // LAS 2.0 has no delimiter of its own, yet some archives write commas: a first line that
     // splits on commas into the curves' number makes the section comma-delimited (with blanks
@@ -455,6 +552,64 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
     std::vector<qsizetype> pending;
     int pendingCount = 0;
     bool failed = false;
+    // A data line into the rows (a wrapped row waits for its last line); false when it fails.
+    auto take = [&](qsizetype begin, qsizetype end, int count) {
+        if (!m_wrapped) {
+            const qsizetype range[2] = {begin, end};
+            failed = !group.addTextRow(range, 1, count);
+            return !failed;
+        }
+        pending.push_back(begin);
+        pending.push_back(end);
+        pendingCount += count;
+        if (pendingCount < definitions)
+            return true;
+        const bool added = group.addTextRow(pending.data(), int(pending.size() / 2), pendingCount);
+        pending.clear();
+        pendingCount = 0;
+        failed = !added;
+        return added;
+    };
+    // After the first data line, which may choose the delimiter: the rest of a large section is
+    // scanned in pieces, and their lines taken in order as the loop below would take them.
+    bool piecesTried = false;
+    auto takePieces = [&]() {
+        piecesTried = true;
+        const qsizetype from = stream.pos();
+        const qsizetype to = lasSectionStop(m_text, from);
+        const int count = LasPieces::count(to - from);
+        if (count < 2)
+            return false;
+        const std::vector<qsizetype> bounds = lasPieceBounds(m_text, from, to, count);
+        std::vector<LasDataPiece> pieces(bounds.size() - 1);
+        LasPieces::run(int(pieces.size()), [&](int i) {
+            lasScanPiece(m_text, bounds[size_t(i)], bounds[size_t(i) + 1], delimiter, &pieces[size_t(i)]);
+        });
+        qsizetype scanned = 0;
+        for (const LasDataPiece &piece : pieces)
+            scanned += qsizetype(piece.lines.size());
+        group.beginRows(m_text, delimiter, group.rowsRead() + scanned + 1);
+        for (LasDataPiece &piece : pieces) {
+            for (const LasDataLine &read : piece.lines) {
+                if (!take(read.begin, read.end, read.count)) {
+                    // Where the loop would stand: after the failed row's last line.
+                    qsizetype begin = 0;
+                    qsizetype end = 0;
+                    stream.seek(read.end);
+                    stream.readLineRange(&begin, &end);
+                    return true;
+                }
+            }
+            piece.lines = {};
+            if (piece.title) {
+                *line = QString::fromUtf8(m_text.constData() + piece.titleBegin, piece.titleEnd - piece.titleBegin);
+                stream.seek(piece.afterTitle);
+                return true;
+            }
+        }
+        stream.seek(to);
+        return false;
+    };
     qsizetype begin = 0;
     qsizetype end = 0;
     *line = QString();
@@ -477,26 +632,10 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
                 count = definitions;
             }
         }
-        if (!m_wrapped) {
-            const qsizetype range[2] = {begin, end};
-            if (!group.addTextRow(range, 1, count)) {
-                failed = true;
-                break;
-            }
-            continue;
-        }
-        pending.push_back(begin);
-        pending.push_back(end);
-        pendingCount += count;
-        if (pendingCount < definitions)
-            continue;
-        const bool added = group.addTextRow(pending.data(), int(pending.size() / 2), pendingCount);
-        pending.clear();
-        pendingCount = 0;
-        if (!added) {
-            failed = true;
+        if (!take(begin, end, count))
             break;
-        }
+        if (!piecesTried && takePieces())
+            break;
     }
     if (failed) {
         nextLasSection(stream, line);

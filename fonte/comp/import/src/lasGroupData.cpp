@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "lasBytes.h"
 #include "lasParameterData.h"
+#include "lasPieces.h"
 #include "spsDateTimeText.h"
 #include "unit.h"
 
@@ -312,7 +313,7 @@ void LasGroupData::beginRows(const QByteArray &text, char delimiter, qsizetype l
     CALL_STACK_SCOPE("LasGroupData::beginRows");
     m_text = text;
     m_delimiter = delimiter;
-    if (lines > 0 && m_pieces.empty()) {
+    if (lines > 0) {
         m_pieces.reserve(size_t(lines));
         m_rowStart.reserve(size_t(lines) + 1);
     }
@@ -386,47 +387,74 @@ void LasGroupData::clearData()
     m_hasInformation = false;
 }
 
-void LasGroupData::extractColumns(QVector<Extract> &wanted) const
+// Where one piece of rows puts what it reads of one column: its values in place from the
+// piece's first row, and what could not be converted, joined afterwards in the pieces' order.
+struct LasGroupData::Cursor
 {
-    CALL_STACK_SCOPE("LasGroupData::extractColumns");
-    const int rows = rowsRead();
-    std::vector<Extract *> byColumn(size_t(m_curveDefinitions.size()), nullptr);
-    for (Extract &extract : wanted) {
-        if (extract.column >= 0 && extract.column < m_curveDefinitions.size())
-            byColumn[size_t(extract.column)] = &extract;
-        switch (extract.mode) {
-        case Extract::Index:
-        case Extract::Number:
-            extract.numbers.reserve(size_t(rows));
-            break;
-        case Extract::Date:
-            extract.dates.reserve(rows);
-            break;
-        case Extract::Text:
-            extract.texts.reserve(rows);
-            break;
-        }
+    Extract *x = nullptr;
+    size_t next = 0;
+    size_t end = 0;
+    bool last = false;     // the piece that ends the rows: a value past them is appended
+    bool overflow = false; // a value past the piece's rows
+    int bad = 0;
+    int firstBadRow = -1;
+    QString firstBadValue;
+    std::vector<int> badRows;
+
+    template <class Values, class Value> void put(Values &values, Value &&value)
+    {
+        if (next < end)
+            values[decltype(values.size())(next)] = std::forward<Value>(value);
+        else if (last && next == size_t(values.size()))
+            values.push_back(std::forward<Value>(value));
+        else
+            overflow = true;
+        ++next;
+    }
+};
+
+void LasGroupData::resizeExtract(Extract *x, size_t count)
+{
+    // Called per column: no call-stack scope.
+    switch (x->mode) {
+    case Extract::Index:
+    case Extract::Number:
+        x->numbers.resize(count);
+        break;
+    case Extract::Date:
+        x->dates.resize(qsizetype(count));
+        break;
+    case Extract::Text:
+        x->texts.resize(qsizetype(count));
+        break;
+    }
+}
+
+void LasGroupData::extractRows(std::vector<Cursor> &cursors, int first, int last, bool plainNumbers) const
+{
+    // Called per piece, on the pool's threads: no call-stack scope.
+    std::vector<Cursor *> byColumn(size_t(m_curveDefinitions.size()), nullptr);
+    for (Cursor &cursor : cursors) {
+        if (cursor.x->column >= 0 && cursor.x->column < m_curveDefinitions.size())
+            byColumn[size_t(cursor.x->column)] = &cursor;
     }
     const size_t columnCount = byColumn.size();
-    // Rows of plain numbers take one pass; any other row the general rules below.
-    bool plainNumbers = m_delimiter == ' ';
-    for (const Extract &extract : wanted)
-        plainNumbers = plainNumbers && (extract.mode == Extract::Index || extract.mode == Extract::Number);
     std::vector<double> rowValues(columnCount);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first; row < last; ++row) {
         if (plainNumbers && plainNumberRow(row, rowValues.data(), columnCount)) {
             for (size_t column = 0; column < columnCount; ++column) {
-                if (Extract *x = byColumn[column])
-                    x->numbers.push_back(rowValues[column]);
+                if (Cursor *c = byColumn[column])
+                    c->put(c->x->numbers, rowValues[column]);
             }
             continue;
         }
         forEachCell(row, [&](int column, const char *b, const char *e) {
             if (size_t(column) >= columnCount)
                 return;
-            Extract *x = byColumn[size_t(column)];
-            if (!x)
+            Cursor *c = byColumn[size_t(column)];
+            if (!c)
                 return;
+            Extract *x = c->x;
             switch (x->mode) {
             case Extract::Index: {
                 double value;
@@ -434,12 +462,12 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                     value = std::numeric_limits<double>::quiet_NaN();
                     // "NaN" is a depth-less row, not a cell that is not a number.
                     if (lasCellText(b, e).trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) != 0
-                        && x->firstBadRow < 0) {
-                        x->firstBadRow = row;
-                        x->firstBadValue = lasCellText(b, e);
+                        && c->firstBadRow < 0) {
+                        c->firstBadRow = row;
+                        c->firstBadValue = lasCellText(b, e);
                     }
                 }
-                x->numbers.push_back(value);
+                c->put(x->numbers, value);
                 break;
             }
             case Extract::Number: {
@@ -451,36 +479,107 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                     value = x->nullValue;
                 } else if (!LasBytes::toDoubleTrimmed(tb, te, &value)) {
                     value = x->nullValue;
-                    x->badRows.push_back(row);
-                    if (x->bad++ == 0) {
-                        x->firstBadRow = row;
-                        x->firstBadValue = lasCellText(b, e);
+                    c->badRows.push_back(row);
+                    if (c->bad++ == 0) {
+                        c->firstBadRow = row;
+                        c->firstBadValue = lasCellText(b, e);
                     }
                 }
-                x->numbers.push_back(value);
+                c->put(x->numbers, value);
                 break;
             }
             case Extract::Date: {
                 const QString cell = lasCellText(b, e);
                 if (cell.isEmpty()) {
-                    x->dates.push_back(QDateTime());
+                    c->put(x->dates, QDateTime());
                     break;
                 }
                 const QDateTime value = Sps::readDateTime(cell, x->mask, x->twoDigitYear);
                 if (!value.isValid())
-                    x->badRows.push_back(row);
-                if (!value.isValid() && x->bad++ == 0) {
-                    x->firstBadRow = row;
-                    x->firstBadValue = cell;
+                    c->badRows.push_back(row);
+                if (!value.isValid() && c->bad++ == 0) {
+                    c->firstBadRow = row;
+                    c->firstBadValue = cell;
                 }
-                x->dates.push_back(value.isValid() ? value : QDateTime());
+                c->put(x->dates, value.isValid() ? value : QDateTime());
                 break;
             }
             case Extract::Text:
-                x->texts.push_back(lasCellText(b, e));
+                c->put(x->texts, lasCellText(b, e));
                 break;
             }
         });
+    }
+}
+
+void LasGroupData::extractColumns(QVector<Extract> &wanted) const
+{
+    CALL_STACK_SCOPE("LasGroupData::extractColumns");
+    const int rows = rowsRead();
+    // Rows of plain numbers take one pass; any other row the general rules.
+    bool plainNumbers = m_delimiter == ' ';
+    bool dates = false;
+    for (const Extract &extract : wanted) {
+        plainNumbers = plainNumbers && (extract.mode == Extract::Index || extract.mode == Extract::Number);
+        dates = dates || extract.mode == Extract::Date;
+    }
+    auto size = [&wanted](int count) {
+        for (Extract &extract : wanted)
+            resizeExtract(&extract, size_t(count));
+    };
+    // Dates stay on one thread: reading them goes through the time-zone rules.
+    const qsizetype bytes = m_pieces.empty() ? 0 : m_pieces.back().end - m_pieces.front().begin;
+    int pieces = dates || rows < 2 ? 1 : std::min(rows, LasPieces::count(bytes));
+    auto firstRow = [&](int piece) { return int(qint64(rows) * piece / pieces); };
+    size(rows);
+    for (;;) {
+        std::vector<std::vector<Cursor>> cursors(static_cast<size_t>(pieces));
+        for (int piece = 0; piece < pieces; ++piece) {
+            for (Extract &extract : wanted) {
+                Cursor cursor;
+                cursor.x = &extract;
+                cursor.next = size_t(firstRow(piece));
+                cursor.end = size_t(firstRow(piece + 1));
+                cursor.last = piece == pieces - 1;
+                cursors[size_t(piece)].push_back(std::move(cursor));
+            }
+        }
+        LasPieces::run(pieces, [&](int piece) {
+            extractRows(cursors[size_t(piece)], firstRow(piece), firstRow(piece + 1), plainNumbers);
+        });
+        // A piece whose rows gave another number of values than rows would shift the
+        // columns: the one-thread pass again.
+        bool regular = true;
+        for (int piece = 0; piece + 1 < pieces; ++piece) {
+            for (const Cursor &cursor : cursors[size_t(piece)])
+                regular = regular && !cursor.overflow && cursor.next == cursor.end;
+        }
+        if (!regular) {
+            pieces = 1;
+            for (Extract &extract : wanted) {
+                extract.numbers.clear();
+                extract.dates.clear();
+                extract.texts.clear();
+            }
+            size(rows);
+            continue;
+        }
+        for (int i = 0; i < wanted.size(); ++i) {
+            Extract &x = wanted[i];
+            for (std::vector<Cursor> &piece : cursors) {
+                const Cursor &c = piece[size_t(i)];
+                if (c.firstBadRow >= 0 && x.firstBadRow < 0) {
+                    x.firstBadRow = c.firstBadRow;
+                    x.firstBadValue = c.firstBadValue;
+                }
+                x.bad += c.bad;
+                x.badRows.insert(x.badRows.end(), c.badRows.begin(), c.badRows.end());
+            }
+        }
+        // The last piece's end: fewer values than rows are kept as they are.
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            resizeExtract(&wanted[i], cursors.back()[size_t(i)].next);
+        return;
     }
 }
 
