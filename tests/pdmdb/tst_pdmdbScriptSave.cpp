@@ -2,6 +2,7 @@
 
 #include "pdmuSnapshot.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -359,6 +360,119 @@ private slots:
                      qPrintable(error));
             QCOMPARE(tstProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
                      QStringLiteral("zz tops zz Base zz extra"));
+        }
+    }
+
+    // Every number a script hands the model, NaN, an infinity or a denormal among them: the
+    // call is refused with a message naming the value and leaves the model as it was, or the
+    // model keeps what it took, and a save reads back, eagerly and lazily, as exactly that.
+    void nonFiniteNumbers_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("lazy");
+        // %1 the value; the probe reads back what the call set.
+        const QList<std::array<QString, 3>> setters = {
+            {"well's x", "project:well(1):setCoord(%1, 7399000, 'UTM 23S')", "select(1, project:well(1):coord())"},
+            {"well's y", "project:well(1):setCoord(500000, %1)", "select(2, project:well(1):coord())"},
+            {"well without section's x", "project:well(3):setCoord(%1, 7399000)", "select(1, project:well(3):coord())"},
+            {"zone's first limit", "project:well(1):zone(1):setLimits(%1, 2010)", "select(1, project:well(1):zone(1):limits())"},
+            {"zone's last limit", "project:well(1):zone(1):setLimits(-1, %1)", "select(2, project:well(1):zone(1):limits())"},
+            {"attribute's value", "project:well(1):attributeGroup('petro'):attribute('rw'):setValue(%1)",
+             "project:well(1):attributeGroup('petro'):attribute('rw'):value()"},
+            {"attribute's value in a unit", "project:well(1):attributeGroup('petro'):attribute('rw'):setValue(%1, 'm')",
+             "project:well(1):attributeGroup('petro'):attribute('rw'):value()"},
+            {"new attribute's value",
+             "project:well(1):attributeGroup('petro'):addAttribute(createAttribute('q', %1))",
+             "project:well(1):attributeGroup('petro'):attribute('q'):value()"},
+            {"object attribute", "project:well(1):setAttribute('rotaryTable', %1)",
+             "project:well(1):attribute('rotaryTable')"},
+            {"curve's NA value", "project:well(1):curveGroup('run1'):curve('b'):setNaValue(%1)",
+             "project:well(1):curveGroup('run1'):curve('b'):naValue()"},
+            {"curve value", "project:well(1):curveGroup('run1'):curve('b'):replace(2, %1)",
+             "project:well(1):curveGroup('run1'):curve('b'):at(2)"},
+            {"multiple curve value", "project:well(1):curveGroup('run1'):curve('c'):replace(2, 1, %1)",
+             "project:well(1):curveGroup('run1'):curve('c'):at(2, 1)"},
+            {"index value", "project:well(1):curveGroup('run1'):index():replace(6, %1)",
+             "project:well(1):curveGroup('run1'):index():at(6)"},
+            {"number of points", "project:curveGroup('MarkerData'):index():setNumPoints(%1)",
+             "project:curveGroup('MarkerData'):index():size()"},
+        };
+        // Values a setter refuses by its own rules, or that leave what the validation finds: the
+        // index's last value below the others, a sequential index of no points under its curves.
+        const QSet<QString> skipped = {"index value, -inf", "index value, denormal", "number of points, denormal"};
+        const QList<std::pair<const char *, const char *>> values = {
+            {"NaN", "0/0"}, {"+inf", "1/0"}, {"-inf", "-1/0"}, {"denormal", "4.9e-324"}};
+        for (const auto &setter : setters) {
+            for (const auto &value : values) {
+                if (skipped.contains(setter[0] + QStringLiteral(", ") + QLatin1String(value.first)))
+                    continue;
+                for (bool lazy : {false, true}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(setter[0], QLatin1String(value.first),
+                                                      lazy ? QStringLiteral("lazy") : QStringLiteral("eager"))))
+                        << setter[1].arg(QLatin1String(value.second)) << setter[2] << QString::fromLatin1(value.first)
+                        << lazy;
+                }
+            }
+        }
+    }
+
+    void nonFiniteNumbers()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, probe);
+        QFETCH(QString, value);
+        QFETCH(bool, lazy);
+        // The value as text, every NaN alike, doubles to the last digit.
+        const QString read = QStringLiteral(
+            "(function(v) if type(v) ~= 'number' then return tostring(v) elseif v ~= v then return 'nan' end "
+            "return string.format('%.17g', v) end)(%1)").arg(probe);
+        PdmdbScriptSession s;
+        QString error;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("finite.zdb")), lazy, &error), qPrintable(error));
+        const QString before = tstProbe(s, read);
+        const QStringList memoryBefore = lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project);
+        const QString runError = s.run(call);
+        const QString after = tstProbe(s, read);
+        if (!runError.isEmpty()) {
+            // Refused: the message names the value, and nothing changed.
+            const QString shown = value == QLatin1String("NaN") ? QStringLiteral("nan")
+                                  : value == QLatin1String("+inf") ? QStringLiteral("inf")
+                                  : value == QLatin1String("-inf") ? QStringLiteral("-inf") : QStringLiteral("e-324");
+            QVERIFY2(runError.contains(shown), qPrintable(runError));
+            QCOMPARE(after, before);
+            QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+            if (!lazy)
+                QVERIFY2(pdmuSnapshot(s.dm.get(), s.project) == memoryBefore, "the refused call changed the model");
+        }
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings));
+        const QStringList stored = s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error);
+        QVERIFY2(!stored.isEmpty(), qPrintable(error));
+        if (!lazy) {
+            const QStringList memory = storedState(s.dm.get(), s.project);
+            QStringList sorted = memory;
+            std::sort(sorted.begin(), sorted.end());
+            QVERIFY2(sorted == stored, qPrintable(tstDiff(stored, sorted)));
+        }
+        for (bool lazyRead : {false, true}) {
+            PdmdbScriptSession reopened;
+            QVERIFY2(reopened.open(s.file, m_dir.filePath(QStringLiteral("finite-read.zdb")), lazyRead, &error),
+                     qPrintable(error));
+            QCOMPARE(tstProbe(reopened, read), after);
+            const QString reopenedFindings = reopened.findings();
+            QVERIFY2(reopenedFindings.isEmpty(), qPrintable(reopenedFindings));
+        }
+        // Undone, the model and the file are as before.
+        if (runError.isEmpty()) {
+            PdmuUndoManager::instance()->undoStack()->undo();
+            QCOMPARE(tstProbe(s, read), before);
+            QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error).isEmpty(),
+                     qPrintable(error));
+            QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
         }
     }
 

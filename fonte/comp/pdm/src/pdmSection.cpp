@@ -7,6 +7,8 @@
 #include "pdmPropertyUpdate.h"
 #include "pdmWell.h"
 
+#include <cmath>
+
 // ---------------------------------------------------------------------------------------------
 // PdmSectionVertex
 
@@ -174,16 +176,20 @@ void pdmSectionReleaseWell(PdmSection *section, const PdmSectionVertexList &vert
 
 } // namespace
 
-void PdmSection::insertVertex(int position, double x, double y, const QString &name,
+bool PdmSection::insertVertex(int position, double x, double y, const QString &name,
                               const QString &projection, const PdmWellHandle &well)
 {
     CALL_STACK_SCOPE("PdmSection::insertVertex");
+    // The file's vertex rows hold a number: NaN would fail every save.
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     const PdmSectionVertex vertex(x, y, name, projection, well);
     m_vertices.insert(position, vertex);
     setChanged(VerticesBit);
     // The list's own handle: what connecting resolves stays with the vertex.
     connectWell(m_vertices.at(position).well);
     emit vertexAdded(vertex);
+    return true;
 }
 
 bool PdmSection::insertVertex(int position, const PdmWellHandle &well, QString *error)
@@ -196,15 +202,14 @@ bool PdmSection::insertVertex(int position, const PdmWellHandle &well, QString *
         return false;
     }
     // The handle now holds the well, so the vertex connects to it directly.
-    insertVertex(position, loaded->x(), loaded->y(), loaded->name(), loaded->projection(), well);
-    return true;
+    return insertVertex(position, loaded->x(), loaded->y(), loaded->name(), loaded->projection(), well);
 }
 
-void PdmSection::addVertex(double x, double y, const QString &name, const QString &projection,
+bool PdmSection::addVertex(double x, double y, const QString &name, const QString &projection,
                            const PdmWellHandle &well)
 {
     CALL_STACK_SCOPE("PdmSection::addVertex");
-    insertVertex(int(m_vertices.size()), x, y, name, projection, well);
+    return insertVertex(int(m_vertices.size()), x, y, name, projection, well);
 }
 
 void PdmSection::removeVertex(int position)
@@ -217,12 +222,14 @@ void PdmSection::removeVertex(int position)
     emit vertexRemoved(vertex);
 }
 
-void PdmSection::setVertex(int position, double x, double y, const QString &projection)
+bool PdmSection::setVertex(int position, double x, double y, const QString &projection)
 {
     CALL_STACK_SCOPE("PdmSection::setVertex");
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     PdmSectionVertex &vertex = m_vertices[position];
     if (vertex.x == x && vertex.y == y && vertex.projection == projection)
-        return;
+        return true;
     vertex.x = x;
     vertex.y = y;
     vertex.projection = projection;
@@ -235,11 +242,16 @@ void PdmSection::setVertex(int position, double x, double y, const QString &proj
     const PdmSectionVertex changed = vertex;
     emit vertexChanged(changed);
     setChanged(VerticesBit);
+    return true;
 }
 
-void PdmSection::setVertexList(const PdmSectionVertexList &vertices)
+bool PdmSection::setVertexList(const PdmSectionVertexList &vertices)
 {
     CALL_STACK_SCOPE("PdmSection::setVertexList");
+    for (const PdmSectionVertex &vertex : vertices) {
+        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y))
+            return false;
+    }
     // Copies: receivers may change the list while a signal is delivered.
     const PdmSectionVertexList old = m_vertices;
     emit vertexListChangesBegin(old);
@@ -256,6 +268,7 @@ void PdmSection::setVertexList(const PdmSectionVertexList &vertices)
     m_vertices = vertices;
     emit vertexListChangesEnd(vertices);
     setChanged(VerticesBit);
+    return true;
 }
 
 void PdmSection::wellRemovedFromProject(const PdmWellHandle &well)

@@ -256,7 +256,11 @@ bool pdmdbRunPrepared(QSqlQuery &query, bool ok, const std::function<void(QSqlQu
         ok = pdmdbRun(query);
     }
     if (!ok) {
-        error = errorText.arg(query.lastError().text());
+        // Not run after an earlier failure of the write: the query has no error of its own,
+        // the failure that stopped it is the reason.
+        const PdmDbWriteWatch *watch = pdmdbWatchOf(query);
+        const QString reason = query.lastError().text();
+        error = errorText.arg(reason.isEmpty() && watch ? watch->failureText() : reason);
         return false;
     }
     return true;

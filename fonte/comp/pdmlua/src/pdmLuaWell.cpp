@@ -370,7 +370,9 @@ int PdmLuaWell::setCoord(PdmLuaCall &c)
     const double oldY = well->y();
     // The projection is a free attribute: an absent one must come back absent.
     const QVariant oldProjection = well->objectAttribute(PdmWell::projectionKey());
-    well->setPos(x, y);
+    if (!well->setPos(x, y))
+        return c.fail(QObject::tr("setCoord() chamada com coordenada inválida: %1")
+                          .arg(pdmLuaNumberText(std::isfinite(x) ? y : x)));
     if (withProjection)
         well->setProjection(projection);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
