@@ -1,6 +1,8 @@
 #include "pdmdbScriptRun.h"
 
 #include "pdmuSnapshot.h"
+#include "pdmuUpdGeneralPropertiesCommand.h"
+#include "pdmuWellCommands.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -474,6 +476,111 @@ private slots:
                      qPrintable(error));
             QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
         }
+    }
+
+    // A section's vertices follow their wells as the application moves and renames them, on a
+    // project read lazily as on one read whole: in memory (what the window shows and the
+    // validation checks) as in the file.
+    void vertexFollowsItsWell_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<QString>("road");
+        const QStringList roads = {"read, rename 1, move 2", "read, move 2", "read, rename 2, move 2",
+                                   "read, rename 1, save, move 2", "read, move 1, rename 2, move 2",
+                                   "rename 1, read, move 2", "rename 1, move 2, read", "move 2, read, rename 1, move 2",
+                                   "rename 2, read, move 1, move 2", "read, script rename 1, script move 2",
+                                   "script rename 1, read, script move 2", "read, script move 2",
+                                   "read, script rename 2, script move 2", "script rename 1, script move 2, read",
+                                   "read, script rename 1, move 2", "read, rename 1, script move 2",
+                                   "read, peek 2, move 2", "read, peek 2, rename 1, move 2", "peek 2, read, move 2",
+                                   "read, peek 2, script move 2", "read, peek 2, peek 2, move 2, move 2"};
+        for (const QString &road : roads) {
+            for (bool lazy : {false, true})
+                QTest::newRow(qPrintable(road + (lazy ? QStringLiteral(", lazy") : QStringLiteral(", eager"))))
+                    << lazy << road;
+        }
+    }
+
+    void vertexFollowsItsWell()
+    {
+        QFETCH(bool, lazy);
+        QFETCH(QString, road);
+        QString error;
+        // The fixture with a second vertex, on 9-XYZ-2.
+        const QString file = m_dir.filePath(QStringLiteral("vertices.zdb"));
+        {
+            PdmdbScriptSession s;
+            QVERIFY2(s.open(m_fixture, file + QStringLiteral(".base"), false, &error), qPrintable(error));
+            const PdmSharedSection section = s.project->sections().first().data();
+            QVERIFY(section->insertVertex(section->vertexCount(), s.project->wells().at(1), &error));
+            QVERIFY2(s.db->save(false, error), qPrintable(error));
+        }
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(file + QStringLiteral(".base"), file, lazy, &error), qPrintable(error));
+        PdmSharedSection section;
+        // What the window shows, a copy of the section's list.
+        PdmSectionVertexList shown;
+        const auto wellAt = [&](int n) { return s.project->wells().at(n - 1).data(); };
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        double x = 600000.0;
+        for (const QString &step : road.split(QStringLiteral(", "))) {
+            const int n = step.section(QLatin1Char(' '), -1).toInt();
+            if (step.startsWith(QLatin1String("script rename"))) {
+                const QString runError = s.run(QStringLiteral("local w = project:well(%1) w:setName(w:name() .. '-novo')").arg(n));
+                QVERIFY2(runError.isEmpty(), qPrintable(runError));
+            } else if (step.startsWith(QLatin1String("script move"))) {
+                x += 1000.0;
+                const QString runError = s.run(QStringLiteral("project:well(%1):setCoord(%2, 7390000)").arg(n).arg(x, 0, 'f', 1));
+                QVERIFY2(runError.isEmpty(), qPrintable(runError));
+            } else if (step.startsWith(QLatin1String("rename"))) {
+                const PdmSharedWell well = wellAt(n);
+                stack->push(new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedWell>(
+                    QStringLiteral("Renomear"), well->name() + QStringLiteral("-novo"), well));
+            } else if (step.startsWith(QLatin1String("move"))) {
+                x += 1000.0;
+                stack->push(new PdmuUpdWellPropertiesCommand::SetPos(wellAt(n), x, 7390000.0));
+            } else if (step.startsWith(QLatin1String("peek"))) {
+                // Read through a copy of its handle and let go, as a name check over the wells
+                // does: the project's handle does not hold what the copy read.
+                const PdmWellHandle copy = PdmWellHandle(s.project->wells().at(n - 1));
+                QVERIFY(copy.data());
+            } else if (step == QLatin1String("read")) {
+                // The window opens the section.
+                section = s.project->sections().first().data();
+                QVERIFY(section);
+                shown = section->vertices();
+                QObject::connect(section.data(), &PdmSection::vertexChanged, section.data(),
+                                 [&shown, &section](const PdmSectionVertex &) { shown = section->vertices(); });
+            } else {
+                QVERIFY2(s.db->save(false, error), qPrintable(error));
+            }
+        }
+        // Each vertex on a well read holds the well's position and name.
+        int onWells = 0;
+        for (const PdmSectionVertex &vertex : section->vertices()) {
+            const PdmSharedWell well = s.dm->object(vertex.well.id()).objectCast<PdmWell>();
+            if (!well)
+                continue;
+            ++onWells;
+            QCOMPARE(vertex.x, well->x());
+            QCOMPARE(vertex.y, well->y());
+            QCOMPARE(vertex.name, well->name());
+        }
+        QVERIFY(onWells > 0);
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings));
+        QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("vertices-whole.zdb")), &error).isEmpty(),
+                 qPrintable(error));
+        // Undone, the vertices are back where they were.
+        while (stack->canUndo())
+            stack->undo();
+        for (const PdmSectionVertex &vertex : section->vertices()) {
+            if (const PdmSharedWell well = s.dm->object(vertex.well.id()).objectCast<PdmWell>()) {
+                QCOMPARE(vertex.x, well->x());
+                QCOMPARE(vertex.name, well->name());
+            }
+        }
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
     }
 
 private:

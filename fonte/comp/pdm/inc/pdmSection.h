@@ -99,6 +99,8 @@ private slots:
     void wellProjectionChanged();
     void wellPositionChanged(double x, double y);
     void wellNameChanged(const QString &oldName);
+    // A well of a vertex read into the registry: the vertex holds it from now on.
+    void wellRegistered(PdmId id);
 
 private:
     void connectWell(const PdmWellHandle &well);

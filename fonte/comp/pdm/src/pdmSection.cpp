@@ -147,6 +147,20 @@ void PdmSection::connectWell(const PdmWellHandle &well)
                  SLOT(wellPositionChanged(double,double)));
     well.connect(SIGNAL(projectionChanged()), this, SLOT(wellProjectionChanged()));
     well.connect(SIGNAL(nameChanged(QString)), this, SLOT(wellNameChanged(QString)));
+    // The well may be read through a copy of its handle that alone holds it (a name check over
+    // the wells): the vertex's handle must take it then, or the well dies with the copy, and the
+    // one read again later is not followed (nor seen by the validation).
+    if (PdmDataManager *dm = well.bridge() ? well.bridge()->dataManager() : nullptr)
+        QObject::connect(dm, &PdmDataManager::objectAdded, this, &PdmSection::wellRegistered, Qt::UniqueConnection);
+}
+
+void PdmSection::wellRegistered(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmSection::wellRegistered");
+    for (int i = 0; i < int(m_vertices.size()); ++i) {
+        if (m_vertices.at(i).well.id() == id && !m_vertices.at(i).well.isLoaded())
+            m_vertices[i].well.load();
+    }
 }
 
 namespace {
