@@ -1,10 +1,7 @@
 #include "pdmdbScriptRun.h"
 
 #include "pdmuSnapshot.h"
-#include "pdmuUpdGeneralPropertiesCommand.h"
-#include "pdmuWellCommands.h"
 
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,24 +25,6 @@ const char *tstStepName(int step)
     default:
         return "gravação";
     }
-}
-
-QString tstDiff(const QStringList &got, const QStringList &expected)
-{
-    return pdmuSnapshotDiff(got, expected, QStringLiteral("só agora:"), QStringLiteral("só antes:"));
-}
-
-// What a read-only script returns (tostring of its one result), for a probe of the model.
-QString tstProbe(PdmdbScriptSession &s, const QString &expression)
-{
-    LuaEnv env(0x13f);
-    LuaStackGuard guard(&env);
-    QString error;
-    if (!PdmLuaSetupEnvironment(&env, s.project, s.dm.get(), PDML_READ_ONLY, QString(), PDML_NO_UNDO, &error))
-        return QStringLiteral("preparo: ") + error;
-    if (!env.doString(QStringLiteral("return tostring(%1)").arg(expression), QStringLiteral("sonda"), &error))
-        return QStringLiteral("erro: ") + error;
-    return env.toVariant(LuaEnv::PopValue).toString();
 }
 
 } // namespace
@@ -308,25 +287,25 @@ private slots:
                 if (!lazy) {
                     const QStringList now = pdmuSnapshot(s.dm.get(), s.project);
                     const QStringList &expected = applied ? memoryAfter : memoryBefore;
-                    QVERIFY2(now == expected, qPrintable(where + '\n' + tstDiff(now, expected)));
+                    QVERIFY2(now == expected, qPrintable(where + '\n' + pdmdbScriptDiff(now, expected)));
                 }
                 break;
             case Save: {
                 const QStringList stored = s.saveAndReadBack(reference, &error);
                 QVERIFY2(!stored.isEmpty(), qPrintable(where + '\n' + error));
                 if (!applied)
-                    QVERIFY2(stored == m_before, qPrintable(where + '\n' + tstDiff(stored, m_before)));
+                    QVERIFY2(stored == m_before, qPrintable(where + '\n' + pdmdbScriptDiff(stored, m_before)));
                 else if (storedAfter.isEmpty())
                     storedAfter = stored;
                 else
-                    QVERIFY2(stored == storedAfter, qPrintable(where + '\n' + tstDiff(stored, storedAfter)));
+                    QVERIFY2(stored == storedAfter, qPrintable(where + '\n' + pdmdbScriptDiff(stored, storedAfter)));
                 break;
             }
             }
             const QString findings = s.findings();
             QVERIFY2(findings.isEmpty(), qPrintable(where + '\n' + findings));
             if (applied && step != Save)
-                QVERIFY2(tstProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + tstProbe(s, probe)));
+                QVERIFY2(pdmdbScriptProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + pdmdbScriptProbe(s, probe)));
             QVERIFY2(m_warnings.isEmpty(), qPrintable(where + '\n' + m_warnings.join(QLatin1Char('\n'))));
         }
     }
@@ -354,233 +333,15 @@ private slots:
             "return table.concat(t, ' ') end return names(project:well(1))");
         QVERIFY2(s.run("local w = project:well(1) w:curveGroup('run1'):setName('zz') w:zone(1):setName('zz') "
                        "w:attributeGroup('petro'):setName('zz')").isEmpty(), "run");
-        QCOMPARE(tstProbe(s, QStringLiteral("(function() %1 end)()").arg(names)), QStringLiteral("zz tops zz Base zz extra"));
+        QCOMPARE(pdmdbScriptProbe(s, QStringLiteral("(function() %1 end)()").arg(names)), QStringLiteral("zz tops zz Base zz extra"));
         QVERIFY2(s.db->save(false, error), qPrintable(error));
         for (bool lazyRead : {false, true}) {
             PdmdbScriptSession read;
             QVERIFY2(read.open(s.file, m_dir.filePath(QStringLiteral("order-read.zdb")), lazyRead, &error),
                      qPrintable(error));
-            QCOMPARE(tstProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
+            QCOMPARE(pdmdbScriptProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
                      QStringLiteral("zz tops zz Base zz extra"));
         }
-    }
-
-    // Every number a script hands the model, NaN, an infinity or a denormal among them: the
-    // call is refused with a message naming the value and leaves the model as it was, or the
-    // model keeps what it took, and a save reads back, eagerly and lazily, as exactly that.
-    void nonFiniteNumbers_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::addColumn<QString>("probe");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("lazy");
-        // %1 the value; the probe reads back what the call set.
-        const QList<std::array<QString, 3>> setters = {
-            {"well's x", "project:well(1):setCoord(%1, 7399000, 'UTM 23S')", "select(1, project:well(1):coord())"},
-            {"well's y", "project:well(1):setCoord(500000, %1)", "select(2, project:well(1):coord())"},
-            {"well without section's x", "project:well(3):setCoord(%1, 7399000)", "select(1, project:well(3):coord())"},
-            {"zone's first limit", "project:well(1):zone(1):setLimits(%1, 2010)", "select(1, project:well(1):zone(1):limits())"},
-            {"zone's last limit", "project:well(1):zone(1):setLimits(-1, %1)", "select(2, project:well(1):zone(1):limits())"},
-            {"attribute's value", "project:well(1):attributeGroup('petro'):attribute('rw'):setValue(%1)",
-             "project:well(1):attributeGroup('petro'):attribute('rw'):value()"},
-            {"attribute's value in a unit", "project:well(1):attributeGroup('petro'):attribute('rw'):setValue(%1, 'm')",
-             "project:well(1):attributeGroup('petro'):attribute('rw'):value()"},
-            {"new attribute's value",
-             "project:well(1):attributeGroup('petro'):addAttribute(createAttribute('q', %1))",
-             "project:well(1):attributeGroup('petro'):attribute('q'):value()"},
-            {"object attribute", "project:well(1):setAttribute('rotaryTable', %1)",
-             "project:well(1):attribute('rotaryTable')"},
-            {"curve's NA value", "project:well(1):curveGroup('run1'):curve('b'):setNaValue(%1)",
-             "project:well(1):curveGroup('run1'):curve('b'):naValue()"},
-            {"curve value", "project:well(1):curveGroup('run1'):curve('b'):replace(2, %1)",
-             "project:well(1):curveGroup('run1'):curve('b'):at(2)"},
-            {"multiple curve value", "project:well(1):curveGroup('run1'):curve('c'):replace(2, 1, %1)",
-             "project:well(1):curveGroup('run1'):curve('c'):at(2, 1)"},
-            {"index value", "project:well(1):curveGroup('run1'):index():replace(6, %1)",
-             "project:well(1):curveGroup('run1'):index():at(6)"},
-            {"number of points", "project:curveGroup('MarkerData'):index():setNumPoints(%1)",
-             "project:curveGroup('MarkerData'):index():size()"},
-        };
-        // Values a setter refuses by its own rules, or that leave what the validation finds: the
-        // index's last value below the others, a sequential index of no points under its curves.
-        const QSet<QString> skipped = {"index value, -inf", "index value, denormal", "number of points, denormal"};
-        const QList<std::pair<const char *, const char *>> values = {
-            {"NaN", "0/0"}, {"+inf", "1/0"}, {"-inf", "-1/0"}, {"denormal", "4.9e-324"}};
-        for (const auto &setter : setters) {
-            for (const auto &value : values) {
-                if (skipped.contains(setter[0] + QStringLiteral(", ") + QLatin1String(value.first)))
-                    continue;
-                for (bool lazy : {false, true}) {
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                                 .arg(setter[0], QLatin1String(value.first),
-                                                      lazy ? QStringLiteral("lazy") : QStringLiteral("eager"))))
-                        << setter[1].arg(QLatin1String(value.second)) << setter[2] << QString::fromLatin1(value.first)
-                        << lazy;
-                }
-            }
-        }
-    }
-
-    void nonFiniteNumbers()
-    {
-        QFETCH(QString, call);
-        QFETCH(QString, probe);
-        QFETCH(QString, value);
-        QFETCH(bool, lazy);
-        // The value as text, every NaN alike, doubles to the last digit.
-        const QString read = QStringLiteral(
-            "(function(v) if type(v) ~= 'number' then return tostring(v) elseif v ~= v then return 'nan' end "
-            "return string.format('%.17g', v) end)(%1)").arg(probe);
-        PdmdbScriptSession s;
-        QString error;
-        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("finite.zdb")), lazy, &error), qPrintable(error));
-        const QString before = tstProbe(s, read);
-        const QStringList memoryBefore = lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project);
-        const QString runError = s.run(call);
-        const QString after = tstProbe(s, read);
-        if (!runError.isEmpty()) {
-            // Refused: the message names the value, and nothing changed.
-            const QString shown = value == QLatin1String("NaN") ? QStringLiteral("nan")
-                                  : value == QLatin1String("+inf") ? QStringLiteral("inf")
-                                  : value == QLatin1String("-inf") ? QStringLiteral("-inf") : QStringLiteral("e-324");
-            QVERIFY2(runError.contains(shown), qPrintable(runError));
-            QCOMPARE(after, before);
-            QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
-            if (!lazy)
-                QVERIFY2(pdmuSnapshot(s.dm.get(), s.project) == memoryBefore, "the refused call changed the model");
-        }
-        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
-        const QString findings = s.findings();
-        QVERIFY2(findings.isEmpty(), qPrintable(findings));
-        const QStringList stored = s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error);
-        QVERIFY2(!stored.isEmpty(), qPrintable(error));
-        if (!lazy) {
-            const QStringList memory = storedState(s.dm.get(), s.project);
-            QStringList sorted = memory;
-            std::sort(sorted.begin(), sorted.end());
-            QVERIFY2(sorted == stored, qPrintable(tstDiff(stored, sorted)));
-        }
-        for (bool lazyRead : {false, true}) {
-            PdmdbScriptSession reopened;
-            QVERIFY2(reopened.open(s.file, m_dir.filePath(QStringLiteral("finite-read.zdb")), lazyRead, &error),
-                     qPrintable(error));
-            QCOMPARE(tstProbe(reopened, read), after);
-            const QString reopenedFindings = reopened.findings();
-            QVERIFY2(reopenedFindings.isEmpty(), qPrintable(reopenedFindings));
-        }
-        // Undone, the model and the file are as before.
-        if (runError.isEmpty()) {
-            PdmuUndoManager::instance()->undoStack()->undo();
-            QCOMPARE(tstProbe(s, read), before);
-            QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error).isEmpty(),
-                     qPrintable(error));
-            QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
-        }
-    }
-
-    // A section's vertices follow their wells as the application moves and renames them, on a
-    // project read lazily as on one read whole: in memory (what the window shows and the
-    // validation checks) as in the file.
-    void vertexFollowsItsWell_data()
-    {
-        QTest::addColumn<bool>("lazy");
-        QTest::addColumn<QString>("road");
-        const QStringList roads = {"read, rename 1, move 2", "read, move 2", "read, rename 2, move 2",
-                                   "read, rename 1, save, move 2", "read, move 1, rename 2, move 2",
-                                   "rename 1, read, move 2", "rename 1, move 2, read", "move 2, read, rename 1, move 2",
-                                   "rename 2, read, move 1, move 2", "read, script rename 1, script move 2",
-                                   "script rename 1, read, script move 2", "read, script move 2",
-                                   "read, script rename 2, script move 2", "script rename 1, script move 2, read",
-                                   "read, script rename 1, move 2", "read, rename 1, script move 2",
-                                   "read, peek 2, move 2", "read, peek 2, rename 1, move 2", "peek 2, read, move 2",
-                                   "read, peek 2, script move 2", "read, peek 2, peek 2, move 2, move 2"};
-        for (const QString &road : roads) {
-            for (bool lazy : {false, true})
-                QTest::newRow(qPrintable(road + (lazy ? QStringLiteral(", lazy") : QStringLiteral(", eager"))))
-                    << lazy << road;
-        }
-    }
-
-    void vertexFollowsItsWell()
-    {
-        QFETCH(bool, lazy);
-        QFETCH(QString, road);
-        QString error;
-        // The fixture with a second vertex, on 9-XYZ-2.
-        const QString file = m_dir.filePath(QStringLiteral("vertices.zdb"));
-        {
-            PdmdbScriptSession s;
-            QVERIFY2(s.open(m_fixture, file + QStringLiteral(".base"), false, &error), qPrintable(error));
-            const PdmSharedSection section = s.project->sections().first().data();
-            QVERIFY(section->insertVertex(section->vertexCount(), s.project->wells().at(1), &error));
-            QVERIFY2(s.db->save(false, error), qPrintable(error));
-        }
-        PdmdbScriptSession s;
-        QVERIFY2(s.open(file + QStringLiteral(".base"), file, lazy, &error), qPrintable(error));
-        PdmSharedSection section;
-        // What the window shows, a copy of the section's list.
-        PdmSectionVertexList shown;
-        const auto wellAt = [&](int n) { return s.project->wells().at(n - 1).data(); };
-        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
-        double x = 600000.0;
-        for (const QString &step : road.split(QStringLiteral(", "))) {
-            const int n = step.section(QLatin1Char(' '), -1).toInt();
-            if (step.startsWith(QLatin1String("script rename"))) {
-                const QString runError = s.run(QStringLiteral("local w = project:well(%1) w:setName(w:name() .. '-novo')").arg(n));
-                QVERIFY2(runError.isEmpty(), qPrintable(runError));
-            } else if (step.startsWith(QLatin1String("script move"))) {
-                x += 1000.0;
-                const QString runError = s.run(QStringLiteral("project:well(%1):setCoord(%2, 7390000)").arg(n).arg(x, 0, 'f', 1));
-                QVERIFY2(runError.isEmpty(), qPrintable(runError));
-            } else if (step.startsWith(QLatin1String("rename"))) {
-                const PdmSharedWell well = wellAt(n);
-                stack->push(new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedWell>(
-                    QStringLiteral("Renomear"), well->name() + QStringLiteral("-novo"), well));
-            } else if (step.startsWith(QLatin1String("move"))) {
-                x += 1000.0;
-                stack->push(new PdmuUpdWellPropertiesCommand::SetPos(wellAt(n), x, 7390000.0));
-            } else if (step.startsWith(QLatin1String("peek"))) {
-                // Read through a copy of its handle and let go, as a name check over the wells
-                // does: the project's handle does not hold what the copy read.
-                const PdmWellHandle copy = PdmWellHandle(s.project->wells().at(n - 1));
-                QVERIFY(copy.data());
-            } else if (step == QLatin1String("read")) {
-                // The window opens the section.
-                section = s.project->sections().first().data();
-                QVERIFY(section);
-                shown = section->vertices();
-                QObject::connect(section.data(), &PdmSection::vertexChanged, section.data(),
-                                 [&shown, &section](const PdmSectionVertex &) { shown = section->vertices(); });
-            } else {
-                QVERIFY2(s.db->save(false, error), qPrintable(error));
-            }
-        }
-        // Each vertex on a well read holds the well's position and name.
-        int onWells = 0;
-        for (const PdmSectionVertex &vertex : section->vertices()) {
-            const PdmSharedWell well = s.dm->object(vertex.well.id()).objectCast<PdmWell>();
-            if (!well)
-                continue;
-            ++onWells;
-            QCOMPARE(vertex.x, well->x());
-            QCOMPARE(vertex.y, well->y());
-            QCOMPARE(vertex.name, well->name());
-        }
-        QVERIFY(onWells > 0);
-        const QString findings = s.findings();
-        QVERIFY2(findings.isEmpty(), qPrintable(findings));
-        QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("vertices-whole.zdb")), &error).isEmpty(),
-                 qPrintable(error));
-        // Undone, the vertices are back where they were.
-        while (stack->canUndo())
-            stack->undo();
-        for (const PdmSectionVertex &vertex : section->vertices()) {
-            if (const PdmSharedWell well = s.dm->object(vertex.well.id()).objectCast<PdmWell>()) {
-                QCOMPARE(vertex.x, well->x());
-                QCOMPARE(vertex.name, well->name());
-            }
-        }
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
     }
 
 private:

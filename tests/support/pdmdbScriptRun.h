@@ -189,4 +189,24 @@ struct PdmdbScriptSession
     }
 };
 
+// Two model states' lines apart, as the script tests show them.
+inline QString pdmdbScriptDiff(const QStringList &got, const QStringList &expected)
+{
+    return pdmuSnapshotDiff(got, expected, QStringLiteral("só agora:"), QStringLiteral("só antes:"));
+}
+
+// What a read-only script returns on the session's model (tostring of its one result), for a
+// probe of the model.
+inline QString pdmdbScriptProbe(PdmdbScriptSession &s, const QString &expression)
+{
+    LuaEnv env(0x13f);
+    LuaStackGuard guard(&env);
+    QString error;
+    if (!PdmLuaSetupEnvironment(&env, s.project, s.dm.get(), PDML_READ_ONLY, QString(), PDML_NO_UNDO, &error))
+        return QStringLiteral("preparo: ") + error;
+    if (!env.doString(QStringLiteral("return tostring(%1)").arg(expression), QStringLiteral("sonda"), &error))
+        return QStringLiteral("erro: ") + error;
+    return env.toVariant(LuaEnv::PopValue).toString();
+}
+
 #endif
