@@ -1,15 +1,21 @@
 #include "pdmdbScriptRun.h"
 
+#include "pdmuAttributeCommands.h"
+#include "pdmuAttributeGroupCommands.h"
+#include "pdmuDeleteCommands.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUpdGeneralPropertiesCommand.h"
 #include "pdmuWellCommands.h"
+#include "pdmuZoneCommands.h"
 
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 // Roads through the model that scripts and the application's commands take on a project file:
 // numbers of every kind handed to the model's setters, and section vertices following wells
@@ -259,6 +265,125 @@ private slots:
                 QCOMPARE(vertex.name, well->name());
             }
         }
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+    }
+
+    // A lazily read project written whole (a save as that writes the model into a new file, or
+    // a full save into its own file), or saved, after an object left it: undo brings the object
+    // back with what it holds that nobody had read (object-attribute groups of the object and of
+    // what is below it), and every later save keeps it.
+    void wholeWriteAfterUndoneRemoval_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("write");
+        for (const char *removal : {"script well", "command well", "script attribute group", "command attribute group",
+                                    "script zone", "command zone", "script attribute", "command attribute",
+                                    "script curve group", "command curve group"}) {
+            for (const char *write : {"new file", "own file", "saved"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(removal), QLatin1String(write))))
+                    << QString::fromLatin1(removal) << QString::fromLatin1(write);
+        }
+    }
+
+    void wholeWriteAfterUndoneRemoval()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QString, write);
+        QString error;
+        // The fixture with object-attribute groups on the first well and on what it holds.
+        const QString base = m_dir.filePath(QStringLiteral("holders.zdb"));
+        {
+            PdmdbScriptSession s;
+            QVERIFY2(s.open(m_fixture, base, false, &error), qPrintable(error));
+            const PdmSharedWell well = s.project->wells().first().data();
+            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+            const PdmSharedCurveGroup curves = well->curveGroups().first().data();
+            // The group nothing uses, as the application deletes one, with an attribute.
+            const PdmSharedAttributeGroup extra = well->attributeGroups().at(1).data();
+            const PdmSharedAttribute kept = s.dm->createShared(new PdmAttribute(QStringLiteral("k"), 3.0, Unit()));
+            extra->addAttribute(kept);
+            const QList<PdmSharedObject> owners = {well,   group, group->attributes().first(), curves, curves->curves().first(),
+                                                   extra, kept,  well->zones().first().data()};
+            for (const PdmSharedObject &owner : owners) {
+                const PdmSharedBaseObject holder = s.dm->createShared(new PdmBaseObject());
+                holder->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
+                QVERIFY(owner->addObjectAttributeGroup(QStringLiteral("exibição"), PdmBaseObjectHandle(holder)));
+            }
+            // Origins of their own, chained, read with their objects.
+            for (const PdmSharedObject &owner : {PdmSharedObject(curves->curves().first()), PdmSharedObject(kept)}) {
+                const PdmSharedOrigin father = s.dm->createShared(new PdmOrigin());
+                father->setUser(QStringLiteral("importação"));
+                const PdmSharedOrigin origin = s.dm->createShared(new PdmOrigin());
+                origin->setUser(QStringLiteral("geo"));
+                origin->setFather(PdmHandle<PdmOrigin>(father));
+                owner->setOrigin(PdmHandle<PdmOrigin>(origin));
+            }
+            QVERIFY2(s.db->save(false, error), qPrintable(error));
+        }
+        const QStringList before = pdmdbScriptReadBack(base, false, &error);
+        QVERIFY2(!before.isEmpty(), qPrintable(error));
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(base, m_dir.filePath(QStringLiteral("holders-open.zdb")), true, &error), qPrintable(error));
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const QMap<QString, QString> scripts = {
+            {"well", "project:removeWell(project:well(1))"},
+            {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
+            {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
+            {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
+            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
+        const QString what = removal.section(QLatin1Char(' '), 1);
+        if (removal.startsWith(QLatin1String("script"))) {
+            const QString runError = s.run(scripts.value(what));
+            QVERIFY2(runError.isEmpty(), qPrintable(runError));
+        } else {
+            // The application's commands, on what the window read.
+            const PdmSharedWell well = s.project->wells().first().data();
+            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+            const PdmSharedAttributeGroup unused = well->attributeGroups().at(1).data();
+            QCOMPARE(unused->name(), QStringLiteral("extra"));
+            PdmuUndoCommand *command = nullptr;
+            if (what == QLatin1String("well"))
+                command = new PdmuDelWellCommand(s.dm.get(), s.project, well);
+            else if (what == QLatin1String("attribute group"))
+                command = new PdmuDelAttrGroupCommand(s.dm.get(), well, unused);
+            else if (what == QLatin1String("zone"))
+                command = new PdmuDelZoneCommand(s.dm.get(), well->zones().first().data());
+            else if (what == QLatin1String("attribute"))
+                command = new PdmuDelAttributeCommand(s.dm.get(), group, group->attributes().first());
+            else
+                command = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
+            stack->push(command);
+        }
+        QCOMPARE(stack->count(), 1);
+        if (write == QLatin1String("new file")) {
+            // As the project storage saves as when the file cannot be copied.
+            const QString next = m_dir.filePath(QStringLiteral("holders-as.zdb"));
+            QFile::remove(next);
+            std::unique_ptr<PdmDbSQLite> db(new PdmDbSQLite(next, s.dm.get()));
+            db->versionMap() = creationKeys();
+            QVERIFY2(db->createDatabase(error), qPrintable(error));
+            db->setProject(s.project);
+            db->copyDeletedIds(*s.db);
+            db->copyChangeTrackers(*s.db);
+            db->copySemanticManagerTracker(*s.db);
+            QVERIFY2(db->save(true, error), qPrintable(error));
+            db->installPersistenceServices();
+            db->updateBridges(*s.db);
+            s.db = std::move(db);
+            s.file = next;
+        } else {
+            QVERIFY2(s.db->save(write == QLatin1String("own file"), error), qPrintable(error));
+        }
+        stack->undo();
+        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        QStringList now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
+        stack->redo();
+        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        stack->undo();
+        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
         QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
     }
 

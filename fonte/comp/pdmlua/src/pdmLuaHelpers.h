@@ -318,6 +318,14 @@ inline bool pdmLuaLoadSubtree(const PdmSharedCurveGroup &group, QString *error)
 {
     return pdmuLoadSubtree(group, error);
 }
+inline bool pdmLuaLoadSubtree(const PdmSharedAttributeGroup &group, QString *error)
+{
+    return pdmuLoadSubtree(group, error);
+}
+inline bool pdmLuaLoadSubtree(const PdmSharedZone &zone, QString *error)
+{
+    return pdmuLoadSubtree(zone, error);
+}
 template <class T>
 bool pdmLuaLoadSubtree(const QSharedPointer<T> &, QString *)
 {
