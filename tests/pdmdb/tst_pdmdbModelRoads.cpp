@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 // Roads through the model that scripts and the application's commands take on a project file:
 // numbers of every kind handed to the model's setters, and section vertices following wells
@@ -268,8 +267,9 @@ private slots:
         QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
     }
 
-    // A lazily read project written whole (a save as that writes the model into a new file, or
-    // a full save into its own file), or saved, after an object left it: undo brings the object
+    // A lazily read project written whole (a save as that writes the model into a new file, a
+    // full save into its own file, the save after a failed save as), saved, or saved as by copy,
+    // after an object left it: undo brings the object
     // back with what it holds that nobody had read (object-attribute groups of the object and of
     // what is below it), and every later save keeps it.
     void wholeWriteAfterUndoneRemoval_data()
@@ -279,7 +279,7 @@ private slots:
         for (const char *removal : {"script well", "command well", "script attribute group", "command attribute group",
                                     "script zone", "command zone", "script attribute", "command attribute",
                                     "script curve group", "command curve group"}) {
-            for (const char *write : {"new file", "own file", "saved"})
+            for (const char *write : {"new file", "own file", "saved", "failed save as", "copy"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(removal), QLatin1String(write))))
                     << QString::fromLatin1(removal) << QString::fromLatin1(write);
         }
@@ -355,33 +355,23 @@ private slots:
             stack->push(command);
         }
         QCOMPARE(stack->count(), 1);
-        if (write == QLatin1String("new file")) {
-            // As the project storage saves as when the file cannot be copied.
-            const QString next = m_dir.filePath(QStringLiteral("holders-as.zdb"));
-            QFile::remove(next);
-            std::unique_ptr<PdmDbSQLite> db(new PdmDbSQLite(next, s.dm.get()));
-            db->versionMap() = creationKeys();
-            QVERIFY2(db->createDatabase(error), qPrintable(error));
-            db->setProject(s.project);
-            db->copyDeletedIds(*s.db);
-            db->copyChangeTrackers(*s.db);
-            db->copySemanticManagerTracker(*s.db);
-            QVERIFY2(db->save(true, error), qPrintable(error));
-            db->installPersistenceServices();
-            db->updateBridges(*s.db);
-            s.db = std::move(db);
-            s.file = next;
+        if (write == QLatin1String("new file") || write == QLatin1String("failed save as") || write == QLatin1String("copy")) {
+            // As the project storage saves as when the file cannot be copied, by copy, or one
+            // whose last step failed (the current file then gets the whole model next).
+            QVERIFY2(s.saveAs(m_dir.filePath(QStringLiteral("holders-as.zdb")), write == QLatin1String("copy"),
+                              write == QLatin1String("failed save as"), &error),
+                     qPrintable(error));
         } else {
             QVERIFY2(s.db->save(write == QLatin1String("own file"), error), qPrintable(error));
         }
         stack->undo();
-        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        QVERIFY2(s.save(&error), qPrintable(error));
         QStringList now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
         stack->redo();
-        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        QVERIFY2(s.save(&error), qPrintable(error));
         stack->undo();
-        QVERIFY2(s.db->save(false, error), qPrintable(error));
+        QVERIFY2(s.save(&error), qPrintable(error));
         now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
         QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
