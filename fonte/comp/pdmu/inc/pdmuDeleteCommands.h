@@ -26,6 +26,9 @@ PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedSection &section, QString *error
 PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedAttributeGroup &group, QString *error = nullptr);
 PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedAttribute &attribute, QString *error = nullptr);
 PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedZone &zone, QString *error = nullptr);
+// An index with its stored values and named attribute groups (a replaced index that an undo
+// brings back).
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedIndex &index, QString *error = nullptr);
 
 // Each command records its object when built and takes it out of its owner on every redo, the
 // push's included, so nothing changes before the push. The subtree is loaded first; what fails

@@ -88,6 +88,12 @@ bool pdmuDeleteCommandsLoadIndex(const PdmSharedIndex &index, QString *error)
 
 } // namespace
 
+bool pdmuLoadSubtree(const PdmSharedIndex &index, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    return !index || pdmuDeleteCommandsLoadIndex(index, error);
+}
+
 bool pdmuLoadSubtree(const PdmSharedAttribute &attribute, QString *error)
 {
     CALL_STACK_SCOPE("pdmuLoadSubtree");
