@@ -3,6 +3,7 @@
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuDeleteCommands.h"
+#include "pdmuSectionCommands.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUpdGeneralPropertiesCommand.h"
 #include "pdmuWellCommands.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <array>
 
 // Roads through the model that scripts and the application's commands take on a project file:
@@ -375,6 +378,91 @@ private slots:
         now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
         QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+    }
+
+    // The numbers the application's property commands hand the model (a dialog's field reads
+    // "nan" and "inf" as numbers): what the model keeps reads back from the file as exactly that,
+    // and the validation finds nothing, in memory or in the file.
+    void commandNumbers_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<double>("value");
+        const QList<std::pair<const char *, double>> values = {
+            {"NaN", std::numeric_limits<double>::quiet_NaN()},
+            {"+inf", std::numeric_limits<double>::infinity()},
+            {"-inf", -std::numeric_limits<double>::infinity()},
+            {"denormal", std::numeric_limits<double>::denorm_min()}};
+        for (const char *command : {"well position", "zone limits", "attribute value", "rotary table", "ground level",
+                                    "bathymetry", "section vertices"}) {
+            for (const auto &value : values)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(value.first))))
+                    << QString::fromLatin1(command) << value.second;
+        }
+    }
+
+    void commandNumbers()
+    {
+        QFETCH(QString, command);
+        QFETCH(double, value);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("commands.zdb")), false, &error), qPrintable(error));
+        // The field the command sets, as text (every NaN alike).
+        const auto field = [&command](const PdmSharedProject &project) {
+            const auto text = [](double v) { return std::isnan(v) ? QStringLiteral("nan") : QString::number(v, 'g', 17); };
+            const PdmSharedWell well = project->wells().first().data();
+            double number = 0.0;
+            if (command == QLatin1String("well position"))
+                return text(well->x()) + QLatin1Char(' ') + text(well->y());
+            if (command == QLatin1String("zone limits")) {
+                const PdmSharedZone zone = well->zones().first().data();
+                return text(zone->first()) + QLatin1Char(' ') + text(zone->last());
+            }
+            if (command == QLatin1String("attribute value")) {
+                const QVariant v = well->attributeGroups().first().data()->attribute(QStringLiteral("rw"))->value();
+                return v.typeId() == QMetaType::Double ? text(v.toDouble()) : v.toString();
+            }
+            if (command == QLatin1String("rotary table"))
+                return well->rotaryTable(&number) ? text(number) : QStringLiteral("none");
+            if (command == QLatin1String("ground level"))
+                return well->groundElevation(&number) ? text(number) : QStringLiteral("none");
+            if (command == QLatin1String("bathymetry"))
+                return well->bathymetry(&number) ? text(number) : QStringLiteral("none");
+            const PdmSectionVertex vertex = project->sections().first().data()->vertex(0);
+            return text(vertex.x) + QLatin1Char(' ') + text(vertex.y);
+        };
+        const PdmSharedWell well = s.project->wells().first().data();
+        PdmuUndoCommand *pushed = nullptr;
+        if (command == QLatin1String("well position")) {
+            pushed = new PdmuUpdWellPropertiesCommand::SetPos(well, value, 7390000.0);
+        } else if (command == QLatin1String("zone limits")) {
+            pushed = new PdmuUpdZonePropertiesCommand::SetLimits(well->zones().first().data(), value, 2010.0);
+        } else if (command == QLatin1String("attribute value")) {
+            pushed = new PdmuUpdAttrPropertiesCommand::SetValue(
+                well->attributeGroups().first().data()->attribute(QStringLiteral("rw")), QVariant(value));
+        } else if (command == QLatin1String("rotary table")) {
+            pushed = new PdmuUpdWellDatum::rotaryTable(well, value);
+        } else if (command == QLatin1String("ground level")) {
+            pushed = new PdmuUpdWellDatum::groundLevel(well, value);
+        } else if (command == QLatin1String("bathymetry")) {
+            pushed = new PdmuUpdWellDatum::bathymetry(well, value);
+        } else {
+            PdmSectionVertexList vertices = s.project->sections().first().data()->vertices();
+            vertices[0].x = value;
+            pushed = new PdmuUpdSectionPropertiesCommand::SetSectionVertexList(s.project->sections().first().data(), vertices);
+        }
+        PdmuUndoManager::instance()->undoStack()->push(pushed);
+        const QString held = field(s.project);
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings));
+        QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("commands-whole.zdb")), &error).isEmpty(), qPrintable(error));
+        for (bool lazy : {false, true}) {
+            PdmDataManager dm;
+            PdmDbSQLite db(s.file, &dm);
+            const PdmSharedProject read = db.loadDatabase(lazy, error);
+            QVERIFY2(read, qPrintable(error));
+            QCOMPARE(field(read), held);
+        }
     }
 
 private:
