@@ -725,7 +725,7 @@ bool PdmDb::execScript(QSqlDatabase &connection, const QString &fileName, QStrin
         if (!pdmdbRunText(query, statements.at(i))) {
             error = tr("Erro executando cláusula %1 do script %2:\n%3")
                         .arg(i + 1)
-                        .arg(fileName, query.lastError().text());
+                        .arg(fileName, pdmdbErrorText(query));
             return false;
         }
     }
