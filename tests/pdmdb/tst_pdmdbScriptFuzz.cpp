@@ -1178,6 +1178,13 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "cmd:4:59:54:58:32 failedsaveas save undo save" << true << QString();
     QTest::newRow("curve group deleted by the application, a failed save as, saved as by copy, undone, lazy")
         << "cmd:4:59:54:58:32 failedsaveas saveascopy undo save" << true << QString();
+    // Wells a section's vertices stand on, out of the project and back within one run, read
+    // lazily: the vertices follow the wells the registry holds and hold no well that is back new.
+    QTest::newRow("wells of the section out and back in one run, saved as, undone, lazy")
+        << "run saveas undo save" << true
+        << "project:removeWell(W(45)) local ag = AG(81, 40) W(81):removeAttributeGroup(ag) ag:addAttribute(A(69, 2, 4)) "
+           "project:removeWell(W(14)) local w = W(78) project:removeWell(w) w:addAttributeGroup(AG(98, 47)) "
+           "project:addWell(w)";
     QTest::newRow("well deleted by the application, written whole, undone, closed and opened again")
         << "cmd:1:1:1:1:1 full undo close:1 redo save close:0" << false << QString();
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")

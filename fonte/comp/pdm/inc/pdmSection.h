@@ -99,7 +99,7 @@ private slots:
     void wellProjectionChanged();
     void wellPositionChanged(double x, double y);
     void wellNameChanged(const QString &oldName);
-    // A well of a vertex read into the registry: the vertex holds it from now on.
+    // A well of a vertex read into the registry, by whatever handle: the vertex follows it.
     void wellRegistered(PdmId id);
 
 private:

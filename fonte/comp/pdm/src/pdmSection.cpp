@@ -7,6 +7,7 @@
 #include "pdmPropertyUpdate.h"
 #include "pdmWell.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------------------------------------
@@ -129,6 +130,10 @@ void PdmSection::connectWell(const PdmWellHandle &well)
     // puts back) is followed directly: a pending connection would wait for a load that
     // never comes.
     well.load();
+    // The well may be read through a copy of its handle that alone holds it (a name check over
+    // the wells): it dies with the copy, and the one read again later must be followed too.
+    if (PdmDataManager *dm = well.bridge() ? well.bridge()->dataManager() : nullptr)
+        QObject::connect(dm, &PdmDataManager::objectAdded, this, &PdmSection::wellRegistered, Qt::UniqueConnection);
     if (const PdmSharedWell loaded = well.loadedObject()) {
         // One back as new (a save deleted its row) is no longer in the file.
         if (loaded->isNew())
@@ -147,19 +152,23 @@ void PdmSection::connectWell(const PdmWellHandle &well)
                  SLOT(wellPositionChanged(double,double)));
     well.connect(SIGNAL(projectionChanged()), this, SLOT(wellProjectionChanged()));
     well.connect(SIGNAL(nameChanged(QString)), this, SLOT(wellNameChanged(QString)));
-    // The well may be read through a copy of its handle that alone holds it (a name check over
-    // the wells): the vertex's handle must take it then, or the well dies with the copy, and the
-    // one read again later is not followed (nor seen by the validation).
-    if (PdmDataManager *dm = well.bridge() ? well.bridge()->dataManager() : nullptr)
-        QObject::connect(dm, &PdmDataManager::objectAdded, this, &PdmSection::wellRegistered, Qt::UniqueConnection);
 }
 
 void PdmSection::wellRegistered(PdmId id)
 {
     CALL_STACK_SCOPE("PdmSection::wellRegistered");
-    for (int i = 0; i < int(m_vertices.size()); ++i) {
-        if (m_vertices.at(i).well.id() == id && !m_vertices.at(i).well.isLoaded())
-            m_vertices[i].well.load();
+    auto *dm = qobject_cast<PdmDataManager *>(sender());
+    if (!dm || std::none_of(m_vertices.cbegin(), m_vertices.cend(),
+                            [id](const PdmSectionVertex &vertex) { return vertex.well.id() == id; }))
+        return;
+    // Followed as the registered object it is now, whatever handle read it.
+    if (const PdmSharedWell well = dm->typedObject<PdmWell>(id)) {
+        QObject::connect(well.data(), SIGNAL(positionChanged(double,double)), this,
+                         SLOT(wellPositionChanged(double,double)), Qt::UniqueConnection);
+        QObject::connect(well.data(), SIGNAL(projectionChanged()), this, SLOT(wellProjectionChanged()),
+                         Qt::UniqueConnection);
+        QObject::connect(well.data(), SIGNAL(nameChanged(QString)), this, SLOT(wellNameChanged(QString)),
+                         Qt::UniqueConnection);
     }
 }
 
