@@ -1185,6 +1185,11 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "project:removeWell(W(45)) local ag = AG(81, 40) W(81):removeAttributeGroup(ag) ag:addAttribute(A(69, 2, 4)) "
            "project:removeWell(W(14)) local w = W(78) project:removeWell(w) w:addAttributeGroup(AG(98, 47)) "
            "project:addWell(w)";
+    // A group taken out to move and left out, its well removed after: read lazily, its
+    // attribute group must not be read again as a second object once the well's left.
+    QTest::newRow("curve group taken out to move, its well then removed, lazy")
+        << "run save undo save redo save" << true
+        << "local g = G(1, 1) local w = g:well() w:removeCurveGroup(g, true) project:removeWell(w)";
     QTest::newRow("well deleted by the application, written whole, undone, closed and opened again")
         << "cmd:1:1:1:1:1 full undo close:1 redo save close:0" << false << QString();
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")

@@ -198,11 +198,17 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
     PdmLuaRecorder *recorder = c.recorder();
     const QSharedPointer<Model> object = listed && !dm && recorder && !c.failed() ? item->handle().data()
                                                                                    : QSharedPointer<Model>();
-    if (object && !c.isCreatedByScript(object->id()))
+    if (object && !c.isCreatedByScript(object->id())) {
+        // Read now, while its well and that well's groups are still registered: read at the end
+        // of the run, after the well left the project, its attribute group would be read again
+        // as a second object of the well's group.
+        QString error;
+        pdmLuaLoadSubtree(object, &error);
         recorder->noteDetached(object, [object]() {
             QString error;
             pdmLuaLoadSubtree(object, &error);
         });
+    }
     return 0;
 }
 
