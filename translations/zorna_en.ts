@@ -4829,6 +4829,14 @@ to revert the result of its partial run.</translation>
         <translation>setLimits() called with invalid values. The start limit must be less than the end limit.</translation>
     </message>
     <message>
+        <source>setLimits() chamada com limite inválido: %1</source>
+        <translation>setLimits() called with an invalid limit: %1</translation>
+    </message>
+    <message>
+        <source>setCoord() chamada com coordenada inválida: %1</source>
+        <translation>setCoord() called with an invalid coordinate: %1</translation>
+    </message>
+    <message>
         <source>setValue() chamada com valor inválido</source>
         <translation>setValue() called with an invalid value</translation>
     </message>

@@ -5,8 +5,9 @@
 //
 // The CI run takes a short range of seeds, shared out between the test's ctest entries
 // (testShard.h); ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others (the long run by hand),
-// ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each failing seed's script (=2: every script before it runs,
-// for a run that crashes) and ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
+// ZORNA_SCRIPT_FUZZ_WIDE_SEEDS those of the wider roads, ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each
+// failing seed's script (=2: every script before it runs, for a run that crashes) and
+// ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
 
 #include "pdmdbScriptRun.h"
 #include "pdmuSnapshot.h"
@@ -19,6 +20,7 @@
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuDeleteCommands.h"
+#include "pdmuWellCommands.h"
 #include "pdmuZoneCommands.h"
 
 #include "luaEnv.h"
@@ -34,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -161,6 +165,12 @@ struct FuzzRoad
     bool lazy = false;
 };
 
+// The wider roads' words besides: "saveas" and "saveascopy" (the model saved into a new file,
+// written whole or by a copy of the file, the road going on there), "failedsaveas" (a save as
+// undone after its file was written: the next save writes the whole model), "full" (the whole
+// model written into its own file, as the first save of a converted project) and "close:l" (the
+// work saved, the file compared with the model, then opened again, lazily when l is 1).
+
 // The road of every run so far: run, undo, redo, undo, save, redo, save.
 FuzzRoad oldRoad(const QString &script)
 {
@@ -171,9 +181,9 @@ FuzzRoad oldRoad(const QString &script)
 }
 
 // The script of run n of a seed's road: the seed's own first, as every earlier road ran it.
-QString roadScript(quint32 seed, int n)
+QString roadScript(quint32 seed, int n, bool wide = false)
 {
-    return scriptFuzzScript(n == 0 ? seed : seed + 0x9e3779b9u * quint32(n));
+    return scriptFuzzScript(n == 0 ? seed : seed + 0x9e3779b9u * quint32(n), nullptr, wide);
 }
 
 // A seed's road: half start on a lazily opened project; runs, the application's commands,
@@ -213,6 +223,60 @@ FuzzRoad randomRoad(quint32 seed)
     return road;
 }
 
+// A seed's wider road: as randomRoad, with saves as (by copy, whole, failed), whole writes,
+// closing and opening again between any two steps, the application's position and limit
+// commands, and scripts whose numbers may be NaN, infinities or denormals and whose names are
+// not ASCII.
+FuzzRoad wideRoad(quint32 seed)
+{
+    QRandomGenerator random(seed ^ 0x91de5eedu);
+    FuzzRoad road;
+    road.lazy = seed % 2 == 0;
+    road.steps << QStringLiteral("run");
+    const int count = 4 + int(random.bounded(12));
+    for (int n = 0; n < count; ++n) {
+        const int r = int(random.bounded(100));
+        if (r < 14)
+            road.steps << QStringLiteral("run");
+        else if (r < 26)
+            road.steps << QStringLiteral("cmd:%1:%2:%3:%4:%5")
+                              .arg(random.bounded(9))
+                              .arg(1 + random.bounded(100))
+                              .arg(1 + random.bounded(100))
+                              .arg(1 + random.bounded(100))
+                              .arg(1 + random.bounded(100));
+        else if (r < 44)
+            road.steps << QStringLiteral("undo");
+        else if (r < 56)
+            road.steps << QStringLiteral("redo");
+        else if (r < 70)
+            road.steps << QStringLiteral("save");
+        else if (r < 76)
+            road.steps << QStringLiteral("saveas");
+        else if (r < 80)
+            road.steps << QStringLiteral("saveascopy");
+        else if (r < 86)
+            road.steps << QStringLiteral("failedsaveas");
+        else if (r < 90)
+            road.steps << QStringLiteral("full");
+        else
+            road.steps << QStringLiteral("close:%1").arg(random.bounded(2));
+    }
+    road.steps << QStringLiteral("save");
+    for (int n = 0; n < int(road.steps.count(QStringLiteral("run"))); ++n)
+        road.scripts << roadScript(seed, n, true);
+    return road;
+}
+
+// A number of the application's commands on a wider road: now and then NaN, an infinity or a
+// denormal, as a dialog's field may read them.
+double commandNumber(int d)
+{
+    static const double special[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min()};
+    return d % 5 == 0 ? special[(d / 5) % 4] : 1000.0 + d;
+}
+
 // The pickers of the scripts, for the application's commands: position k of n, from 1, wrapped.
 // The entry itself, not a copy: a handle loads into the owner's list (shared, not detached), as
 // the application's views load it; a copy would load an object the project does not hold.
@@ -240,7 +304,8 @@ bool groupInUse(const PdmSharedWell &well, PdmId group, PdmId but = PdmId())
 // The application's command of a road's "cmd" word, pushed on the undo stack (none when the
 // pickers reach nothing). Kinds: 0 an attribute renamed, 1 a well deleted, 2 an attribute
 // group deleted, 3 an attribute deleted, 4 a curve group deleted, 5 a zone deleted, 6 an
-// attribute's value changed.
+// attribute's value changed; on the wider roads 7 a well moved, 8 a zone's limits changed (with
+// numbers as commandNumber gives them).
 bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QString &word)
 {
     const QStringList parts = word.split(QLatin1Char(':'));
@@ -298,9 +363,16 @@ bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QStr
             new PdmuDelZoneCommand(dm, zone, command);
         }
         break;
+    case 7:
+        command = new PdmuUpdWellPropertiesCommand::SetPos(well, commandNumber(d) * 500.0, 7400000.0 + commandNumber(c));
+        break;
+    case 8:
+        if (const QSharedPointer<PdmZone> zone = pickOf(well->zones(), b).data())
+            command = new PdmuUpdZonePropertiesCommand::SetLimits(zone, commandNumber(d), commandNumber(d) + c);
+        break;
     default:
         if (attribute)
-            command = new PdmuUpdAttrPropertiesCommand::SetValue(attribute, QVariant(d / 4.0));
+            command = new PdmuUpdAttrPropertiesCommand::SetValue(attribute, QVariant(kind == 6 ? d / 4.0 : commandNumber(d)));
         break;
     }
     if (!command)
@@ -318,6 +390,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void randomScripts();
+    void widerRoads();
     void foundScripts_data();
     void foundScripts();
     void savedThenUndone_data();
@@ -331,15 +404,15 @@ private:
     // The seed's road; its first scripts the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after
     // the pickers (failing scripts cut down by hand, apart by a line "--"), its steps those of
     // ZORNA_SCRIPT_FUZZ_ROAD (words apart by spaces) when set.
-    static FuzzRoad roadFor(quint32 seed)
+    static FuzzRoad roadFor(quint32 seed, bool wide = false)
     {
-        FuzzRoad road = randomRoad(seed);
+        FuzzRoad road = wide ? wideRoad(seed) : randomRoad(seed);
         QFile file(qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_FILE"));
         const QString steps = qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_ROAD");
         if (!steps.isEmpty()) {
             road.steps = steps.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (int n = int(road.scripts.size()); n < int(road.steps.count(QStringLiteral("run"))); ++n)
-                road.scripts << roadScript(seed, n);
+                road.scripts << roadScript(seed, n, wide);
         }
         if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
             const QStringList scripts = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n--\n"));
@@ -356,7 +429,7 @@ private:
         return text;
     }
     // The checks seed failed, with what each saw first.
-    QMap<QString, QString> runSeed(quint32 seed) { return runRoad(roadFor(seed)); }
+    QMap<QString, QString> runSeed(quint32 seed, bool wide = false) { return runRoad(roadFor(seed, wide)); }
     // script run on a copy of fixture (the shared one when empty).
     QMap<QString, QString> runScript(const QString &script, const QString &fixture = QString());
     // road run on a copy of fixture (the shared one when empty).
@@ -366,6 +439,7 @@ private:
     QString m_fixture;
     QSet<QString> m_freshFindings;
     int m_files = 0;
+    int m_saveAs = 0;
 };
 
 void tst_PdmDbScriptFuzz::initTestCase()
@@ -416,9 +490,10 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
         return failed;
     }
     // What the file reads back as, eagerly.
+    // The session's file: a save as moves it.
     const auto fileLines = [&](bool lazy, QString *readError) {
         PdmDataManager readDm;
-        PdmDbSQLite reader(file, &readDm);
+        PdmDbSQLite reader(s.file, &readDm);
         const PdmSharedProject read = reader.loadDatabase(lazy, *readError);
         if (!read)
             return QStringList();
@@ -460,12 +535,31 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
         files << QStringList();
         ++at;
     };
+    // A save (the whole model when full, or after a failed save as), a save as into a new file,
+    // or one by a copy of the file.
+    QString saveWay;
     const auto save = [&]() {
         QString saveError;
-        if (!s.db->save(false, saveError)) {
+        const QString way = std::exchange(saveWay, QString());
+        const bool failedAs = way == QLatin1String("failedsaveas");
+        bool saved = false;
+        if (way.startsWith(QLatin1String("saveas")) || failedAs) {
+            saved = s.saveAs(m_dir.filePath(QStringLiteral("seed%1-as%2.zdb").arg(m_files).arg(++m_saveAs)),
+                             way == QLatin1String("saveascopy"), failedAs, &saveError);
+        } else if (way == QLatin1String("full")) {
+            s.fullSaveNeeded = true;
+            saved = s.save(&saveError);
+        } else {
+            saved = s.save(&saveError);
+        }
+        if (!saved) {
             fail("save", QStringLiteral("%1: %2").arg(where(), saveError));
             return false;
         }
+        // The file the failed one left is gone, and the current one is as it was: the next
+        // save writes what it lacks.
+        if (failedAs)
+            return true;
         QString readError;
         const QStringList eager = fileLines(false, &readError);
         if (eager.isEmpty()) {
@@ -490,6 +584,31 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
         else if (lazy != eager)
             fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(lazy, eager)));
         return true;
+    };
+    // The model written whole into a file of its own reads back as the session's file.
+    const auto closingMatches = [&]() {
+        QString readError;
+        QStringList whole;
+        QFile::remove(reference);
+        {
+            PdmdbBlankDatabase full(reference, s.dm.get());
+            full.versionMap() = s.db->versionMap();
+            if (full.createFromBlank(readError)) {
+                full.setProject(s.project);
+                if (full.save(true, readError)) {
+                    PdmDataManager readDm;
+                    PdmDbSQLite reader(reference, &readDm);
+                    if (const PdmSharedProject read = reader.loadDatabase(false, readError))
+                        whole = storedLines(&readDm, read);
+                }
+            }
+        }
+        const QStringList eager = fileLines(false, &readError);
+        if (whole.isEmpty())
+            fail("eager reopen", QStringLiteral("%1: the model written whole: %2").arg(where(), readError));
+        else if (eager != whole)
+            fail("eager reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(eager, whole)));
+        return !whole.isEmpty() && eager == whole;
     };
     int script = 0;
     for (const QString &step : road.steps) {
@@ -516,9 +635,21 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
                 ++at;
                 same("redo");
             }
-        } else if (step == QLatin1String("save")) {
+        } else if (step == QLatin1String("save") || step == QLatin1String("full") || step.startsWith(QLatin1String("saveas"))
+                   || step == QLatin1String("failedsaveas")) {
+            saveWay = step;
             if (!save())
                 break;
+        } else if (step.startsWith(QLatin1String("close:"))) {
+            // Closed after a save: the file must be the model at close (read whole, compared
+            // in memory; read lazily, written whole and compared), then opened again.
+            if (!save() || !closingMatches())
+                break;
+            if (!s.reopen(step.endsWith(QLatin1Char('1')), &error)) {
+                fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), error));
+                break;
+            }
+            startSession();
         } else if (step == QLatin1String("eager") || step == QLatin1String("lazy")) {
             if (!s.reopen(step == QLatin1String("lazy"), &error)) {
                 fail(step == QLatin1String("lazy") ? "lazy reopen" : "eager reopen",
@@ -534,29 +665,8 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     // A project read lazily: at the end, the model written whole must read back as the file.
     if (failed.isEmpty() && s.lazy) {
         done += QStringLiteral(" whole");
-        if (save()) {
-            QString readError;
-            QStringList whole;
-            QFile::remove(reference);
-            {
-                PdmdbBlankDatabase full(reference, s.dm.get());
-                full.versionMap() = s.db->versionMap();
-                if (full.createFromBlank(readError)) {
-                    full.setProject(s.project);
-                    if (full.save(true, readError)) {
-                        PdmDataManager readDm;
-                        PdmDbSQLite reader(reference, &readDm);
-                        if (const PdmSharedProject read = reader.loadDatabase(false, readError))
-                            whole = storedLines(&readDm, read);
-                    }
-                }
-            }
-            const QStringList eager = fileLines(false, &readError);
-            if (whole.isEmpty())
-                fail("eager reopen", QStringLiteral("%1: the model written whole: %2").arg(where(), readError));
-            else if (eager != whole)
-                fail("eager reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(eager, whole)));
-        }
+        if (save())
+            closingMatches();
     }
     PdmuUndoManager::instance()->clear();
     return failed;
@@ -606,6 +716,42 @@ void tst_PdmDbScriptFuzz::randomScripts()
         summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
     qInfo().noquote() << QStringLiteral("seeds %1-%2%3, failing per check: %4")
                                 .arg(first).arg(last).arg(shard.describe(), summary.join(", "));
+    for (const QString &line : failures)
+        qInfo().noquote() << line;
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+// The wider roads (wideRoad): every check passes on each seed of the range.
+void tst_PdmDbScriptFuzz::widerRoads()
+{
+    quint32 first = 1;
+    quint32 last = 16;
+    const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_WIDE_SEEDS");
+    if (!range.isEmpty()) {
+        first = range.split('-').value(0).toUInt();
+        last = range.split('-').value(range.contains('-') ? 1 : 0).toUInt();
+    }
+    const int verbosity = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE");
+    QMap<QString, int> counts;
+    QStringList failures;
+    const ZornaTestShard shard = zornaTestShard();
+    for (quint32 seed = first; seed <= last; ++seed) {
+        if (!shard.takes(seed - first))
+            continue;
+        if (verbosity > 1)
+            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed, true))));
+        const QMap<QString, QString> failed = runSeed(seed, true);
+        for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
+            ++counts[it.key()];
+            failures << QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
+        }
+        if (verbosity == 1 && !failed.isEmpty())
+            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed, true)));
+    }
+    QStringList summary;
+    for (const char *check : fuzzChecks)
+        summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
+    qInfo().noquote() << QStringLiteral("wider roads, seeds %1-%2%3, failing per check: %4").arg(first).arg(last).arg(shard.describe(), summary.join(", "));
     for (const QString &line : failures)
         qInfo().noquote() << line;
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
@@ -1025,6 +1171,36 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
            "z:setLimits(1000.36, 1000.85) W(47):addZone(z) project:removeWell(W(63))\n--\n"
            "project:addWell(createWell('N68')) try(function() W(48):addZone(Z(65, 33)) end)\n--\n"
            "try(function() W(54):removeZone(Z(54, 6)) end)";
+    // Found on the wider roads: a whole write of a project read lazily, then saves. The index
+    // the run replaced was never read, and its group left the project in the same run.
+    QTest::newRow("replaced index of a group then removed, the model written whole, lazy")
+        << "run full save" << true
+        << "local g = G(1, 2) local i = createIndex('I', 'numeric') for v = 1, rows(g) do i:insert(2000 + v) end "
+           "g:setIndex(i) W(1):removeCurveGroup(g)";
+    QTest::newRow("replaced index of a group then removed, saved as, lazy")
+        << "run saveas save undo save" << true
+        << "local g = G(1, 2) local i = createIndex('I', 'numeric') for v = 1, rows(g) do i:insert(2000 + v) end "
+           "g:setIndex(i) W(1):removeCurveGroup(g)";
+    // The failed save as took the change marks: the whole write after it must know that the
+    // deleted group is not in the file when the undo brings it back.
+    QTest::newRow("curve group deleted by the application, a failed save as, saved, undone, lazy")
+        << "cmd:4:59:54:58:32 failedsaveas save undo save" << true << QString();
+    QTest::newRow("curve group deleted by the application, a failed save as, saved as by copy, undone, lazy")
+        << "cmd:4:59:54:58:32 failedsaveas saveascopy undo save" << true << QString();
+    // Wells a section's vertices stand on, out of the project and back within one run, read
+    // lazily: the vertices follow the wells the registry holds and hold no well that is back new.
+    QTest::newRow("wells of the section out and back in one run, saved as, undone, lazy")
+        << "run saveas undo save" << true
+        << "project:removeWell(W(45)) local ag = AG(81, 40) W(81):removeAttributeGroup(ag) ag:addAttribute(A(69, 2, 4)) "
+           "project:removeWell(W(14)) local w = W(78) project:removeWell(w) w:addAttributeGroup(AG(98, 47)) "
+           "project:addWell(w)";
+    // A group taken out to move and left out, its well removed after: read lazily, its
+    // attribute group must not be read again as a second object once the well's left.
+    QTest::newRow("curve group taken out to move, its well then removed, lazy")
+        << "run save undo save redo save" << true
+        << "local g = G(1, 1) local w = g:well() w:removeCurveGroup(g, true) project:removeWell(w)";
+    QTest::newRow("well deleted by the application, written whole, undone, closed and opened again")
+        << "cmd:1:1:1:1:1 full undo close:1 redo save close:0" << false << QString();
     QTest::newRow("curve into a new group of its old group's name, then a refused zone edit, lazy")
         << "run save undo save eager" << true
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "

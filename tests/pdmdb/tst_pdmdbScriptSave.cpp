@@ -27,24 +27,6 @@ const char *tstStepName(int step)
     }
 }
 
-QString tstDiff(const QStringList &got, const QStringList &expected)
-{
-    return pdmuSnapshotDiff(got, expected, QStringLiteral("só agora:"), QStringLiteral("só antes:"));
-}
-
-// What a read-only script returns (tostring of its one result), for a probe of the model.
-QString tstProbe(PdmdbScriptSession &s, const QString &expression)
-{
-    LuaEnv env(0x13f);
-    LuaStackGuard guard(&env);
-    QString error;
-    if (!PdmLuaSetupEnvironment(&env, s.project, s.dm.get(), PDML_READ_ONLY, QString(), PDML_NO_UNDO, &error))
-        return QStringLiteral("preparo: ") + error;
-    if (!env.doString(QStringLiteral("return tostring(%1)").arg(expression), QStringLiteral("sonda"), &error))
-        return QStringLiteral("erro: ") + error;
-    return env.toVariant(LuaEnv::PopValue).toString();
-}
-
 } // namespace
 
 class TestPdmDbScriptSave : public QObject
@@ -305,25 +287,25 @@ private slots:
                 if (!lazy) {
                     const QStringList now = pdmuSnapshot(s.dm.get(), s.project);
                     const QStringList &expected = applied ? memoryAfter : memoryBefore;
-                    QVERIFY2(now == expected, qPrintable(where + '\n' + tstDiff(now, expected)));
+                    QVERIFY2(now == expected, qPrintable(where + '\n' + pdmdbScriptDiff(now, expected)));
                 }
                 break;
             case Save: {
                 const QStringList stored = s.saveAndReadBack(reference, &error);
                 QVERIFY2(!stored.isEmpty(), qPrintable(where + '\n' + error));
                 if (!applied)
-                    QVERIFY2(stored == m_before, qPrintable(where + '\n' + tstDiff(stored, m_before)));
+                    QVERIFY2(stored == m_before, qPrintable(where + '\n' + pdmdbScriptDiff(stored, m_before)));
                 else if (storedAfter.isEmpty())
                     storedAfter = stored;
                 else
-                    QVERIFY2(stored == storedAfter, qPrintable(where + '\n' + tstDiff(stored, storedAfter)));
+                    QVERIFY2(stored == storedAfter, qPrintable(where + '\n' + pdmdbScriptDiff(stored, storedAfter)));
                 break;
             }
             }
             const QString findings = s.findings();
             QVERIFY2(findings.isEmpty(), qPrintable(where + '\n' + findings));
             if (applied && step != Save)
-                QVERIFY2(tstProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + tstProbe(s, probe)));
+                QVERIFY2(pdmdbScriptProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + pdmdbScriptProbe(s, probe)));
             QVERIFY2(m_warnings.isEmpty(), qPrintable(where + '\n' + m_warnings.join(QLatin1Char('\n'))));
         }
     }
@@ -351,13 +333,13 @@ private slots:
             "return table.concat(t, ' ') end return names(project:well(1))");
         QVERIFY2(s.run("local w = project:well(1) w:curveGroup('run1'):setName('zz') w:zone(1):setName('zz') "
                        "w:attributeGroup('petro'):setName('zz')").isEmpty(), "run");
-        QCOMPARE(tstProbe(s, QStringLiteral("(function() %1 end)()").arg(names)), QStringLiteral("zz tops zz Base zz extra"));
+        QCOMPARE(pdmdbScriptProbe(s, QStringLiteral("(function() %1 end)()").arg(names)), QStringLiteral("zz tops zz Base zz extra"));
         QVERIFY2(s.db->save(false, error), qPrintable(error));
         for (bool lazyRead : {false, true}) {
             PdmdbScriptSession read;
             QVERIFY2(read.open(s.file, m_dir.filePath(QStringLiteral("order-read.zdb")), lazyRead, &error),
                      qPrintable(error));
-            QCOMPARE(tstProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
+            QCOMPARE(pdmdbScriptProbe(read, QStringLiteral("(function() %1 end)()").arg(names)),
                      QStringLiteral("zz tops zz Base zz extra"));
         }
     }

@@ -448,7 +448,7 @@ void tst_PdmDbSectionDAO::writeFailures_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("insert: name taken") << "insert" << "Erro inserindo seção:\n";
-    QTest::newRow("insert: vertex without coordinate") << "insertVertex" << "Erro inserindo vértices da seção:\n";
+    QTest::newRow("insert: vertices not stored") << "insertVertex" << "Erro inserindo vértices da seção:\n";
     QTest::newRow("update: name taken") << "update" << "Erro atualizando seção:\n";
     QTest::newRow("update: old vertices") << "updateVertexes" << "Erro removendo vértices antigos da seção:\n";
     QTest::newRow("updateProject: no project") << "updateProject" << "Erro atualizando projeto de uma seção:\n";
@@ -468,10 +468,12 @@ void tst_PdmDbSectionDAO::writeFailures()
     if (operation == QLatin1String("insert")) {
         ok = PdmDbSectionDAO::insert(m_connection, makeSection(9, QStringLiteral("Taken"), {}), PdmId(1), error);
     } else if (operation == QLatin1String("insertVertex")) {
+        // A vertex without a coordinate never reaches the file: the section refuses it.
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        ok = PdmDbSectionDAO::insert(m_connection,
-                                     makeSection(9, QStringLiteral("New"), {{1, 1, "", "", 0}, {nan, 1, "", "", 0}}),
-                                     PdmId(1), error);
+        const PdmSharedSection refused = makeSection(9, QStringLiteral("New"), {{1, 1, "", "", 0}, {nan, 1, "", "", 0}});
+        QCOMPARE(refused->vertexCount(), 1);
+        exec(QStringLiteral("ALTER TABLE SectionVertex RENAME TO Gone"));
+        ok = PdmDbSectionDAO::insert(m_connection, refused, PdmId(1), error);
     } else if (operation == QLatin1String("update")) {
         section->setName(QStringLiteral("Taken"));
         ok = PdmDbSectionDAO::update(m_connection, section, PdmId(1), error);

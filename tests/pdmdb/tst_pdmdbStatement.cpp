@@ -2,6 +2,7 @@
 #include "pdmdbStatement.h"
 
 #include <QMetaType>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
     void exec_data();
     void exec();
     void keptAcrossSchemaChanges();
+    void notRunAfterAFailure_data();
+    void notRunAfterAFailure();
 
 private:
     QSqlDatabase m_connection;
@@ -126,6 +129,50 @@ void TstPdmdbStatement::exec()
                         + (query.value(1).isNull() ? QStringLiteral("NULL")
                                                    : query.value(1).toString());
     QCOMPARE(row, stored);
+}
+
+// In a watched write, a statement after a failed one does not run: its message gives the
+// failure that stopped it, not an empty reason.
+void TstPdmdbStatement::notRunAfterAFailure_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("prepared") << false;
+    QTest::newRow("kept") << true;
+}
+
+void TstPdmdbStatement::notRunAfterAFailure()
+{
+    QFETCH(bool, kept);
+    const auto exec = kept ? pdmdbExecKept : pdmdbExec;
+    const QString insert = QStringLiteral("INSERT INTO T (id, ref) VALUES (:id, :ref)");
+    QVERIFY(m_connection.transaction());
+    {
+        PdmDbWriteWatch watch(m_connection);
+        const auto end = qScopeGuard([&] { watch.rollback(m_connection); });
+        QString first;
+        QVERIFY(!exec(
+            m_connection, insert,
+            [](QSqlQuery &query) {
+                query.bindValue(QStringLiteral(":id"), pdmdbOptionalId(PdmId()));
+                query.bindValue(QStringLiteral(":ref"), pdmdbOptionalId(PdmId()));
+            },
+            QStringLiteral("Primeiro:\n%1"), first));
+        QVERIFY2(first.contains(QStringLiteral("NOT NULL")), qPrintable(first));
+        QString next;
+        QVERIFY(!exec(
+            m_connection, insert,
+            [](QSqlQuery &query) {
+                query.bindValue(QStringLiteral(":id"), pdmdbId(PdmId(900)));
+                query.bindValue(QStringLiteral(":ref"), pdmdbOptionalId(PdmId()));
+            },
+            QStringLiteral("Seguinte:\n%1"), next));
+        QVERIFY2(next.startsWith(QStringLiteral("Seguinte:\n")) && next.contains(QStringLiteral("NOT NULL")),
+                 qPrintable(next));
+    }
+    QSqlQuery query(m_connection);
+    QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM T WHERE id = 900")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
 }
 
 void TstPdmdbStatement::keptAcrossSchemaChanges()

@@ -84,11 +84,14 @@ struct PdmdbScriptSession
     std::unique_ptr<PdmDbSQLite> db;
     PdmSharedProject project;
     bool lazy = false;
+    // A save as failed: the next save writes the whole model.
+    bool fullSaveNeeded = false;
 
     bool open(const QString &fixture, const QString &copy, bool lazyOpen, QString *error)
     {
         file = copy;
         lazy = lazyOpen;
+        fullSaveNeeded = false;
         QFile::remove(copy);
         if (!QFile::copy(fixture, copy)) {
             *error = QStringLiteral("cópia de %1").arg(fixture);
@@ -110,6 +113,7 @@ struct PdmdbScriptSession
         dm.reset(new PdmDataManager);
         db.reset(new PdmDbSQLite(file, dm.get()));
         lazy = lazyOpen;
+        fullSaveNeeded = false;
         project = db->loadDatabase(lazy, *error);
         return bool(project);
     }
@@ -135,6 +139,51 @@ struct PdmdbScriptSession
         runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
                                QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
         return ok ? QString() : (error.isEmpty() ? QStringLiteral("(erro sem texto)") : error);
+    }
+
+    // Saves into next as the project storage saves as: a copy of the file saved with the change
+    // marks (copy), or the whole model written into a new file; from then on every handle, those
+    // undo commands hold included, reads next, and the session goes on there. A failed one
+    // (failed): the new file is dropped afterwards, as when a later step of the save as failed,
+    // the handles read the current file again and its next save writes the whole model.
+    bool saveAs(const QString &next, bool copy, bool failed, QString *error)
+    {
+        // A file whose change marks a failed save as took is never copied.
+        copy = copy && !fullSaveNeeded;
+        QFile::remove(next);
+        std::unique_ptr<PdmDbSQLite> into(new PdmDbSQLite(next, dm.get()));
+        into->versionMap() = db->versionMap();
+        if (copy ? !into->copyDatabaseFrom(*db, *error) : !into->createDatabase(*error))
+            return false;
+        into->setProject(project);
+        into->copyDeletedIds(*db);
+        into->copyChangeTrackers(*db);
+        into->copySemanticManagerTracker(*db);
+        if (!into->save(!copy, *error))
+            return false;
+        into->installPersistenceServices();
+        into->updateBridges(*db);
+        if (failed) {
+            db->updateBridges(*into);
+            db->installPersistenceServices();
+            into.reset();
+            QFile::remove(next);
+            fullSaveNeeded = true;
+            return true;
+        }
+        db = std::move(into);
+        file = next;
+        fullSaveNeeded = false;
+        return true;
+    }
+
+    // The save the application runs: whole after a failed save as.
+    bool save(QString *error)
+    {
+        if (!db->save(fullSaveNeeded, *error))
+            return false;
+        fullSaveNeeded = false;
+        return true;
     }
 
     // What the project validation finds (empty when nothing).
@@ -188,5 +237,25 @@ struct PdmdbScriptSession
         return eager;
     }
 };
+
+// Two model states' lines apart, as the script tests show them.
+inline QString pdmdbScriptDiff(const QStringList &got, const QStringList &expected)
+{
+    return pdmuSnapshotDiff(got, expected, QStringLiteral("só agora:"), QStringLiteral("só antes:"));
+}
+
+// What a read-only script returns on the session's model (tostring of its one result), for a
+// probe of the model.
+inline QString pdmdbScriptProbe(PdmdbScriptSession &s, const QString &expression)
+{
+    LuaEnv env(0x13f);
+    LuaStackGuard guard(&env);
+    QString error;
+    if (!PdmLuaSetupEnvironment(&env, s.project, s.dm.get(), PDML_READ_ONLY, QString(), PDML_NO_UNDO, &error))
+        return QStringLiteral("preparo: ") + error;
+    if (!env.doString(QStringLiteral("return tostring(%1)").arg(expression), QStringLiteral("sonda"), &error))
+        return QStringLiteral("erro: ") + error;
+    return env.toVariant(LuaEnv::PopValue).toString();
+}
 
 #endif

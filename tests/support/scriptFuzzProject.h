@@ -8,8 +8,11 @@
 #include "pdmdbTestProject.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <iterator>
 
 inline PdmSharedProject scriptFuzzBuildProject(PdmDataManager *dm)
 {
@@ -217,11 +220,18 @@ local function try(f) pcall(f) end
 }
 
 // The random script of a seed: 5 to 30 calls, each caught on its own (a refused call does not
-// end the script); one script in ten stops midway on an error of its own.
-inline QString scriptFuzzScript(quint32 seed, QStringList *kinds = nullptr)
+// end the script); one script in ten stops midway on an error of its own. With wide, some
+// numbers of the calls are NaN, an infinity or a denormal (one in eight values, one in twenty
+// pickers) and the names the calls give are not ASCII; the draws of a script without wide are
+// those every earlier run made.
+inline QString scriptFuzzScript(quint32 seed, QStringList *kinds = nullptr, bool wide = false)
 {
     QRandomGenerator random(seed);
+    QRandomGenerator odd(seed ^ 0x5eed0ddu);
     const QStringList calls = scriptFuzzCallKinds();
+    static const char *const special[] = {"(0/0)", "(1/0)", "(-1/0)", "4.9e-324", "(-0/0)", "1e308"};
+    static const QRegularExpression named(
+        QStringLiteral("(setName|createWell|createCurveGroup|createZone|createAttributeGroup|createCurve|createIndex|createAttribute)\\('"));
     const int count = 5 + int(random.bounded(26));
     const int stopAt = random.bounded(10) == 0 ? int(random.bounded(count)) : -1;
     QString script = scriptFuzzPrelude();
@@ -232,8 +242,14 @@ inline QString scriptFuzzScript(quint32 seed, QStringList *kinds = nullptr)
         if (kinds)
             kinds->append(QString::number(kind));
         QString call = calls.at(kind);
-        for (int a = 1; a <= 6; ++a)
-            call.replace(QStringLiteral("%%1").arg(a), QString::number(1 + random.bounded(100)));
+        for (int a = 1; a <= 6; ++a) {
+            QString number = QString::number(1 + random.bounded(100));
+            if (wide && odd.bounded(a >= 5 ? 8 : 20) == 0)
+                number = QLatin1String(special[odd.bounded(int(std::size(special)))]);
+            call.replace(QStringLiteral("%%1").arg(a), number);
+        }
+        if (wide)
+            call.replace(named, QStringLiteral("\\1('ñ·Ω "));
         script += QStringLiteral("try(function() %1 end)\n").arg(call);
     }
     return script;

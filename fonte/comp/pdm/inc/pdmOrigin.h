@@ -38,7 +38,8 @@ public:
     QString user() const;
     QDateTime date() const;
     bool modified() const;
-    PdmHandle<PdmOrigin> father() const;
+    // The origin's own handle: what it loads stays with the origin.
+    const PdmHandle<PdmOrigin> &father() const;
 
     void setSrcType(int srcType);
     void setUser(const QString &user);

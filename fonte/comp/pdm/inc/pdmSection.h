@@ -71,18 +71,20 @@ public:
     int vertexCount() const;
     PdmSectionVertex vertex(int position) const;
 
-    // position from 0 to vertexCount().
-    void insertVertex(int position, double x, double y, const QString &name,
+    // position from 0 to vertexCount(). A vertex's position is finite: NaN or an infinity is
+    // refused (false) and changes nothing, here, in addVertex and in setVertex.
+    bool insertVertex(int position, double x, double y, const QString &name,
                       const QString &projection, const PdmWellHandle &well);
     // The well's position, name and projection; false with the load error when the well
     // cannot be loaded.
     bool insertVertex(int position, const PdmWellHandle &well, QString *error);
-    void addVertex(double x, double y, const QString &name, const QString &projection,
+    bool addVertex(double x, double y, const QString &name, const QString &projection,
                    const PdmWellHandle &well = PdmWellHandle());
     void removeVertex(int position);
     // Moved by hand: the vertex stops following its well.
-    void setVertex(int position, double x, double y, const QString &projection);
-    void setVertexList(const PdmSectionVertexList &vertices);
+    bool setVertex(int position, double x, double y, const QString &projection);
+    // false, changing nothing, when a vertex's position is not finite.
+    bool setVertexList(const PdmSectionVertexList &vertices);
 
 signals:
     void nameChanged(const QString &oldName);
@@ -97,6 +99,8 @@ private slots:
     void wellProjectionChanged();
     void wellPositionChanged(double x, double y);
     void wellNameChanged(const QString &oldName);
+    // A well of a vertex read into the registry, by whatever handle: the vertex follows it.
+    void wellRegistered(PdmId id);
 
 private:
     void connectWell(const PdmWellHandle &well);

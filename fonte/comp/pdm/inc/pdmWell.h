@@ -124,7 +124,8 @@ public:
     void setName(const QString &name);
     double x() const;
     double y() const;
-    void setPos(double x, double y);
+    // A position is finite: NaN or an infinity is refused (false) and changes nothing.
+    bool setPos(double x, double y);
     bool isPseudoWell() const;
     void setPseudoWell(bool pseudoWell);
     QString reclassification() const;

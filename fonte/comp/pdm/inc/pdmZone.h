@@ -44,8 +44,9 @@ public:
 
     double first() const;
     double last() const;
-    // Stores both when either differs (exact comparison) and emits both.
-    void setLimits(double first, double last);
+    // Stores both when either differs (exact comparison) and emits both. Limits are finite:
+    // NaN or an infinity is refused (false) and changes nothing.
+    bool setLimits(double first, double last);
 
     Unit unit() const;
     // Nothing when the symbol is the current one's (a copy of the same parsed unit always

@@ -9,7 +9,19 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
+
+// A NaN equals no value, so it marks none missing, and the file keeps no NaN NA number: the
+// curve then has no NA value and keeps its old number.
+void pdmCurveNoNanNa(bool &hasNa, double &naValue, double old)
+{
+    if (std::isnan(naValue)) {
+        hasNa = false;
+        naValue = old;
+    }
+}
 
 // A handle with identity 0 and no object: nothing to load, and nothing to read either.
 QString pdmCurveNoDataText(const QString &curveName)
@@ -251,6 +263,7 @@ Unit PdmNumericCurve::unit() const
 void PdmNumericCurve::setNaValue(bool hasNa, double naValue)
 {
     CALL_STACK_SCOPE("PdmNumericCurve::setNaValue");
+    pdmCurveNoNanNa(hasNa, naValue, m_naValue);
     if (hasNa == m_hasNa && naValue == m_naValue)
         return;
     m_hasNa = hasNa;
@@ -453,6 +466,7 @@ QString PdmMultipleNumericCurve::dimName(int d) const
 void PdmMultipleNumericCurve::setNaValue(int d, bool hasNa, double naValue)
 {
     CALL_STACK_SCOPE("PdmMultipleNumericCurve::setNaValue");
+    pdmCurveNoNanNa(hasNa, naValue, m_naValue.at(d));
     if (hasNa == m_hasNa.at(d) && naValue == m_naValue.at(d))
         return;
     m_hasNa[d] = hasNa;
@@ -642,6 +656,7 @@ void PdmScriptedNumericCurve::setScript(const QString &script)
 void PdmScriptedNumericCurve::setNaValue(bool hasNa, double naValue)
 {
     CALL_STACK_SCOPE("PdmScriptedNumericCurve::setNaValue");
+    pdmCurveNoNanNa(hasNa, naValue, m_naValue);
     if (hasNa == m_hasNa && naValue == m_naValue)
         return;
     // Rows the last computation left missing hold the old NA number: they stay missing.

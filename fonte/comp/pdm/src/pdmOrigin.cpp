@@ -45,7 +45,7 @@ bool PdmOrigin::modified() const
     return m_modified;
 }
 
-PdmHandle<PdmOrigin> PdmOrigin::father() const
+const PdmHandle<PdmOrigin> &PdmOrigin::father() const
 {
     CALL_STACK_SCOPE("PdmOrigin::father");
     return m_father;

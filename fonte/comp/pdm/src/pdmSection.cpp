@@ -7,6 +7,9 @@
 #include "pdmPropertyUpdate.h"
 #include "pdmWell.h"
 
+#include <algorithm>
+#include <cmath>
+
 // ---------------------------------------------------------------------------------------------
 // PdmSectionVertex
 
@@ -127,6 +130,10 @@ void PdmSection::connectWell(const PdmWellHandle &well)
     // puts back) is followed directly: a pending connection would wait for a load that
     // never comes.
     well.load();
+    // The well may be read through a copy of its handle that alone holds it (a name check over
+    // the wells): it dies with the copy, and the one read again later must be followed too.
+    if (PdmDataManager *dm = well.bridge() ? well.bridge()->dataManager() : nullptr)
+        QObject::connect(dm, &PdmDataManager::objectAdded, this, &PdmSection::wellRegistered, Qt::UniqueConnection);
     if (const PdmSharedWell loaded = well.loadedObject()) {
         // One back as new (a save deleted its row) is no longer in the file.
         if (loaded->isNew())
@@ -145,6 +152,24 @@ void PdmSection::connectWell(const PdmWellHandle &well)
                  SLOT(wellPositionChanged(double,double)));
     well.connect(SIGNAL(projectionChanged()), this, SLOT(wellProjectionChanged()));
     well.connect(SIGNAL(nameChanged(QString)), this, SLOT(wellNameChanged(QString)));
+}
+
+void PdmSection::wellRegistered(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmSection::wellRegistered");
+    auto *dm = qobject_cast<PdmDataManager *>(sender());
+    if (!dm || std::none_of(m_vertices.cbegin(), m_vertices.cend(),
+                            [id](const PdmSectionVertex &vertex) { return vertex.well.id() == id; }))
+        return;
+    // Followed as the registered object it is now, whatever handle read it.
+    if (const PdmSharedWell well = dm->typedObject<PdmWell>(id)) {
+        QObject::connect(well.data(), SIGNAL(positionChanged(double,double)), this,
+                         SLOT(wellPositionChanged(double,double)), Qt::UniqueConnection);
+        QObject::connect(well.data(), SIGNAL(projectionChanged()), this, SLOT(wellProjectionChanged()),
+                         Qt::UniqueConnection);
+        QObject::connect(well.data(), SIGNAL(nameChanged(QString)), this, SLOT(wellNameChanged(QString)),
+                         Qt::UniqueConnection);
+    }
 }
 
 namespace {
@@ -174,16 +199,20 @@ void pdmSectionReleaseWell(PdmSection *section, const PdmSectionVertexList &vert
 
 } // namespace
 
-void PdmSection::insertVertex(int position, double x, double y, const QString &name,
+bool PdmSection::insertVertex(int position, double x, double y, const QString &name,
                               const QString &projection, const PdmWellHandle &well)
 {
     CALL_STACK_SCOPE("PdmSection::insertVertex");
+    // The file's vertex rows hold a number: NaN would fail every save.
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     const PdmSectionVertex vertex(x, y, name, projection, well);
     m_vertices.insert(position, vertex);
     setChanged(VerticesBit);
     // The list's own handle: what connecting resolves stays with the vertex.
     connectWell(m_vertices.at(position).well);
     emit vertexAdded(vertex);
+    return true;
 }
 
 bool PdmSection::insertVertex(int position, const PdmWellHandle &well, QString *error)
@@ -196,15 +225,14 @@ bool PdmSection::insertVertex(int position, const PdmWellHandle &well, QString *
         return false;
     }
     // The handle now holds the well, so the vertex connects to it directly.
-    insertVertex(position, loaded->x(), loaded->y(), loaded->name(), loaded->projection(), well);
-    return true;
+    return insertVertex(position, loaded->x(), loaded->y(), loaded->name(), loaded->projection(), well);
 }
 
-void PdmSection::addVertex(double x, double y, const QString &name, const QString &projection,
+bool PdmSection::addVertex(double x, double y, const QString &name, const QString &projection,
                            const PdmWellHandle &well)
 {
     CALL_STACK_SCOPE("PdmSection::addVertex");
-    insertVertex(int(m_vertices.size()), x, y, name, projection, well);
+    return insertVertex(int(m_vertices.size()), x, y, name, projection, well);
 }
 
 void PdmSection::removeVertex(int position)
@@ -217,12 +245,14 @@ void PdmSection::removeVertex(int position)
     emit vertexRemoved(vertex);
 }
 
-void PdmSection::setVertex(int position, double x, double y, const QString &projection)
+bool PdmSection::setVertex(int position, double x, double y, const QString &projection)
 {
     CALL_STACK_SCOPE("PdmSection::setVertex");
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     PdmSectionVertex &vertex = m_vertices[position];
     if (vertex.x == x && vertex.y == y && vertex.projection == projection)
-        return;
+        return true;
     vertex.x = x;
     vertex.y = y;
     vertex.projection = projection;
@@ -235,11 +265,16 @@ void PdmSection::setVertex(int position, double x, double y, const QString &proj
     const PdmSectionVertex changed = vertex;
     emit vertexChanged(changed);
     setChanged(VerticesBit);
+    return true;
 }
 
-void PdmSection::setVertexList(const PdmSectionVertexList &vertices)
+bool PdmSection::setVertexList(const PdmSectionVertexList &vertices)
 {
     CALL_STACK_SCOPE("PdmSection::setVertexList");
+    for (const PdmSectionVertex &vertex : vertices) {
+        if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y))
+            return false;
+    }
     // Copies: receivers may change the list while a signal is delivered.
     const PdmSectionVertexList old = m_vertices;
     emit vertexListChangesBegin(old);
@@ -256,6 +291,7 @@ void PdmSection::setVertexList(const PdmSectionVertexList &vertices)
     m_vertices = vertices;
     emit vertexListChangesEnd(vertices);
     setChanged(VerticesBit);
+    return true;
 }
 
 void PdmSection::wellRemovedFromProject(const PdmWellHandle &well)

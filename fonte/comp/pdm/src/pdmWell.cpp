@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDataStream>
 
+#include <cmath>
+
 // ---------------------------------------------------------------------------------------------
 // PdmDepthVisualizationMode
 
@@ -282,15 +284,19 @@ double PdmWell::y() const
     return m_y;
 }
 
-void PdmWell::setPos(double x, double y)
+bool PdmWell::setPos(double x, double y)
 {
     CALL_STACK_SCOPE("PdmWell::setPos");
+    // The file keeps no NaN (it reads back as 0) and a section vertex none at all.
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
     if (x == m_x && y == m_y)
-        return;
+        return true;
     m_x = x;
     m_y = y;
     setChanged(PositionBit);
     emit positionChanged(m_x, m_y);
+    return true;
 }
 
 bool PdmWell::isPseudoWell() const

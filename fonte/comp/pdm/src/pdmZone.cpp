@@ -59,15 +59,19 @@ double PdmZone::last() const
     return m_last;
 }
 
-void PdmZone::setLimits(double first, double last)
+bool PdmZone::setLimits(double first, double last)
 {
     CALL_STACK_SCOPE("PdmZone::setLimits");
+    // The file keeps no NaN (it reads back as 0), and a depth range ends somewhere.
+    if (!std::isfinite(first) || !std::isfinite(last))
+        return false;
     if (first == m_first && last == m_last)
-        return;
+        return true;
     m_first = first;
     m_last = last;
     emit limitsChanged(m_first, m_last);
     setChanged(LimitsBit);
+    return true;
 }
 
 Unit PdmZone::unit() const

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #define PDMDB_SCHEMA_VERSION "1.05"
@@ -74,6 +75,12 @@ public:
     void remove(PdmId id);
     const QSet<PdmId> &ids() const;
     void setIds(const QSet<PdmId> &ids);
+    // After the whole model was written into the file: it holds what that write wrote and the
+    // saves since, so an object an undo brings back (written nowhere by them, as a well a
+    // script removed before the write) is looked up in the file, through stored, and counts as
+    // deleted when its row is not there.
+    void setWholeWritten(const std::function<bool(PdmId)> &stored);
+    bool wholeWritten() const;
 
     // After a commit, before the change marks are cleared: children recorded as removed and
     // no longer registered enter the list, those recorded as added leave it.
@@ -87,6 +94,7 @@ public:
 private:
     QSet<PdmId> m_ids;
     QSet<PdmId> m_cascaded;
+    std::function<bool(PdmId)> m_stored;
 };
 
 // What every bridge offers its database whatever its kind.
@@ -205,6 +213,8 @@ public:
     PdmDbDeletedIds *deletedIdList() const;
     const QSet<PdmId> &deletedIds() const;
     void copyDeletedIds(const PdmDb &other);
+    // Whether the file holds a row of the id (false when it cannot be read).
+    bool rowStored(PdmId id);
     PdmDbChangeTrackerCreator *changeTrackerCreator() const;
     PdmDbSemanticManagerTracker *semanticManagerTracker() const;
     PdmDbQuery *query() const;

@@ -71,6 +71,10 @@ PDMDB_EXPORT QString pdmdbResultText(int code, const QString &detail);
 // The native connection under a Qt connection or driver; null when it is not SQLite's.
 PDMDB_EXPORT sqlite3 *pdmdbNativeHandle(const QSqlDriver *driver);
 
+// The reason a statement failed: the driver's, or for one a failed write did not let run, the
+// failure that stopped the write (never an empty text when the write failed).
+PDMDB_EXPORT QString pdmdbErrorText(const QSqlQuery &query);
+
 // Runs a prepared query (exec), a batch (execBatch) or a text (exec(sql)) of a write: refused
 // while the connection's write transaction has failed, and a failure is kept by its watch.
 PDMDB_EXPORT bool pdmdbRun(QSqlQuery &query);

@@ -91,7 +91,19 @@ PdmDbDeletedIds::~PdmDbDeletedIds()
 bool PdmDbDeletedIds::contains(PdmId id) const
 {
     CALL_STACK_SCOPE("PdmDbDeletedIds::contains");
-    return m_ids.contains(id);
+    return m_ids.contains(id) || (m_stored && !m_stored(id));
+}
+
+void PdmDbDeletedIds::setWholeWritten(const std::function<bool(PdmId)> &stored)
+{
+    CALL_STACK_SCOPE("PdmDbDeletedIds::setWholeWritten");
+    m_stored = stored;
+}
+
+bool PdmDbDeletedIds::wholeWritten() const
+{
+    CALL_STACK_SCOPE("PdmDbDeletedIds::wholeWritten");
+    return bool(m_stored);
 }
 
 bool PdmDbDeletedIds::cascadeRecorded(PdmId owner) const
@@ -460,6 +472,37 @@ void PdmDb::copyDeletedIds(const PdmDb &other)
 {
     CALL_STACK_SCOPE("PdmDb::copyDeletedIds");
     m_deletedIds->setIds(other.deletedIds());
+    // A copy of a file written whole holds what it holds.
+    if (other.m_deletedIds->wholeWritten())
+        m_deletedIds->setWholeWritten([this](PdmId id) { return rowStored(id); });
+}
+
+bool PdmDb::rowStored(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDb::rowStored");
+    QString error;
+    QSqlDatabase connection = getConnection(error);
+    if (!connection.isValid())
+        return true;
+    // Every table whose rows carry an object's identity.
+    static const char *const tables[][2] = {
+        {"Semantic", "id"},      {"Origin", "id"},       {"Project", "id"},
+        {"Well", "id"},          {"AttributeGroup", "id"}, {"Attribute", "id"},
+        {"Section", "id"},       {"Zone", "id"},         {"CurveGroup", "id"},
+        {"IndexBase", "id"},     {"Curve", "id"},        {"CurveIndexData", "idData"},
+        {"ObjectAttributeGroup", "idGroupObject"}};
+    QStringList parts;
+    for (const auto &table : tables)
+        parts << QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :id").arg(QLatin1String(table[0]), QLatin1String(table[1]));
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(parts.join(QStringLiteral(" UNION ALL "))))
+        return true;
+    query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
+    // Not known: taken as stored, as before a whole write.
+    if (!query.exec())
+        return true;
+    return query.next();
 }
 
 bool PdmDb::beginLoad(PdmId id)
@@ -683,7 +726,7 @@ bool PdmDb::execScript(QSqlDatabase &connection, const QString &fileName, QStrin
         if (!pdmdbRunText(query, statements.at(i))) {
             error = tr("Erro executando cláusula %1 do script %2:\n%3")
                         .arg(i + 1)
-                        .arg(fileName, query.lastError().text());
+                        .arg(fileName, pdmdbErrorText(query));
             return false;
         }
     }
@@ -870,10 +913,10 @@ bool PdmDb::save(bool full, QString &error)
         connect(m_dataManager, &PdmDataManager::stateChanged, this, watchChanges);
     const QMetaObject::Connection objectWatch =
         connect(m_dataManager, &PdmDataManager::objectChanged, this, watchChanges);
+    const bool wroteWhole = m_newDatabase || full;
     bool ok = updateSchemaVersion(connection, error) && addChildKeyIndexes(connection, error)
               && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(), error)
-              && ((m_newDatabase || full) ? saveFull(connection, error)
-                                          : saveUpdates(connection, error));
+              && (wroteWhole ? saveFull(connection, error) : saveUpdates(connection, error));
     disconnect(stateWatch);
     disconnect(objectWatch);
     m_saving = false;
@@ -899,6 +942,8 @@ bool PdmDb::save(bool full, QString &error)
         m_deletedIds->insert(id);
     m_dataManager->clearModifications();
     m_deletedIds->settleReferencedIds(m_trackerCreator, m_dataManager);
+    if (wroteWhole)
+        m_deletedIds->setWholeWritten([this](PdmId id) { return rowStored(id); });
     m_semanticTracker->clear();
     m_dataManager->semanticManager()->setModified(false);
     m_newDatabase = false;

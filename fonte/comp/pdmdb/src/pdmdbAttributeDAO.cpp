@@ -180,7 +180,7 @@ bool PdmDbAttributeDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy,
     if (!ok) {
         error = QCoreApplication::translate("PdmDbAttributeDAO",
                                             "Erro carregando dados de atributos:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     const qsizetype first = attributes.size();

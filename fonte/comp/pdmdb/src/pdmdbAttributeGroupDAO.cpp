@@ -133,7 +133,7 @@ bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId i
         error = QCoreApplication::translate(
                     "PdmDbAttributeGroupDAO",
                     "Erro carregando identificadores dos grupos de atributos de um poço:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next())
@@ -167,7 +167,7 @@ PdmSharedAttributeGroup PdmDbAttributeGroupDAO::load(QSqlDatabase &connection, P
         if (!ok) {
             error = QCoreApplication::translate("PdmDbAttributeGroupDAO",
                                                 "Erro carregando dados de grupo de atributos:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedAttributeGroup();
         }
         if (!query.next()) {

@@ -116,7 +116,7 @@ bool PdmDbBaseObjectDAO::remove(QSqlDatabase &connection, PdmId id, const QStrin
     if (!ok) {
         error = QCoreApplication::translate("PdmDbBaseObjectDAO",
                                             "Erro removendo grupo de atributos de objeto:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -141,7 +141,7 @@ PdmSharedBaseObject PdmDbBaseObjectDAO::load(QSqlDatabase &connection, PdmDb *db
             error = QCoreApplication::translate(
                         "PdmDbBaseObjectDAO",
                         "Erro carregando dados de controle do grupo de atributos de objeto:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedBaseObject();
         }
         if (!query.next()) {
@@ -188,7 +188,7 @@ bool PdmDbBaseObjectDAO::loadGroups(QSqlDatabase &connection, PdmDb *db, bool la
             error = QCoreApplication::translate(
                         "PdmDbBaseObjectDAO",
                         "Erro carregando dados dos grupos de atributos de objeto:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return false;
         }
         while (query.next()) {

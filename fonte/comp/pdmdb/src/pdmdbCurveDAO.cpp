@@ -160,7 +160,7 @@ bool pdmdbCurveDAOInsertDimensions(QSqlDatabase &connection,
         ok = pdmdbRunBatch(query);
     }
     if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva múltipla:\n%1").arg(query.lastError().text());
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva múltipla:\n%1").arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -353,7 +353,7 @@ bool PdmDbCurveDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, boo
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbCurveDAO", "Erro carregando dados gerais de curvas:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     QList<PdmSharedCurve> loaded;
@@ -539,7 +539,7 @@ bool PdmDbCurveDAO::updateMultipleCurve(QSqlDatabase &connection,
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva múltipla:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return false;
         }
     }
@@ -643,7 +643,7 @@ PdmMultipleNumericCurve *PdmDbCurveDAO::loadMultipleAux(QSqlDatabase &connection
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbCurveDAO", "Erro carregando dados de curva múltipla:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return nullptr;
         }
         while (query.next()) {

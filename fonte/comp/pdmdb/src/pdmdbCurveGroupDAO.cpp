@@ -329,7 +329,7 @@ bool PdmDbCurveGroupDAO::loadGroupList(QSqlDatabase &connection, PdmId idWell, P
     }
     if (!ok) {
         error = pdmdbCurveGroupDAOText("Erro carregando identificadores dos grupos de curvas%1:\n%2")
-                    .arg(owner, query.lastError().text());
+                    .arg(owner, pdmdbErrorText(query));
         return false;
     }
     while (query.next())
@@ -358,7 +358,7 @@ PdmSharedCurveGroup PdmDbCurveGroupDAO::load(QSqlDatabase &connection, PdmDb *db
         }
         if (!ok) {
             error = pdmdbCurveGroupDAOText("Erro carregando dados do grupo de curvas:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedCurveGroup();
         }
         if (!query.next()) {

@@ -319,7 +319,7 @@ bool PdmDbDataDAO::createGroupDataTableAux(QSqlDatabase &connection, PdmId group
     QSqlQuery query(connection);
     if (!pdmdbDataDAORun(query, sql)) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro criando tabela referente a grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -332,7 +332,7 @@ bool PdmDbDataDAO::storedColumns(QSqlDatabase &connection, PdmId groupId, QSet<P
     QSqlQuery query(connection);
     if (!pdmdbDataDAORun(query, QStringLiteral("PRAGMA table_info(%1)").arg(pdmdbDataDAOTable(groupId)))) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo coluna na tabela referente a grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next()) {
@@ -357,7 +357,7 @@ bool PdmDbDataDAO::addColsToGroupDataTable(QSqlDatabase &connection, PdmId group
                                      pdmdbDataDAOColumnType(d->dataType()));
         if (!pdmdbDataDAORun(query, sql)) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo coluna na tabela referente a grupo de curvas:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return false;
         }
     }
@@ -375,12 +375,12 @@ bool PdmDbDataDAO::updateGroupDataTable(QSqlDatabase &connection, PdmId groupId,
     QSqlQuery query(connection);
     if (!carryOver.isEmpty()) {
         if (!pdmdbDataDAORun(query, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, temporary))) {
-            error = QCoreApplication::translate("PdmDbDataDAO", "Erro renomeando tabela de dados:\n%1").arg(query.lastError().text());
+            error = QCoreApplication::translate("PdmDbDataDAO", "Erro renomeando tabela de dados:\n%1").arg(pdmdbErrorText(query));
             return false;
         }
     } else if (!pdmdbDataDAORun(query, QStringLiteral("DROP TABLE %1").arg(table))) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo (1) tabela temporaria de dados:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
 
@@ -397,12 +397,12 @@ bool PdmDbDataDAO::updateGroupDataTable(QSqlDatabase &connection, PdmId groupId,
     if (!pdmdbDataDAORun(query, QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY line")
                                     .arg(table, list, list, temporary))) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro copiando dados da tabela temporaria:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     if (!pdmdbDataDAORun(query, QStringLiteral("DROP TABLE %1").arg(temporary))) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo (2) tabela temporaria de dados:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -415,7 +415,7 @@ bool PdmDbDataDAO::removeGroupDataTable(QSqlDatabase &connection, PdmId groupId,
     QSqlQuery query(connection);
     if (!pdmdbDataDAORun(query, QStringLiteral("DROP TABLE IF EXISTS %1").arg(pdmdbDataDAOTable(groupId)))) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo tabela referente a grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -470,7 +470,7 @@ bool PdmDbDataDAO::insertGroupDataAux(QSqlDatabase &connection, PdmId groupId,
             PdmDbProcessEvents();
     }
     if (!ok) {
-        error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo linha de dados:\n%1").arg(query.lastError().text());
+        error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo linha de dados:\n%1").arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -505,7 +505,7 @@ bool PdmDbDataDAO::updateGroupData(QSqlDatabase &connection, PdmId groupId,
         if (!pdmdbDataDAORun(query, QStringLiteral("SELECT max(line) FROM %1").arg(table))
             || !query.next()) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro obtendo tamanho da tabela de dados:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return false;
         }
         const QVariant max = query.value(0);
@@ -525,7 +525,7 @@ bool PdmDbDataDAO::updateGroupData(QSqlDatabase &connection, PdmId groupId,
             PdmDbProcessEvents();
     }
     if (!ok) {
-        error = QCoreApplication::translate("PdmDbDataDAO", "Erro atualizando linha de dados:\n%1").arg(query.lastError().text());
+        error = QCoreApplication::translate("PdmDbDataDAO", "Erro atualizando linha de dados:\n%1").arg(pdmdbErrorText(query));
         return false;
     }
 
@@ -539,7 +539,7 @@ bool PdmDbDataDAO::updateGroupData(QSqlDatabase &connection, PdmId groupId,
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo linhas adicionais da tabela de dados:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return false;
         }
     }
@@ -575,7 +575,7 @@ bool PdmDbDataDAO::updateInvDataAndAttributes(QSqlDatabase &connection,
             }
             if (!ok) {
                 error = QCoreApplication::translate("PdmDbDataDAO", "Erro removendo indicações de dados inválidos:\n%1")
-                            .arg(query.lastError().text());
+                            .arg(pdmdbErrorText(query));
                 return false;
             }
             if (!insertInvDataAux(connection, d, error))
@@ -625,7 +625,7 @@ bool PdmDbDataDAO::insertInvDataAux(QSqlDatabase &connection, const PdmSharedDat
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo pontos inválidos de curva:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -664,7 +664,7 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
         }
     } else {
         if (!pdmdbDataDAORun(query, select)) {
-            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(query.lastError().text());
+            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(pdmdbErrorText(query));
             return false;
         }
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -682,7 +682,7 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
                 PdmDbProcessEvents();
         }
         if (query.lastError().isValid()) {
-            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(query.lastError().text());
+            error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados:\n%1").arg(pdmdbErrorText(query));
             return false;
         }
     }
@@ -722,7 +722,7 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados de informações inválidas:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             vector->endUpdate(true);
             return false;
         }
@@ -770,7 +770,7 @@ PdmSharedData PdmDbDataDAO::loadAux(QSqlDatabase &connection, PdmDb *db, PdmId d
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro buscando curva/indice associado ao dado:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedData();
         }
         if (!query.next()) {

@@ -12,7 +12,7 @@
 QString pdmdbOwnerError(const char *context, const char *message, const QSqlQuery &query)
 {
     CALL_STACK_SCOPE("pdmdbOwnerError");
-    return QCoreApplication::translate(context, message).arg(query.lastError().text());
+    return QCoreApplication::translate(context, message).arg(pdmdbErrorText(query));
 }
 
 namespace {

@@ -229,7 +229,7 @@ bool PdmDbObjectAttributesDAO::load(QSqlDatabase &connection, PdmBaseObject *obj
     if (!ok) {
         error = QCoreApplication::translate("PdmDbObjectAttributesDAO",
                                             "Erro carregando atributos de objeto:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next()) {
@@ -283,7 +283,7 @@ bool PdmDbObjectAttributesDAO::insert(QSqlDatabase &connection,
     if (!ok) {
         error = QCoreApplication::translate("PdmDbObjectAttributesDAO",
                                             "Erro inserindo atributo de objeto:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;

@@ -62,7 +62,7 @@ PdmSharedOrigin pdmdbOriginDAOLoad(QSqlDatabase &connection, PdmDb *db, bool laz
         if (!ok) {
             error = QCoreApplication::translate("PdmDbOriginDAO",
                                                 "Erro carregando dados de origem:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedOrigin();
         }
         if (!query.next()) {
@@ -156,7 +156,7 @@ bool PdmDbOriginDAO::originExists(QSqlDatabase &connection, const PdmSharedOrigi
     if (!ok) {
         error = QCoreApplication::translate("PdmDbOriginDAO",
                                             "Erro ao verificar existência de origem:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return query.next();
@@ -183,7 +183,7 @@ bool PdmDbOriginDAO::removeUnused(QSqlDatabase &connection, QVariantList &ids, Q
                 ")"))) {
             error = QCoreApplication::translate(
                         "PdmDbOriginDAO", "Erro obtendo lista de origens sem utilização:\n%1")
-                        .arg(search.lastError().text());
+                        .arg(pdmdbErrorText(search));
             return false;
         }
         while (search.next())
@@ -200,7 +200,7 @@ bool PdmDbOriginDAO::removeUnused(QSqlDatabase &connection, QVariantList &ids, Q
     if (!ok) {
         error = QCoreApplication::translate("PdmDbOriginDAO",
                                             "Erro removendo origens sem utilização:\n%1")
-                    .arg(removal.lastError().text());
+                    .arg(pdmdbErrorText(removal));
         return false;
     }
     return true;

@@ -104,7 +104,7 @@ PdmSharedProject PdmDbProjectDAO::load(QSqlDatabase &connection, PdmDb *db, bool
         if (!ok) {
             error = QCoreApplication::translate("PdmDbProjectDAO",
                                                 "Erro carregando dados do projeto:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedProject();
         }
         if (!query.first()) {

@@ -77,7 +77,7 @@ bool pdmdbQueryGroup(PdmDb *db, PdmId ownerId, const QList<PdmHandle<T>> &handle
     }
     if (!ok) {
         pdmdbQuerySetError(error, QCoreApplication::translate("PdmDbQuery", failure)
-                                      .arg(query.lastError().text()));
+                                      .arg(pdmdbErrorText(query)));
         return false;
     }
     if (!query.next())
@@ -218,7 +218,7 @@ bool PdmDbQuery::findCurve(PdmDataManager *manager, const QVariantList &argument
     if (!ok) {
         pdmdbQuerySetError(error, QCoreApplication::translate("PdmDbQuery",
                                                               "Erro carregando curva:\n%1")
-                                      .arg(query.lastError().text()));
+                                      .arg(pdmdbErrorText(query)));
         return false;
     }
     if (!query.next())

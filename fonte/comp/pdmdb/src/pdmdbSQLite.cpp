@@ -334,13 +334,13 @@ bool PdmDbSQLite::clearDatabase(QSqlDatabase &connection, QString &error)
         QSqlQuery query(connection);
         if (isGroupDataTableName(table)) {
             if (!pdmdbRunText(query, QStringLiteral("DROP TABLE ") + quotedIdentifier(table))) {
-                error = tr("Erro removendo tabela %1:\n%2").arg(table, query.lastError().text());
+                error = tr("Erro removendo tabela %1:\n%2").arg(table, pdmdbErrorText(query));
                 return false;
             }
         } else if (known.contains(table)) {
             if (!pdmdbRunText(query, QStringLiteral("DELETE FROM ") + quotedIdentifier(table))) {
                 error = tr("Erro removendo dados da tabela %1:\n%2")
-                            .arg(table, query.lastError().text());
+                            .arg(table, pdmdbErrorText(query));
                 return false;
             }
         }

@@ -250,7 +250,7 @@ bool pdmdbSaveUpdatesSetParent(QSqlDatabase &connection, const PdmDbSaveUpdatesP
         ok = pdmdbRun(query);
     }
     if (!ok)
-        error = QCoreApplication::translate("PdmDb", "Erro atualizando a base de dados:\n%1").arg(query.lastError().text());
+        error = QCoreApplication::translate("PdmDb", "Erro atualizando a base de dados:\n%1").arg(pdmdbErrorText(query));
     return ok;
 }
 
@@ -732,7 +732,7 @@ bool PdmDb::cascadedRows(QSqlDatabase &connection, const QString &select, PdmId 
         ok = query.exec();
     }
     if (!ok) {
-        error = what.arg(query.lastError().text());
+        error = what.arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next()) {
@@ -1104,7 +1104,7 @@ bool PdmDb::clearUniqueValues(QSqlDatabase &connection, const PdmIdList &ids,
     }
     if (!ok) {
         error = tr("Erro atualizando valores UNIQUE para tabela %1, coluna %2:\n%3")
-                    .arg(table, uniqueColumn, query.lastError().text());
+                    .arg(table, uniqueColumn, pdmdbErrorText(query));
         return false;
     }
     return true;

@@ -142,7 +142,7 @@ bool PdmDbSectionDAO::loadProjectSectionList(QSqlDatabase &connection, PdmId idP
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro carregando identificadores das seções do projeto:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next())
@@ -188,7 +188,7 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro inserindo vértices da seção:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -260,7 +260,7 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
     }
     if (!ok) {
         error = pdmdbSectionDAOText("Erro carregando vértices da seção:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
 
@@ -323,7 +323,7 @@ PdmSharedSection PdmDbSectionDAO::load(QSqlDatabase &connection, PdmDb *db, bool
         }
         if (!ok) {
             error = pdmdbSectionDAOText("Erro carregando dados da seção:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedSection();
         }
         if (!query.next()) {

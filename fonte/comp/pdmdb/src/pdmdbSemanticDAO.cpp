@@ -88,13 +88,13 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
     ok = ok && pdmdbRun(catalogue);
     if (!ok) {
         error = QCoreApplication::translate("PdmDbSemanticDAO", "Erro carregando semânticas:\n%1")
-                    .arg(catalogue.lastError().text());
+                    .arg(pdmdbErrorText(catalogue));
         return false;
     }
     if (!mnemonics.prepare(QStringLiteral("SELECT mnem FROM SemanticMnem WHERE idSemantic = :id"))) {
         error = QCoreApplication::translate("PdmDbSemanticDAO",
                                             "Erro carregando mnemônicos da semântica:\n%1")
-                    .arg(mnemonics.lastError().text());
+                    .arg(pdmdbErrorText(mnemonics));
         return false;
     }
 
@@ -118,7 +118,7 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
         if (!pdmdbRun(mnemonics)) {
             error = QCoreApplication::translate("PdmDbSemanticDAO",
                                                 "Erro carregando mnemônicos da semântica:\n%1")
-                        .arg(mnemonics.lastError().text());
+                        .arg(pdmdbErrorText(mnemonics));
             return pdmdbSemanticDAODiscard(pending, dataManager);
         }
         QStringList list;
@@ -274,7 +274,7 @@ bool PdmDbSemanticDAO::insertMnem(QSqlDatabase &connection, const PdmSharedSeman
     if (!ok) {
         error = QCoreApplication::translate("PdmDbSemanticDAO",
                                             "Erro inserindo mnemônicos da semântica:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -294,7 +294,7 @@ bool PdmDbSemanticDAO::updateMnem(QSqlDatabase &connection, const PdmSharedSeman
         if (!ok) {
             error = QCoreApplication::translate(
                         "PdmDbSemanticDAO", "Erro removendo mnemônicos antigos da semântica:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return false;
         }
     }

@@ -62,6 +62,18 @@ bool pdmdbRunWatched(QSqlQuery &query, Run run)
 
 } // namespace
 
+QString pdmdbErrorText(const QSqlQuery &query)
+{
+    CALL_STACK_SCOPE("pdmdbErrorText");
+    const QString reason = query.lastError().text();
+    const PdmDbWriteWatch *watch = reason.isEmpty() ? pdmdbWatchOf(query) : nullptr;
+    if (!watch || !watch->failed())
+        return reason;
+    // Not run after an earlier failure of the write: the query has no error of its own.
+    const QString kept = watch->failureText();
+    return kept.isEmpty() ? watch->systemMessage() : kept;
+}
+
 bool pdmdbRun(QSqlQuery &query)
 {
     CALL_STACK_SCOPE("pdmdbRun");
@@ -288,7 +300,7 @@ bool pdmdbRunPrepared(QSqlQuery &query, bool ok, const std::function<void(QSqlQu
         ok = pdmdbRun(query);
     }
     if (!ok) {
-        error = errorText.arg(query.lastError().text());
+        error = errorText.arg(pdmdbErrorText(query));
         return false;
     }
     return true;

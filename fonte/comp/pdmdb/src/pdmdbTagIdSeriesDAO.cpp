@@ -19,7 +19,7 @@ bool PdmDbTagIdSeriesDAO::load(QSqlDatabase &connection,
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT name, value FROM TagIdSeries"))) {
         error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro carregando TagIds:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next())
@@ -35,7 +35,7 @@ bool PdmDbTagIdSeriesDAO::replace(QSqlDatabase &connection,
     QSqlQuery query(connection);
     if (!pdmdbRunText(query, QStringLiteral("DELETE FROM TagIdSeries"))) {
         error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro removendo TagIds:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     const QStringList keys = generator->keys();
@@ -57,7 +57,7 @@ bool PdmDbTagIdSeriesDAO::replace(QSqlDatabase &connection,
     }
     if (!ok) {
         error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro criando TagIds:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;

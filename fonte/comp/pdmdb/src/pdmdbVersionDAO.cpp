@@ -30,7 +30,7 @@ bool PdmDbVersionDAO::create(QSqlDatabase &connection, const QString &schemaVers
     if (!pdmdbRunBatch(query)) {
         error = QCoreApplication::translate("PdmDbVersionDAO",
                                             "Erro criando entrada da tabela de versões:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     return true;
@@ -55,7 +55,7 @@ bool PdmDbVersionDAO::update(QSqlDatabase &connection, const QMap<QString, QStri
     if (!removed) {
         error = QCoreApplication::translate("PdmDbVersionDAO",
                                             "Erro atualizando entrada da tabela de versões:\n%1")
-                    .arg(remove.lastError().text());
+                    .arg(pdmdbErrorText(remove));
         return false;
     }
     QSqlQuery insert(connection);
@@ -65,7 +65,7 @@ bool PdmDbVersionDAO::update(QSqlDatabase &connection, const QMap<QString, QStri
     if (!pdmdbRunBatch(insert)) {
         error = QCoreApplication::translate("PdmDbVersionDAO",
                                             "Erro atualizando entrada da tabela de versões:\n%1")
-                    .arg(insert.lastError().text());
+                    .arg(pdmdbErrorText(insert));
         return false;
     }
     return true;
@@ -80,7 +80,7 @@ bool PdmDbVersionDAO::keyValues(QSqlDatabase &connection, QMap<QString, QString>
     if (!query.exec(QStringLiteral("SELECT name, value FROM Version"))) {
         error = QCoreApplication::translate("PdmDbVersionDAO",
                                             "Erro carregando valores da tabela de versões:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next())

@@ -124,7 +124,7 @@ bool PdmDbWellDAO::storedGlobalAttributeGroup(QSqlDatabase &connection, PdmId id
         ok = query.exec();
     }
     if (!ok) {
-        error = QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1").arg(query.lastError().text());
+        error = QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1").arg(pdmdbErrorText(query));
         return false;
     }
     if (query.next() && !query.value(0).isNull())
@@ -180,7 +180,7 @@ bool PdmDbWellDAO::loadProjectWellList(QSqlDatabase &connection, PdmId idProject
     if (!ok) {
         error = QCoreApplication::translate(
                     "PdmDbWellDAO", "Erro carregando identificadores dos poços do projeto:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next())
@@ -213,7 +213,7 @@ PdmSharedWell PdmDbWellDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
         if (!ok) {
             error = QCoreApplication::translate("PdmDbWellDAO",
                                                 "Erro carregando dados do poço:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedWell();
         }
         if (!query.next()) {

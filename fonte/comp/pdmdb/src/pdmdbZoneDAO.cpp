@@ -146,7 +146,7 @@ bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdLis
     if (!ok) {
         error = QCoreApplication::translate("PdmDbZoneDAO",
                                             "Erro carregando identificadores de zonas:\n%1")
-                    .arg(query.lastError().text());
+                    .arg(pdmdbErrorText(query));
         return false;
     }
     while (query.next())
@@ -178,7 +178,7 @@ PdmSharedZone PdmDbZoneDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbZoneDAO", "Erro carregando dados da zona:\n%1")
-                        .arg(query.lastError().text());
+                        .arg(pdmdbErrorText(query));
             return PdmSharedZone();
         }
         if (!query.next()) {

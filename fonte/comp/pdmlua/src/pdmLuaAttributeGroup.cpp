@@ -220,6 +220,10 @@ int PdmLuaAttributeGroup::removeAttribute(PdmLuaCall &c)
     const PdmSharedAttribute removed = group->attribute(luaAttribute->attribute()->name());
     if (!removed)
         return 0;
+    // Its undo after a save writes it again, with what of it is still only in the file.
+    QString error;
+    if (pdmLuaRecorderForRemoval(c, id(), removed->id()) && !pdmuLoadSubtree(removed, &error))
+        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(removed->id()), error));
     group->removeAttributeObject(removed, dm);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         recorder->add(

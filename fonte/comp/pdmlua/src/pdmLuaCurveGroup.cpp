@@ -311,6 +311,10 @@ int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
                           .arg(group->name())
                           .arg(old->numValues()));
     QString error;
+    // An undo brings the replaced index back after saves that may have written the whole model
+    // without it: what of it is still only in the file is read first.
+    if (old && pdmLuaRecorderFor(c, id()) && !pdmuLoadSubtree(old, &error))
+        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(old->id()), error));
     if (!group->setIndex(next, group, &error))
         return c.fail(QObject::tr("Erro setando índice do grupo de curvas %1:\n%2").arg(group->name(), error));
     // The replaced index belonged to the group alone: it leaves the registry with its values

@@ -21,7 +21,9 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 // How many object proxies "__gc" has collected so far: a native cache keyed by a userdata's
 // address stays good while this has not changed.
@@ -74,6 +76,13 @@ qsizetype pdmLuaValuesNext(const V *values, qsizetype from, int strategy)
 }
 
 // The recorder for a change of the object with that id; none when the script made the object.
+// A number as a message shows it: NaN as "nan", the infinities as "inf" and "-inf", others
+// to their last digit.
+inline QString pdmLuaNumberText(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
 inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 {
     return c.isCreatedByScript(id) ? nullptr : c.recorder();
@@ -308,6 +317,14 @@ inline bool pdmLuaLoadSubtree(const PdmSharedWell &well, QString *error)
 inline bool pdmLuaLoadSubtree(const PdmSharedCurveGroup &group, QString *error)
 {
     return pdmuLoadSubtree(group, error);
+}
+inline bool pdmLuaLoadSubtree(const PdmSharedAttributeGroup &group, QString *error)
+{
+    return pdmuLoadSubtree(group, error);
+}
+inline bool pdmLuaLoadSubtree(const PdmSharedZone &zone, QString *error)
+{
+    return pdmuLoadSubtree(zone, error);
 }
 template <class T>
 bool pdmLuaLoadSubtree(const QSharedPointer<T> &, QString *)

@@ -221,7 +221,10 @@ bool PdmLuaCall::checkInteger(int arg, int *out)
     double number = 0.0;
     if (!checkNumber(arg, &number))
         return false;
-    *out = int(lua_tointeger(L, arg));
+    // NaN, an infinity or a number beyond int has no int: converting it is undefined.
+    if (!(number > double(std::numeric_limits<int>::min()) - 1.0 && number < double(std::numeric_limits<int>::max()) + 1.0))
+        return argError(arg, QStringLiteral("number has no integer representation (%1)").arg(pdmLuaNumberText(number)));
+    *out = int(number);
     return true;
 }
 

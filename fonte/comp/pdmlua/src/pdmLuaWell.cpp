@@ -198,11 +198,17 @@ int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bo
     PdmLuaRecorder *recorder = c.recorder();
     const QSharedPointer<Model> object = listed && !dm && recorder && !c.failed() ? item->handle().data()
                                                                                    : QSharedPointer<Model>();
-    if (object && !c.isCreatedByScript(object->id()))
+    if (object && !c.isCreatedByScript(object->id())) {
+        // Read now, while its well and that well's groups are still registered: read at the end
+        // of the run, after the well left the project, its attribute group would be read again
+        // as a second object of the well's group.
+        QString error;
+        pdmLuaLoadSubtree(object, &error);
         recorder->noteDetached(object, [object]() {
             QString error;
             pdmLuaLoadSubtree(object, &error);
         });
+    }
     return 0;
 }
 
@@ -370,7 +376,9 @@ int PdmLuaWell::setCoord(PdmLuaCall &c)
     const double oldY = well->y();
     // The projection is a free attribute: an absent one must come back absent.
     const QVariant oldProjection = well->objectAttribute(PdmWell::projectionKey());
-    well->setPos(x, y);
+    if (!well->setPos(x, y))
+        return c.fail(QObject::tr("setCoord() chamada com coordenada inválida: %1")
+                          .arg(pdmLuaNumberText(std::isfinite(x) ? y : x)));
     if (withProjection)
         well->setProjection(projection);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {

@@ -130,6 +130,10 @@ int PdmLuaZone::setLimits(PdmLuaCall &c)
     double last = 0.0;
     if (!c.checkNumber(2, &first) || !c.checkNumber(3, &last))
         return 0;
+    // As the zone refuses them.
+    if (!std::isfinite(first) || !std::isfinite(last))
+        return c.fail(QObject::tr("setLimits() chamada com limite inválido: %1")
+                          .arg(pdmLuaNumberText(std::isfinite(first) ? last : first)));
     if (first > last)
         return c.fail(QObject::tr("setLimits() chamada com valores inválidos. Limite inicial deve ser menor que o final."));
     const PdmSharedZone zone = data();

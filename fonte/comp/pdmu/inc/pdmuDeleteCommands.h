@@ -21,6 +21,14 @@ PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error = nul
 PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedCurveGroup &group, QString *error = nullptr);
 PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedCurve &curve, QString *error = nullptr);
 PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedSection &section, QString *error = nullptr);
+// An attribute group with its attributes' named attribute groups; a zone's and an attribute's
+// named groups.
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedAttributeGroup &group, QString *error = nullptr);
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedAttribute &attribute, QString *error = nullptr);
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedZone &zone, QString *error = nullptr);
+// An index with its stored values and named attribute groups (a replaced index that an undo
+// brings back).
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedIndex &index, QString *error = nullptr);
 
 // Each command records its object when built and takes it out of its owner on every redo, the
 // push's included, so nothing changes before the push. The subtree is loaded first; what fails

@@ -2,6 +2,7 @@
 #define PDMUMEMBERSHIPCOMMAND_H
 
 #include "callStack.h"
+#include "pdmuDeleteCommands.h"
 #include "pdmuUndoCommand.h"
 
 #include <QObject>
@@ -22,6 +23,21 @@ enum class PdmuMembership {
 // its items in order gives place (where the item stands, -1 when not there): a removal's undo
 // inserts it back there, otherwise (-1) at the end. Functions are plain
 // (or captureless lambdas), so that a named command stays a constructor that names them.
+// What an undo needs of an item taken out: a save in between deletes its rows, so what is below
+// it and still in the file is read first.
+template <class Item>
+void pdmuMembershipLoad(const Item &)
+{
+}
+inline void pdmuMembershipLoad(const PdmSharedAttributeGroup &group)
+{
+    pdmuLoadSubtree(group);
+}
+inline void pdmuMembershipLoad(const PdmSharedAttribute &attribute)
+{
+    pdmuLoadSubtree(attribute);
+}
+
 template <class Owner, class Item>
 class PdmuMembershipCommand : public PdmuUndoCommand
 {
@@ -47,6 +63,8 @@ public:
             return;
         if (!m_adds && place)
             m_position = place(m_owner, m_item);
+        if (!m_adds)
+            pdmuMembershipLoad(m_item);
         m_applied = m_adds ? m_insert(m_dataManager, m_owner, m_item, false, -1)
                            : m_remove(m_dataManager, m_owner, m_item);
     }
@@ -69,10 +87,12 @@ private:
     void change(bool add)
     {
         CALL_STACK_SCOPE("PdmuMembershipCommand::change");
-        if (add)
+        if (add) {
             m_insert(m_dataManager, m_owner, m_item, true, m_position);
-        else
+        } else {
+            pdmuMembershipLoad(m_item);
             m_remove(m_dataManager, m_owner, m_item);
+        }
     }
 
     PdmDataManager *m_dataManager;

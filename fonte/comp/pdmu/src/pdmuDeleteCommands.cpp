@@ -6,6 +6,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmOrigin.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 
@@ -28,11 +30,22 @@ void pdmuDeleteCommandsKeep(bool ok, const QString &message, bool *allOk, QStrin
     *allOk = false;
 }
 
-// The object's named attribute groups, through its own handles.
+// The object's origin and named attribute groups, through its own handles.
 bool pdmuDeleteCommandsLoadNamedGroups(PdmObject *object, QString *error)
 {
     CALL_STACK_SCOPE("pdmuDeleteCommandsLoadNamedGroups");
     bool ok = true;
+    // The whole chain, each through the handle that names it; a damaged chain that loops ends.
+    QSet<PdmId> origins;
+    for (const PdmHandle<PdmOrigin> *handle = &object->origin(); !handle->id().isNull() && !origins.contains(handle->id());) {
+        origins.insert(handle->id());
+        QString message;
+        PdmSharedOrigin origin;
+        pdmuDeleteCommandsKeep(PdmDbLoadHandle(*handle, origin, &message), message, &ok, error);
+        if (!origin)
+            break;
+        handle = &origin->father();
+    }
     const QStringList names = object->objectAttributeGroupNames();
     for (const QString &name : names) {
         QString message;
@@ -75,6 +88,38 @@ bool pdmuDeleteCommandsLoadIndex(const PdmSharedIndex &index, QString *error)
 
 } // namespace
 
+bool pdmuLoadSubtree(const PdmSharedIndex &index, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    return !index || pdmuDeleteCommandsLoadIndex(index, error);
+}
+
+bool pdmuLoadSubtree(const PdmSharedAttribute &attribute, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    return !attribute || pdmuDeleteCommandsLoadNamedGroups(attribute.data(), error);
+}
+
+bool pdmuLoadSubtree(const PdmSharedAttributeGroup &group, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    if (!group)
+        return true;
+    bool ok = pdmuDeleteCommandsLoadNamedGroups(group.data(), error);
+    const PdmAttributeGroup::AttributeMap attributes = group->attributes();
+    for (const PdmSharedAttribute &attribute : attributes) {
+        QString message;
+        pdmuDeleteCommandsKeep(pdmuLoadSubtree(attribute, &message), message, &ok, error);
+    }
+    return ok;
+}
+
+bool pdmuLoadSubtree(const PdmSharedZone &zone, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    return !zone || pdmuDeleteCommandsLoadNamedGroups(zone.data(), error);
+}
+
 bool pdmuLoadSubtree(const PdmSharedCurve &curve, QString *error)
 {
     CALL_STACK_SCOPE("pdmuLoadSubtree");
@@ -102,8 +147,7 @@ bool pdmuLoadSubtree(const PdmSharedCurveGroup &group, QString *error)
                                                         &message),
                            message, &ok, error);
     if (attributes)
-        pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(attributes.data(), &message),
-                               message, &ok, error);
+        pdmuDeleteCommandsKeep(pdmuLoadSubtree(attributes, &message), message, &ok, error);
     if (const PdmSharedIndex index = group->index())
         pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadIndex(index, &message), message, &ok, error);
     const PdmCurveGroup::CurveMap curves = group->curves();
@@ -131,8 +175,7 @@ bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error)
         pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(*handle, &group, &message), message,
                                &ok, error);
         if (group)
-            pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(group.data(), &message),
-                                   message, &ok, error);
+            pdmuDeleteCommandsKeep(pdmuLoadSubtree(group, &message), message, &ok, error);
     }
     const QList<PdmZoneHandle> zones = well->zones();
     for (const PdmZoneHandle &handle : zones) {
@@ -140,8 +183,7 @@ bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error)
         pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(handle, &zone, &message), message,
                                &ok, error);
         if (zone)
-            pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(zone.data(), &message),
-                                   message, &ok, error);
+            pdmuDeleteCommandsKeep(pdmuLoadSubtree(zone, &message), message, &ok, error);
     }
     const QList<PdmCurveGroupHandle> groups = well->curveGroups();
     for (const PdmCurveGroupHandle &handle : groups) {

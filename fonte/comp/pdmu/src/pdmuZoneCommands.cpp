@@ -5,6 +5,7 @@
 #include "pdmDataManager.h"
 #include "pdmHandle.h"
 #include "pdmWell.h"
+#include "pdmuDeleteCommands.h"
 
 #include <QCoreApplication>
 
@@ -88,6 +89,8 @@ void PdmuDelZoneCommand::removeRecordingPlace()
 {
     CALL_STACK_SCOPE("PdmuDelZoneCommand::removeRecordingPlace");
     m_position = -1;
+    // An undo after a save writes the zone again: what of it is still only in the file is read.
+    pdmuLoadSubtree(m_zone);
     const QList<PdmZoneHandle> zones = m_well->zones();
     for (int i = 0; i < zones.size(); ++i) {
         if (m_zone && zones.at(i).id() == m_zone->id())

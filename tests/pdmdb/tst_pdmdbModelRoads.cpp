@@ -1,0 +1,475 @@
+#include "pdmdbScriptRun.h"
+
+#include "pdmuAttributeCommands.h"
+#include "pdmuAttributeGroupCommands.h"
+#include "pdmuDeleteCommands.h"
+#include "pdmuSectionCommands.h"
+#include "pdmuSnapshot.h"
+#include "pdmuUpdGeneralPropertiesCommand.h"
+#include "pdmuWellCommands.h"
+#include "pdmuZoneCommands.h"
+
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <array>
+
+// Roads through the model that scripts and the application's commands take on a project file:
+// numbers of every kind handed to the model's setters, and section vertices following wells
+// read lazily.
+class TestPdmDbModelRoads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        pdmLuaLibReset();
+        pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &) {
+            m_warnings << title + QStringLiteral(": ") + text;
+        });
+        QVERIFY(m_dir.isValid());
+        m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
+        QVERIFY2(pdmdbScriptFixture(m_fixture, &error), qPrintable(error));
+    }
+
+    void cleanupTestCase()
+    {
+        pdmLuaSetWarningSink(PdmLuaWarningSink());
+        PdmuUndoManager::destroyInstance();
+    }
+
+    void init()
+    {
+        m_warnings.clear();
+        PdmuUndoManager::instance()->clear();
+    }
+
+    // Every number a script hands the model, NaN, an infinity or a denormal among them: the
+    // call is refused with a message naming the value and leaves the model as it was, or the
+    // model keeps what it took, and a save reads back, eagerly and lazily, as exactly that.
+    void nonFiniteNumbers_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("lazy");
+        // %1 the value; the probe reads back what the call set.
+        const QList<std::array<QString, 3>> setters = {
+            {"well's x", "project:well(1):setCoord(%1, 7399000, 'UTM 23S')", "select(1, project:well(1):coord())"},
+            {"well's y", "project:well(1):setCoord(500000, %1)", "select(2, project:well(1):coord())"},
+            {"well without section's x", "project:well(3):setCoord(%1, 7399000)", "select(1, project:well(3):coord())"},
+            {"zone's first limit", "project:well(1):zone(1):setLimits(%1, 2010)", "select(1, project:well(1):zone(1):limits())"},
+            {"zone's last limit", "project:well(1):zone(1):setLimits(-1, %1)", "select(2, project:well(1):zone(1):limits())"},
+            {"attribute's value", "project:well(1):attributeGroup('petro'):attribute('rw'):setValue(%1)",
+             "project:well(1):attributeGroup('petro'):attribute('rw'):value()"},
+            {"attribute's value in a unit", "project:well(1):attributeGroup('petro'):attribute('rw'):setValue(%1, 'm')",
+             "project:well(1):attributeGroup('petro'):attribute('rw'):value()"},
+            {"new attribute's value",
+             "project:well(1):attributeGroup('petro'):addAttribute(createAttribute('q', %1))",
+             "project:well(1):attributeGroup('petro'):attribute('q'):value()"},
+            {"object attribute", "project:well(1):setAttribute('rotaryTable', %1)",
+             "project:well(1):attribute('rotaryTable')"},
+            {"curve's NA value", "project:well(1):curveGroup('run1'):curve('b'):setNaValue(%1)",
+             "project:well(1):curveGroup('run1'):curve('b'):naValue()"},
+            {"curve value", "project:well(1):curveGroup('run1'):curve('b'):replace(2, %1)",
+             "project:well(1):curveGroup('run1'):curve('b'):at(2)"},
+            {"multiple curve value", "project:well(1):curveGroup('run1'):curve('c'):replace(2, 1, %1)",
+             "project:well(1):curveGroup('run1'):curve('c'):at(2, 1)"},
+            {"index value", "project:well(1):curveGroup('run1'):index():replace(6, %1)",
+             "project:well(1):curveGroup('run1'):index():at(6)"},
+            {"number of points", "project:curveGroup('MarkerData'):index():setNumPoints(%1)",
+             "project:curveGroup('MarkerData'):index():size()"},
+        };
+        // Values a setter refuses by its own rules, or that leave what the validation finds: the
+        // index's last value below the others, a sequential index of no points under its curves.
+        const QSet<QString> skipped = {"index value, -inf", "index value, denormal", "number of points, denormal"};
+        const QList<std::pair<const char *, const char *>> values = {
+            {"NaN", "0/0"}, {"+inf", "1/0"}, {"-inf", "-1/0"}, {"denormal", "4.9e-324"}};
+        for (const auto &setter : setters) {
+            for (const auto &value : values) {
+                if (skipped.contains(setter[0] + QStringLiteral(", ") + QLatin1String(value.first)))
+                    continue;
+                for (bool lazy : {false, true}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(setter[0], QLatin1String(value.first),
+                                                      lazy ? QStringLiteral("lazy") : QStringLiteral("eager"))))
+                        << setter[1].arg(QLatin1String(value.second)) << setter[2] << QString::fromLatin1(value.first)
+                        << lazy;
+                }
+            }
+        }
+    }
+
+    void nonFiniteNumbers()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, probe);
+        QFETCH(QString, value);
+        QFETCH(bool, lazy);
+        // The value as text, every NaN alike, doubles to the last digit.
+        const QString read = QStringLiteral(
+            "(function(v) if type(v) ~= 'number' then return tostring(v) elseif v ~= v then return 'nan' end "
+            "return string.format('%.17g', v) end)(%1)").arg(probe);
+        PdmdbScriptSession s;
+        QString error;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("finite.zdb")), lazy, &error), qPrintable(error));
+        const QString before = pdmdbScriptProbe(s, read);
+        const QStringList memoryBefore = lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project);
+        const QString runError = s.run(call);
+        const QString after = pdmdbScriptProbe(s, read);
+        if (!runError.isEmpty()) {
+            // Refused: the message names the value, and nothing changed.
+            const QString shown = value == QLatin1String("NaN") ? QStringLiteral("nan")
+                                  : value == QLatin1String("+inf") ? QStringLiteral("inf")
+                                  : value == QLatin1String("-inf") ? QStringLiteral("-inf") : QStringLiteral("e-324");
+            QVERIFY2(runError.contains(shown), qPrintable(runError));
+            QCOMPARE(after, before);
+            QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+            if (!lazy)
+                QVERIFY2(pdmuSnapshot(s.dm.get(), s.project) == memoryBefore, "the refused call changed the model");
+        }
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings));
+        const QStringList stored = s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error);
+        QVERIFY2(!stored.isEmpty(), qPrintable(error));
+        if (!lazy) {
+            const QStringList memory = storedState(s.dm.get(), s.project);
+            QStringList sorted = memory;
+            std::sort(sorted.begin(), sorted.end());
+            QVERIFY2(sorted == stored, qPrintable(pdmdbScriptDiff(stored, sorted)));
+        }
+        for (bool lazyRead : {false, true}) {
+            PdmdbScriptSession reopened;
+            QVERIFY2(reopened.open(s.file, m_dir.filePath(QStringLiteral("finite-read.zdb")), lazyRead, &error),
+                     qPrintable(error));
+            QCOMPARE(pdmdbScriptProbe(reopened, read), after);
+            const QString reopenedFindings = reopened.findings();
+            QVERIFY2(reopenedFindings.isEmpty(), qPrintable(reopenedFindings));
+        }
+        // Undone, the model and the file are as before.
+        if (runError.isEmpty()) {
+            PdmuUndoManager::instance()->undoStack()->undo();
+            QCOMPARE(pdmdbScriptProbe(s, read), before);
+            QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error).isEmpty(),
+                     qPrintable(error));
+            QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        }
+    }
+
+    // A section's vertices follow their wells as the application moves and renames them, on a
+    // project read lazily as on one read whole: in memory (what the window shows and the
+    // validation checks) as in the file.
+    void vertexFollowsItsWell_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<QString>("road");
+        const QStringList roads = {"read, rename 1, move 2", "read, move 2", "read, rename 2, move 2",
+                                   "read, rename 1, save, move 2", "read, move 1, rename 2, move 2",
+                                   "rename 1, read, move 2", "rename 1, move 2, read", "move 2, read, rename 1, move 2",
+                                   "rename 2, read, move 1, move 2", "read, script rename 1, script move 2",
+                                   "script rename 1, read, script move 2", "read, script move 2",
+                                   "read, script rename 2, script move 2", "script rename 1, script move 2, read",
+                                   "read, script rename 1, move 2", "read, rename 1, script move 2",
+                                   "read, peek 2, move 2", "read, peek 2, rename 1, move 2", "peek 2, read, move 2",
+                                   "read, peek 2, script move 2", "read, peek 2, peek 2, move 2, move 2"};
+        for (const QString &road : roads) {
+            for (bool lazy : {false, true})
+                QTest::newRow(qPrintable(road + (lazy ? QStringLiteral(", lazy") : QStringLiteral(", eager"))))
+                    << lazy << road;
+        }
+    }
+
+    void vertexFollowsItsWell()
+    {
+        QFETCH(bool, lazy);
+        QFETCH(QString, road);
+        QString error;
+        // The fixture with a second vertex, on 9-XYZ-2.
+        const QString file = m_dir.filePath(QStringLiteral("vertices.zdb"));
+        {
+            PdmdbScriptSession s;
+            QVERIFY2(s.open(m_fixture, file + QStringLiteral(".base"), false, &error), qPrintable(error));
+            const PdmSharedSection section = s.project->sections().first().data();
+            QVERIFY(section->insertVertex(section->vertexCount(), s.project->wells().at(1), &error));
+            QVERIFY2(s.db->save(false, error), qPrintable(error));
+        }
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(file + QStringLiteral(".base"), file, lazy, &error), qPrintable(error));
+        PdmSharedSection section;
+        // What the window shows, a copy of the section's list.
+        PdmSectionVertexList shown;
+        const auto wellAt = [&](int n) { return s.project->wells().at(n - 1).data(); };
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        double x = 600000.0;
+        for (const QString &step : road.split(QStringLiteral(", "))) {
+            const int n = step.section(QLatin1Char(' '), -1).toInt();
+            if (step.startsWith(QLatin1String("script rename"))) {
+                const QString runError = s.run(QStringLiteral("local w = project:well(%1) w:setName(w:name() .. '-novo')").arg(n));
+                QVERIFY2(runError.isEmpty(), qPrintable(runError));
+            } else if (step.startsWith(QLatin1String("script move"))) {
+                x += 1000.0;
+                const QString runError = s.run(QStringLiteral("project:well(%1):setCoord(%2, 7390000)").arg(n).arg(x, 0, 'f', 1));
+                QVERIFY2(runError.isEmpty(), qPrintable(runError));
+            } else if (step.startsWith(QLatin1String("rename"))) {
+                const PdmSharedWell well = wellAt(n);
+                stack->push(new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedWell>(
+                    QStringLiteral("Renomear"), well->name() + QStringLiteral("-novo"), well));
+            } else if (step.startsWith(QLatin1String("move"))) {
+                x += 1000.0;
+                stack->push(new PdmuUpdWellPropertiesCommand::SetPos(wellAt(n), x, 7390000.0));
+            } else if (step.startsWith(QLatin1String("peek"))) {
+                // Read through a copy of its handle and let go, as a name check over the wells
+                // does: the project's handle does not hold what the copy read.
+                const PdmWellHandle copy = PdmWellHandle(s.project->wells().at(n - 1));
+                QVERIFY(copy.data());
+            } else if (step == QLatin1String("read")) {
+                // The window opens the section.
+                section = s.project->sections().first().data();
+                QVERIFY(section);
+                shown = section->vertices();
+                QObject::connect(section.data(), &PdmSection::vertexChanged, section.data(),
+                                 [&shown, &section](const PdmSectionVertex &) { shown = section->vertices(); });
+            } else {
+                QVERIFY2(s.db->save(false, error), qPrintable(error));
+            }
+        }
+        // Each vertex on a well read holds the well's position and name.
+        int onWells = 0;
+        for (const PdmSectionVertex &vertex : section->vertices()) {
+            const PdmSharedWell well = s.dm->object(vertex.well.id()).objectCast<PdmWell>();
+            if (!well)
+                continue;
+            ++onWells;
+            QCOMPARE(vertex.x, well->x());
+            QCOMPARE(vertex.y, well->y());
+            QCOMPARE(vertex.name, well->name());
+        }
+        QVERIFY(onWells > 0);
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings));
+        QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("vertices-whole.zdb")), &error).isEmpty(),
+                 qPrintable(error));
+        // Undone, the vertices are back where they were.
+        while (stack->canUndo())
+            stack->undo();
+        for (const PdmSectionVertex &vertex : section->vertices()) {
+            if (const PdmSharedWell well = s.dm->object(vertex.well.id()).objectCast<PdmWell>()) {
+                QCOMPARE(vertex.x, well->x());
+                QCOMPARE(vertex.name, well->name());
+            }
+        }
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+    }
+
+    // A lazily read project written whole (a save as that writes the model into a new file, a
+    // full save into its own file, the save after a failed save as), saved, or saved as by copy,
+    // after an object left it: undo brings the object
+    // back with what it holds that nobody had read (object-attribute groups of the object and of
+    // what is below it), and every later save keeps it.
+    void wholeWriteAfterUndoneRemoval_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("write");
+        for (const char *removal : {"script well", "command well", "script attribute group", "command attribute group",
+                                    "script zone", "command zone", "script attribute", "command attribute",
+                                    "script curve group", "command curve group"}) {
+            for (const char *write : {"new file", "own file", "saved", "failed save as", "copy"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(removal), QLatin1String(write))))
+                    << QString::fromLatin1(removal) << QString::fromLatin1(write);
+        }
+    }
+
+    void wholeWriteAfterUndoneRemoval()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QString, write);
+        QString error;
+        // The fixture with object-attribute groups on the first well and on what it holds.
+        const QString base = m_dir.filePath(QStringLiteral("holders.zdb"));
+        {
+            PdmdbScriptSession s;
+            QVERIFY2(s.open(m_fixture, base, false, &error), qPrintable(error));
+            const PdmSharedWell well = s.project->wells().first().data();
+            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+            const PdmSharedCurveGroup curves = well->curveGroups().first().data();
+            // The group nothing uses, as the application deletes one, with an attribute.
+            const PdmSharedAttributeGroup extra = well->attributeGroups().at(1).data();
+            const PdmSharedAttribute kept = s.dm->createShared(new PdmAttribute(QStringLiteral("k"), 3.0, Unit()));
+            extra->addAttribute(kept);
+            const QList<PdmSharedObject> owners = {well,   group, group->attributes().first(), curves, curves->curves().first(),
+                                                   extra, kept,  well->zones().first().data()};
+            for (const PdmSharedObject &owner : owners) {
+                const PdmSharedBaseObject holder = s.dm->createShared(new PdmBaseObject());
+                holder->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
+                QVERIFY(owner->addObjectAttributeGroup(QStringLiteral("exibição"), PdmBaseObjectHandle(holder)));
+            }
+            // Origins of their own, chained, read with their objects.
+            for (const PdmSharedObject &owner : {PdmSharedObject(curves->curves().first()), PdmSharedObject(kept)}) {
+                const PdmSharedOrigin father = s.dm->createShared(new PdmOrigin());
+                father->setUser(QStringLiteral("importação"));
+                const PdmSharedOrigin origin = s.dm->createShared(new PdmOrigin());
+                origin->setUser(QStringLiteral("geo"));
+                origin->setFather(PdmHandle<PdmOrigin>(father));
+                owner->setOrigin(PdmHandle<PdmOrigin>(origin));
+            }
+            QVERIFY2(s.db->save(false, error), qPrintable(error));
+        }
+        const QStringList before = pdmdbScriptReadBack(base, false, &error);
+        QVERIFY2(!before.isEmpty(), qPrintable(error));
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(base, m_dir.filePath(QStringLiteral("holders-open.zdb")), true, &error), qPrintable(error));
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const QMap<QString, QString> scripts = {
+            {"well", "project:removeWell(project:well(1))"},
+            {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
+            {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
+            {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
+            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
+        const QString what = removal.section(QLatin1Char(' '), 1);
+        if (removal.startsWith(QLatin1String("script"))) {
+            const QString runError = s.run(scripts.value(what));
+            QVERIFY2(runError.isEmpty(), qPrintable(runError));
+        } else {
+            // The application's commands, on what the window read.
+            const PdmSharedWell well = s.project->wells().first().data();
+            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+            const PdmSharedAttributeGroup unused = well->attributeGroups().at(1).data();
+            QCOMPARE(unused->name(), QStringLiteral("extra"));
+            PdmuUndoCommand *command = nullptr;
+            if (what == QLatin1String("well"))
+                command = new PdmuDelWellCommand(s.dm.get(), s.project, well);
+            else if (what == QLatin1String("attribute group"))
+                command = new PdmuDelAttrGroupCommand(s.dm.get(), well, unused);
+            else if (what == QLatin1String("zone"))
+                command = new PdmuDelZoneCommand(s.dm.get(), well->zones().first().data());
+            else if (what == QLatin1String("attribute"))
+                command = new PdmuDelAttributeCommand(s.dm.get(), group, group->attributes().first());
+            else
+                command = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
+            stack->push(command);
+        }
+        QCOMPARE(stack->count(), 1);
+        if (write == QLatin1String("new file") || write == QLatin1String("failed save as") || write == QLatin1String("copy")) {
+            // As the project storage saves as when the file cannot be copied, by copy, or one
+            // whose last step failed (the current file then gets the whole model next).
+            QVERIFY2(s.saveAs(m_dir.filePath(QStringLiteral("holders-as.zdb")), write == QLatin1String("copy"),
+                              write == QLatin1String("failed save as"), &error),
+                     qPrintable(error));
+        } else {
+            QVERIFY2(s.db->save(write == QLatin1String("own file"), error), qPrintable(error));
+        }
+        stack->undo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        QStringList now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
+        stack->redo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        stack->undo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+    }
+
+    // The numbers the application's property commands hand the model (a dialog's field reads
+    // "nan" and "inf" as numbers): what the model keeps reads back from the file as exactly that,
+    // and the validation finds nothing, in memory or in the file.
+    void commandNumbers_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<double>("value");
+        const QList<std::pair<const char *, double>> values = {
+            {"NaN", std::numeric_limits<double>::quiet_NaN()},
+            {"+inf", std::numeric_limits<double>::infinity()},
+            {"-inf", -std::numeric_limits<double>::infinity()},
+            {"denormal", std::numeric_limits<double>::denorm_min()}};
+        for (const char *command : {"well position", "zone limits", "attribute value", "rotary table", "ground level",
+                                    "bathymetry", "section vertices"}) {
+            for (const auto &value : values)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(value.first))))
+                    << QString::fromLatin1(command) << value.second;
+        }
+    }
+
+    void commandNumbers()
+    {
+        QFETCH(QString, command);
+        QFETCH(double, value);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("commands.zdb")), false, &error), qPrintable(error));
+        // The field the command sets, as text (every NaN alike).
+        const auto field = [&command](const PdmSharedProject &project) {
+            const auto text = [](double v) { return std::isnan(v) ? QStringLiteral("nan") : QString::number(v, 'g', 17); };
+            const PdmSharedWell well = project->wells().first().data();
+            double number = 0.0;
+            if (command == QLatin1String("well position"))
+                return text(well->x()) + QLatin1Char(' ') + text(well->y());
+            if (command == QLatin1String("zone limits")) {
+                const PdmSharedZone zone = well->zones().first().data();
+                return text(zone->first()) + QLatin1Char(' ') + text(zone->last());
+            }
+            if (command == QLatin1String("attribute value")) {
+                const QVariant v = well->attributeGroups().first().data()->attribute(QStringLiteral("rw"))->value();
+                return v.typeId() == QMetaType::Double ? text(v.toDouble()) : v.toString();
+            }
+            if (command == QLatin1String("rotary table"))
+                return well->rotaryTable(&number) ? text(number) : QStringLiteral("none");
+            if (command == QLatin1String("ground level"))
+                return well->groundElevation(&number) ? text(number) : QStringLiteral("none");
+            if (command == QLatin1String("bathymetry"))
+                return well->bathymetry(&number) ? text(number) : QStringLiteral("none");
+            const PdmSectionVertex vertex = project->sections().first().data()->vertex(0);
+            return text(vertex.x) + QLatin1Char(' ') + text(vertex.y);
+        };
+        const PdmSharedWell well = s.project->wells().first().data();
+        PdmuUndoCommand *pushed = nullptr;
+        if (command == QLatin1String("well position")) {
+            pushed = new PdmuUpdWellPropertiesCommand::SetPos(well, value, 7390000.0);
+        } else if (command == QLatin1String("zone limits")) {
+            pushed = new PdmuUpdZonePropertiesCommand::SetLimits(well->zones().first().data(), value, 2010.0);
+        } else if (command == QLatin1String("attribute value")) {
+            pushed = new PdmuUpdAttrPropertiesCommand::SetValue(
+                well->attributeGroups().first().data()->attribute(QStringLiteral("rw")), QVariant(value));
+        } else if (command == QLatin1String("rotary table")) {
+            pushed = new PdmuUpdWellDatum::rotaryTable(well, value);
+        } else if (command == QLatin1String("ground level")) {
+            pushed = new PdmuUpdWellDatum::groundLevel(well, value);
+        } else if (command == QLatin1String("bathymetry")) {
+            pushed = new PdmuUpdWellDatum::bathymetry(well, value);
+        } else {
+            PdmSectionVertexList vertices = s.project->sections().first().data()->vertices();
+            vertices[0].x = value;
+            pushed = new PdmuUpdSectionPropertiesCommand::SetSectionVertexList(s.project->sections().first().data(), vertices);
+        }
+        PdmuUndoManager::instance()->undoStack()->push(pushed);
+        const QString held = field(s.project);
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(findings));
+        QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("commands-whole.zdb")), &error).isEmpty(), qPrintable(error));
+        for (bool lazy : {false, true}) {
+            PdmDataManager dm;
+            PdmDbSQLite db(s.file, &dm);
+            const PdmSharedProject read = db.loadDatabase(lazy, error);
+            QVERIFY2(read, qPrintable(error));
+            QCOMPARE(field(read), held);
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QStringList m_warnings;
+};
+
+QTEST_MAIN(TestPdmDbModelRoads)
+#include "tst_pdmdbModelRoads.moc"
