@@ -1,3 +1,4 @@
+#include "fileDialogChoice.h"
 #include "programSession.h"
 #include "mainDlg.h"
 #include "saveAsOptionsDlg.h"
@@ -636,7 +637,7 @@ void TestMainDlg::saveAs()
     const QString typedPath = dir.path() + QLatin1Char('/') + typed;
     answerer.dialogHandler = [typedPath](QDialog *dialog) {
         if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
-            files->selectFile(typedPath);
+            tstChooseFile(files, typedPath);
             QMetaObject::invokeMethod(files, "accept");
         } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
             // The templates live outside the program's folder: linked files, left where they are.
@@ -730,7 +731,7 @@ void TestMainDlg::saveAsKeepsMarkerTable()
         }
         answerer.dialogHandler = [copy](QDialog *dialog) {
             if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
-                files->selectFile(copy);
+                tstChooseFile(files, copy);
                 QMetaObject::invokeMethod(files, "accept");
             } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
                 dialog->accept();
@@ -1210,7 +1211,7 @@ void TestMainDlg::kineticsImportIsOneUndoStep()
         bool managerSeen = false;
         answerer.dialogHandler = [&](QDialog *dialog) {
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
-                files->selectFile(library);
+                tstChooseFile(files, library);
                 QMetaObject::invokeMethod(files, "accept");
                 return;
             }

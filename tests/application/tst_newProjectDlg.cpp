@@ -1,3 +1,4 @@
+#include "fileDialogChoice.h"
 #include "newProjectDlg.h"
 
 #include "geoDataCoordEditorWidget.h"
@@ -158,7 +159,7 @@ void TestNewProjectDlg::fileDialogAddsSuffix()
     script.push([&](QDialog *shown) {
         auto *files = qobject_cast<QFileDialog *>(shown);
         QVERIFY(files);
-        files->selectFile(dir.filePath(typed));
+        tstChooseFile(files, dir.filePath(typed));
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
     });
     QVERIFY(QMetaObject::invokeMethod(&dialog, "fileDialogRequested"));

@@ -1,6 +1,7 @@
 // The kinetics manager: its table, filter, text sort, creation names, one removal step for
 // several models, escaped tool tips, import and export warnings, the copy of the rows and the
 // clipboard handed back after the editor.
+#include "fileDialogChoice.h"
 #include "bmiClipboardInterface.h"
 #include "bmiKineticsEditorDlg.h"
 #include "bmiKineticsManagerDlg.h"
@@ -74,7 +75,7 @@ bool triggerWithFile(BmiKineticsManagerDlg &dlg, const QString &text, const QStr
     answerer.dialogHandler = [fileName](QDialog *d) {
         auto *files = qobject_cast<QFileDialog *>(d);
         QVERIFY(files);
-        files->selectFile(fileName);
+        tstChooseFile(files, fileName);
         // The chooser checks what it can; the name is taken as the user typed it.
         files->setOption(QFileDialog::DontConfirmOverwrite);
         QMetaObject::invokeMethod(files, "accept");

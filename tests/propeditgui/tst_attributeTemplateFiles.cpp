@@ -1,3 +1,4 @@
+#include "fileDialogChoice.h"
 #include "modalAnswerer.h"
 #include "zornaTestUnits.h"
 
@@ -37,7 +38,7 @@ struct FileChoice
             }
             caption = files->windowTitle();
             filters = files->nameFilters();
-            files->selectFile(path);
+            tstChooseFile(files, path);
             // Past the dialog's own checks, like a chosen path would be.
             static_cast<QDialog *>(files)->done(QDialog::Accepted);
         };
