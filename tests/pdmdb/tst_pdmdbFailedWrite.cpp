@@ -1,5 +1,6 @@
 #include "pdmdbDatabaseDump.h"
 #include "pdmdbTestProject.h"
+#include "testShard.h"
 
 #include "pdmdbSQLite.h"
 
@@ -209,7 +210,10 @@ private slots:
                                                       : QStringLiteral("erro de E/S");
         QStringList table;
         QStringList wrong;
+        const ZornaTestShard shard = zornaTestShard();
         for (int k = 1; k <= total; ++k) {
+            if (!shard.takes(k - 1))
+                continue;
             Session s;
             prepare(s, Kind(kind));
             s.db->closeConnection();
@@ -249,7 +253,7 @@ private slots:
             if (!right)
                 wrong << table.last();
         }
-        qInfo().noquote() << QStringLiteral("k | file | save said (%1 writes)").arg(total);
+        qInfo().noquote() << QStringLiteral("k | file | save said (%1 writes%2)").arg(total).arg(shard.describe());
         for (const QString &row : std::as_const(table))
             qInfo().noquote() << row;
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
