@@ -2,6 +2,7 @@
 // zoom, a scroll, a track resized, moved, inserted or removed) is saved, restored into a new
 // window, and gives the same state and the same picture.
 #include "modalAnswerer.h"
+#include "pageStateDiff.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -23,23 +24,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// The keys two states disagree on, with both values.
-QString stateDifference(const QVariantMap &written, const QVariantMap &again)
-{
-    QStringList out;
-    QStringList keys = written.keys() + again.keys();
-    keys.removeDuplicates();
-    for (const QString &key : keys) {
-        if (written.value(key) != again.value(key))
-            out << QStringLiteral("%1: %2 / %3").arg(key, written.value(key).toString(), again.value(key).toString());
-    }
-    return out.join(QLatin1Char('\n'));
-}
-
-} // namespace
 
 class TstDisplayViewerWellPageState : public QObject
 {
@@ -186,7 +170,7 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     }
     QCOMPARE(tracksAgain, tracks);
     QCOMPARE(sizesAgain, sizes);
-    const QString differ = stateDifference(state, again->saveStateAttributes());
+    const QString differ = pageStateDifference(state, again->saveStateAttributes());
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
     if (restored != picture) {
