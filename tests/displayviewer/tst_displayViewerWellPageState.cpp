@@ -11,6 +11,7 @@
 #include "pdmvInit.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvTaskWellDisplay.h"
+#include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellTaskManager.h"
 #include "pdmvWellTaskZoom.h"
