@@ -307,8 +307,14 @@ function WellDisplay:addTrack(kindName, pos, options)
   track.kindKey = kind.key
   track.kindName = kindName
   track.column = column
-  track._oid = self.nextOid
-  self.nextOid = self.nextOid + 1
+  -- A saved track keeps its number: its styles are kept under it.
+  local oid = options.oid
+  if type(oid) ~= "number" or oid < 1 or oid ~= math.floor(oid) then oid = nil end
+  for _, other in ipairs(self.tracks) do
+    if other._oid == oid then oid = nil break end
+  end
+  track._oid = oid or self.nextOid
+  self.nextOid = math.max(self.nextOid, track._oid + 1)
   table.insert(self.tracks, pos, track)
   self:layout()
   return true, track
@@ -599,7 +605,7 @@ end
 local function addTrackFromTable(display, t, unit)
   local kind = trackKindOf(t)
   if not kind then return false end
-  local options = {templateName = t.templateName, width = t.trackSize, unit = unit}
+  local options = {templateName = t.templateName, width = t.trackSize, unit = unit, oid = t.trackId}
   if t.title and t.title ~= "" then options.name = t.title end
   if not display:addTrack(kind, nil, options) then return false end
   local track = display.tracks[#display.tracks]

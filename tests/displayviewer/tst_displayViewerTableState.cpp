@@ -7,14 +7,20 @@
 #include "pdmIndex.h"
 #include "pdmStyleObject.h"
 #include "tableFixture.h"
+#include "pageStateDiff.h"
 #include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
 
+#include <QAction>
+#include <QDir>
 #include <QHeaderView>
+#include <QMenu>
+#include <QToolBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 
-// The saved state of a table display: column order, visibility and widths, sort, tag and datum.
+// The saved state of a table display: column order, visibility and widths, sort, tag and datum;
+// each change a user makes comes back with the same state and picture.
 class tst_DisplayViewerTableState : public QObject
 {
     Q_OBJECT
@@ -30,6 +36,8 @@ private slots:
     void shortHideList();
     void depthModeEntry_data();
     void depthModeEntry();
+    void userChangeComesBack_data();
+    void userChangeComesBack();
 
 private:
     PdmSharedCurveGroup threeCurves();
@@ -219,6 +227,84 @@ void tst_DisplayViewerTableState::depthModeEntry()
     if (entry.isValid())
         state.insert(workDatumKey(), entry);
     QCOMPARE(loadDepthVisualizationMode(state, QStringLiteral("workDatum")), PdmDepthVisualizationMode(datum, vertical));
+}
+
+// The table laid out as its next event would lay it out, without the cell picked or the columns
+// selected: neither is part of the page's state.
+static QImage tableShown(DisplayViewerTableWidget *table)
+{
+    table->clearSelection();
+    table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    table->doItemsLayout();
+    QCoreApplication::processEvents();
+    return table->grab().toImage();
+}
+
+void tst_DisplayViewerTableState::userChangeComesBack_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("column dragged") << "move";
+    QTest::newRow("column resized") << "resize";
+    QTest::newRow("column hidden") << "hide";
+    QTest::newRow("sorted from the header menu") << "sort";
+    QTest::newRow("datum changed") << "datum";
+}
+
+// The change made the way a user makes it; the table saved, opened anew at the same size: the
+// same state and the same picture.
+void tst_DisplayViewerTableState::userChangeComesBack()
+{
+    QFETCH(QString, change);
+    h.show(tableFixtureGroup(h.dm.get(), TableInterval, 5, h.lithoSemantic));
+    h.widget->setTableConfiguration(QVariantMap{{QStringLiteral("tagId"), 7u}});
+    h.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.widget.get()));
+    QHeaderView *header = h.widget->horizontalHeader();
+    if (change == "move") {
+        header->moveSection(header->visualIndex(7), 2);
+    } else if (change == "resize") {
+        header->resizeSection(3, header->sectionSize(3) + 45);
+    } else if (change == "hide") {
+        h.widget->columnHide(4, true);
+    } else if (change == "sort") {
+        // "Descendente" in the menu of the column's header.
+        const int x = header->sectionViewportPosition(3) + header->sectionSize(3) / 2;
+        emit header->customContextMenuRequested(QPoint(x, header->height() / 2));
+        QAction *descending = nullptr;
+        for (QAction *action : h.widget->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("Descendente"))
+                descending = action;
+        }
+        QVERIFY(descending);
+        descending->trigger();
+        for (QMenu *open : h.widget->findChildren<QMenu *>())
+            open->hide();
+        QCOMPARE(h.widget->tableModel()->orderColumn(), 3);
+    } else if (change == "datum") {
+        h.widget->changeWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true));
+    }
+    const QImage picture = tableShown(h.widget.get());
+    const QVariantMap state = h.widget->getTableConfiguration();
+    h.widget.reset();
+
+    DisplayViewerTableWidget other(h.group, nullptr, h.litho.get(), 1);
+    QToolBar bar;
+    QMenu menu;
+    other.setupActions(&bar, &menu);
+    QVERIFY(other.setTableConfiguration(state, h.litho.get()));
+    other.resize(800, 300);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const QImage restored = tableShown(&other);
+    const QString differ = pageStateDifference(state, other.getTableConfiguration());
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    if (restored != picture) {
+        const QString name = QStringLiteral("table-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+        picture.save(QDir::temp().filePath(name + "-before.png"));
+        restored.save(QDir::temp().filePath(name + "-after.png"));
+    }
+    QVERIFY2(restored == picture, "the reopened table draws another picture");
 }
 
 QTEST_MAIN(tst_DisplayViewerTableState)

@@ -2109,4 +2109,24 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
     m_xAxeController->setUnit(m_workUnitX);
     m_yAxeController->setUnit(m_workUnitY);
     refreshAfterDataChange();
+    // A zoom is the axes' own limits over automatic controllers, which the refresh has just
+    // applied: the saved limits are set again, as the page showed them.
+    bool zoomed = false;
+    for (const auto &axis : {std::make_pair(m_xAxeController.get(), QStringLiteral("xAxeController")),
+                             std::make_pair(m_yAxeController.get(), QStringLiteral("yAxeController"))}) {
+        SgAxe *axe = axis.first ? axis.first->axe() : nullptr;
+        const QString first = axis.second + QStringLiteral("firstAxe"), last = axis.second + QStringLiteral("lastAxe");
+        bool firstOk = false, lastOk = false;
+        const double from = state.value(first).toDouble(&firstOk), to = state.value(last).toDouble(&lastOk);
+        if (axe && axis.first->autoMode() && firstOk && lastOk && std::isfinite(from) && std::isfinite(to) && from != to) {
+            axe->setLimits(from, to);
+            zoomed = true;
+        }
+    }
+    if (zoomed) {
+        zoomDoneSlot();
+        updateLinearRegression();
+        if (host())
+            host()->refresh(true);
+    }
 }
