@@ -896,6 +896,9 @@ function MultiCrossPlotDisplay()
 
   local hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
   local vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  -- Room at both ends of the automatic limits, so that the points at the extremes show whole.
+  hAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.03, 0.03)
+  vAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.03, 0.03)
   local plot = SgPlotArea:new(g, "generalPlotAreaOverlay", plotLeft, RightMarginGuide, plotBottom, plotTop,
                               hAxe, vAxe, true)
   plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
