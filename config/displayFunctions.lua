@@ -31,6 +31,9 @@
 -- Display kinds this file does not define fail with "Função <kind> não encontrada".
 
 local g = Graphic
+-- Marks a shown text for translation: the sandbox has no tr(), the program translates the text
+-- where it shows it (context "luaContext").
+local function tr_dummy(text) return text end
 g:style():brush():setFgColor(white)
 
 -- Styles handed to areas and series, which only use them: the display deletes them after its
@@ -899,6 +902,9 @@ function MultiCrossPlotDisplay()
 
   local hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
   local vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  -- Room at both ends of the automatic limits, so that the points at the extremes show whole.
+  hAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.03, 0.03)
+  vAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.03, 0.03)
   local plot = SgPlotArea:new(g, "generalPlotAreaOverlay", plotLeft, RightMarginGuide, plotBottom, plotTop,
                               hAxe, vAxe, true)
   plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
@@ -1014,14 +1020,14 @@ function StatsDisplay()
 
   -- Statistic markers: lines for the mean and the median, bands (outlined) for the ranges.
   local markers = {
-    {"meanMarker", "Média", red, LS_CONTINUOUS, 0.4},
-    {"medianMarker", "Mediana", blue, LS_CONTINUOUS, 0.4},
-    {"stdDev1Marker", "Média ± 1 desvio padrão", dark_green, LS_DASHED, 0.2},
-    {"stdDev2Marker", "Média ± 2 desvios padrão", dark_yellow, LS_DASHED, 0.2},
-    {"stdDev3Marker", "Média ± 3 desvios padrão", dark_red, LS_DASHED, 0.2},
-    {"iqrMarker", "Intervalo interquartil", dark_blue, LS_DOTTED, 0.3},
-    {"p5Marker", "Percentis 5 a 95", dark_magenta, LS_DASH_DOT, 0.2},
-    {"p1Marker", "Percentis 1 a 99", dark_cyan, LS_DASH_DOT_DOT, 0.2},
+    {"meanMarker", tr_dummy("Média"), red, LS_CONTINUOUS, 0.4},
+    {"medianMarker", tr_dummy("Mediana"), blue, LS_CONTINUOUS, 0.4},
+    {"stdDev1Marker", tr_dummy("Média ± 1 desvio padrão"), dark_green, LS_DASHED, 0.2},
+    {"stdDev2Marker", tr_dummy("Média ± 2 desvios padrão"), dark_yellow, LS_DASHED, 0.2},
+    {"stdDev3Marker", tr_dummy("Média ± 3 desvios padrão"), dark_red, LS_DASHED, 0.2},
+    {"iqrMarker", tr_dummy("Intervalo interquartil"), dark_blue, LS_DOTTED, 0.3},
+    {"p5Marker", tr_dummy("Percentis 5 a 95"), dark_magenta, LS_DASH_DOT, 0.2},
+    {"p1Marker", tr_dummy("Percentis 1 a 99"), dark_cyan, LS_DASH_DOT_DOT, 0.2},
   }
   for _, m in ipairs(markers) do
     local marker = SgAxeMarker:new(m[1], plot, d.hAxe, 0)
@@ -1030,7 +1036,8 @@ function StatsDisplay()
     d[m[1]] = marker
   end
   -- Outlier ranges: shaded from the axis end to the first outlier; hidden until there are any.
-  local outliers = {{"lowerOutliersMarker", "Outliers inferiores"}, {"upperOutliersMarker", "Outliers superiores"}}
+  local outliers = {{"lowerOutliersMarker", tr_dummy("Outliers inferiores")},
+                    {"upperOutliersMarker", tr_dummy("Outliers superiores")}}
   for _, m in ipairs(outliers) do
     local marker = SgAxeMarker:new(m[1], plot, d.hAxe, 0)
     marker:setNameExt(m[2])

@@ -25,7 +25,7 @@ unitsInfo = {
 
 lithologyProperties = {
   {
-    name = 'Litologia Padrão',
+    name = tr_dummy('Litologia Padrão'),
     shortName = 'Pad',
     patternName = 'defaultPattern',
     default = true,
@@ -37,7 +37,7 @@ lithologyProperties = {
     radHeat = 1.0,
   },
   {
-    name = 'Arenito',
+    name = tr_dummy('Arenito'),
     shortName = 'Ar',
     patternName = 'sandstone',
     phi0 = 0.49,
@@ -48,7 +48,7 @@ lithologyProperties = {
     radHeat = 0.7,
   },
   {
-    name = 'Siltito',
+    name = tr_dummy('Siltito'),
     shortName = 'Slt',
     patternName = 'siltstone',
     phi0 = 0.55,
@@ -59,7 +59,7 @@ lithologyProperties = {
     radHeat = 1.4,
   },
   {
-    name = 'Folhelho',
+    name = tr_dummy('Folhelho'),
     shortName = 'Fo',
     patternName = 'shale',
     phi0 = 0.63,
@@ -70,7 +70,7 @@ lithologyProperties = {
     radHeat = 1.8,
   },
   {
-    name = 'Marga',
+    name = tr_dummy('Marga'),
     shortName = 'Mg',
     patternName = 'marl',
     phi0 = 0.6,
@@ -81,7 +81,7 @@ lithologyProperties = {
     radHeat = 1.0,
   },
   {
-    name = 'Calcário',
+    name = tr_dummy('Calcário'),
     shortName = 'Ca',
     patternName = 'limestone',
     phi0 = 0.51,
@@ -92,7 +92,7 @@ lithologyProperties = {
     radHeat = 0.6,
   },
   {
-    name = 'Dolomito',
+    name = tr_dummy('Dolomito'),
     shortName = 'Do',
     patternName = 'dolomite',
     phi0 = 0.4,
@@ -103,7 +103,7 @@ lithologyProperties = {
     radHeat = 0.4,
   },
   {
-    name = 'Conglomerado',
+    name = tr_dummy('Conglomerado'),
     shortName = 'Cg',
     patternName = 'conglomerate',
     phi0 = 0.3,
@@ -114,7 +114,7 @@ lithologyProperties = {
     radHeat = 0.6,
   },
   {
-    name = 'Evaporito',
+    name = tr_dummy('Evaporito'),
     shortName = 'Ev',
     patternName = 'halite',
     phi0 = 0.05,
@@ -125,7 +125,7 @@ lithologyProperties = {
     radHeat = 0.05,
   },
   {
-    name = 'Carvão',
+    name = tr_dummy('Carvão'),
     shortName = 'Cv',
     patternName = 'coal',
     phi0 = 0.7,
@@ -136,7 +136,7 @@ lithologyProperties = {
     radHeat = 0.4,
   },
   {
-    name = 'Embasamento',
+    name = tr_dummy('Embasamento'),
     shortName = 'Emb',
     patternName = 'basement',
     phi0 = 0.05,
@@ -147,7 +147,7 @@ lithologyProperties = {
     radHeat = 2.0,
   },
   {
-    name = 'Ígnea',
+    name = tr_dummy('Ígnea'),
     shortName = 'Ig',
     patternName = 'basalt',
     phi0 = 0.05,
@@ -158,7 +158,7 @@ lithologyProperties = {
     radHeat = 0.4,
   },
   {
-    name = 'Arenito:Fino',
+    name = tr_dummy('Arenito:Fino'),
     parent = 'Arenito',
     shortName = 'ArF',
     patternName = 'fineSandstone',
@@ -170,7 +170,7 @@ lithologyProperties = {
     radHeat = 0.8,
   },
   {
-    name = 'Arenito:Grosso',
+    name = tr_dummy('Arenito:Grosso'),
     parent = 'Arenito',
     shortName = 'ArG',
     patternName = 'coarseSandstone',
@@ -182,7 +182,7 @@ lithologyProperties = {
     radHeat = 0.6,
   },
   {
-    name = 'Arenito:Argiloso',
+    name = tr_dummy('Arenito:Argiloso'),
     parent = 'Arenito',
     shortName = 'ArA',
     patternName = 'siltstone',
@@ -194,7 +194,7 @@ lithologyProperties = {
     radHeat = 1.1,
   },
   {
-    name = 'Calcário:Giz',
+    name = tr_dummy('Calcário:Giz'),
     parent = 'Calcário',
     shortName = 'CaG',
     patternName = 'limestone',
@@ -206,7 +206,7 @@ lithologyProperties = {
     radHeat = 0.6,
   },
   {
-    name = 'Evaporito:Halita',
+    name = tr_dummy('Evaporito:Halita'),
     parent = 'Evaporito',
     shortName = 'Ha',
     patternName = 'halite',
@@ -218,7 +218,7 @@ lithologyProperties = {
     radHeat = 0.01,
   },
   {
-    name = 'Evaporito:Anidrita',
+    name = tr_dummy('Evaporito:Anidrita'),
     parent = 'Evaporito',
     shortName = 'An',
     patternName = 'anhydrite',
@@ -230,7 +230,7 @@ lithologyProperties = {
     radHeat = 0.09,
   },
   {
-    name = 'Embasamento:Granito',
+    name = tr_dummy('Embasamento:Granito'),
     parent = 'Embasamento',
     shortName = 'Gr',
     patternName = 'granite',
@@ -242,7 +242,7 @@ lithologyProperties = {
     radHeat = 2.5,
   },
   {
-    name = 'Embasamento:Gnaisse',
+    name = tr_dummy('Embasamento:Gnaisse'),
     parent = 'Embasamento',
     shortName = 'Gn',
     patternName = 'gneiss',
@@ -254,7 +254,7 @@ lithologyProperties = {
     radHeat = 1.6,
   },
   {
-    name = 'Ígnea:Basalto',
+    name = tr_dummy('Ígnea:Basalto'),
     parent = 'Ígnea',
     shortName = 'Ba',
     patternName = 'basalt',
@@ -266,7 +266,7 @@ lithologyProperties = {
     radHeat = 0.4,
   },
   {
-    name = 'Ígnea:Diabásio',
+    name = tr_dummy('Ígnea:Diabásio'),
     parent = 'Ígnea',
     shortName = 'Db',
     patternName = 'diabase',

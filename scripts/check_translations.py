@@ -3,9 +3,9 @@
 
 Usage: check_translations.py <source tree> [language]
 
-The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms), the tr() texts
-of the configuration's Lua scripts (context "luaContext"), the tr() and tr_dummy() texts of the
-embedded Lua scripts under LUA_FOLDERS (context "luaContext", the one the Lua tr() translates in) and
+The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms), the tr() and
+tr_dummy() texts of the configuration's Lua scripts (context "luaContext"), the tr() and tr_dummy()
+texts of the embedded Lua scripts under LUA_FOLDERS (context "luaContext", the one the Lua tr() translates in) and
 the titles and descriptions of the display types (context "DisplayOrgTypes"). A text counts as
 translated when any translations/*_<language>.ts translates it in the same context (each component
 may keep its own file). It also fails on a title, a viewer name or a message box built from a class
@@ -77,7 +77,7 @@ def config_texts(top):
     for path in sorted(glob.glob(os.path.join(top, "config", "**", "*.lua"), recursive=True)):
         text = open(path, encoding="utf-8").read()
         rel = os.path.relpath(path, top)
-        for m in re.finditer(r"""\btr\(\s*(?:'([^'\\]*)'|"([^"\\]*)")\s*\)""", text):
+        for m in re.finditer(r"""\btr(?:_dummy)?\(\s*(?:'([^'\\]*)'|"([^"\\]*)")\s*\)""", text):
             yield "luaContext", m.group(1) if m.group(1) is not None else m.group(2), \
                 "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
         if os.path.basename(path).startswith("displayTemplates"):

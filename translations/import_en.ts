@@ -1127,6 +1127,10 @@ Do you really want to finish the import?</translation>
 <context>
     <name>DlisImportRunner</name>
     <message>
+        <source> - Conjuntos de tipo não reconhecido ignorados: %1.</source>
+        <translation> - Sets of an unrecognised type skipped: %1.</translation>
+    </message>
+    <message>
         <source>Importação de arquivo DLIS</source>
         <translation>DLIS file import</translation>
     </message>

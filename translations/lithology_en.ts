@@ -420,6 +420,94 @@ The lithology table could not be written to the file &apos;%1&apos;.
 <context>
     <name>luaContext</name>
     <message>
+        <source>Litologia Padrão</source>
+        <translation>Default lithology</translation>
+    </message>
+    <message>
+        <source>Arenito</source>
+        <translation>Sandstone</translation>
+    </message>
+    <message>
+        <source>Siltito</source>
+        <translation>Siltstone</translation>
+    </message>
+    <message>
+        <source>Folhelho</source>
+        <translation>Shale</translation>
+    </message>
+    <message>
+        <source>Marga</source>
+        <translation>Marl</translation>
+    </message>
+    <message>
+        <source>Calcário</source>
+        <translation>Limestone</translation>
+    </message>
+    <message>
+        <source>Dolomito</source>
+        <translation>Dolomite</translation>
+    </message>
+    <message>
+        <source>Conglomerado</source>
+        <translation>Conglomerate</translation>
+    </message>
+    <message>
+        <source>Evaporito</source>
+        <translation>Evaporite</translation>
+    </message>
+    <message>
+        <source>Carvão</source>
+        <translation>Coal</translation>
+    </message>
+    <message>
+        <source>Embasamento</source>
+        <translation>Basement</translation>
+    </message>
+    <message>
+        <source>Ígnea</source>
+        <translation>Igneous</translation>
+    </message>
+    <message>
+        <source>Arenito:Fino</source>
+        <translation>Sandstone:Fine</translation>
+    </message>
+    <message>
+        <source>Arenito:Grosso</source>
+        <translation>Sandstone:Coarse</translation>
+    </message>
+    <message>
+        <source>Arenito:Argiloso</source>
+        <translation>Sandstone:Shaly</translation>
+    </message>
+    <message>
+        <source>Calcário:Giz</source>
+        <translation>Limestone:Chalk</translation>
+    </message>
+    <message>
+        <source>Evaporito:Halita</source>
+        <translation>Evaporite:Halite</translation>
+    </message>
+    <message>
+        <source>Evaporito:Anidrita</source>
+        <translation>Evaporite:Anhydrite</translation>
+    </message>
+    <message>
+        <source>Embasamento:Granito</source>
+        <translation>Basement:Granite</translation>
+    </message>
+    <message>
+        <source>Embasamento:Gnaisse</source>
+        <translation>Basement:Gneiss</translation>
+    </message>
+    <message>
+        <source>Ígnea:Basalto</source>
+        <translation>Igneous:Basalt</translation>
+    </message>
+    <message>
+        <source>Ígnea:Diabásio</source>
+        <translation>Igneous:Diabase</translation>
+    </message>
+    <message>
         <source>Ambiente de mistura de litologias não iniciado</source>
         <translation>Lithology mixing environment not initialised</translation>
     </message>

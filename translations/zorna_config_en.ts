@@ -443,6 +443,46 @@
   <context>
     <name>luaContext</name>
     <message>
+        <source>Média</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Mediana</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Média ± 1 desvio padrão</source>
+        <translation>Mean ± 1 standard deviation</translation>
+    </message>
+    <message>
+        <source>Média ± 2 desvios padrão</source>
+        <translation>Mean ± 2 standard deviations</translation>
+    </message>
+    <message>
+        <source>Média ± 3 desvios padrão</source>
+        <translation>Mean ± 3 standard deviations</translation>
+    </message>
+    <message>
+        <source>Intervalo interquartil</source>
+        <translation>Interquartile range</translation>
+    </message>
+    <message>
+        <source>Percentis 5 a 95</source>
+        <translation>Percentiles 5 to 95</translation>
+    </message>
+    <message>
+        <source>Percentis 1 a 99</source>
+        <translation>Percentiles 1 to 99</translation>
+    </message>
+    <message>
+        <source>Outliers inferiores</source>
+        <translation>Lower outliers</translation>
+    </message>
+    <message>
+        <source>Outliers superiores</source>
+        <translation>Upper outliers</translation>
+    </message>
+    <message>
         <source>Perfis convencionais</source>
         <translation>Conventional logs</translation>
     </message>

@@ -19,6 +19,7 @@ private slots:
     void components_data();
     void components();
     void templateDefaults();
+    void otherVendorsSetTypes();
 };
 
 static Bytes headBytes()
@@ -109,8 +110,6 @@ void TstDlisPhysical::damaged_data()
     QTest::newRow("pad count beyond body") << vrOf(pad) << int(DLIS_ERR_LRS_LENGTH) << false;
     Bytes pred = wd::segment(wd::EFLR | wd::PRED, 3, good);
     QTest::newRow("orphan continuation") << vrOf(pred) << int(DLIS_ERR_LRSH_ATTRIBUTES) << false;
-    Bytes unknown = cat({wd::set("NO-SUCH-SET"), wd::tattr("A")});
-    QTest::newRow("unknown set type") << vrOf(wd::segment(wd::EFLR, 3, unknown)) << int(DLIS_ERR_SET_UNKNOWN) << false;
     Bytes t31 = wd::set("CHANNEL");
     for (int i = 0; i < 31; ++i)
         t31 << wd::tattr("A" + std::to_string(i));
@@ -348,3 +347,26 @@ void TstDlisPhysical::templateDefaults()
 
 QTEST_APPLESS_MAIN(TstDlisPhysical)
 #include "tst_dlisPhysical.moc"
+
+// Sets of types other vendors define are passed over and told once each as information: the
+// file reads whole, without an error.
+void TstDlisPhysical::otherVendorsSetTypes()
+{
+    Bytes file = headBytes();
+    for (const char *type : {"440-CHANNEL", "440-CHANNEL", "440-OP-TOOL"})
+        file << wd::vr(wd::segment(wd::EFLR, 3, cat({wd::set(type), wd::tattr("A")})));
+    Bytes after = buildFile([](wd::Writer &w) { w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL}})); });
+    file.insert(file.end(), after.begin() + 80, after.end());
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    QCOMPARE(f.error, 0);
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+    QCOMPARE(QString::fromLatin1(DlisFirstError(f.handle)), QString());
+    QCOMPARE(QString::fromLatin1(DlisSkippedSetTypes(f.handle)), QStringLiteral("440-CHANNEL, 440-OP-TOOL"));
+    QVERIFY2(f.log().contains("Set type '440-CHANNEL' desconhecido ignorado."), f.log().constData());
+    QVERIFY2(!f.log().contains("-- Erro "), f.log().constData());
+    QCOMPARE(f.count(DLIS_ORIGIN), 1);
+    DlisObjNode *c = f.first(DLIS_CHANNEL);
+    QVERIFY(c);
+    QCOMPARE(QString::fromStdString(c->Name.Identifier), QString("DEPT"));
+}

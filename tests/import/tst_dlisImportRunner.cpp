@@ -88,6 +88,7 @@ private slots:
     void unreadableFramesMakeNothing_data();
     void unreadableFramesMakeNothing();
     void readErrorsTold();
+    void otherVendorsSetsTold();
     void nothingToImport();
     void undoRedo();
 
@@ -599,6 +600,26 @@ void TestDlisImportRunner::readErrorsTold()
              qPrintable(lines.join('|')));
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: Erro 1404h")),
              qPrintable(lines.join('|')));
+}
+
+void TestDlisImportRunner::otherVendorsSetsTold()
+{
+    // A set of a type another vendor defines: the file imports whole, and the log tells the
+    // set type as information, not as a read error.
+    LogicalFile lf;
+    lf.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+    lf.frames = {{frame("A", {"DEPT", "GR"}), depthRows({1, 2}, {5, 6})}};
+    lf.statics = {cat({wd::set("440-CHANNEL"), wd::tattr("A"), wd::object(1, 0, "X")})};
+    const auto file = open(dlisBytes({lf}));
+    QCOMPARE(file->structureErrors(), 0);
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    QVERIFY(macro);
+    const QStringList lines = lineTexts(runner.log());
+    QVERIFY2(lines.contains(QStringLiteral("1: - Conjuntos de tipo não reconhecido ignorados: 440-CHANNEL.")),
+             qPrintable(lines.join('|')));
+    for (const QString &line : lines)
+        QVERIFY2(!line.startsWith(QLatin1String("2:")) && !line.startsWith(QLatin1String("3:")), qPrintable(line));
 }
 
 void TestDlisImportRunner::nothingToImport()

@@ -1,5 +1,6 @@
 // The lithology tree and its proxies: shape, roles, flags, renames, moves, removals, mapping
 // cells, the name filter, copying ids and the rows a paste adds.
+#include "englishSession.h"
 #include "lithologyCatalogueFixture.h"
 #include "lithologyManagerBase.h"
 #include "lithologyTreeModel.h"
@@ -48,6 +49,8 @@ private slots:
     void testerOnModelAndProxies_data();
     void testerOnModelAndProxies();
     void rolesAndFlags();
+    void namesShownInTheInterfaceLanguage();
+    void shippedNamesStoredInPortuguese();
     void colourCellNamesStandardColoursOnly_data();
     void colourCellNamesStandardColoursOnly();
     void propertyCells_data();
@@ -594,6 +597,45 @@ void TstLithologyTreeModel::pasteMessages()
     QCOMPARE(error, QStringLiteral("A tabela não suporta nenhum dos tipos de dados da área de transferência."));
     QApplication::clipboard()->setText(QStringLiteral("x"));
     QVERIFY(proxy.supportDataType(QApplication::clipboard(), error));
+}
+
+// The catalogue's stored names are Portuguese: an English session shows the shipped ones in
+// English, edits them as stored, and shows a name of the user's own as it is.
+void TstLithologyTreeModel::namesShownInTheInterfaceLanguage()
+{
+    EnglishSession english;
+    QVERIFY(english.count() > 0);
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    const QModelIndex arenito = lithologyFindRow(m, 1), fino = lithologyFindRow(m, 2), micaceo = lithologyFindRow(m, 3);
+    QCOMPARE(arenito.data(Qt::DisplayRole).toString(), QStringLiteral("Sandstone"));
+    QCOMPARE(fino.data(Qt::DisplayRole).toString(), QStringLiteral("Fine"));
+    QCOMPARE(micaceo.data(Qt::DisplayRole).toString(), QStringLiteral("Micaceo"));
+    QCOMPARE(arenito.data(Qt::EditRole).toString(), QStringLiteral("Arenito"));
+    QCOMPARE(fino.data(Qt::EditRole).toString(), QStringLiteral("Fino"));
+    QCOMPARE(c.lithology(2).name(), QStringLiteral("Arenito:Fino"));
+    QCOMPARE(c.lithology(2).displayName(), QStringLiteral("Sandstone:Fine"));
+}
+
+// The shipped table marks its names for translation and still stores them in Portuguese.
+void TstLithologyTreeModel::shippedNamesStoredInPortuguese()
+{
+    EnglishSession english;
+    LithologyManagerBase c;
+    QString error;
+    QVERIFY2(c.loadTable(QStringLiteral(ZORNA_CONFIG_DIR "/lithologyProperties.lua"), error), qPrintable(error));
+    c.treeModel()->rebuild();
+    QStringList stored, shown;
+    for (const Lithology &l : c.lithologyMap()) {
+        stored << l.name();
+        shown << l.displayName();
+    }
+    QVERIFY2(stored.contains(QStringLiteral("Arenito:Fino")), qPrintable(stored.join(QLatin1Char(','))));
+    QVERIFY(shown.contains(QStringLiteral("Sandstone:Fine")));
+    // Every shipped name has its English.
+    for (int i = 0; i < stored.size(); ++i)
+        QVERIFY2(stored[i] != shown[i], qPrintable(stored[i]));
 }
 
 QTEST_MAIN(TstLithologyTreeModel)

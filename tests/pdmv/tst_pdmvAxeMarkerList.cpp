@@ -11,12 +11,29 @@
 #include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "sgStyleText.h"
+#include "sgUserLegendItem.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <QTest>
 
 #include <memory>
 
 namespace {
+
+// English for the display scripts' texts, as the program's translations give it.
+class ScriptEnglish : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "luaContext") == 0 && QString::fromUtf8(source) == QStringLiteral("Média"))
+            return QStringLiteral("Mean");
+        return QString();
+    }
+};
 
 struct MarkerChart
 {
@@ -45,6 +62,7 @@ private slots:
     void olderCountKeyRestores();
     void legendItems_data();
     void legendItems();
+    void scriptNamesShownTranslated();
 };
 
 void TstPdmvAxeMarkerList::kindsFollowTheAxis_data()
@@ -209,4 +227,24 @@ void TstPdmvAxeMarkerList::legendItems()
         QCOMPARE(list.markerNames(), QStringList{QStringLiteral("b")});
     }
     QVERIFY(legend.items().empty());
+}
+
+// The chart script's markers carry its Portuguese names; the legend shows them in the interface
+// language, while the list keeps the script's name, which the saved state matches.
+void TstPdmvAxeMarkerList::scriptNamesShownTranslated()
+{
+    ScriptEnglish english;
+    QCoreApplication::installTranslator(&english);
+    MarkerChart c;
+    SgLegendArea legend(nullptr, "legend", nullptr, nullptr, nullptr, nullptr, 0, 4);
+    PdmvAxeMarkerList list(QStringLiteral("Marcadores"), c.area.get(), c.x, &legend, 0);
+    auto *own = new SgAxeMarker("meanMarker", c.area.get(), c.x, 3.0);
+    own->setNameExt("Média");
+    list.addExistingMarker(own, 0, false);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(int(legend.items().size()), 1);
+    auto *item = dynamic_cast<SgUserLegendItem *>(legend.items().front());
+    QVERIFY(item);
+    QCOMPARE(QString::fromStdString(item->text()), QStringLiteral("Mean"));
+    QCOMPARE(list.markerName(0), QStringLiteral("Média"));
 }

@@ -50,6 +50,7 @@ private slots:
     void dataChangeClearsTheSelectionQuietly();
     void toolBarActions();
     void selectionIsDrawn();
+    void pointsAtTheEndsDrawnWhole();
 
 private:
     std::unique_ptr<PdmvTstCrossPlotHost> m_h;
@@ -294,6 +295,8 @@ void TstPdmvCrossPlotSelection::selectionIsDrawn()
     QFETCH(int, polygons);
     QFETCH(int, marks);
     QFETCH(bool, firstMarked);
+    double lowBefore = 0, highBefore = 0;
+    m_h->display->hAxe()->limits(&lowBefore, &highBefore);
     QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
     if (then == QLatin1String("ctrl rectangle"))
         QVERIFY(selection()->selectInRegion({3.5, 3.5, 4.5, 4.5}, {35, 45, 45, 35}, true));
@@ -306,7 +309,8 @@ void TstPdmvCrossPlotSelection::selectionIsDrawn()
     // The regions drawn leave the axes where the data put them.
     double low = 0, high = 0;
     m_h->display->hAxe()->limits(&low, &high);
-    QCOMPARE(std::min(low, high), 1.0);
+    QCOMPARE(low, lowBefore);
+    QCOMPARE(high, highBefore);
     m_h->host.canvas.repaint();
     const QImage image = m_h->host.canvas.grab().toImage();
     // Beside the point's own mark, inside the selection circle (and the rectangle).
@@ -365,6 +369,21 @@ void TstPdmvCrossPlotSelection::dataChangeClearsTheSelectionQuietly()
     QCOMPARE(m_h->display->selectionMarkCount(), 0);
     QVERIFY(m_h->display->selectionPolygons().isEmpty());
     QCOMPARE(announced.count(), 0);
+}
+
+// The automatic limits leave room beyond the extreme points, so that their marks show whole.
+void TstPdmvCrossPlotSelection::pointsAtTheEndsDrawnWhole()
+{
+    for (SgAxe *axe : {m_h->display->hAxe(), m_h->display->vAxe()}) {
+        double first = 0, last = 0;
+        axe->limits(&first, &last);
+        const double low = std::min(first, last), high = std::max(first, last);
+        const double dataLow = axe == m_h->display->hAxe() ? 1 : 10, dataHigh = axe == m_h->display->hAxe() ? 4 : 40;
+        QVERIFY2(low < dataLow && high > dataHigh, qPrintable(QStringLiteral("%1 %2").arg(low).arg(high)));
+        // A few percent of the span, not a zoom out.
+        QVERIFY(dataLow - low <= 0.1 * (dataHigh - dataLow));
+        QVERIFY(high - dataHigh <= 0.1 * (dataHigh - dataLow));
+    }
 }
 
 QTEST_MAIN(TstPdmvCrossPlotSelection)

@@ -12,6 +12,7 @@
 #include "pdmvHistoDisplay.h"
 #include "pdmvHistoDisplayOverlayItem.h"
 #include "pdmvInit.h"
+#include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 #include "sglInit.h"
@@ -77,6 +78,9 @@ void TstPdmvHistoDisplayRender::references()
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24,
                                           0.01),
              qPrintable(error));
+    // The depth axis is labelled at its round marks only: its top is the room left above the
+    // shallowest point, whose label (say "-60") crowded the "0" under it, or pushed it out.
+    QVERIFY(!chart->vAxe()->textDrawBounds());
 }
 
 void TstPdmvHistoDisplayRender::overlays_data()
@@ -126,6 +130,9 @@ void TstPdmvHistoDisplayRender::overlays()
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24,
                                           0.01),
              qPrintable(error));
+    // The depth axis is labelled at its round marks only: its top is the room left above the
+    // shallowest point, whose label (say "-60") crowded the "0" under it, or pushed it out.
+    QVERIFY(!chart->vAxe()->textDrawBounds());
 }
 
 QTEST_MAIN(TstPdmvHistoDisplayRender)

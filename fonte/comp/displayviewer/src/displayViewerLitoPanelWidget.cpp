@@ -282,7 +282,7 @@ void DisplayViewerLitoPanelWidget::litologyChanged()
             continue;
         }
         const Lithology lithology = m_lithologies->lithology(id);
-        item->setText(lithology.name());
+        item->setText(lithology.displayName());
         item->setIcon(dvLitoSwatch(m_lithologies, lithology.patternName()));
     }
 }

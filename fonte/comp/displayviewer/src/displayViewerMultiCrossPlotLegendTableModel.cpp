@@ -107,9 +107,9 @@ QVariant DisplayViewerMultiCrossPlotLegendTableModel::data(const QModelIndex &in
     if (index.column() == 0 && role == Qt::BackgroundRole)
         return lithology.color();
     if (index.column() == 1 && role == Qt::DisplayRole)
-        return lithology.name().section(QLatin1Char(':'), -1);
+        return lithology.displayLeafName();
     if (index.column() == 1 && role == Qt::ToolTipRole)
-        return lithology.name();
+        return lithology.displayName();
     return QVariant();
 }
 

@@ -269,6 +269,8 @@ DLIS_EXPORT const char *DlisObjectDetailText(int detail);
 // Errors met by the last pass of the handle (logged and counted; they never stop the pass).
 DLIS_EXPORT int DlisErrorCount(const DlisHandle *handle);
 DLIS_EXPORT const char *DlisFirstError(const DlisHandle *handle);
+// The set types of other vendors the last pass passed over, joined by ", " (not errors).
+DLIS_EXPORT const char *DlisSkippedSetTypes(const DlisHandle *handle);
 DLIS_EXPORT int DlisLogicalFileCount(const DlisHandle *handle);
 DLIS_EXPORT int DlisActiveLogicalFile(const DlisHandle *handle);
 // Makes logical file `index` active without the ORIGIN lookup (tools and tests).

@@ -35,12 +35,15 @@ static void resetErrors(DlisHandle *h)
     if (h->Log) {
         h->Log->Errors = 0;
         h->Log->FirstError.clear();
+        h->Log->SkippedSetTypes.clear();
     }
 }
 
 static void logRecordError(int rc)
 {
-    dlisErrorLine(rc);
+    // A set type of another vendor was told as information where it was met.
+    if (rc != DLIS_ERR_SET_UNKNOWN)
+        dlisErrorLine(rc);
 }
 
 // What the well list learnt of a file's records, so that the open of the same unchanged file
@@ -908,6 +911,11 @@ int DlisErrorCount(const DlisHandle *h)
 const char *DlisFirstError(const DlisHandle *h)
 {
     return h && h->Log ? h->Log->FirstError.c_str() : "";
+}
+
+const char *DlisSkippedSetTypes(const DlisHandle *h)
+{
+    return h && h->Log ? h->Log->SkippedSetTypes.c_str() : "";
 }
 
 int DlisLogicalFileCount(const DlisHandle *h)

@@ -72,6 +72,9 @@ struct DlisLog {
     int Errors = 0;
     std::string FirstError;
     bool Troubled = false; // an error or an assertion was logged (counted or not)
+    // Set types of other vendors the pass skipped, each once, joined by ", ": no error, the
+    // records the library reads are all there.
+    std::string SkippedSetTypes;
 };
 
 DlisLog *dlisLogOpen(const char *name, uint32_t fileMask, uint32_t consoleMask, int *code);
@@ -83,6 +86,8 @@ void dlisErrorLine(int code);
 // An error line's details, written before it: the problem is counted once, by its error line.
 void dlisErrorDetail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void dlisAssert(const char *expr, const char *file, int line, const char *detail = nullptr);
+// A set of a type the library does not know: told as information, not counted as an error.
+void dlisNoteSkippedSetType(const std::string &type);
 #define DLIS_ASSERT(e) ((e) ? true : (dlisAssert(#e, __FILE__, __LINE__), false))
 // The list format of the dumps: "name = count[a,b,...]" wrapped at 81 columns.
 void dlisDumpList(uint32_t level, const char *name, const std::vector<std::string> &items);

@@ -215,7 +215,8 @@ static int setComponent(const uint8_t *p, size_t n, DlisSetData &sd, size_t *use
     size_t pos = 1 + size_t(k);
     sd.Type = dlisSetTypeIndex(type);
     if (sd.Type < 0) {
-        dlisErrorDetail("-- Set type '%s' desconhecido!\n", type.c_str());
+        // Another vendor's set: its record is passed over, the rest of the file reads.
+        dlisNoteSkippedSetType(type);
         return DLIS_ERR_SET_UNKNOWN;
     }
     sd.Name.clear();

@@ -143,6 +143,18 @@ void dlisErrorDetail(const char *fmt, ...)
     va_end(ap);
 }
 
+void dlisNoteSkippedSetType(const std::string &type)
+{
+    dlisMsg(DLIS_LOG_WARNING, "-- Set type '%s' desconhecido ignorado.\n", type.c_str());
+    DlisLog *log = dlisCurrentLog();
+    if (!log)
+        return;
+    std::string &seen = log->SkippedSetTypes;
+    if (!seen.empty() && (", " + seen + ", ").find(", " + type + ", ") != std::string::npos)
+        return;
+    seen += (seen.empty() ? "" : ", ") + type;
+}
+
 void dlisErrorLine(int code)
 {
     dlisMsg(DLIS_LOG_ERROR, "-- Erro %xh: %s\n", code, DlisErrorText(code));

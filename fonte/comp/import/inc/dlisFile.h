@@ -50,6 +50,8 @@ public:
     // last loadChannels, with the first one's text.
     int structureErrors() const;
     QString structureFirstError() const;
+    // The set types of other vendors the file holds and the reader passed over, joined by ", ".
+    QString skippedSetTypes() const;
     int loadErrors() const;
     QString loadFirstError() const;
     // False when the status is 2, the opening failed or progress cancelled it (*cancelled).
@@ -114,6 +116,7 @@ private:
     QString m_openError;
     int m_structureErrors = 0;
     QString m_structureFirstError;
+    QString m_skippedSetTypes;
     int m_loadErrors = 0;
     QString m_loadFirstError;
     int m_currentWell = -1;

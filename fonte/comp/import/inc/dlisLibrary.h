@@ -33,6 +33,8 @@ struct IMPORT_EXPORT DlisLibrary
     int (*errorCount)(const DlisHandle *handle);
     const char *(*firstError)(const DlisHandle *handle);
     void (*setMissingSample)(DlisHandle *handle, double value);
+    // May be null (a table without it): no set type was passed over.
+    const char *(*skippedSetTypes)(const DlisHandle *handle);
 
     static const DlisLibrary &real();
 };

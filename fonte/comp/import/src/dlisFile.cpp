@@ -167,6 +167,11 @@ QString DlisFile::structureFirstError() const
     return m_structureFirstError;
 }
 
+QString DlisFile::skippedSetTypes() const
+{
+    return m_skippedSetTypes;
+}
+
 int DlisFile::loadErrors() const
 {
     CALL_STACK_SCOPE("DlisFile::loadErrors");
@@ -221,6 +226,8 @@ bool DlisFile::createHandle(const Progress &progress, bool *cancelled)
     m_handleLog = std::move(log);
     m_structureErrors = m_library.errorCount(m_handle);
     m_structureFirstError = QString::fromLatin1(m_library.firstError(m_handle));
+    m_skippedSetTypes =
+        m_library.skippedSetTypes ? QString::fromLatin1(m_library.skippedSetTypes(m_handle)) : QString();
     return true;
 }
 

@@ -136,6 +136,9 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
             append(Warning, QStringLiteral(" - ")
                                 + importReadErrorWarning(file->structureErrors(), file->structureFirstError(),
                                                          QString()));
+        // Sets of other vendors hold nothing the import reads: information, not a fault.
+        if (!file->skippedSetTypes().isEmpty())
+            append(Info, tr(" - Conjuntos de tipo não reconhecido ignorados: %1.").arg(file->skippedSetTypes()));
         if (file->state() == 2) {
             append(Error, tr(" - Falha ao carregar arquivo."));
         } else {

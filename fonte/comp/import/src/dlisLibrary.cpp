@@ -10,6 +10,6 @@ const DlisLibrary &DlisLibrary::real()
         DlisListLogicalFiles, DlisSelectLogicalFile, DlisSetOriginFilter, DlisShowAllObjects,
         DlisResetIterator,  DlisNextObject,    DlisObjectRefGet,   DlisLongNameText,
         DlisMarkChannel,    DlisClearChannelMarks, DlisLoadFrameData, DlisFreeFrameData,
-        DlisErrorCount,     DlisFirstError,    DlisSetMissingSample};
+        DlisErrorCount,     DlisFirstError,    DlisSetMissingSample, DlisSkippedSetTypes};
     return library;
 }

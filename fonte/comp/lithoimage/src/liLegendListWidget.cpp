@@ -55,7 +55,7 @@ void LiLegendListWidget::setLegend(const LiLegend &legend, bool showLegend, bool
         painter.end();
         const QString text = item.lithologyId == -1
             ? QString::number(item.number)
-            : QStringLiteral("(%1)").arg(item.number) + (lithology ? lithology->leafName() : QString());
+            : QStringLiteral("(%1)").arg(item.number) + (lithology ? lithology->displayLeafName() : QString());
         auto *row = new QListWidgetItem(QIcon(QPixmap::fromImage(icon)), text, this);
         row->setData(Qt::UserRole + 1, it.key());
         if (item.lithologyId != -1)

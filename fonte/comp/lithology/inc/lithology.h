@@ -73,6 +73,11 @@ public:
     static QString leafName(const QString &name);
     // The same part as a view into name, for matching and sorting without a copy.
     static QStringView leafView(const QString &name);
+    // The name and its last part as shown: the catalogue's names are stored in Portuguese and
+    // translated where they are shown (context "luaContext"); other names show as they are.
+    QString displayName() const;
+    QString displayLeafName() const;
+    static QString displayName(const QString &name);
 
     static QPixmap mixLithologyIcon(const QSize &size);
 

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <map>
@@ -84,6 +85,23 @@ QString Lithology::leafName(const QString &name)
 QStringView Lithology::leafView(const QString &name)
 {
     return QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+QString Lithology::displayName() const
+{
+    return displayName(m_name);
+}
+
+QString Lithology::displayLeafName() const
+{
+    return leafName(displayName(m_name));
+}
+
+QString Lithology::displayName(const QString &name)
+{
+    if (name.isEmpty())
+        return name;
+    return QCoreApplication::translate("luaContext", name.toUtf8().constData());
 }
 
 QPixmap Lithology::mixLithologyIcon(const QSize &size)

@@ -210,7 +210,7 @@ void LithologyCreatorComposedDlg::addLithoClicked()
         const QSignalBlocker block(m_table);
         const int row = m_table->rowCount();
         m_table->insertRow(row);
-        auto *name = new QTableWidgetItem(QIcon(icon), lithology.name());
+        auto *name = new QTableWidgetItem(QIcon(icon), lithology.displayName());
         name->setData(Qt::UserRole, id);
         if (!m_layered)
             name->setData(kLiHiddenRole, hiddenAt);

@@ -244,7 +244,8 @@ QVariant LithologyTreeModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         switch (column) {
         case 0:
-            return l.leafName();
+            // Edited as stored, shown in the interface language.
+            return role == Qt::DisplayRole ? l.displayLeafName() : l.leafName();
         case 1:
             return l.shortname();
         case 2:

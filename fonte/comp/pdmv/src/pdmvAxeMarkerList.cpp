@@ -13,6 +13,8 @@
 #include "sgStyleText.h"
 #include "sgUserLegendItem.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 PdmvAxeMarkerList::PdmvAxeMarkerList(const QString &title, SgPlotArea *area, SgAxe *axe, SgLegendArea *legend,
@@ -83,11 +85,13 @@ int PdmvAxeMarkerList::addExistingMarker(SgAxeMarker *marker, int kind, bool use
     CALL_STACK_SCOPE("PdmvAxeMarkerList::addExistingMarker");
     if (marker && marker->axe() && marker->axe() != m_axe)
         observe(marker->axe(), EV_LIMITS);
-    // A list with a legend shows the script's markers there too, under their shown names.
+    // A list with a legend shows the script's markers there too, under their shown names in the
+    // interface language (the scripts' texts are Portuguese; the list keeps them for the state).
     SgUserLegendItem *item = nullptr;
     if (m_legend && marker) {
-        item = new SgUserLegendItem(marker->style(), marker->nameExt().empty() ? marker->name() : marker->nameExt(),
-                                    false);
+        const std::string &shown = marker->nameExt().empty() ? marker->name() : marker->nameExt();
+        item = new SgUserLegendItem(
+            marker->style(), QCoreApplication::translate("luaContext", shown.c_str()).toStdString(), false);
         item->setVisible(marker->visible());
         m_legend->addItem(item);
     }

@@ -115,6 +115,9 @@ bool PdmvHistoDisplay::initialize(QString *errorText)
     updateLayerLegend();
     setDefaultAxisTitles();
     m_vAxe->setAdjustMode(SgAxe::BEGIN_OFFSET, 0.05, 0.0);
+    // The depth axis reads from its round marks: the limits are the room left above the top (a
+    // depth nothing lies at, whose label crowded the "0" under it) and the deepest point.
+    m_vAxe->setTextDrawBounds(false);
     if (m_lithologyManager) {
         connect(m_lithologyManager, &LithologyManagerBase::lithologiesChanged, this, &PdmvHistoDisplay::rebuildAll);
         connect(m_lithologyManager, &LithologyManagerBase::patternsDataChanged, this, &PdmvHistoDisplay::rebuildAll);

@@ -152,6 +152,7 @@ public:
     void setTextBorderMargin(bool on) { m_textBorderMargin = on; }
     bool textBorderMargin() const { return m_textBorderMargin; }
     void setTextDrawBounds(bool on);
+    bool textDrawBounds() const { return m_textDrawBounds; }
     bool multiLine() const { return m_multiLine; }
     void setMultiLine(bool on) { m_multiLine = on; }
     void setLimitGuideline(SgGuideline *g) { m_limitGuideline = g; }
