@@ -32,8 +32,10 @@
 #include "sglInit.h"
 #include "sglLitoArea.h"
 #include "sglMarkerArea.h"
+#include "sgReadStyleText.h"
 #include "sgPlotArea.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,6 +100,7 @@ private slots:
     void kindSources_data();
     void kindSources();
     void ihcMarkerStyle();
+    void handPlacedMarkerNamed();
     void markersOutOfKeyOrder();
     void litoChooser_data();
     void litoChooser();
@@ -287,6 +290,66 @@ void TstPdmvColumnTracks::ihcMarkerStyle()
         QVERIFY2(mark->brush()->fgColor() == color, step);
         m_d.display->reloadData();
     }
+}
+
+namespace {
+// The catalogue's own style texts (a marker placed by hand gets the editor's default) read as the
+// application reads them; the fixture's "fill" texts as the fixture reads them.
+class TstEditorStyles : public PdmvColumnStyles
+{
+public:
+    PdmSharedSgStyle evaluate(const QString &text) const override
+    {
+        if (text.startsWith(QLatin1String("local ")))
+            return PdmSharedSgStyle(sgReadStyleText(text));
+        return PdmvColumnStyles::evaluate(text);
+    }
+};
+} // namespace
+
+// A marker placed by hand, with the catalogue's default style, is named beside its line like the
+// others; a styled marker after it keeps its own font and the hand-placed one the track's.
+void TstPdmvColumnTracks::handPlacedMarkerNamed()
+{
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    static TstEditorStyles styles;
+    PdmStyleTextEvaluator::install(&styles);
+    w.marker(QStringLiteral("STYLED"), QStringLiteral("T"), 150, {}, pdmvColumnFill(200, 0, 0));
+    w.marker(QStringLiteral("HANDMADE"), QStringLiteral("T"), 157);
+    w.marker(QStringLiteral("LAST"), QStringLiteral("T"), 164, {}, pdmvColumnFill(0, 0, 200));
+    QVERIFY(w.markers()->markerByName(QStringLiteral("HANDMADE")));
+    QString error;
+    QVERIFY2(m_d.build(w, {"MarkerTrack"}, 100, 250, QSize(300, 600), &error), qPrintable(error));
+    const QImage image = m_d.render();
+    image.save(QDir::temp().filePath(QStringLiteral("handPlacedMarker.png")));
+    const QRect plot = m_d.plotRect(0, image);
+    QVERIFY(plot.isValid());
+    // Text pixels in the rows just above each line (the line's own rows left out).
+    const auto textAbove = [&](double depth) {
+        int n = 0;
+        const int line = tstRow(plot, 100, 250, depth);
+        for (int y = line - 8; y <= line - 2; ++y)
+            n += tstNonWhite(image, plot, y);
+        return n;
+    };
+    QVERIFY2(textAbove(150) > 10, qPrintable(QString::number(textAbove(150))));
+    QVERIFY2(textAbove(157) > 10, qPrintable(QString::number(textAbove(157))));
+    QVERIFY2(textAbove(164) > 10, qPrintable(QString::number(textAbove(164))));
+    // The hand-placed name in the track's own (dark cyan) font, not the styled marker's before it.
+    bool trackColour = false;
+    for (int y = tstRow(plot, 100, 250, 157) - 8; y <= tstRow(plot, 100, 250, 157) - 2; ++y)
+        trackColour = trackColour || tstRowHas(image, plot, y, QColor(0, 128, 128), 40);
+    QVERIFY(trackColour);
+    // Each line in its marker's pen (a row either side for rounding).
+    const auto lineIn = [&](double depth, const QColor &colour) {
+        const int row = tstRow(plot, 100, 250, depth);
+        return tstRowHas(image, plot, row - 1, colour, 40) || tstRowHas(image, plot, row, colour, 40)
+            || tstRowHas(image, plot, row + 1, colour, 40);
+    };
+    QVERIFY(lineIn(150, QColor(200, 0, 0)));
+    QVERIFY(lineIn(157, QColor(0, 0, 0)));
+    QVERIFY(lineIn(164, QColor(0, 0, 200)));
 }
 
 void TstPdmvColumnTracks::markersOutOfKeyOrder()

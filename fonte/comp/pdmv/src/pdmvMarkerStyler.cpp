@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "pdmMarkerBaseObject.h"
+#include "pdmStyleTextEvaluator.h"
 #include "sgFont.h"
 #include "sgPen.h"
 #include "sgStyle.h"
@@ -58,7 +59,11 @@ bool PdmvMarkerStyler::prepareFont(int item, SgFont *font)
 {
     CALL_STACK_SCOPE("PdmvMarkerStyler::prepareFont");
     const PdmSharedMarkerBaseObject marker = markerAt(item);
-    const PdmSharedSgStyle style = marker ? marker->style() : PdmSharedSgStyle();
+    // A marker placed by hand carries the editor's default style, whose 12-point font is no
+    // choice of the user's: its name keeps the track's font, which fits between close tops.
+    if (!marker || marker->styleText() == defaultEditorStyleText())
+        return false;
+    const PdmSharedSgStyle style = marker->style();
     if (!font || !style || !style->font())
         return false;
     font->update(*style->font(), true);

@@ -114,17 +114,20 @@ void SglMarkerArea::drawSourceLines(SgPainter *painter)
             if (!data->currentDomainLimits(&first, &last))
                 continue;
             SgPalette *palette = data->palette();
+            const SgPen basePen(*m_lineStyle->pen());
             for (int k = first; k <= last; ++k) {
                 double v = 0, unused = 0;
                 std::string name;
                 if (!data->item(k, &v, &unused, &name))
                     continue;
+                m_lineStyle->pen()->update(basePen, true);
                 if (palette)
                     palette->preparePen(k, m_lineStyle->pen());
                 painter->setStyle(m_lineStyle);
                 for (const auto &span : spans)
                     painter->drawWorldLine(span.first, v, span.second, v);
             }
+            m_lineStyle->pen()->update(basePen, true);
         }
         if (limitGuideline())
             painter->popClip();
@@ -178,12 +181,17 @@ void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int fi
     SgTextBox box("", 1, 1, m_textStyle);
     box.setFitDirections(false, true);
     double previous = lo;
+    // Each item starts from the area's own pen and font: one the palette leaves alone must not
+    // keep the previous item's.
+    const SgPen basePen(*m_lineStyle->pen());
+    const SgFont baseFont(*m_textStyle->font());
     for (int k = first; k <= last; ++k) {
         double v = 0, unused = 0;
         std::string name;
         if (!data->item(k, &v, &unused, &name))
             continue;
         if (!m_noLine) {
+            m_lineStyle->pen()->update(basePen, true);
             if (palette)
                 palette->preparePen(k, m_lineStyle->pen());
             painter->setStyle(m_lineStyle);
@@ -191,6 +199,7 @@ void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int fi
         }
         if (m_showNames) {
             SgFont *font = m_textStyle->font();
+            font->update(baseFont, true);
             if (palette)
                 palette->prepareFont(k, font);
             font->setAlignment(SOUTH);
@@ -209,6 +218,8 @@ void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int fi
         }
         previous = v;
     }
+    m_lineStyle->pen()->update(basePen, true);
+    m_textStyle->font()->update(baseFont, true);
 }
 
 std::string SglMarkerArea::nameAt(SgPainter *painter, int x, int y)
