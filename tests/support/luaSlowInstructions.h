@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zornaSanitizer.h"
+
 #include <sys/resource.h>
 
 #include <QByteArray>
@@ -49,15 +51,7 @@ inline QList<std::pair<const char *, QByteArray>> luaSlowInstructionLoops(const 
 // it also holds the sanitizer's quarantine of freed blocks (256 MB), the redzones around every
 // block and their shadow (a loop of a million small axes, 512 MB to the cap, peaks at 1.2 GB
 // there), so a peak check there would measure the sanitizer.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZORNA_LUA_PEAK_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(ZORNA_LUA_PEAK_UNDER_ASAN)
-#define ZORNA_LUA_PEAK_UNDER_ASAN 1
-#endif
-#ifdef ZORNA_LUA_PEAK_UNDER_ASAN
+#ifdef ZORNA_ASAN_BUILD
 constexpr bool kLuaPeakResidentMeasures = false;
 #else
 constexpr bool kLuaPeakResidentMeasures = true;
