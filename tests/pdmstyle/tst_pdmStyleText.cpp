@@ -1,4 +1,5 @@
 #include "callStack.h"
+#include "zornaSanitizer.h"
 #include "luaEnv.h"
 #include "luaSandbox.h"
 #include "pdmDataManager.h"
@@ -82,7 +83,7 @@ struct TstStyleAllocationRecorder
 
 } // namespace
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ZORNA_ASAN_BUILD)
 extern "C" void *__libc_malloc(size_t size);
 extern "C" void *malloc(size_t size)
 {

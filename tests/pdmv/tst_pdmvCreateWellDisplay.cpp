@@ -3,6 +3,7 @@
 // previous display still shown and working, the Lua stack, the track menu without a well, and
 // the lent objects living as long as the display.
 #include "pdmvSyntheticWell.h"
+#include "zornaSanitizer.h"
 
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -29,7 +30,7 @@
 
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZORNA_ASAN_BUILD)
 // The sanitizer's allocator statistics (its interface header is not always installed).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -40,7 +41,7 @@ namespace {
 // Bytes the allocator holds for the program now.
 size_t tstAllocatedBytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ZORNA_ASAN_BUILD)
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;

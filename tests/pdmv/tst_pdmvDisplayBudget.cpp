@@ -88,7 +88,8 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     // The display state's cap (256 MB) and what the process holds besides.
     const qint64 peak = luaPeakResidentBytes();
     qInfo("peak memory %lld MB", peak >> 20);
-    QVERIFY2(peak < qint64(PdmvGraphic::kMemoryLimit) + qint64(256) * 1024 * 1024, qPrintable(QString::number(peak >> 20)));
+    if (kLuaPeakResidentMeasures)
+        QVERIFY2(peak < qint64(PdmvGraphic::kMemoryLimit) + qint64(256) * 1024 * 1024, qPrintable(QString::number(peak >> 20)));
 }
 
 QTEST_MAIN(TstPdmvDisplayBudget)

@@ -238,7 +238,8 @@ void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding()
                  QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText)),
              error.c_str());
     const qint64 peak = luaPeakResidentBytes();
-    QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
+    if (kLuaPeakResidentMeasures)
+        QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
 }
 
 void TstSgLuaMeasuredBudget::keptTextsAndObjectsCountAgainstTheCap_data()
@@ -271,7 +272,8 @@ void TstSgLuaMeasuredBudget::keptTextsAndObjectsCountAgainstTheCap()
     const qint64 peak = luaPeakResidentBytes();
     qInfo("%s; C++ kept %lld MB for the script; peak memory %lld MB", qPrintable(text.section(QLatin1Char('\n'), -1)),
           qint64(run.graphic->luaEnv()->luaEnv()->hostMemoryUsed() >> 20), peak >> 20);
-    QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
+    if (kLuaPeakResidentMeasures)
+        QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
 }
 
 QTEST_MAIN(TstSgLuaMeasuredBudget)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zornaSanitizer.h"
+
 #include <sys/resource.h>
 
 #include <QByteArray>
@@ -44,6 +46,16 @@ inline QList<std::pair<const char *, QByteArray>> luaSlowInstructionLoops(const 
         wrapped.append({loop.first, prefix + loop.second + suffix});
     return wrapped;
 }
+
+// Whether the process's resident peak measures what the program holds: under AddressSanitizer
+// it also holds the sanitizer's quarantine of freed blocks (256 MB), the redzones around every
+// block and their shadow (a loop of a million small axes, 512 MB to the cap, peaks at 1.2 GB
+// there), so a peak check there would measure the sanitizer.
+#ifdef ZORNA_ASAN_BUILD
+constexpr bool kLuaPeakResidentMeasures = false;
+#else
+constexpr bool kLuaPeakResidentMeasures = true;
+#endif
 
 // The process's peak resident memory since the last luaResetPeakResident (or since it began
 // where the peak cannot be reset), in bytes.
