@@ -430,6 +430,7 @@ private:
     }
     // The checks seed failed, with what each saw first.
     QMap<QString, QString> runSeed(quint32 seed, bool wide = false) { return runRoad(roadFor(seed, wide)); }
+    void runSeeds(const char *variable, quint32 last, bool wide, const QString &label);
     // script run on a copy of fixture (the shared one when empty).
     QMap<QString, QString> runScript(const QString &script, const QString &fixture = QString());
     // road run on a copy of fixture (the shared one when empty).
@@ -675,61 +676,24 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
 void tst_PdmDbScriptFuzz::randomScripts()
 {
     // A short range in CI; the long run by hand.
-    quint32 first = 1;
-    quint32 last = 80;
-    const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_SEEDS");
-    if (!range.isEmpty()) {
-        const QList<QByteArray> ends = range.split('-');
-        first = ends.value(0).toUInt();
-        last = ends.value(ends.size() > 1 ? 1 : 0).toUInt();
-    }
-    // Seeds of the CI range that meet faults still open, with the fault: reported, not failed.
-    // A seed that passes again leaves the list.
-    const QMap<quint32, QString> knownOpen =
-        range.isEmpty() ? QMap<quint32, QString>{} : QMap<quint32, QString>();
-    const int verbosity = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE");
-    const bool verbose = verbosity == 1;
-    QMap<QString, int> counts;
-    QStringList failures;
-    const ZornaTestShard shard = zornaTestShard();
-    for (quint32 seed = first; seed <= last; ++seed) {
-        if (!shard.takes(seed - first))
-            continue;
-        if (verbosity > 1)
-            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed))));
-        const QMap<QString, QString> failed = runSeed(seed);
-        for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
-            ++counts[it.key()];
-            const QString line = QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
-            if (knownOpen.contains(seed))
-                qInfo().noquote() << QStringLiteral("known open (%1): %2").arg(knownOpen.value(seed), line);
-            else
-                failures << line;
-        }
-        if (failed.isEmpty() && knownOpen.contains(seed))
-            qInfo().noquote() << QStringLiteral("seed %1 passes now: it leaves the list of known open faults").arg(seed);
-        if (verbose && !failed.isEmpty())
-            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed)));
-    }
-    QStringList summary;
-    for (const char *check : fuzzChecks)
-        summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
-    qInfo().noquote() << QStringLiteral("seeds %1-%2%3, failing per check: %4")
-                                .arg(first).arg(last).arg(shard.describe(), summary.join(", "));
-    for (const QString &line : failures)
-        qInfo().noquote() << line;
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+    runSeeds("ZORNA_SCRIPT_FUZZ_SEEDS", 80, false, QStringLiteral("seeds"));
 }
 
 // The wider roads (wideRoad): every check passes on each seed of the range.
 void tst_PdmDbScriptFuzz::widerRoads()
 {
+    runSeeds("ZORNA_SCRIPT_FUZZ_WIDE_SEEDS", 16, true, QStringLiteral("wider roads, seeds"));
+}
+
+// Runs the seeds 1-last, or those the variable names ("first-last"), this entry's share of them.
+void tst_PdmDbScriptFuzz::runSeeds(const char *variable, quint32 last, bool wide, const QString &label)
+{
     quint32 first = 1;
-    quint32 last = 16;
-    const QByteArray range = qgetenv("ZORNA_SCRIPT_FUZZ_WIDE_SEEDS");
+    const QByteArray range = qgetenv(variable);
     if (!range.isEmpty()) {
-        first = range.split('-').value(0).toUInt();
-        last = range.split('-').value(range.contains('-') ? 1 : 0).toUInt();
+        const QList<QByteArray> ends = range.split('-');
+        first = ends.value(0).toUInt();
+        last = ends.value(ends.size() > 1 ? 1 : 0).toUInt();
     }
     const int verbosity = qEnvironmentVariableIntValue("ZORNA_SCRIPT_FUZZ_VERBOSE");
     QMap<QString, int> counts;
@@ -739,19 +703,20 @@ void tst_PdmDbScriptFuzz::widerRoads()
         if (!shard.takes(seed - first))
             continue;
         if (verbosity > 1)
-            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed, true))));
-        const QMap<QString, QString> failed = runSeed(seed, true);
+            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed, wide))));
+        const QMap<QString, QString> failed = runSeed(seed, wide);
         for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
             ++counts[it.key()];
             failures << QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
         }
         if (verbosity == 1 && !failed.isEmpty())
-            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed, true)));
+            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed, wide)));
     }
     QStringList summary;
     for (const char *check : fuzzChecks)
         summary << QStringLiteral("%1 %2").arg(QLatin1String(check)).arg(counts.value(QLatin1String(check)));
-    qInfo().noquote() << QStringLiteral("wider roads, seeds %1-%2%3, failing per check: %4").arg(first).arg(last).arg(shard.describe(), summary.join(", "));
+    qInfo().noquote() << QStringLiteral("%1 %2-%3%4, failing per check: %5")
+                                .arg(label).arg(first).arg(last).arg(shard.describe(), summary.join(", "));
     for (const QString &line : failures)
         qInfo().noquote() << line;
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
