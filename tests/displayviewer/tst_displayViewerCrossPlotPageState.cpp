@@ -129,12 +129,8 @@ void TstDisplayViewerCrossPlotPageState::userChangeComesBack()
     const QString differ = pageStateDifference(state, again->display()->saveState());
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
-    if (picture2 != picture) {
-        const QString name = QStringLiteral("cross-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        picture.save(QDir::temp().filePath(name + "-before.png"));
-        picture2.save(QDir::temp().filePath(name + "-after.png"));
-    }
-    QVERIFY2(picture2 == picture, "the reopened page draws another picture");
+    const bool samePicture = pagePictureKept(picture, picture2, QStringLiteral("cross-"));
+    QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
 }
 

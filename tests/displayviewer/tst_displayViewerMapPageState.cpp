@@ -1,6 +1,7 @@
 // What a map page shows is what its state writes: each change a user makes (a legend row moved,
 // a data set added while the page is open, a layer hidden, a zoom, a scroll, the compass rose)
 // is saved, restored into a new window, and gives the same state and the same picture.
+#include "pageStateDiff.h"
 #include "projectTreeFixture.h"
 #include "settingsSandbox.h"
 
@@ -174,12 +175,8 @@ void TstDisplayViewerMapPageState::userChangeComesBack()
     // before its window moved it by a pixel).
     QCOMPARE(again->saveStateAttributes(), state);
     QVERIFY(!picture.isNull());
-    if (restored != picture) {
-        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        picture.save(QDir::temp().filePath(name + "-before.png"));
-        restored.save(QDir::temp().filePath(name + "-after.png"));
-    }
-    QVERIFY2(restored == picture, "the reopened page draws another picture");
+    const bool samePicture = pagePictureKept(picture, restored, QString());
+    QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
 }
 

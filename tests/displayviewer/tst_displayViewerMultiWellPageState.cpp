@@ -166,12 +166,8 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     const QString differ = pageStateDifference(state, state2);
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
-    if (picture2 != picture) {
-        const QString name = QStringLiteral("multi-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        picture.save(QDir::temp().filePath(name + "-before.png"));
-        picture2.save(QDir::temp().filePath(name + "-after.png"));
-    }
-    QVERIFY2(picture2 == picture, "the reopened page draws another picture");
+    const bool samePicture = pagePictureKept(picture, picture2, QStringLiteral("multi-"));
+    QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
 }
 

@@ -43,12 +43,8 @@ QImage tstShown(QWidget *page)
 void tstComparePictures(const QImage &picture, const QImage &restored, const QString &kind)
 {
     QVERIFY(!picture.isNull());
-    if (restored != picture) {
-        const QString name = kind + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        picture.save(QDir::temp().filePath(name + "-before.png"));
-        restored.save(QDir::temp().filePath(name + "-after.png"));
-    }
-    QVERIFY2(restored == picture, "the reopened page draws another picture");
+    const bool samePicture = pagePictureKept(picture, restored, kind);
+    QVERIFY2(samePicture, "the reopened page draws another picture");
 }
 
 } // namespace

@@ -299,12 +299,8 @@ void tst_DisplayViewerTableState::userChangeComesBack()
     const QImage restored = tableShown(&other);
     const QString differ = pageStateDifference(state, other.getTableConfiguration());
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
-    if (restored != picture) {
-        const QString name = QStringLiteral("table-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        picture.save(QDir::temp().filePath(name + "-before.png"));
-        restored.save(QDir::temp().filePath(name + "-after.png"));
-    }
-    QVERIFY2(restored == picture, "the reopened table draws another picture");
+    const bool samePicture = pagePictureKept(picture, restored, QStringLiteral("table-"));
+    QVERIFY2(samePicture, "the reopened table draws another picture");
 }
 
 QTEST_MAIN(tst_DisplayViewerTableState)

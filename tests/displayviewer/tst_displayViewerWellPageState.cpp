@@ -174,18 +174,14 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     const QString differ = pageStateDifference(state, again->saveStateAttributes());
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
-    if (restored != picture) {
-        const QString name = QStringLiteral("well-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
-        picture.save(QDir::temp().filePath(name + "-before.png"));
-        restored.save(QDir::temp().filePath(name + "-after.png"));
-    }
+    const bool samePicture = pagePictureKept(picture, restored, QStringLiteral("well-"));
     // Known drift of the open page, not of its state: after a track is moved, removed or inserted
     // the plot areas' top edge is drawn under the first grid line (one row of pixels), and after
     // a width changed through the columns dialog the title keeps its old centre; a fresh page
     // draws both as the first page should.
     if (change == "resize" || change == "move" || change == "remove" || change == "insert")
         QEXPECT_FAIL("", "the open page's drawing drifts after a track change", Continue);
-    QVERIFY2(restored == picture, "the reopened page draws another picture");
+    QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
 }
 
