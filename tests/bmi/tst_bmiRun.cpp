@@ -358,17 +358,22 @@ void TstBmiRun::reportInOneLanguage_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("dateLine");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Portuguese") << false << QString::fromUtf8("Execução iniciada em: ") << QStringLiteral("DADOS DE ENTRADA");
-    QTest::newRow("English") << true << QStringLiteral("Run started at: ") << QStringLiteral("INPUT DATA");
+    QTest::addColumn<QString>("layerLithology");
+    QTest::newRow("Portuguese") << false << QString::fromUtf8("Execução iniciada em: ") << QStringLiteral("DADOS DE ENTRADA")
+                                << QStringLiteral("  Litologia  = Arenito");
+    QTest::newRow("English") << true << QStringLiteral("Run started at: ") << QStringLiteral("INPUT DATA")
+                             << QStringLiteral("  Lithology  = Sandstone");
 }
 
 // The stored report is in the language of the run, its date too, whatever the system's own
-// language for dates: numbers only, in the language's order.
+// language for dates: numbers only, in the language's order; the catalogue's lithologies are
+// named as the catalogue shows them in that language.
 void TstBmiRun::reportInOneLanguage()
 {
     QFETCH(bool, english);
     QFETCH(QString, dateLine);
     QFETCH(QString, title);
+    QFETCH(QString, layerLithology);
     std::unique_ptr<EnglishSession> session;
     if (english) {
         session = std::make_unique<EnglishSession>();
@@ -383,13 +388,14 @@ void TstBmiRun::reportInOneLanguage()
     QVERIFY2(lines.at(2).startsWith(dateLine) && date.match(lines.at(2).mid(dateLine.size())).hasMatch(),
              qPrintable(lines.at(2)));
     QVERIFY2(lines.contains(QStringLiteral("               ") + title), qPrintable(report.left(600)));
+    QVERIFY2(lines.contains(layerLithology), qPrintable(report));
     if (!english)
         return;
     // No Portuguese left: no accented letter, none of the report's Portuguese words.
     static const QRegularExpression portuguese(
         QString::fromUtf8("[ãõçáéíóúâêôàÃÕÇÁÉÍÓÚÂÊÔ]|\\b(?:DADOS|Camadas?|Eventos?|Constantes|Modelos?|Propriedades|"
                           "Rocha|Tipo|Densidade|Fração|Taxa|Fluxo|Temperatura|Paleo [a-z]|Diferença|Processando|"
-                          "Começando|Gerando|Carregando|Verificando|Preparando|Litologia|Nome|Índice|Fator)\\b"));
+                          "Começando|Gerando|Carregando|Verificando|Preparando|Litologia|Nome|Índice|Fator|Arenito|Folhelho)\\b"));
     QStringList left;
     for (const QString &line : lines) {
         if (portuguese.match(line).hasMatch())

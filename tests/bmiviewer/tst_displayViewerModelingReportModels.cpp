@@ -2,11 +2,13 @@
 // one lacking a layer; cell texts, missing cells, conflicts, check modes, orders, rebuilds, and
 // models whose tables or columns are missing.
 #include "bmMultiReportFixture.h"
+#include "contextTranslator.h"
 
 #include "displayViewerModelingStatsReportModel.h"
 #include "displayViewerModelingStratiReportModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,6 +66,8 @@ private slots:
     void stratiLayout();
     void stratiCells_data();
     void stratiCells();
+    void lithologyShownInTheInterfaceLanguage_data();
+    void lithologyShownInTheInterfaceLanguage();
     void lithologyDecoration();
     void missingLayerIsDotted();
     void conflictsAreRed();
@@ -148,6 +152,37 @@ void TstReportModels::stratiCells()
     QCOMPARE(index.data(), text);
     QCOMPARE(report.flags(index).testFlag(Qt::ItemIsUserCheckable), kind == 0);
     QVERIFY(!(report.flags(index) & Qt::ItemIsEditable));
+}
+
+void TstReportModels::lithologyShownInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short name as typed") << QString::fromUtf8("Clásticas:Arenito") << "Arn" << "Arn";
+    QTest::newRow("name in the interface language") << "Folhelho" << "" << "EN Folhelho";
+    // Translated whole, then cut to its leaf: the translations hold whole names ("Arenito:Fino").
+    QTest::newRow("name under a parent") << QString::fromUtf8("Clásticas:Arenito") << "" << "Arenito";
+}
+
+// The catalogue keeps the lithology's Portuguese name; the report shows it in the interface
+// language.
+void TstReportModels::lithologyShownInTheInterfaceLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shortName);
+    QFETCH(QString, shown);
+    m_p->catalogue.addLithology(Lithology(5, -1, name, shortName, QStringLiteral("redPattern"), Qt::yellow), true);
+    ContextTranslator english("luaContext");
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    Strati report(m_p->project, &m_p->catalogue, QStringLiteral("Multi"), 1);
+    const QString text =
+        report.index(tstRowOf(report, QStringLiteral("Meio"), 5), tstColumnOf(report, QStringLiteral("Poço B")))
+            .data()
+            .toString();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(text, shown);
+    QCOMPARE(m_p->catalogue.lithology(5).name(), name);
 }
 
 void TstReportModels::lithologyDecoration()

@@ -48,6 +48,7 @@ private slots:
     void init() { PdmuUndoManager::instance()->clear(); }
 
     void loading();
+    void lithologyShownInTheInterfaceLanguage();
     void ageHeadersKeepTheStoredUnit_data();
     void ageHeadersKeepTheStoredUnit();
     void loadFailures_data();
@@ -130,6 +131,25 @@ void TstModelingStratiTableModel::loading()
     QString message;
     QVERIFY2(model.checkCompleteness(message, true), qPrintable(message));
     QVERIFY2(model.validateTable(message, true), qPrintable(message));
+}
+
+// The catalogue keeps the lithology's Portuguese name: the cell shows it in the interface
+// language and keeps the code, which the run and the paste read.
+void TstModelingStratiTableModel::lithologyShownInTheInterfaceLanguage()
+{
+    ContextTranslator english("luaContext");
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    StratiFixture f;
+    QWidget parent;
+    Model model(f.dm.get(), f.catalogue.get(), f.group, &parent);
+    const QModelIndex cell = model.index(1, Model::LithologyColumn);
+    QCOMPARE(cell.data().toString(), QStringLiteral("EN Folhelho"));
+    QCOMPARE(cell.data(Qt::UserRole).toString(), QStringLiteral("7"));
+    QCOMPARE(f.catalogue->lithology(7).name(), QStringLiteral("Folhelho"));
+    // A name under a parent is translated whole, then cut to its leaf: the translations hold
+    // whole names ("Arenito:Fino").
+    QCOMPARE(model.index(0, Model::LithologyColumn).data().toString(), QStringLiteral("Arenito"));
 }
 
 // The ages read "[Myr]" as the model stores them, whichever language the table is shown in and

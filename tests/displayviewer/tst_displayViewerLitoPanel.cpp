@@ -2,6 +2,7 @@
 // wells without a lithology profile and the automatic profiles it makes (one undo entry), the
 // lithology tracks and the panel, and painting, selecting, re-colouring, moving and removing
 // intervals through clicks on the tracks, each one undo entry.
+#include "contextTranslator.h"
 #include "displayViewerLitoPanelWidget.h"
 #include "displayViewerMultiWellWidget.h"
 #include "lithologyManager.h"
@@ -25,6 +26,7 @@
 #include "zornaTestUnits.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,12 +45,15 @@ private slots:
     void toolAsksAndOpensThePanel_data();
     void toolAsksAndOpensThePanel();
     void paintingAndEditing();
+    void itemsNamedInTheInterfaceLanguage();
     void groupOfSeveralCurvesIsTold();
     void clickedTrackChoosesTheProfile();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer();
     QAction *tool(DisplayViewerMultiWellWidget *v, const QString &text);
+    // The tool "Litologia", its question answered yes: the panel opens.
+    void openPanel(DisplayViewerMultiWellWidget *v);
     SgPlotArea *area(DisplayViewerMultiWellWidget *v, const QString &name);
     QStringList profile(const PdmSharedWell &well) const;
     static QStringList profile(const PdmSharedCurve &curve);
@@ -107,6 +112,12 @@ QAction *TstDisplayViewerLitoPanel::tool(DisplayViewerMultiWellWidget *v, const 
             return action;
     }
     return nullptr;
+}
+
+void TstDisplayViewerLitoPanel::openPanel(DisplayViewerMultiWellWidget *v)
+{
+    m_prompts->answers << QMessageBox::Yes;
+    tool(v, QStringLiteral("Litologia"))->trigger();
 }
 
 SgPlotArea *TstDisplayViewerLitoPanel::area(DisplayViewerMultiWellWidget *v, const QString &name)
@@ -224,8 +235,7 @@ void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel()
 void TstDisplayViewerLitoPanel::paintingAndEditing()
 {
     const auto v = viewer();
-    m_prompts->answers << QMessageBox::Yes;
-    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    openPanel(v.get());
     DisplayViewerLitoPanelWidget *panel = v->litoPanel();
     QVERIFY(panel);
     SgPlotArea *tracks = area(v.get(), QStringLiteral("wellTracks1"));
@@ -290,6 +300,26 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
 
 // A lithology curve whose group holds other curves: the panel's row edits reach them all, and
 // the user is told before the panel opens.
+// The catalogue keeps the Portuguese names; the panel's list shows them in the interface
+// language, when an item is added and after a catalogue change.
+void TstDisplayViewerLitoPanel::itemsNamedInTheInterfaceLanguage()
+{
+    const auto v = viewer();
+    openPanel(v.get());
+    DisplayViewerLitoPanelWidget *panel = v->litoPanel();
+    QVERIFY(panel);
+    ContextTranslator english("luaContext");
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    panel->addLithologyItem(2);
+    const QString added = panel->list()->item(0)->text();
+    emit m_lithologies->lithologiesChanged();
+    const QString changed = panel->list()->item(0)->text();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(added, QStringLiteral("EN Folhelho"));
+    QCOMPARE(changed, QStringLiteral("EN Folhelho"));
+    QCOMPARE(m_lithologies->lithology(2).name(), QStringLiteral("Folhelho"));
+}
+
 void TstDisplayViewerLitoPanel::groupOfSeveralCurvesIsTold()
 {
     const PdmSharedNumericCurve first = addProfile(m_f->w1, QStringLiteral("LitoA"));
@@ -314,8 +344,7 @@ void TstDisplayViewerLitoPanel::clickedTrackChoosesTheProfile()
     const PdmSharedNumericCurve second = addProfile(m_f->w1, QStringLiteral("LitoB"));
     PdmvLitoTrack::setCurveChooser(PdmvLitoTrack::CurveChooser());
     const auto v = viewer();
-    m_prompts->answers << QMessageBox::Yes;
-    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    openPanel(v.get());
     v->addLitoTrack(0);
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
     const QList<PdmvMultiWellDisplay::SharedTrack> tracks = display->trackListByType(0, 2);

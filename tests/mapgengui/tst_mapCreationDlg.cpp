@@ -1,5 +1,6 @@
 #include "bmiMapConfigSet.h"
 #include "bmiMapResultsFixture.h"
+#include "contextTranslator.h"
 #include "geoData.h"
 #include "gisProjectFixture.h"
 #include "mapCreationDlg.h"
@@ -36,6 +37,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +98,7 @@ private slots:
     void pageFlow_data();
     void pageFlow();
     void referenceInTwoWells();
+    void lithologyNamedInTheInterfaceLanguage();
     void twoSelectedWells();
     void emptyName();
     void okWritesTheMapAndUndoRemovesIt();
@@ -262,6 +265,21 @@ void TstMapCreationDlg::pageFlow()
         dlg.backPressed();
         QCOMPARE(dlg.currentPage(), page);
     }
+}
+
+// The catalogue keeps the Portuguese name; the page names the chosen lithology in the interface
+// language.
+void TstMapCreationDlg::lithologyNamedInTheInterfaceLanguage()
+{
+    m_project->lithologyManager()->addLithology(Lithology(7, -1, "Arenito"), true);
+    ContextTranslator english("luaContext");
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    MapCreationDlg dlg(m_project);
+    dlg.dataPage()->setLithologyId(7);
+    const QString shown = dlg.dataPage()->_lithologyNameLbl->text();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(shown, QStringLiteral("EN Arenito"));
+    QCOMPARE(m_project->lithologyManager()->lithology(7).name(), QStringLiteral("Arenito"));
 }
 
 void TstMapCreationDlg::referenceInTwoWells()

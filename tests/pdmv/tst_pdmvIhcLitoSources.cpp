@@ -2,6 +2,8 @@
 // of intervals, the lithology boundaries with their merges and gaps, and the fills of codes.
 #include "pdmvColumnFixture.h"
 
+#include "contextTranslator.h"
+
 #include "lithologyManager.h"
 #include "pdmvIhcDataSrc.h"
 #include "pdmvLitoDataSrc.h"
@@ -13,6 +15,7 @@
 #include "sgPattern.h"
 #include "sglInit.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +70,7 @@ private slots:
     void bindingPatternRows();
     void bindingOwnsEntries();
     void managerPublishesBinding();
+    void namesInTheInterfaceLanguage();
 };
 
 void TstPdmvIhcLitoSources::initTestCase()
@@ -394,6 +398,27 @@ void TstPdmvIhcLitoSources::managerPublishesBinding()
     QCOMPARE(manager.lithologyShortName(7), QStringLiteral("Calcário"));
     QCOMPARE(binding->getBackColor(12), SgColor(200, 120, 0));
     QVERIFY(manager.patternTable()->count("litho7"));
+}
+
+// The catalogue keeps the Portuguese names; the charts' legends, boxes and tips show them in the
+// interface language, a name under a parent translated whole and cut to its leaf (the
+// translations hold whole names: "Arenito:Fino").
+void TstPdmvIhcLitoSources::namesInTheInterfaceLanguage()
+{
+    PdmvPatternBinding::install();
+    PdmDataManager dm;
+    LithologyManager manager(&dm);
+    manager.setLithologies({{7, QStringLiteral("Carbonática:Calcário"), QImage(), Qt::white},
+                            {12, QStringLiteral("Arenito"), QImage(), QColor(200, 120, 0)}});
+    ContextTranslator english("luaContext");
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    manager.updatePatterns();
+    QCoreApplication::removeTranslator(&english);
+    auto *binding = dynamic_cast<PdmvPatternBinding *>(manager.binding());
+    QVERIFY(binding);
+    QCOMPARE(binding->itemName(12), std::string("EN Arenito"));
+    QCOMPARE(binding->itemName(7), std::string("Calcário"));
+    QCOMPARE(manager.lithologyShortName(12), QStringLiteral("Arenito"));
 }
 
 QTEST_MAIN(TstPdmvIhcLitoSources)

@@ -4,6 +4,7 @@
 #include "pdmvAxeMarkerConfigWidget.h"
 #include "pdmvAxeMarkerList.h"
 
+#include "contextTranslator.h"
 #include "modalAnswerer.h"
 #include "settingsSandbox.h"
 #include "sgAxe.h"
@@ -17,6 +18,7 @@
 #include "sgStyleEditionWgt.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,6 +84,7 @@ private slots:
     void treeAndFirstSelection();
     void noLists();
     void scriptAndUserMarkers();
+    void scriptNamesShownTranslated();
     void kindChangeCarriesThePen();
     void emptyPositionIsRefused();
     void logarithmicAxisAsks_data();
@@ -150,6 +153,33 @@ void TstPdmvAxeMarkerConfigWidget::scriptAndUserMarkers()
     QCOMPARE(c.vertical.markerName(0), QStringLiteral("Média"));
     QCOMPARE(c.own->val(), 5.0);
     QCOMPARE(c.vertical.count(), 4);
+}
+
+// In the English interface the chart's own markers show their names in English (the display
+// script's are Portuguese); the list keeps the script's name, which the saved state matches, and
+// a user's marker shows as typed.
+void TstPdmvAxeMarkerConfigWidget::scriptNamesShownTranslated()
+{
+    ContextTranslator english("luaContext");
+    QCoreApplication::installTranslator(&english);
+    TstMarkerPage c;
+    PdmvAxeMarkerConfigWidget page({&c.vertical, &c.statistics}, nullptr, true);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(leaf(page, 0, 0)->text(0), QStringLiteral("EN Média"));
+    QCOMPARE(field<QLineEdit>(&page, "markerNameLed")->text(), QStringLiteral("EN Média"));
+    QCOMPARE(leaf(page, 1, 0)->text(0), QStringLiteral("EN median"));
+    QCOMPARE(leaf(page, 0, 1)->text(0), QStringLiteral("m1"));
+    choose(page, leaf(page, 0, 1));
+    QCOMPARE(field<QLineEdit>(&page, "markerNameLed")->text(), QStringLiteral("m1"));
+    choose(page, leaf(page, 0, 0));
+    page.applyChanges();
+    QCOMPARE(c.vertical.markerName(0), QStringLiteral("Média"));
+    QCOMPARE(c.statistics.markerName(0), QStringLiteral("median"));
+    QVariantMap state;
+    c.vertical.saveState(QStringLiteral("v"), state);
+    QCOMPARE(state.value(QStringLiteral("v_0_Name")).toString(), QStringLiteral("Média"));
+    QCOMPARE(state.value(QStringLiteral("v_1_Name")).toString(), QStringLiteral("m1"));
+    QCOMPARE(leaf(page, 0, 0)->text(0), QStringLiteral("EN Média"));
 }
 
 void TstPdmvAxeMarkerConfigWidget::kindChangeCarriesThePen()

@@ -205,7 +205,8 @@ QVariant DisplayViewerModelingStratiReportModel::lithologyText(const ModelCell &
     if (!m_lithologyManager || !m_lithologyManager->lithologyMap().contains(code))
         return QVariant();
     const Lithology lithology = m_lithologyManager->lithologyMap().value(code);
-    return Lithology::leafName(lithology.shortname().isEmpty() ? lithology.name() : lithology.shortname());
+    // A short name is the user's code, shown as typed; the name is shown in the interface language.
+    return lithology.shortname().isEmpty() ? lithology.displayLeafName() : Lithology::leafName(lithology.shortname());
 }
 
 QVariant DisplayViewerModelingStratiReportModel::lithologyDecoration(const ModelCell &cell) const

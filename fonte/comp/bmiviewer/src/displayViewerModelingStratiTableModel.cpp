@@ -221,8 +221,8 @@ QString DisplayViewerModelingStratiTableModel::cellText(int row, int column, boo
         if (!isKnownLithology(code))
             // A code the catalogue lost stays in the cell until the user changes it.
             return tr("Litologia desconhecida (%1)").arg(text);
-        const QString name = m_lithologyManager->lithologiesId2Name().value(code);
-        return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+        // The catalogue keeps the Portuguese name; the table shows it in the interface language.
+        return Lithology::leafName(Lithology::displayName(m_lithologyManager->lithologiesId2Name().value(code)));
     }
     case StyleColumn:
         return QString();

@@ -247,7 +247,9 @@ void DisplayViewerLitoPanelWidget::addLithologyItem(int id)
     if (hasLithologyItem(id) || !m_lithologies || !m_lithologies->lithologyMap().contains(id))
         return;
     const Lithology lithology = m_lithologies->lithology(id);
-    auto *item = new QListWidgetItem(dvLitoSwatch(m_lithologies, lithology.patternName()), lithology.leafName(), m_list);
+    // The catalogue keeps the Portuguese name; the list shows it in the interface language.
+    auto *item =
+        new QListWidgetItem(dvLitoSwatch(m_lithologies, lithology.patternName()), lithology.displayLeafName(), m_list);
     item->setData(Qt::UserRole, id);
     if (m_list->count() == 1)
         m_list->setCurrentRow(0);

@@ -438,7 +438,8 @@ void MapDataSelectionWgt::updateLithology()
 {
     LithologyManager *lithologies = m_project ? m_project->lithologyManager() : nullptr;
     const bool known = lithologies && lithologies->lithologyMap().contains(m_lithologyId);
-    _lithologyNameLbl->setText(known ? lithologies->lithologyMap().value(m_lithologyId).name() : QString());
+    // The catalogue keeps the Portuguese name; the page shows it in the interface language.
+    _lithologyNameLbl->setText(known ? lithologies->lithologyMap().value(m_lithologyId).displayName() : QString());
     // A 20 x 15 swatch of the lithology's pattern.
     QPixmap swatch(20, 15);
     swatch.fill(Qt::white);

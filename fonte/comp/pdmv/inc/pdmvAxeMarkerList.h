@@ -46,6 +46,9 @@ public:
     void clear();
     SgAxeMarker *marker(int index) const;
     QString markerName(int index) const;
+    // The name as the user sees it: the chart's own markers carry the display script's Portuguese
+    // name, shown in the interface language; a user's marker shows as it was typed.
+    QString shownMarkerName(int index) const;
     void setMarkerName(int index, const QString &name);
     QStringList markerNames() const;
     bool isUserDefined(int index) const { return valid(index) && m_entries[size_t(index)].userDefined; }
@@ -81,6 +84,8 @@ private:
     };
 
     bool valid(int index) const { return index >= 0 && index < int(m_entries.size()); }
+    // A display script's text in the interface language (the scripts have no tr()).
+    static QString scriptName(const QString &name);
     void axisLimits(double *min, double *max);
 
     QString m_title;

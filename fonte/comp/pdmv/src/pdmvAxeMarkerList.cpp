@@ -87,16 +87,15 @@ int PdmvAxeMarkerList::addExistingMarker(SgAxeMarker *marker, int kind, bool use
         observe(marker->axe(), EV_LIMITS);
     // A list with a legend shows the script's markers there too, under their shown names in the
     // interface language (the scripts' texts are Portuguese; the list keeps them for the state).
-    SgUserLegendItem *item = nullptr;
+    m_entries.push_back({marker, kind, userDefined, nullptr});
+    const int index = int(m_entries.size()) - 1;
     if (m_legend && marker) {
-        const std::string &shown = marker->nameExt().empty() ? marker->name() : marker->nameExt();
-        item = new SgUserLegendItem(
-            marker->style(), QCoreApplication::translate("luaContext", shown.c_str()).toStdString(), false);
+        auto *item = new SgUserLegendItem(marker->style(), shownMarkerName(index).toStdString(), false);
         item->setVisible(marker->visible());
         m_legend->addItem(item);
+        m_entries.back().legendItem = item;
     }
-    m_entries.push_back({marker, kind, userDefined, item});
-    return int(m_entries.size()) - 1;
+    return index;
 }
 
 void PdmvAxeMarkerList::removeMarker(int index)
@@ -130,6 +129,16 @@ QString PdmvAxeMarkerList::markerName(int index) const
         return QString();
     const std::string &extension = m->nameExt();
     return QString::fromStdString(extension.empty() ? m->name() : extension);
+}
+
+QString PdmvAxeMarkerList::scriptName(const QString &name)
+{
+    return QCoreApplication::translate("luaContext", name.toUtf8().constData());
+}
+
+QString PdmvAxeMarkerList::shownMarkerName(int index) const
+{
+    return isUserDefined(index) ? markerName(index) : scriptName(markerName(index));
 }
 
 void PdmvAxeMarkerList::setMarkerName(int index, const QString &name)

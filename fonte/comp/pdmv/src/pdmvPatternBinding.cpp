@@ -1,6 +1,7 @@
 #include "pdmvPatternBinding.h"
 
 #include "callStack.h"
+#include "lithology.h"
 #include "lithologyManager.h"
 #include "pdmvPattern.h"
 #include "sgBrush.h"
@@ -95,8 +96,9 @@ void PdmvPatternBinding::update(const LithologyManager &manager)
     QMap<int, PdmvPattern *> patterns;
     for (const LithologyManager::Lithology &l : manager.lithologies()) {
         delete patterns.value(l.code, nullptr);
-        patterns.insert(l.code,
-                        new PdmvPattern(l.code, LithologyManager::shortName(l.name), l.picture, l.background));
+        // The charts' legends, boxes and tips name the lithology in the interface language.
+        patterns.insert(l.code, new PdmvPattern(l.code, LithologyManager::shortName(::Lithology::displayName(l.name)),
+                                                l.picture, l.background));
     }
     setPatterns(patterns);
 }

@@ -36,13 +36,18 @@ struct PdmvAxeMarkerConfigWidget::Record
     int list = 0;
     int index = -1;
     bool user = true;
+    // Kept as the list has it: the chart's own markers are matched in the state by this name.
     QString name;
+    // A chart's own marker shows in the interface language.
+    QString scriptShown;
     int kind = 0;
     bool visible = true;
     bool inLegend = true;
     QString value1;
     QString value2;
     std::unique_ptr<SgStyle> style;
+
+    QString shown() const { return user ? name : scriptShown; }
 };
 
 namespace {
@@ -158,6 +163,7 @@ PdmvAxeMarkerConfigWidget::PdmvAxeMarkerConfigWidget(const QList<PdmvAxeMarkerLi
             record->index = i;
             record->user = markers->isUserDefined(i);
             record->name = markers->markerName(i);
+            record->scriptShown = markers->shownMarkerName(i);
             record->kind = markers->markerType(i);
             record->visible = markers->isVisible(i);
             record->inLegend = markers->isInLegend(i);
@@ -240,7 +246,7 @@ QTreeWidgetItem *PdmvAxeMarkerConfigWidget::addLeaf(int list, int record)
     if (!parent)
         return nullptr;
     const Record &entry = *m_records[size_t(record)];
-    auto *leaf = new QTreeWidgetItem(parent, QStringList(entry.name));
+    auto *leaf = new QTreeWidgetItem(parent, QStringList(entry.shown()));
     leaf->setData(0, Qt::UserRole, record);
     if (m_highlight && entry.user)
         leaf->setForeground(0, QBrush(Qt::blue));
@@ -270,7 +276,7 @@ void PdmvAxeMarkerConfigWidget::showRecord()
     {
         const QSignalBlocker kindBlocker(m_kind), visibleBlocker(m_visible), legendBlocker(m_legend);
         const QSignalBlocker lineBlocker(m_lineEditor), areaBlocker(m_areaEditor);
-        m_name->setText(record ? record->name : QString());
+        m_name->setText(record ? record->shown() : QString());
         m_kind->setCurrentIndex(record ? record->kind : -1);
         m_visible->setChecked(record && record->visible);
         m_legend->setChecked(record && record->inLegend);

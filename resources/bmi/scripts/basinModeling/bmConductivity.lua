@@ -21,7 +21,7 @@ function ConductivityModel:checkData()
     for _, p in ipairs((self:lithologyParameters())) do
         if type(self.litho[p]) ~= "number" then
             return false, tr('Parâmetros da litologia ("%1") inválidos para o modelo de condutividade "%2": %3'):strs(
-                tostring(self.litho.name), self.name, p)
+                bmUtilsLithologyName(self.litho), self.name, p)
         end
     end
     return true

@@ -256,8 +256,7 @@ function Layer:print()
         print(string.format(tr("  Ero. começo = %8.1f Myr, Ero. fim = %8.1f Myr, Ero. espessura = %8.2f m"),
             self.erosionStart, self.erosionEnd, self.erodedThickness))
     end
-    local litho = self.litho
-    print(string.format(tr("  Litologia  = %s"), type(litho) == "table" and tostring(litho.name) or tostring(litho)))
+    print(string.format(tr("  Litologia  = %s"), bmUtilsLithologyName(self.litho)))
     local pm = self.porosityModel
     if type(pm) == "table" then
         print(string.format(tr("  Modelo.Por  = %s%s"), pm.name, " (" .. modelParameters(pm) .. ")"))

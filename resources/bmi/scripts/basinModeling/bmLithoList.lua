@@ -150,7 +150,7 @@ function LithoList:print(all)
         columns[c] = {}
         for r, id in ipairs(ids) do
             local v = self.properties[id][props[c]]
-            if c == 1 then v = tostring(v) end
+            if c == 1 then v = bmUtilsLithologyName(v) end
             columns[c][r] = v
         end
     end

@@ -23,7 +23,7 @@ function PorosityModel:checkData()
     for _, p in ipairs((self:lithologyParameters())) do
         if type(self.litho[p]) ~= "number" then
             return false, tr("Parâmetro de litologia (%1) inválida para modelo de porosidade %2: "):strs(
-                tostring(self.litho.name), self.name) .. p
+                bmUtilsLithologyName(self.litho), self.name) .. p
         end
     end
     return true
@@ -44,7 +44,7 @@ function AthyPorosityModel:checkData()
     -- A compaction coefficient of zero (or less) leaves the water column undefined.
     if not (self.litho.phic > 0) or not bmUtilsIsFinite(self.litho.phic) then
         return false, tr("Parâmetro de litologia (%1) inválida para modelo de porosidade %2: "):strs(
-            tostring(self.litho.name), self.name) .. "phic"
+            bmUtilsLithologyName(self.litho), self.name) .. "phic"
     end
     return true
 end

@@ -13,7 +13,7 @@ function RadiogenicModel:checkData()
     for _, p in ipairs((self:lithologyParameters())) do
         if type(self.litho[p]) ~= "number" then
             return false, tr("Parâmetros de litologia (%1) inválidos para modelo de calor radiogênico %2: "):strs(
-                tostring(self.litho.name), self.name) .. p
+                bmUtilsLithologyName(self.litho), self.name) .. p
         end
     end
     return true

@@ -61,6 +61,12 @@ function bmUtilsCheckOrdered(data, allowEqual, errorHeader)
     end
 end
 
+-- A lithology's name as the report and the messages show it: the catalogue keeps the Portuguese
+-- name, read in the run's language (a name without translation stays as it is).
+function bmUtilsLithologyName(litho)
+    return tr(tostring(type(litho) == "table" and litho.name or litho))
+end
+
 -- True for a number that is neither NaN nor infinite.
 function bmUtilsIsFinite(v)
     return type(v) == "number" and v == v and v ~= math.huge and v ~= -math.huge
