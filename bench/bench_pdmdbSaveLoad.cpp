@@ -4,8 +4,11 @@
 // Save: the product makes a new file (createDatabase, then the whole save of the model); the
 // floor makes a new file with plain SQLite: the same schema (every statement of the product's
 // file, in its order) and the same rows of every table, bound by one prepared statement per
-// table, in one transaction (foreign keys on, checked at the commit as the product's are). The
-// rows are read from the product's first file before any timing. Every file written, the
+// table, in one transaction (foreign keys on, checked at the commit as the product's are; the
+// product's durable commit, synchronous = EXTRA, so the same syncs). The rows are read from the
+// product's first file before any timing. Both files are removed, and the folder synced, before
+// each round, untimed; which half runs first alternates round by round. Each half's page faults,
+// blocks written, bytes to the disk, waits and preemptions are printed beside its time. Every file written, the
 // product's and the floor's, is compared table by table, row by row, with the first.
 // Load: the product's eager load of that file (loadDatabase(false)) against plain SQLite reading
 // every row of every table into plain vectors (numbers and texts column by column); every
@@ -41,7 +44,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,17 +133,20 @@ bool benchSlExec(sqlite3 *db, const std::string &sql, std::string *error)
     return false;
 }
 
-// The floor of the save: a new file with the same schema and rows, in one transaction.
+// The floor of the save: a new file with the same schema and rows, in one transaction (the
+// path removed before, untimed).
 bool benchSlWrite(const QString &path, const BenchSlFile &file, std::string *error)
 {
-    QFile::remove(path);
     sqlite3 *db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK) {
         *error = "open";
         sqlite3_close(db);
         return false;
     }
-    bool ok = benchSlExec(db, "PRAGMA foreign_keys = ON", error) && benchSlExec(db, "BEGIN", error)
+    // The product's settings of every connection that writes: its durable commit (the folder
+    // synced after the journal's removal) is part of the work.
+    bool ok = benchSlExec(db, "PRAGMA foreign_keys = ON", error) && benchSlExec(db, "PRAGMA synchronous = EXTRA", error)
+              && benchSlExec(db, "BEGIN", error)
               && benchSlExec(db, "PRAGMA defer_foreign_keys = ON", error);
     for (size_t k = 0; ok && k < file.schema.size(); ++k)
         ok = benchSlExec(db, file.schema[k], error);
@@ -312,6 +320,60 @@ double benchSlMedian(std::vector<double> v)
     return v.empty() ? 0.0 : (v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]));
 }
 
+// What a half of a round costs the system beside its instructions: the thread's page faults,
+// blocks written and waits, and the process's bytes handed to the disk (/proc/self/io).
+struct BenchSlCosts
+{
+    long minorFaults = 0, majorFaults = 0, blocksOut = 0, voluntary = 0, involuntary = 0;
+    long long writeBytes = 0;
+};
+
+long long benchSlIoWriteBytes()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("write_bytes:"))
+            return line.mid(12).trimmed().toLongLong();
+    return -1;
+}
+
+BenchSlCosts benchSlCostsNow()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    BenchSlCosts c;
+    c.minorFaults = usage.ru_minflt;
+    c.majorFaults = usage.ru_majflt;
+    c.blocksOut = usage.ru_oublock;
+    c.voluntary = usage.ru_nvcsw;
+    c.involuntary = usage.ru_nivcsw;
+    c.writeBytes = benchSlIoWriteBytes();
+    return c;
+}
+
+BenchSlCosts benchSlCostsSince(const BenchSlCosts &start)
+{
+    const BenchSlCosts now = benchSlCostsNow();
+    BenchSlCosts d;
+    d.minorFaults = now.minorFaults - start.minorFaults;
+    d.majorFaults = now.majorFaults - start.majorFaults;
+    d.blocksOut = now.blocksOut - start.blocksOut;
+    d.voluntary = now.voluntary - start.voluntary;
+    d.involuntary = now.involuntary - start.involuntary;
+    d.writeBytes = now.writeBytes - start.writeBytes;
+    return d;
+}
+
+void benchSlPrintCosts(const char *what, const BenchSlCosts &c)
+{
+    std::printf("  %s: %ld minor faults, %ld major, %ld blocks written, %lld MB to the disk, %ld waits, %ld "
+                "preemptions\n",
+                what, c.minorFaults, c.majorFaults, c.blocksOut, c.writeBytes / (1024 * 1024), c.voluntary,
+                c.involuntary);
+}
+
 long benchSlPeakRssMb()
 {
     rusage usage{};
@@ -347,14 +409,29 @@ int main(int argc, char **argv)
     {
         PdmDataManager dm;
         PdmSharedProject project = buildProject(&dm, wells, curves, samples);
+        // The file made anew (removed before, untimed, as the floor's).
         const auto productSave = [&]() {
-            QFile::remove(productFile);
             PdmDbSQLite db(productFile, &dm);
             db.versionMap().insert(QStringLiteral("MODEL_VERSION"), QStringLiteral("1.28"));
             db.setProject(project);
             return db.createDatabase(error) && db.save(true, error);
         };
+        // Each round starts from the same disk: both files removed and the removal made durable
+        // before the clock starts. The removal of a large file is a discard of its blocks at
+        // the file system's next commit (on a disk mounted with discard), which the first
+        // synced commit after it waits for: it was the product's, timed, while the floor had
+        // no file of its own yet.
+        const auto removeBoth = [&] {
+            QFile::remove(productFile);
+            QFile::remove(floorFile);
+            const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_CLOEXEC);
+            if (folder >= 0) {
+                ::fsync(folder);
+                ::close(folder);
+            }
+        };
         // The first save, untimed, gives the rows the floor writes.
+        removeBoth();
         if (!productSave() || !benchSlRead(productFile, &reference, &sqlError)) {
             std::fprintf(stderr, "first save: %s %s\n", qPrintable(error), sqlError.c_str());
             return 1;
@@ -366,17 +443,46 @@ int main(int argc, char **argv)
                     curves, samples, static_cast<long long>(QFileInfo(productFile).size() / (1024 * 1024)),
                     reference.tables.size(), values);
         for (int round = 0; round < rounds; ++round) {
-            QElapsedTimer timer;
-            timer.start();
-            qint64 cpu = benchThreadCpuNs();
-            const bool saved = productSave();
-            saveMs.push_back(timer.nsecsElapsed() / 1e6);
-            saveCpu.push_back((benchThreadCpuNs() - cpu) / 1e6);
-            timer.start();
-            cpu = benchThreadCpuNs();
-            const bool written = benchSlWrite(floorFile, reference, &sqlError);
-            saveFloorMs.push_back(timer.nsecsElapsed() / 1e6);
-            saveFloorCpu.push_back((benchThreadCpuNs() - cpu) / 1e6);
+            // Which half runs first alternates round by round.
+            double productMs = 0, productCpu = 0, floorMs = 0, floorCpu = 0;
+            BenchSlCosts productCosts, floorCosts;
+            bool saved = false, written = false;
+            const auto timedProduct = [&] {
+                QElapsedTimer timer;
+                timer.start();
+                const qint64 cpu = benchThreadCpuNs();
+                const BenchSlCosts costs = benchSlCostsNow();
+                saved = productSave();
+                productMs = timer.nsecsElapsed() / 1e6;
+                productCpu = (benchThreadCpuNs() - cpu) / 1e6;
+                productCosts = benchSlCostsSince(costs);
+            };
+            const auto timedFloor = [&] {
+                QElapsedTimer timer;
+                timer.start();
+                const qint64 cpu = benchThreadCpuNs();
+                const BenchSlCosts costs = benchSlCostsNow();
+                written = benchSlWrite(floorFile, reference, &sqlError);
+                floorMs = timer.nsecsElapsed() / 1e6;
+                floorCpu = (benchThreadCpuNs() - cpu) / 1e6;
+                floorCosts = benchSlCostsSince(costs);
+            };
+            removeBoth();
+            if (round % 2 == 0) {
+                timedProduct();
+                timedFloor();
+            } else {
+                timedFloor();
+                timedProduct();
+            }
+            saveMs.push_back(productMs);
+            saveCpu.push_back(productCpu);
+            saveFloorMs.push_back(floorMs);
+            saveFloorCpu.push_back(floorCpu);
+            std::printf("save round %d (%s first): %.0f ms against %.0f ms (processor %.0f ms against %.0f ms)\n",
+                        round + 1, round % 2 == 0 ? "product" : "floor", productMs, floorMs, productCpu, floorCpu);
+            benchSlPrintCosts("the product's save", productCosts);
+            benchSlPrintCosts("the floor's save", floorCosts);
             if (!check.expect(saved && written, "both saves succeed")) {
                 std::fprintf(stderr, "%s %s\n", qPrintable(error), sqlError.c_str());
                 break;
@@ -395,6 +501,7 @@ int main(int argc, char **argv)
         }
         if (benchUnderCallgrind()) {
             bool saved = false, written = false;
+            removeBoth();
             benchCallgrindRatio("the whole save against plain SQLite", [&] { saved = productSave(); },
                                 [&] { written = benchSlWrite(floorFile, reference, &sqlError); });
             check.expect(saved && written, "both counted saves succeed");

@@ -388,6 +388,57 @@ private slots:
                  expected == "-" || depth >= 1000.0 ? QStringList{} : QStringList{expected});
     }
 
+    // Tops spread unevenly (clusters, above sea level, one far below the rest), layers short and
+    // long: at every top and base, a centimetre either side and 401 depths across the whole
+    // range, the layer found is the one with
+    // the deepest top at or above the depth whose base reaches it, as a pass over every layer
+    // finds it (no two values within the tolerance of each other).
+    void finderUnevenTops()
+    {
+        MarkerTestProject p;
+        struct Layer
+        {
+            QString name;
+            double top, base;
+        };
+        std::vector<Layer> layers;
+        const auto add = [&](double top, double base) {
+            layers.push_back({QStringLiteral("L%1").arg(layers.size()), top, base});
+            p.layer(layers.back().name, "T", top, base);
+        };
+        add(-50.0, -20.0);
+        add(-45.5, 400.0);
+        for (int k = 0; k < 20; ++k)
+            add(100.0 + 0.3 * k, 100.15 + 0.3 * k);
+        add(101.1, 130.0);
+        for (int k = 0; k < 6; ++k)
+            add(200.0 + 40.0 * k * k, 210.0 + 40.0 * k * k);
+        add(1500.0, 5200.0);
+        add(5000.0, 5001.0);
+        PdmLayerFinder finder(QString(), p.w1, p.layers());
+        QCOMPARE(finder.intervalCount(), int(layers.size()));
+        std::vector<double> depths{-1000.0, 6000.0};
+        for (int k = 0; k <= 400; ++k)
+            depths.push_back(-60.0 + k * 13.4127);
+        for (const Layer &layer : layers)
+            for (double at : {layer.top, layer.base})
+                for (double offset : {-0.01, 0.0, 0.01})
+                    depths.push_back(at + offset);
+        const Unit metres("m");
+        const PdmDepthVisualizationMode seaLevel(4);
+        for (double depth : depths) {
+            QString expected = QStringLiteral("-");
+            double deepestTop = -1e300;
+            for (const Layer &layer : layers) {
+                if (layer.top <= depth && layer.base >= depth && layer.top > deepestTop) {
+                    deepestTop = layer.top;
+                    expected = layer.name;
+                }
+            }
+            QCOMPARE(tstLayerNames({finder.layerAt(depth, metres, seaLevel)}), QStringList{expected});
+        }
+    }
+
     void finderRebuilds()
     {
         MarkerTestProject p;

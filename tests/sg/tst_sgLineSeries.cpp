@@ -208,6 +208,8 @@ private slots:
     void hitAcrossInvalidSample();
     void sortedHitsInPlaceAndThroughValues_data();
     void sortedHitsInPlaceAndThroughValues();
+    void sortedHitUnevenSamples_data();
+    void sortedHitUnevenSamples();
     void polygonSourceEditing();
     void polygonEvenOdd_data();
     void polygonEvenOdd();
@@ -916,6 +918,61 @@ void TstSgLineSeries::sortedHitsInPlaceAndThroughValues()
         QVERIFY2(hit == (index >= 0) && found == index,
                  qPrintable(QStringLiteral("%1: %2 at %3").arg(inPlace ? "in place" : "values").arg(hit).arg(found)));
         c.painter->popTransformation();
+    }
+}
+
+void TstSgLineSeries::sortedHitUnevenSamples_data()
+{
+    QTest::addColumn<std::vector<double>>("xs");
+    // Spacings far from even, so that the first probe (where u would fall were they even) lands
+    // away from the segment: clusters, doubling gaps, tied samples, one sample far off.
+    const std::vector<double> doubling{0, 0.25, 0.5, 1, 2, 4, 8, 16, 32, 64, 100};
+    std::vector<double> clusters;
+    for (int i = 0; i < 40; ++i)
+        clusters.push_back(i * 0.05);
+    for (int i = 0; i < 40; ++i)
+        clusters.push_back(97 + i * 0.075);
+    clusters.push_back(100);
+    const std::vector<double> ties{0, 10, 10, 10, 40, 40, 41, 90, 90, 100};
+    const std::vector<double> farEnd{0, 1, 2, 3, 4, 5, 6, 7, 100};
+    QTest::newRow("doubling gaps") << doubling;
+    QTest::newRow("clusters at both ends") << clusters;
+    QTest::newRow("tied samples") << ties;
+    QTest::newRow("one sample far off") << farEnd;
+    for (auto row : {std::make_pair("doubling gaps, upward", doubling), std::make_pair("clusters, upward", clusters),
+                     std::make_pair("tied samples, upward", ties), std::make_pair("far off, upward", farEnd)}) {
+        std::reverse(row.second.begin(), row.second.end());
+        QTest::newRow(row.first) << row.second;
+    }
+}
+
+// A flat line at row 50 is hit at every column in its range: the segment found at each, read in
+// place and through values(), is the one around the column's index value (its end the first
+// sample beyond it), as a search of the whole range finds it.
+void TstSgLineSeries::sortedHitUnevenSamples()
+{
+    QFETCH(std::vector<double>, xs);
+    const std::vector<double> ys(xs.size(), 50);
+    const int n = int(xs.size());
+    const bool ascending = xs.back() >= xs.front();
+    for (bool inPlace : {true, false}) {
+        TstCanvas c(101, 101, 0, 100, 0, 100);
+        SgLineSeries s("s", inPlace ? new TstPlainSource(xs, ys) : tstSource(xs, ys), true);
+        s.setDirection(0);
+        for (int px = 0; px <= 100; ++px) {
+            const double u = c.painter->fromPixelX(px);
+            int expected = 1;
+            while (expected < n - 1 && (ascending ? xs[size_t(expected)] <= u : xs[size_t(expected)] >= u))
+                ++expected;
+            int found = -5;
+            const bool hit = s.hitTest(c.painter.get(), px, 50, 3, true, &found, nullptr, nullptr, false);
+            QVERIFY2(hit && found == expected, qPrintable(QStringLiteral("%1, column %2: %3 at %4, expected %5")
+                                                              .arg(inPlace ? "in place" : "values")
+                                                              .arg(px)
+                                                              .arg(hit)
+                                                              .arg(found)
+                                                              .arg(expected)));
+        }
     }
 }
 

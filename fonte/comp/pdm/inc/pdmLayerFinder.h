@@ -64,6 +64,13 @@ private:
     bool toStored(double depth, const Unit &unit, PdmDepthVisualizationMode datum, double *stored) const;
     // The index of the deepest interval starting at or above the depth; -1 when none.
     int candidate(double depth) const;
+    // How many tops lie at or above the depth (std::upper_bound over the tops), through the
+    // slices when there are any.
+    int topsAtOrAbove(double depth) const;
+    // The slice of a depth (the first or the last beyond the tops' range); only with slices.
+    int sliceOf(double depth) const;
+    // layerAt's answer in stored units: the interval's index, -1 when none.
+    int search(double stored) const;
     // Whether no interval up to index i can reach below the depth (not even within the
     // tolerance of isAlmostEqual): their deepest base lies clearly above it.
     bool noneReaches(int i, double depth) const;
@@ -79,6 +86,16 @@ private:
     mutable std::vector<double> m_deepestBases;
     // Whether each top is almost equal to the one before it (counted as reached with it).
     mutable std::vector<char> m_tiedToPrevious;
+    // Equal slices of the tops' range: the first top of each slice (and one past the last
+    // slice), a top's slice being int((top - front) * m_bucketScale). The slices of a depth
+    // and of a top compare as the two do, so a depth's upper bound lies within its slice's
+    // tops. Empty when the tops span no range.
+    mutable std::vector<int> m_bucketStarts;
+    mutable double m_bucketScale = 0.0;
+    // Per slice the interval every depth in it finds (-1 none), or kSliceSearched where a top
+    // or a base (with its tolerance) lies in the slice and each depth is searched.
+    static constexpr int kSliceSearched = -2;
+    mutable std::vector<int> m_sliceAnswers;
     mutable QVector<PdmSharedLayer> m_layers;
     mutable bool m_stale = true;
     mutable bool m_unannounced = false;

@@ -856,14 +856,41 @@ bool SgLineSeries::sortedLineHit(int lo, int hi, double u, const Valid &valid, c
     const double xLo = indexValue(lo), xHi = indexValue(hi);
     if (u < std::min(xLo, xHi) || u > std::max(xLo, xHi))
         return false;
-    // Halving: a is the last index whose x is not beyond u, b = a + 1. One loop per way, so that
+    // a is the last index below hi whose x is not beyond u, b = a + 1. One loop per way, so that
     // the way is not tested at every step.
     // In 64 bits where a script's source may give negative indexes (the whole int range), in
-    // int otherwise: the same samples probed either way.
+    // int otherwise.
     int a = lo, b = hi;
     const auto halve = [&](auto zero, auto notBeyond) {
         using Index = decltype(zero);
         Index l = a, h = b;
+        // Samples of a log are mostly evenly spaced: the first probe where u falls if they are,
+        // then steps doubling away from it until u is bracketed, then the halving of the
+        // bracket. Any bracket keeps x[l] not beyond u and x[h] beyond it (or h = hi): on
+        // monotone samples the same pair as a halving of the whole range, in a few probes.
+        const double f = (u - xLo) / (xHi - xLo);
+        const Index span = h - l;
+        Index g = f >= 0 && f <= 1 ? l + Index(f * double(span)) : l + span / 2;
+        g = std::min<Index>(std::max<Index>(g, l), h - 1);
+        // Below h - l, which fits an Index; doubled in 64 bits.
+        long long step = 1;
+        if (notBeyond(indexValue(int(g)))) {
+            l = g;
+            while (step < h - l && notBeyond(indexValue(int(l + step)))) {
+                l += Index(step);
+                step *= 2;
+            }
+            if (step < h - l)
+                h = l + Index(step);
+        } else {
+            h = g;
+            while (step < h - l && !notBeyond(indexValue(int(h - step)))) {
+                h -= Index(step);
+                step *= 2;
+            }
+            if (step < h - l)
+                l = h - Index(step);
+        }
         while (h - l > 1) {
             const Index m = l + (h - l) / 2;
             if (notBeyond(indexValue(int(m))))
