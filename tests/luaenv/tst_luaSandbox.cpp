@@ -738,10 +738,13 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget()
     QString error;
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error), qPrintable(error));
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
     QVERIFY(env.runCpuTimeNs() >= env.runTimeLimitNs() || env.runWallTimeNs() >= env.runTimeLimitNs());
-    qInfo("%lld ms (CPU %lld ms, limit %lld ms)", qint64(timer.elapsed()), env.runCpuTimeNs() / 1000000,
-          env.runTimeLimitNs() / 1000000);
+    qInfo("%lld ms (CPU %lld ms, limit %lld ms)", qint64(timer.elapsed()), cpu / 1000000, env.runTimeLimitNs() / 1000000);
+    // Ended soon after its time, whatever the instructions before the slow ones did to the hook.
+    QVERIFY2(cpu <= env.runTimeLimitNs() + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The state runs the next script.
     QVERIFY2(env.doString(QStringLiteral("x = 1"), QString(), &error), qPrintable(error));
 }

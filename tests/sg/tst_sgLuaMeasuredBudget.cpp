@@ -186,10 +186,13 @@ void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
     SgLifetimeRun run;
     run.instructionLimit = 40000000;
     std::string error;
+    const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
     QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de 40000000 instruções excedido")), error.c_str());
-    qInfo("CPU %lld ms, peak memory %lld MB", run.graphic->luaEnv()->luaEnv()->runCpuTimeNs() / 1000000,
-          luaPeakResidentBytes() >> 20);
+    const qint64 limit = run.graphic->luaEnv()->luaEnv()->runTimeLimitNs();
+    qInfo("CPU %lld ms (limit %lld ms), peak memory %lld MB", cpu / 1000000, limit / 1000000, luaPeakResidentBytes() >> 20);
+    QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
 }
 
 void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding_data()

@@ -226,6 +226,7 @@ public:
 
 private:
     friend class LuaRef;
+    friend class LuaEnvWatchdog;
     friend class LuaLightUserdata;
     friend bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);
     bool loadChecked(const QByteArray &code, const QByteArray &chunkName, QString *errorText);
@@ -271,6 +272,10 @@ private:
     qint64 m_cpuReadAt = 0;
     // Time since the last CPU reading spent on the events, not on the script.
     qint64 m_cpuExcluded = 0;
+    // For the watchdog that ends a run on time (another thread): the events' time since the run
+    // began, and whether it made the hook come at the next instruction.
+    std::atomic<qint64> m_watchExcluded{0};
+    std::atomic<bool> m_watchForced{false};
     bool m_bytecodeAllowed = false;
     int m_runDepth = 0;
     int m_unrefusedDepth = 0;

@@ -12,12 +12,19 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <algorithm>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -275,6 +282,128 @@ LuaEnv::~LuaEnv()
     close();
 }
 
+
+// One thread of the process ends runs on time. The count hook reads the run's clocks only when
+// it is called, and a phase of quick instructions stretches its interval to kMaxHookCount, which
+// slow instructions after it (a length search, a comparison of long texts each) take seconds to
+// run. When a run's time has passed, the watchdog sets the running state's hook to come at the
+// next instruction: lua_sethook is the function of the API made to be called asynchronously
+// (lua.c calls it from a signal handler). The hook then measures and ends the run. A run is
+// listed only while it runs, and the state is only touched under the mutex that its unlisting
+// takes, so no closed state is ever touched.
+class LuaEnvWatchdog
+{
+public:
+    static LuaEnvWatchdog &instance()
+    {
+        // Never destroyed: an environment may close during the process's exit.
+        static LuaEnvWatchdog *watchdog = new LuaEnvWatchdog;
+        return *watchdog;
+    }
+
+    // The run that just began on this thread: it may take cpuLeft of the thread's CPU time and
+    // wallLeft of wall time from the marks (ns) before its hook must come.
+    void add(LuaEnv *env, lua_State *L, qint64 cpuLeft, qint64 wallLeft)
+    {
+        clockid_t cpuClock = CLOCK_THREAD_CPUTIME_ID;
+        if (pthread_getcpuclockid(pthread_self(), &cpuClock) != 0)
+            return;
+        env->m_watchExcluded.store(0, std::memory_order_relaxed);
+        env->m_watchForced.store(false, std::memory_order_relaxed);
+        const Run run{env, L, cpuClock, env->m_cpuMark, env->m_wallMark, cpuLeft, wallLeft};
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_runs.push_back(run);
+        if (!m_thread) {
+            m_thread = true;
+            std::thread([this] { watch(); }).detach();
+        }
+        // Woken only when this run's time may end before the watchdog next looks.
+        if (saturatedSum(run.wallStart, std::min(cpuLeft, wallLeft)) < m_nextWake)
+            m_wake.notify_one();
+    }
+
+    void remove(LuaEnv *env)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_runs.begin(); it != m_runs.end(); ++it) {
+            if (it->env == env) {
+                *it = m_runs.back();
+                m_runs.pop_back();
+                return;
+            }
+        }
+    }
+
+    // The hook of env's running state comes at the next instruction (a stop asked from outside).
+    void force(LuaEnv *env)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Run &run : m_runs) {
+            if (run.env == env)
+                forceLocked(run);
+        }
+    }
+
+private:
+    struct Run
+    {
+        LuaEnv *env;
+        lua_State *state;
+        clockid_t cpuClock;
+        qint64 cpuStart;
+        qint64 wallStart;
+        qint64 cpuLeft;
+        qint64 wallLeft;
+    };
+    // After a forced hook found the run within its time (the clocks read a moment apart), it is
+    // looked at again this much later.
+    static constexpr qint64 kRecheckNs = 1000000;
+
+    static qint64 saturatedSum(qint64 a, qint64 b)
+    {
+        return b > std::numeric_limits<qint64>::max() - a ? std::numeric_limits<qint64>::max() : a + b;
+    }
+
+    static void forceLocked(const Run &run)
+    {
+        run.env->m_watchForced.store(true, std::memory_order_relaxed);
+        lua_sethook(run.state, &LuaEnv::countHook, LUA_MASKCOUNT, 1);
+    }
+
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            const qint64 now = luaEnvClockNs(CLOCK_MONOTONIC);
+            qint64 next = std::numeric_limits<qint64>::max();
+            for (const Run &run : m_runs) {
+                // The events' time is not the script's (as the hook counts it).
+                const qint64 excluded = run.env->m_watchExcluded.load(std::memory_order_relaxed);
+                const qint64 wallLeft = run.wallLeft - (now - run.wallStart - excluded);
+                const qint64 cpuLeft = run.cpuLeft - (luaEnvClockNs(run.cpuClock) - run.cpuStart - excluded);
+                qint64 left = std::min(wallLeft, cpuLeft);
+                if (left <= 0) {
+                    forceLocked(run);
+                    left = kRecheckNs;
+                }
+                // A thread's CPU time grows no faster than the wall clock.
+                next = std::min(next, saturatedSum(now, left));
+            }
+            m_nextWake = next;
+            if (next == std::numeric_limits<qint64>::max())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(next)));
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<Run> m_runs;
+    qint64 m_nextWake = std::numeric_limits<qint64>::max();
+    bool m_thread = false;
+};
+
 // No call-stack scope in the allocator and the hook: they run far too often.
 void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
 {
@@ -318,7 +447,10 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
     // took long (each of its instructions did much work), longer again when it was quick.
     const int count = std::max(1, lua_gethookcount(L));
     const qint64 before = env->m_wallMark;
-    const qint64 elapsed = env->measureRunTime(false) - before;
+    // Brought here by the watchdog: the run's time may have passed.
+    const bool forced = env->m_watchForced.load(std::memory_order_relaxed)
+        && env->m_watchForced.exchange(false, std::memory_order_relaxed);
+    const qint64 elapsed = env->measureRunTime(forced) - before;
     int next = count;
     if (elapsed > kHookTargetNs)
         next = int(std::max<qint64>(1, qint64(count) * kHookTargetNs / elapsed));
@@ -385,6 +517,7 @@ bool LuaEnv::spendInstructions(qint64 instructions)
         const qint64 events = luaEnvClockNs(CLOCK_MONOTONIC) - start;
         m_wallMark += events;
         m_cpuExcluded += events;
+        m_watchExcluded.fetch_add(events, std::memory_order_relaxed);
     }
     // The functions a script calls may leave the AVX upper halves in use (see vectorState.h).
     clearUpperVectorState();
@@ -523,6 +656,8 @@ void LuaEnv::close()
         m_life.reset();
     }
     if (m_state) {
+        // Closed from inside its own run: the watchdog lets go of the state first.
+        LuaEnvWatchdog::instance().remove(this);
         lua_State *L = m_state;
         m_state = nullptr;
         lua_close(L);
@@ -587,6 +722,12 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         m_memoryExceeded = false;
         m_unrefusedDepth = 0;
         markRunClocks();
+        if (const qint64 limit = runTimeLimitNs(); limit > 0) {
+            const qint64 wallLimit = limit > std::numeric_limits<qint64>::max() / kWallTimeFactor
+                ? std::numeric_limits<qint64>::max()
+                : limit * kWallTimeFactor;
+            LuaEnvWatchdog::instance().add(this, L, limit - m_cpuSpent, wallLimit - m_wallSpent);
+        }
     }
     ++m_runDepth;
     clearUpperVectorState();
@@ -625,6 +766,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             *errorText = message;
     }
     if (outermost) {
+        LuaEnvWatchdog::instance().remove(this);
         // The span's next run goes on from this one's time.
         measureRunTime(true);
         m_instructionsExceeded = false;
@@ -1118,8 +1260,11 @@ bool LuaEnv::processEvents() const
 void LuaEnv::requestStop()
 {
     CALL_STACK_SCOPE("LuaEnv::requestStop");
-    if (m_runDepth > 0)
+    if (m_runDepth > 0) {
         m_stopRequested = true;
+        // At the next instruction, not after the hook's interval of slow ones.
+        LuaEnvWatchdog::instance().force(this);
+    }
 }
 
 void LuaEnv::setBytecodeAllowed(bool allowed)
