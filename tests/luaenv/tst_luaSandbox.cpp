@@ -729,6 +729,13 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget_data()
     QTest::addColumn<QByteArray>("code");
     for (const auto &loop : luaSlowInstructionLoops())
         QTest::newRow(loop.first) << loop.second;
+    // A coroutine has a count hook of its own: the one brought to the next instruction is the
+    // running thread's.
+    const auto phased = luaSlowInstructionLoops().constLast();
+    QTest::newRow("in a coroutine.wrap") << "coroutine.wrap(function()\n" + phased.second + "\nend)()";
+    QTest::newRow("in nested coroutine.resume")
+        << "local ok, e = coroutine.resume(coroutine.create(function()\n"
+           "assert(coroutine.resume(coroutine.create(function()\n" + phased.second + "\nend))) end)) error(e)";
 }
 
 void TstLuaSandbox::slowInstructionsEndOnTheBudget()

@@ -334,6 +334,17 @@ public:
         }
     }
 
+    // The thread of env's run that now runs (a coroutine resumed, or its resumer again): the one
+    // whose hook the watchdog sets. It is alive while it runs (its resumer's stack holds it).
+    void setRunning(LuaEnv *env, lua_State *L)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (Run &run : m_runs) {
+            if (run.env == env)
+                run.state = L;
+        }
+    }
+
     // The hook of env's running state comes at the next instruction (a stop asked from outside).
     void force(LuaEnv *env)
     {
@@ -403,6 +414,82 @@ private:
     qint64 m_nextWake = std::numeric_limits<qint64>::max();
     bool m_thread = false;
 };
+
+namespace {
+
+// coroutine.resume and the functions of coroutine.wrap tell the watchdog which thread runs: a
+// coroutine has a count hook of its own. Upvalue 1: the library's resume. The coroutine is at 1.
+int luaEnvWatchedResume(lua_State *L)
+{
+    lua_State *co = lua_tothread(L, 1);
+    LuaEnv *env = co ? LuaEnv::fromState(L) : nullptr;
+    if (env)
+        LuaEnvWatchdog::instance().setRunning(env, co);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    // Protected, so that the resumer is the running thread again whatever happens.
+    const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
+    if (env)
+        LuaEnvWatchdog::instance().setRunning(env, L);
+    if (status != 0)
+        return lua_error(L);
+    return lua_gettop(L);
+}
+
+// A function of coroutine.wrap: resumes its coroutine (upvalue 2) and raises its error, as the
+// library's does.
+int luaEnvWatchedWrapped(lua_State *L)
+{
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_insert(L, 1);
+    luaEnvWatchedResume(L);
+    if (lua_toboolean(L, 1)) {
+        lua_remove(L, 1);
+        return lua_gettop(L);
+    }
+    lua_settop(L, 2);
+    if (lua_isstring(L, 2)) {
+        luaL_where(L, 1);
+        lua_insert(L, 2);
+        lua_concat(L, 2);
+    }
+    return lua_error(L);
+}
+
+// coroutine.wrap. Upvalues: the library's create and resume.
+int luaEnvWatchedWrap(lua_State *L)
+{
+    lua_settop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_insert(L, 1);
+    lua_pushcclosure(L, luaEnvWatchedWrapped, 2);
+    return 1;
+}
+
+void luaEnvWatchCoroutines(lua_State *L)
+{
+    lua_getglobal(L, "coroutine");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "resume");
+        lua_getfield(L, -2, "create");
+        if (lua_iscfunction(L, -2) && lua_iscfunction(L, -1)) {
+            lua_pushvalue(L, -1);
+            lua_pushvalue(L, -3);
+            lua_pushcclosure(L, luaEnvWatchedWrap, 2);
+            lua_setfield(L, -4, "wrap");
+            lua_pushvalue(L, -2);
+            lua_pushcclosure(L, luaEnvWatchedResume, 1);
+            lua_setfield(L, -4, "resume");
+        }
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+}
+
+} // namespace
 
 // No call-stack scope in the allocator and the hook: they run far too often.
 void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
@@ -624,6 +711,7 @@ void LuaEnv::openLibs(unsigned libraries)
         lua_setglobal(L, "pcall");
         lua_pushcfunction(L, luaEnvXpcall);
         lua_setglobal(L, "xpcall");
+        luaEnvWatchCoroutines(L);
     }
     if (libraries & LibTr)
         openTrFunctions();
