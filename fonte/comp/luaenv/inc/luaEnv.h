@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "luaRef.h"
 #include "luaVariant.h"
@@ -30,6 +32,19 @@ struct LUAENV_EXPORT LuaEnvLife
 {
     LuaEnv *env = nullptr;
     lua_State *state = nullptr;
+};
+
+// What a setter's text is kept for: the object (holder), the setter and its other arguments
+// (detail). The text a setter gives the same key again replaces the one it gave before.
+struct LUAENV_EXPORT LuaHostChargeKey
+{
+    const void *holder = nullptr;
+    const void *setter = nullptr;
+    quint64 detail = 0;
+    bool operator<(const LuaHostChargeKey &other) const
+    {
+        return std::tie(holder, setter, detail) < std::tie(other.holder, other.setter, other.detail);
+    }
 };
 
 // The program's wrapper of one Lua 5.1 state. Neither copied nor moved: the state points back at it.
@@ -184,6 +199,10 @@ public:
     // does not say when it lets them go. False when they pass the cap during a run: the run is
     // then ending on the cap's message (at the next allocation or hook, or by raiseAbort).
     bool chargeHostMemory(size_t bytes);
+    // The same for a text C++ keeps in place of the one the same key had: only the difference
+    // counts (30,000 units given to one axis hold one unit), and each new key kReplacedKeyBytes.
+    bool chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes);
+    static constexpr size_t kReplacedKeyBytes = 64;
     size_t hostMemoryUsed() const { return m_hostMemory; }
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
@@ -252,6 +271,8 @@ private:
 
     size_t m_memoryUsed = 0;
     size_t m_hostMemory = 0;
+    // What each setter's text counts for now (cleared with m_hostMemory).
+    std::map<LuaHostChargeKey, size_t> m_replacedCharges;
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;
     qint64 m_instructionLimit = 0;

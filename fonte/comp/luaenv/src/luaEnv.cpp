@@ -652,6 +652,7 @@ bool LuaEnv::newState(int libraries)
     close();
     m_memoryUsed = 0;
     m_hostMemory = 0;
+    m_replacedCharges.clear();
     try {
         m_life = std::make_shared<LuaEnvLife>();
         lua_State *L = luaEnvStateFactory ? luaEnvStateFactory(&LuaEnv::allocate, this)
@@ -803,6 +804,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             // What C++ keeps is counted per run, as its budget: a long-lived state (the style
             // reader's) is not left full by one run that made too much.
             m_hostMemory = 0;
+            m_replacedCharges.clear();
         } else
             m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
@@ -1330,6 +1332,25 @@ bool LuaEnv::chargeHostMemory(size_t bytes)
     m_hostMemory += bytes;
     if (m_runDepth > 0 && m_memoryLimit > 0 && m_unrefusedDepth == 0 && m_memoryUsed + m_hostMemory > m_memoryLimit)
         m_memoryExceeded = true;
+    return !isAborting();
+}
+
+// No call-stack scope: called for every text a setter takes.
+bool LuaEnv::chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes)
+{
+    size_t before = 0;
+    try {
+        const auto [it, added] = m_replacedCharges.try_emplace(key, 0);
+        before = added ? 0 : it->second;
+        it->second = bytes;
+        if (added)
+            m_hostMemory += kReplacedKeyBytes;
+    } catch (const std::bad_alloc &) {
+        // Counted as a text kept besides the others.
+    }
+    if (bytes >= before)
+        return chargeHostMemory(bytes - before);
+    m_hostMemory -= std::min(m_hostMemory, before - bytes);
     return !isAborting();
 }
 
