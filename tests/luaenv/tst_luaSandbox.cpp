@@ -62,7 +62,8 @@ int requestStopFromScript(lua_State *L)
 
 // A failing run of code under a budget of `budget` instructions, ended by the budget and not by
 // the hang guard; the run's message in *error.
-bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString *error)
+// Ends on the count's message, or on `expected` when given (a run that its time ended).
+bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString *error, const QString &expected = {})
 {
     env.setInstructionLimit(budget);
     const LuaHangGuard guard([&env] { env.requestStop(); });
@@ -70,7 +71,7 @@ bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString
     if (guard.fired())
         qWarning("still running after %lld ms: %s", kTstHangGuardMs, qPrintable(*error));
     return ran && !guard.fired()
-        && *error == QStringLiteral("Script interrompido: limite de %1 instruções excedido.").arg(budget);
+        && *error == (expected.isEmpty() ? QStringLiteral("Script interrompido: limite de %1 instruções excedido.").arg(budget) : expected);
 }
 
 } // namespace
@@ -746,7 +747,10 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget()
     QElapsedTimer timer;
     timer.start();
     const qint64 cpuStart = luaThreadCpuNs();
-    QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error), qPrintable(error));
+    // The message tells what ended the run: its time (2 s for 40,000,000 instructions).
+    QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error,
+                                QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")),
+             qPrintable(error));
     const qint64 cpu = luaThreadCpuNs() - cpuStart;
     QVERIFY(env.runCpuTimeNs() >= env.runTimeLimitNs() || env.runWallTimeNs() >= env.runTimeLimitNs());
     qInfo("%lld ms (CPU %lld ms, limit %lld ms)", qint64(timer.elapsed()), cpu / 1000000, env.runTimeLimitNs() / 1000000);

@@ -39,7 +39,8 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
-    const QString budget = QStringLiteral("Script interrompido: limite de 40000000 instruções excedido.");
+    // The time of 40,000,000 instructions (2 s) ends these, and the message says so.
+    const QString budget = QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.");
     for (const auto &loop : luaSlowInstructionLoops("function GeoDisplay()\n", "\nend"))
         QTest::newRow(loop.first) << loop.second << budget;
     const QString tooLong = QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText);

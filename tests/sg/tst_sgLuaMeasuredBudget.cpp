@@ -191,7 +191,8 @@ void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
     const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
     const qint64 cpu = luaThreadCpuNs() - cpuStart;
-    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de 40000000 instruções excedido")), error.c_str());
+    // Its time ended it, and the message says so (2 s for 40,000,000 instructions).
+    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")), error.c_str());
     const qint64 limit = run.graphic->luaEnv()->luaEnv()->runTimeLimitNs();
     qInfo("CPU %lld ms (limit %lld ms), peak memory %lld MB", cpu / 1000000, limit / 1000000, luaPeakResidentBytes() >> 20);
     QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));

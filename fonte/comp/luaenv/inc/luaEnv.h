@@ -278,6 +278,8 @@ private:
     qint64 m_instructionLimit = 0;
     qint64 m_instructionCount = 0;
     bool m_instructionsExceeded = false;
+    // The run's time, not its count, ended it (with m_instructionsExceeded).
+    bool m_timeExceeded = false;
     // The budget span the count belongs to (0: none).
     quint64 m_budgetSpan = 0;
     bool m_processEvents = false;

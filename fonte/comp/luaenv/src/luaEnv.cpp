@@ -582,8 +582,10 @@ qint64 LuaEnv::measureRunTime(bool readCpu)
         m_cpuReadAt = wall;
     }
     const qint64 limit = runTimeLimitNs();
-    if (limit > 0 && (m_cpuSpent > limit || m_wallSpent / kWallTimeFactor > limit))
+    if (limit > 0 && !m_instructionsExceeded && (m_cpuSpent > limit || m_wallSpent / kWallTimeFactor > limit)) {
         m_instructionsExceeded = true;
+        m_timeExceeded = true;
+    }
     return wall;
 }
 
@@ -627,6 +629,10 @@ int LuaEnv::raiseAbort(lua_State *L)
 QString LuaEnv::abortMessage() const
 {
     CALL_STACK_SCOPE("LuaEnv::abortMessage");
+    // Told as what ended the run: its time (instructions that each did much work) or its count.
+    if (m_instructionsExceeded && m_timeExceeded)
+        return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de tempo de %1 s excedido.")
+            .arg(QString::number(double(runTimeLimitNs()) / 1e9, 'g', 3));
     if (m_instructionsExceeded)
         return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de %1 instruções excedido.").arg(m_instructionLimit);
     if (m_memoryExceeded)
@@ -809,6 +815,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
         m_instructionsExceeded = false;
+        m_timeExceeded = false;
         m_memoryExceeded = false;
         m_unrefusedDepth = 0;
         markRunClocks();
@@ -860,6 +867,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         // The span's next run goes on from this one's time.
         measureRunTime(true);
         m_instructionsExceeded = false;
+        m_timeExceeded = false;
         m_memoryExceeded = false;
         m_stopRequested = false;
         m_unrefusedDepth = 0;
