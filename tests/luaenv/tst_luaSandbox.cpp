@@ -4,7 +4,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "luaHangGuard.h"
 #include "luaSandbox.h"
@@ -109,6 +111,7 @@ private slots:
     void chargedCallsLetEventsThroughAsTheHookDoes();
     void slowInstructionsEndOnTheBudget_data();
     void slowInstructionsEndOnTheBudget();
+    void stopFromOutsideComesAtOnce();
     void walksWithACFunctionChargedPerElement_data();
     void walksWithACFunctionChargedPerElement();
 };
@@ -758,6 +761,34 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget()
     QVERIFY2(cpu <= env.runTimeLimitNs() + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The state runs the next script.
     QVERIFY2(env.doString(QStringLiteral("x = 1"), QString(), &error), qPrintable(error));
+}
+
+// A stop asked by another thread (a watchdog, a Stop button's) ends a run with no budget at its
+// next instruction, not after the hook's interval of slow instructions.
+void TstLuaSandbox::stopFromOutsideComesAtOnce()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setInstructionLimit(0);
+    const QString code = QString::fromUtf8(luaSlowInstructionLoops().constLast().second);
+    QString error;
+    const qint64 cpuStart = luaThreadCpuNs();
+    bool ran = false;
+    {
+        const LuaHangGuard guard([&env] { env.requestStop(); });
+        std::thread stopper([&env] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            env.requestStop();
+        });
+        ran = !env.doString(code, QStringLiteral("loop"), &error);
+        stopper.join();
+        QVERIFY(!guard.fired());
+    }
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
+    QVERIFY(ran);
+    QCOMPARE(error, QStringLiteral("Script interrompido pelo usuário."));
+    // The thread's CPU time grows no faster than the wall clock: 1 s up to the stop.
+    qInfo("CPU %lld ms", cpu / 1000000);
+    QVERIFY2(cpu <= 1000000000LL + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
 }
 
 // table.foreach and foreachi with a C function run no Lua instruction between two elements: the

@@ -388,6 +388,8 @@ private:
             const qint64 now = luaEnvClockNs(CLOCK_MONOTONIC);
             qint64 next = std::numeric_limits<qint64>::max();
             for (const Run &run : m_runs) {
+                if (run.cpuLeft == std::numeric_limits<qint64>::max() && run.wallLeft == std::numeric_limits<qint64>::max())
+                    continue; // no time limit: only a stop brings its hook
                 // The events' time is not the script's (as the hook counts it).
                 const qint64 excluded = run.env->m_watchExcluded.load(std::memory_order_relaxed);
                 const qint64 wallLeft = run.wallLeft - (now - run.wallStart - excluded);
@@ -819,12 +821,12 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         m_memoryExceeded = false;
         m_unrefusedDepth = 0;
         markRunClocks();
-        if (const qint64 limit = runTimeLimitNs(); limit > 0) {
-            const qint64 wallLimit = limit > std::numeric_limits<qint64>::max() / kWallTimeFactor
-                ? std::numeric_limits<qint64>::max()
-                : limit * kWallTimeFactor;
-            LuaEnvWatchdog::instance().add(this, L, limit - m_cpuSpent, wallLimit - m_wallSpent);
-        }
+        // Listed without a limit too, so that a stop asked from outside comes at once.
+        constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+        const qint64 limit = runTimeLimitNs();
+        const qint64 wallLimit = limit <= 0 || limit > kNever / kWallTimeFactor ? kNever : limit * kWallTimeFactor;
+        LuaEnvWatchdog::instance().add(this, L, limit <= 0 ? kNever : limit - m_cpuSpent,
+                                       wallLimit == kNever ? kNever : wallLimit - m_wallSpent);
     }
     ++m_runDepth;
     clearUpperVectorState();
