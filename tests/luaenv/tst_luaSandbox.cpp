@@ -112,6 +112,8 @@ private slots:
     void slowInstructionsEndOnTheBudget_data();
     void slowInstructionsEndOnTheBudget();
     void stopFromOutsideComesAtOnce();
+    void timeLimitToldInSeconds_data();
+    void timeLimitToldInSeconds();
     void walksWithACFunctionChargedPerElement_data();
     void walksWithACFunctionChargedPerElement();
 };
@@ -761,6 +763,26 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget()
     QVERIFY2(cpu <= env.runTimeLimitNs() + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The state runs the next script.
     QVERIFY2(env.doString(QStringLiteral("x = 1"), QString(), &error), qPrintable(error));
+}
+
+void TstLuaSandbox::timeLimitToldInSeconds_data()
+{
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<QString>("seconds");
+    QTest::newRow("the least time a run gets") << qint64(10000000) << QStringLiteral("1");
+    QTest::newRow("a fraction of a second") << qint64(30000000) << QStringLiteral("1.5");
+}
+
+// The message of a run its time ended names the time its budget gave it.
+void TstLuaSandbox::timeLimitToldInSeconds()
+{
+    QFETCH(qint64, budget);
+    QFETCH(QString, seconds);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    QString error;
+    QVERIFY2(runEndsOnTheBudget(env, budget, QString::fromUtf8(luaSlowInstructionLoops().constFirst().second), &error,
+                                QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(seconds)),
+             qPrintable(error));
 }
 
 // A stop asked by another thread (a watchdog, a Stop button's) ends a run with no budget at its

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -632,9 +633,12 @@ QString LuaEnv::abortMessage() const
 {
     CALL_STACK_SCOPE("LuaEnv::abortMessage");
     // Told as what ended the run: its time (instructions that each did much work) or its count.
-    if (m_instructionsExceeded && m_timeExceeded)
-        return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de tempo de %1 s excedido.")
-            .arg(QString::number(double(runTimeLimitNs()) / 1e9, 'g', 3));
+    if (m_instructionsExceeded && m_timeExceeded) {
+        // Whole seconds as they are (a limit of 200 s, not 2e+02); a fraction to a tenth.
+        const double seconds = double(runTimeLimitNs()) / 1e9;
+        const QString limit = seconds == std::floor(seconds) ? QString::number(qint64(seconds)) : QString::number(seconds, 'f', 1);
+        return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de tempo de %1 s excedido.").arg(limit);
+    }
     if (m_instructionsExceeded)
         return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de %1 instruções excedido.").arg(m_instructionLimit);
     if (m_memoryExceeded)
