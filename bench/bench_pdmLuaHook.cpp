@@ -48,7 +48,10 @@ int main(int argc, char **argv)
 
     LuaEnv bare(LuaEnv::LibBase);
     lua_sethook(bare.state(), nullptr, 0, 0);
+    // Under a budget, as scripts from files run (its count, its clocks and the watchdog that ends
+    // it on time); far more than the loop takes.
     LuaEnv counted(LuaEnv::LibBase);
+    counted.setInstructionLimit(1000000000000LL);
     LuaEnv responsive(LuaEnv::LibBase);
     responsive.setProcessEvents(true);
 

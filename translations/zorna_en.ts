@@ -464,6 +464,10 @@ Do you want to open it?</translation>
         <translation>Script interrupted: limit of %1 instructions exceeded.</translation>
     </message>
     <message>
+        <source>Script interrompido: limite de tempo de %1 s excedido.</source>
+        <translation>Script interrupted: time limit of %1 s exceeded.</translation>
+    </message>
+    <message>
         <source>Texto longo demais (%1 bytes): o limite de um texto é %2 bytes.</source>
         <translation>Text too long (%1 bytes): a text may have at most %2 bytes.</translation>
     </message>

@@ -4,7 +4,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "luaHangGuard.h"
 #include "luaSandbox.h"
@@ -62,7 +64,8 @@ int requestStopFromScript(lua_State *L)
 
 // A failing run of code under a budget of `budget` instructions, ended by the budget and not by
 // the hang guard; the run's message in *error.
-bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString *error)
+// Ends on the count's message, or on `expected` when given (a run that its time ended).
+bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString *error, const QString &expected = {})
 {
     env.setInstructionLimit(budget);
     const LuaHangGuard guard([&env] { env.requestStop(); });
@@ -70,7 +73,7 @@ bool runEndsOnTheBudget(LuaEnv &env, qint64 budget, const QString &code, QString
     if (guard.fired())
         qWarning("still running after %lld ms: %s", kTstHangGuardMs, qPrintable(*error));
     return ran && !guard.fired()
-        && *error == QStringLiteral("Script interrompido: limite de %1 instruções excedido.").arg(budget);
+        && *error == (expected.isEmpty() ? QStringLiteral("Script interrompido: limite de %1 instruções excedido.").arg(budget) : expected);
 }
 
 } // namespace
@@ -108,6 +111,9 @@ private slots:
     void chargedCallsLetEventsThroughAsTheHookDoes();
     void slowInstructionsEndOnTheBudget_data();
     void slowInstructionsEndOnTheBudget();
+    void stopFromOutsideComesAtOnce();
+    void timeLimitToldInSeconds_data();
+    void timeLimitToldInSeconds();
     void walksWithACFunctionChargedPerElement_data();
     void walksWithACFunctionChargedPerElement();
 };
@@ -729,6 +735,13 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget_data()
     QTest::addColumn<QByteArray>("code");
     for (const auto &loop : luaSlowInstructionLoops())
         QTest::newRow(loop.first) << loop.second;
+    // A coroutine has a count hook of its own: the one brought to the next instruction is the
+    // running thread's.
+    const auto phased = luaSlowInstructionLoops().constLast();
+    QTest::newRow("in a coroutine.wrap") << "coroutine.wrap(function()\n" + phased.second + "\nend)()";
+    QTest::newRow("in nested coroutine.resume")
+        << "local ok, e = coroutine.resume(coroutine.create(function()\n"
+           "assert(coroutine.resume(coroutine.create(function()\n" + phased.second + "\nend))) end)) error(e)";
 }
 
 void TstLuaSandbox::slowInstructionsEndOnTheBudget()
@@ -738,12 +751,66 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget()
     QString error;
     QElapsedTimer timer;
     timer.start();
-    QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error), qPrintable(error));
+    const qint64 cpuStart = luaThreadCpuNs();
+    // The message tells what ended the run: its time (2 s for 40,000,000 instructions).
+    QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error,
+                                QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")),
+             qPrintable(error));
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
     QVERIFY(env.runCpuTimeNs() >= env.runTimeLimitNs() || env.runWallTimeNs() >= env.runTimeLimitNs());
-    qInfo("%lld ms (CPU %lld ms, limit %lld ms)", qint64(timer.elapsed()), env.runCpuTimeNs() / 1000000,
-          env.runTimeLimitNs() / 1000000);
+    qInfo("%lld ms (CPU %lld ms, limit %lld ms)", qint64(timer.elapsed()), cpu / 1000000, env.runTimeLimitNs() / 1000000);
+    // Ended soon after its time, whatever the instructions before the slow ones did to the hook.
+    QVERIFY2(cpu <= env.runTimeLimitNs() + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The state runs the next script.
     QVERIFY2(env.doString(QStringLiteral("x = 1"), QString(), &error), qPrintable(error));
+}
+
+void TstLuaSandbox::timeLimitToldInSeconds_data()
+{
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<QString>("seconds");
+    QTest::newRow("the least time a run gets") << qint64(10000000) << QStringLiteral("1");
+    QTest::newRow("a fraction of a second") << qint64(30000000) << QStringLiteral("1.5");
+}
+
+// The message of a run its time ended names the time its budget gave it.
+void TstLuaSandbox::timeLimitToldInSeconds()
+{
+    QFETCH(qint64, budget);
+    QFETCH(QString, seconds);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    QString error;
+    QVERIFY2(runEndsOnTheBudget(env, budget, QString::fromUtf8(luaSlowInstructionLoops().constFirst().second), &error,
+                                QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(seconds)),
+             qPrintable(error));
+}
+
+// A stop asked by another thread (a watchdog, a Stop button's) ends a run with no budget at its
+// next instruction, not after the hook's interval of slow instructions.
+void TstLuaSandbox::stopFromOutsideComesAtOnce()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setInstructionLimit(0);
+    const QString code = QString::fromUtf8(luaSlowInstructionLoops().constLast().second);
+    QString error;
+    const qint64 cpuStart = luaThreadCpuNs();
+    bool ran = false;
+    {
+        const LuaHangGuard guard([&env] { env.requestStop(); });
+        std::thread stopper([&env] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            env.requestStop();
+        });
+        ran = !env.doString(code, QStringLiteral("loop"), &error);
+        stopper.join();
+        QVERIFY(!guard.fired());
+    }
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
+    QVERIFY(ran);
+    QCOMPARE(error, QStringLiteral("Script interrompido pelo usuário."));
+    // The thread's CPU time grows no faster than the wall clock: 1 s up to the stop.
+    qInfo("CPU %lld ms", cpu / 1000000);
+    QVERIFY2(cpu <= 1000000000LL + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
 }
 
 // table.foreach and foreachi with a C function run no Lua instruction between two elements: the

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -38,7 +39,8 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
-    const QString budget = QStringLiteral("Script interrompido: limite de 40000000 instruções excedido.");
+    // The time of 40,000,000 instructions (2 s) ends these, and the message says so.
+    const QString budget = QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.");
     for (const auto &loop : luaSlowInstructionLoops("function GeoDisplay()\n", "\nend"))
         QTest::newRow(loop.first) << loop.second << budget;
     const QString tooLong = QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText);
@@ -74,6 +76,7 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     PdmvCanvas canvas;
     PdmvGraphic host(&canvas);
     std::unique_ptr<PdmvDisplay> display;
+    const qint64 cpuStart = luaThreadCpuNs();
     {
         const LuaHangGuard guard([&running] {
             if (LuaEnv *env = running.load())
@@ -83,8 +86,13 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
                                         {}, &message));
         QVERIFY2(!guard.fired(), qPrintable(message));
     }
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
     QVERIFY(!display);
     QVERIFY2(message.endsWith(expected), qPrintable(message));
+    // Ended soon after the time its budget gives, however its instructions came.
+    const qint64 limit = std::max(40000000 * LuaEnv::kNanosecondsPerInstruction, LuaEnv::kMinRunTimeNs);
+    qInfo("CPU %lld ms (limit %lld ms)", cpu / 1000000, limit / 1000000);
+    QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The display state's cap (256 MB) and what the process holds besides.
     const qint64 peak = luaPeakResidentBytes();
     qInfo("peak memory %lld MB", peak >> 20);

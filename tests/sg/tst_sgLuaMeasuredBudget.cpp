@@ -70,7 +70,7 @@ QMap<QString, QList<QList<SgBindingCheck>>> sgTextBindings(QStringList *missing)
         for (auto it = function.globalMatch(source); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QString body = m.captured(2);
-            if (!body.contains(QLatin1String("luaCheckTextArgument")))
+            if (!body.contains(QLatin1String("luaCheckTextArgument")) && !body.contains(QLatin1String("luaCheckSetterText")))
                 continue;
             QList<SgBindingCheck> checks;
             const QString head = body.left(body.indexOf(QLatin1String("goto tolua_lerror")));
@@ -155,6 +155,8 @@ private slots:
     void longTextsRefusedByEveryBinding();
     void keptTextsAndObjectsCountAgainstTheCap_data();
     void keptTextsAndObjectsCountAgainstTheCap();
+    void setterTextsCountOnce_data();
+    void setterTextsCountOnce();
 
 private:
     // Runs code as a template, under the hang guard; false when the guard had to stop it.
@@ -186,10 +188,14 @@ void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
     SgLifetimeRun run;
     run.instructionLimit = 40000000;
     std::string error;
+    const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
-    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de 40000000 instruções excedido")), error.c_str());
-    qInfo("CPU %lld ms, peak memory %lld MB", run.graphic->luaEnv()->luaEnv()->runCpuTimeNs() / 1000000,
-          luaPeakResidentBytes() >> 20);
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
+    // Its time ended it, and the message says so (2 s for 40,000,000 instructions).
+    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")), error.c_str());
+    const qint64 limit = run.graphic->luaEnv()->luaEnv()->runTimeLimitNs();
+    qInfo("CPU %lld ms (limit %lld ms), peak memory %lld MB", cpu / 1000000, limit / 1000000, luaPeakResidentBytes() >> 20);
+    QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
 }
 
 void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding_data()
@@ -274,6 +280,54 @@ void TstSgLuaMeasuredBudget::keptTextsAndObjectsCountAgainstTheCap()
           qint64(run.graphic->luaEnv()->luaEnv()->hostMemoryUsed() >> 20), peak >> 20);
     if (kLuaPeakResidentMeasures)
         QVERIFY2(peak < qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin, qPrintable(QString::number(peak >> 20)));
+}
+
+void TstSgLuaMeasuredBudget::setterTextsCountOnce_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<bool>("capped");
+    QTest::newRow("axis unit") << QByteArray("xa:setUnit(s)") << false;
+    QTest::newRow("axis format") << QByteArray("xa:setFormat(s)") << false;
+    QTest::newRow("font family") << QByteArray("f:setFamily(s)") << false;
+    QTest::newRow("text of a text area") << QByteArray("ta:setText(s)") << false;
+    QTest::newRow("title of one column") << QByteArray("mt:setColumnTitle(0, s)") << false;
+    // Each new axis keeps a unit of its own.
+    QTest::newRow("units of ever new axes")
+        << QByteArray("SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm'):setUnit(s)") << true;
+}
+
+// C++ keeps a setter's text in place of the one it had: setting it again and again holds one
+// text, and the run (30,000 texts of 10 KiB, 600 MB counted twice over) ends as it should; a
+// loop that keeps adding texts still ends on the cap.
+void TstSgLuaMeasuredBudget::setterTextsCountOnce()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(bool, capped);
+    luaResetPeakResident();
+    // What earlier rows' objects still hold is not this row's.
+    const qint64 base = luaPeakResidentBytes();
+    SgLifetimeRun run;
+    run.instructionLimit = 100000000;
+    std::string error;
+    const QByteArray code = QByteArray(kSgLifetimePrelude)
+        + "f = SgFont:new('Sans', 10, red, true)\n"
+          "ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T', 0)\n"
+          "mt = SglMultiColTextArea:new(CurrentGraphic, 'mt', l, r, b, hb, 'T', SglMarkerArea:new(CurrentGraphic, 'mk', l, r, b, hb, ya))\n"
+          "local s = 'xxxxxxxxxx' while #s < 10240 do s = s .. s end\n"
+          "for i = 1, " + QByteArray(capped ? "1e9" : "30000") + " do " + call + " end";
+    QVERIFY2(runGuarded(run, code, &error), error.c_str());
+    const size_t kept = run.graphic->luaEnv()->luaEnv()->hostMemoryUsed();
+    const qint64 growth = luaPeakResidentBytes() - base;
+    qInfo("C++ kept %zu KiB for the script; memory grew by %lld MB at most", kept >> 10, growth >> 20);
+    if (capped) {
+        QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de memória de 512 MB excedido")), error.c_str());
+    } else {
+        QVERIFY2(error.empty(), error.c_str());
+        QVERIFY2(kept < size_t(4) * 1024 * 1024, qPrintable(QString::number(kept)));
+    }
+    const qint64 bound = capped ? qint64(SandboxedLuaEnv::kDefaultMemoryLimit) + kSgPeakMargin : qint64(128) * 1024 * 1024;
+    if (kLuaPeakResidentMeasures)
+        QVERIFY2(growth < bound, qPrintable(QString::number(growth >> 20)));
 }
 
 QTEST_MAIN(TstSgLuaMeasuredBudget)

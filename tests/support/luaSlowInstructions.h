@@ -4,6 +4,8 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -40,12 +42,39 @@ inline QList<std::pair<const char *, QByteArray>> luaSlowInstructionLoops(const 
          "local function f(...) return ... end\n"
          "local function g(...) while true do f(f(f(...))) end end\n"
          "g(unpack(v))"},
+        // A phase of quick instructions stretches the count hook's interval back to its longest
+        // just before 990 slow ones (each a length search walking 2^23 items, 8 ms or so): the
+        // hook comes only after all of them. The searches on the small table and the few on the
+        // large one first set the interval to 1, so that the quick loop (4,027 steps) ends where
+        // the stretched interval then covers the whole slow phase, every time round.
+        {"length searches after quick instructions",
+         "local function slowTable(n) local t = {} for i = 1, n do t[i] = true end\n"
+         "for i = 1, 17 do t['k' .. i] = true end\n"
+         "local j = n + 1 while j < 2^32 do t[j] = true j = j * 2 end return t end\n"
+         "local t, m, n = slowTable(2^23), slowTable(2^17)\n"
+         "for i = 1, 1000 do n = #m end for i = 1, 20 do n = #t end\n"
+         "while true do for i = 1, 4027 do end\n"
+             + QByteArray("n = #t ").repeated(990) + "\nend"},
     };
     QList<std::pair<const char *, QByteArray>> wrapped;
     for (const auto &loop : loops)
         wrapped.append({loop.first, prefix + loop.second + suffix});
     return wrapped;
 }
+
+// The thread's CPU time (ns): a run's end is told by it, never by the wall clock (a loaded machine
+// stretches the wall time of the same work many times over).
+inline qint64 luaThreadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// How far past its time limit (thread CPU) a run may go before it ends: the slowest single
+// instruction of the loops (a few milliseconds) and the watchdog's reaction, with room for a
+// machine much slower than the one that measured them.
+constexpr qint64 kLuaRunOverrunMarginNs = 2000000000LL;
 
 // Whether the process's resident peak measures what the program holds: under AddressSanitizer
 // it also holds the sanitizer's quarantine of freed blocks (256 MB), the redzones around every

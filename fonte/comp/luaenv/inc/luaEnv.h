@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "luaRef.h"
 #include "luaVariant.h"
@@ -30,6 +32,19 @@ struct LUAENV_EXPORT LuaEnvLife
 {
     LuaEnv *env = nullptr;
     lua_State *state = nullptr;
+};
+
+// What a setter's text is kept for: the object (holder), the setter and its other arguments
+// (detail). The text a setter gives the same key again replaces the one it gave before.
+struct LUAENV_EXPORT LuaHostChargeKey
+{
+    const void *holder = nullptr;
+    const void *setter = nullptr;
+    quint64 detail = 0;
+    bool operator<(const LuaHostChargeKey &other) const
+    {
+        return std::tie(holder, setter, detail) < std::tie(other.holder, other.setter, other.detail);
+    }
 };
 
 // The program's wrapper of one Lua 5.1 state. Neither copied nor moved: the state points back at it.
@@ -184,6 +199,10 @@ public:
     // does not say when it lets them go. False when they pass the cap during a run: the run is
     // then ending on the cap's message (at the next allocation or hook, or by raiseAbort).
     bool chargeHostMemory(size_t bytes);
+    // The same for a text C++ keeps in place of the one the same key had: only the difference
+    // counts (30,000 units given to one axis hold one unit), and each new key kReplacedKeyBytes.
+    bool chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes);
+    static constexpr size_t kReplacedKeyBytes = 64;
     size_t hostMemoryUsed() const { return m_hostMemory; }
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
@@ -226,6 +245,7 @@ public:
 
 private:
     friend class LuaRef;
+    friend class LuaEnvWatchdog;
     friend class LuaLightUserdata;
     friend bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);
     bool loadChecked(const QByteArray &code, const QByteArray &chunkName, QString *errorText);
@@ -251,11 +271,15 @@ private:
 
     size_t m_memoryUsed = 0;
     size_t m_hostMemory = 0;
+    // What each setter's text counts for now (cleared with m_hostMemory).
+    std::map<LuaHostChargeKey, size_t> m_replacedCharges;
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;
     qint64 m_instructionLimit = 0;
     qint64 m_instructionCount = 0;
     bool m_instructionsExceeded = false;
+    // The run's time, not its count, ended it (with m_instructionsExceeded).
+    bool m_timeExceeded = false;
     // The budget span the count belongs to (0: none).
     quint64 m_budgetSpan = 0;
     bool m_processEvents = false;
@@ -271,6 +295,10 @@ private:
     qint64 m_cpuReadAt = 0;
     // Time since the last CPU reading spent on the events, not on the script.
     qint64 m_cpuExcluded = 0;
+    // For the watchdog that ends a run on time (another thread): the events' time since the run
+    // began, and whether it made the hook come at the next instruction.
+    std::atomic<qint64> m_watchExcluded{0};
+    std::atomic<bool> m_watchForced{false};
     bool m_bytecodeAllowed = false;
     int m_runDepth = 0;
     int m_unrefusedDepth = 0;

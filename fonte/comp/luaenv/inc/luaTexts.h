@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+struct LuaHostChargeKey;
+
 // Texts a script hands to C++ (the generated bindings' string arguments and the helpers' own
 // reads). Each is copied by the callee, so each is charged to the run's budget by its bytes, and
 // none is longer than any field can use: units, names, titles, labels, fonts and the texts of
@@ -18,11 +20,16 @@ constexpr size_t kLuaMaxArgumentText = size_t(64) * 1024;
 // before anything with a destructor is alive in the calling function.
 LUAENV_EXPORT int luaCheckTextArgument(lua_State *L, int arg);
 
+// The check of a setter's text (`setter` names the binding): C++ keeps it in place of the text
+// the setter gave the same object (argument 1) with the same other arguments, so only the
+// difference counts against the memory cap. Its copy costs instructions as any text's.
+LUAENV_EXPORT int luaCheckSetterText(const char *setter, lua_State *L, int arg);
+
 // A text C++ reads from Lua outside a binding's call (a source's title, a field of a table, an
 // error's text), where nothing may raise: its length kept to the limit (the start of a longer
-// text is used), charged as luaCheckTextArgument charges; a run past its budget or cap ends at
-// its next hook or call.
-LUAENV_EXPORT size_t luaChargeTextRead(lua_State *L, size_t length);
+// text is used), charged as luaCheckTextArgument charges (in place of what `replaced` had, when
+// given); a run past its budget or cap ends at its next hook or call.
+LUAENV_EXPORT size_t luaChargeTextRead(lua_State *L, size_t length, const LuaHostChargeKey *replaced = nullptr);
 
 // What a toolkit object keeps besides itself (its styles, scale, lists): a few KiB (an axis
 // made from a script holds about 7 KiB in all).

@@ -400,7 +400,39 @@ QString SandboxedLuaEnv::costOf(lua_State *L, int index)
     return charged;
 }
 
-int luaCheckTextArgument(lua_State *L, int arg)
+namespace {
+
+// The object a setter is called on (a toolkit object's box holds its address) and the setter's
+// other arguments but for its texts, told by their values.
+LuaHostChargeKey luaSetterKey(lua_State *L, const char *setter, int arg)
+{
+    LuaHostChargeKey key;
+    key.setter = setter;
+    if (lua_type(L, 1) == LUA_TUSERDATA && lua_objlen(L, 1) >= sizeof(void *))
+        key.holder = *static_cast<void *const *>(lua_touserdata(L, 1));
+    else
+        key.holder = lua_topointer(L, 1);
+    quint64 detail = 1469598103934665603ULL ^ quint64(arg);
+    const auto mix = [&detail](quint64 value) { detail = (detail ^ value) * 1099511628211ULL; };
+    for (int i = 2; i <= lua_gettop(L); ++i) {
+        const int type = lua_type(L, i);
+        mix(quint64(type));
+        if (type == LUA_TNUMBER) {
+            const double value = lua_tonumber(L, i);
+            quint64 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            mix(bits);
+        } else if (type == LUA_TBOOLEAN) {
+            mix(quint64(lua_toboolean(L, i)));
+        } else if (i != arg && type != LUA_TSTRING) {
+            mix(quint64(reinterpret_cast<quintptr>(lua_topointer(L, i))));
+        }
+    }
+    key.detail = detail;
+    return key;
+}
+
+int luaCheckText(lua_State *L, int arg, const char *setter)
 {
     // A number stays a number: its text is short, and converting it in place would change the
     // argument the binding's overloads are told apart by.
@@ -419,14 +451,31 @@ int luaCheckTextArgument(lua_State *L, int arg)
         lua_concat(L, 2);
         return lua_error(L);
     }
-    luaChargeTextRead(L, length);
+    if (setter) {
+        const LuaHostChargeKey key = luaSetterKey(L, setter, arg);
+        luaChargeTextRead(L, length, &key);
+    } else {
+        luaChargeTextRead(L, length);
+    }
     LuaEnv *env = LuaEnv::fromState(L);
     if (env && env->isAborting())
         return LuaEnv::raiseAbort(L);
     return 1;
 }
 
-size_t luaChargeTextRead(lua_State *L, size_t length)
+} // namespace
+
+int luaCheckTextArgument(lua_State *L, int arg)
+{
+    return luaCheckText(L, arg, nullptr);
+}
+
+int luaCheckSetterText(const char *setter, lua_State *L, int arg)
+{
+    return luaCheckText(L, arg, setter);
+}
+
+size_t luaChargeTextRead(lua_State *L, size_t length, const LuaHostChargeKey *replaced)
 {
     length = std::min(length, kLuaMaxArgumentText);
     // The callee copies the text (and may keep the copy): its bytes cost as a copy does and,
@@ -434,7 +483,10 @@ size_t luaChargeTextRead(lua_State *L, size_t length)
     if (LuaEnv *env = LuaEnv::fromState(L)) {
         if (env->countsInstructions())
             env->spendInstructions(1 + qint64(length) / kBytesPerInstruction);
-        env->chargeHostMemory(2 * length);
+        if (replaced)
+            env->chargeReplacedHostMemory(*replaced, 2 * length);
+        else
+            env->chargeHostMemory(2 * length);
     }
     return length;
 }

@@ -12,12 +12,20 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <pthread.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <algorithm>
 #include <limits>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -275,6 +283,217 @@ LuaEnv::~LuaEnv()
     close();
 }
 
+
+// One thread of the process ends runs on time. The count hook reads the run's clocks only when
+// it is called, and a phase of quick instructions stretches its interval to kMaxHookCount, which
+// slow instructions after it (a length search, a comparison of long texts each) take seconds to
+// run. When a run's time has passed, the watchdog sets the running state's hook to come at the
+// next instruction: lua_sethook is the function of the API made to be called asynchronously
+// (lua.c calls it from a signal handler). The hook then measures and ends the run. A run is
+// listed only while it runs, and the state is only touched under the mutex that its unlisting
+// takes, so no closed state is ever touched.
+class LuaEnvWatchdog
+{
+public:
+    static LuaEnvWatchdog &instance()
+    {
+        // Never destroyed: an environment may close during the process's exit.
+        static LuaEnvWatchdog *watchdog = new LuaEnvWatchdog;
+        return *watchdog;
+    }
+
+    // The run that just began on this thread: it may take cpuLeft of the thread's CPU time and
+    // wallLeft of wall time from the marks (ns) before its hook must come.
+    void add(LuaEnv *env, lua_State *L, qint64 cpuLeft, qint64 wallLeft)
+    {
+        clockid_t cpuClock = CLOCK_THREAD_CPUTIME_ID;
+        if (pthread_getcpuclockid(pthread_self(), &cpuClock) != 0)
+            return;
+        env->m_watchExcluded.store(0, std::memory_order_relaxed);
+        env->m_watchForced.store(false, std::memory_order_relaxed);
+        const Run run{env, L, cpuClock, env->m_cpuMark, env->m_wallMark, cpuLeft, wallLeft};
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_runs.push_back(run);
+        if (!m_thread) {
+            m_thread = true;
+            std::thread([this] { watch(); }).detach();
+        }
+        // Woken only when this run's time may end before the watchdog next looks.
+        if (saturatedSum(run.wallStart, std::min(cpuLeft, wallLeft)) < m_nextWake)
+            m_wake.notify_one();
+    }
+
+    void remove(LuaEnv *env)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_runs.begin(); it != m_runs.end(); ++it) {
+            if (it->env == env) {
+                *it = m_runs.back();
+                m_runs.pop_back();
+                return;
+            }
+        }
+    }
+
+    // The thread of env's run that now runs (a coroutine resumed, or its resumer again): the one
+    // whose hook the watchdog sets. It is alive while it runs (its resumer's stack holds it).
+    void setRunning(LuaEnv *env, lua_State *L)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (Run &run : m_runs) {
+            if (run.env == env)
+                run.state = L;
+        }
+    }
+
+    // The hook of env's running state comes at the next instruction (a stop asked from outside).
+    void force(LuaEnv *env)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (const Run &run : m_runs) {
+            if (run.env == env)
+                forceLocked(run);
+        }
+    }
+
+private:
+    struct Run
+    {
+        LuaEnv *env;
+        lua_State *state;
+        clockid_t cpuClock;
+        qint64 cpuStart;
+        qint64 wallStart;
+        qint64 cpuLeft;
+        qint64 wallLeft;
+    };
+    // After a forced hook found the run within its time (the clocks read a moment apart), it is
+    // looked at again this much later.
+    static constexpr qint64 kRecheckNs = 1000000;
+
+    static qint64 saturatedSum(qint64 a, qint64 b)
+    {
+        return b > std::numeric_limits<qint64>::max() - a ? std::numeric_limits<qint64>::max() : a + b;
+    }
+
+    static void forceLocked(const Run &run)
+    {
+        run.env->m_watchForced.store(true, std::memory_order_relaxed);
+        lua_sethook(run.state, &LuaEnv::countHook, LUA_MASKCOUNT, 1);
+    }
+
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            const qint64 now = luaEnvClockNs(CLOCK_MONOTONIC);
+            qint64 next = std::numeric_limits<qint64>::max();
+            for (const Run &run : m_runs) {
+                if (run.cpuLeft == std::numeric_limits<qint64>::max() && run.wallLeft == std::numeric_limits<qint64>::max())
+                    continue; // no time limit: only a stop brings its hook
+                // The events' time is not the script's (as the hook counts it).
+                const qint64 excluded = run.env->m_watchExcluded.load(std::memory_order_relaxed);
+                const qint64 wallLeft = run.wallLeft - (now - run.wallStart - excluded);
+                const qint64 cpuLeft = run.cpuLeft - (luaEnvClockNs(run.cpuClock) - run.cpuStart - excluded);
+                qint64 left = std::min(wallLeft, cpuLeft);
+                if (left <= 0) {
+                    forceLocked(run);
+                    left = kRecheckNs;
+                }
+                // A thread's CPU time grows no faster than the wall clock.
+                next = std::min(next, saturatedSum(now, left));
+            }
+            m_nextWake = next;
+            if (next == std::numeric_limits<qint64>::max())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(next)));
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<Run> m_runs;
+    qint64 m_nextWake = std::numeric_limits<qint64>::max();
+    bool m_thread = false;
+};
+
+namespace {
+
+// coroutine.resume and the functions of coroutine.wrap tell the watchdog which thread runs: a
+// coroutine has a count hook of its own. Upvalue 1: the library's resume. The coroutine is at 1.
+int luaEnvWatchedResume(lua_State *L)
+{
+    lua_State *co = lua_tothread(L, 1);
+    LuaEnv *env = co ? LuaEnv::fromState(L) : nullptr;
+    if (env)
+        LuaEnvWatchdog::instance().setRunning(env, co);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    // Protected, so that the resumer is the running thread again whatever happens.
+    const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
+    if (env)
+        LuaEnvWatchdog::instance().setRunning(env, L);
+    if (status != 0)
+        return lua_error(L);
+    return lua_gettop(L);
+}
+
+// A function of coroutine.wrap: resumes its coroutine (upvalue 2) and raises its error, as the
+// library's does.
+int luaEnvWatchedWrapped(lua_State *L)
+{
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_insert(L, 1);
+    luaEnvWatchedResume(L);
+    if (lua_toboolean(L, 1)) {
+        lua_remove(L, 1);
+        return lua_gettop(L);
+    }
+    lua_settop(L, 2);
+    if (lua_isstring(L, 2)) {
+        luaL_where(L, 1);
+        lua_insert(L, 2);
+        lua_concat(L, 2);
+    }
+    return lua_error(L);
+}
+
+// coroutine.wrap. Upvalues: the library's create and resume.
+int luaEnvWatchedWrap(lua_State *L)
+{
+    lua_settop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_insert(L, 1);
+    lua_pushcclosure(L, luaEnvWatchedWrapped, 2);
+    return 1;
+}
+
+void luaEnvWatchCoroutines(lua_State *L)
+{
+    lua_getglobal(L, "coroutine");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "resume");
+        lua_getfield(L, -2, "create");
+        if (lua_iscfunction(L, -2) && lua_iscfunction(L, -1)) {
+            lua_pushvalue(L, -1);
+            lua_pushvalue(L, -3);
+            lua_pushcclosure(L, luaEnvWatchedWrap, 2);
+            lua_setfield(L, -4, "wrap");
+            lua_pushvalue(L, -2);
+            lua_pushcclosure(L, luaEnvWatchedResume, 1);
+            lua_setfield(L, -4, "resume");
+        }
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+}
+
+} // namespace
+
 // No call-stack scope in the allocator and the hook: they run far too often.
 void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
 {
@@ -318,7 +537,10 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
     // took long (each of its instructions did much work), longer again when it was quick.
     const int count = std::max(1, lua_gethookcount(L));
     const qint64 before = env->m_wallMark;
-    const qint64 elapsed = env->measureRunTime(false) - before;
+    // Brought here by the watchdog: the run's time may have passed.
+    const bool forced = env->m_watchForced.load(std::memory_order_relaxed)
+        && env->m_watchForced.exchange(false, std::memory_order_relaxed);
+    const qint64 elapsed = env->measureRunTime(forced) - before;
     int next = count;
     if (elapsed > kHookTargetNs)
         next = int(std::max<qint64>(1, qint64(count) * kHookTargetNs / elapsed));
@@ -363,8 +585,10 @@ qint64 LuaEnv::measureRunTime(bool readCpu)
         m_cpuReadAt = wall;
     }
     const qint64 limit = runTimeLimitNs();
-    if (limit > 0 && (m_cpuSpent > limit || m_wallSpent / kWallTimeFactor > limit))
+    if (limit > 0 && !m_instructionsExceeded && (m_cpuSpent > limit || m_wallSpent / kWallTimeFactor > limit)) {
         m_instructionsExceeded = true;
+        m_timeExceeded = true;
+    }
     return wall;
 }
 
@@ -385,6 +609,7 @@ bool LuaEnv::spendInstructions(qint64 instructions)
         const qint64 events = luaEnvClockNs(CLOCK_MONOTONIC) - start;
         m_wallMark += events;
         m_cpuExcluded += events;
+        m_watchExcluded.fetch_add(events, std::memory_order_relaxed);
     }
     // The functions a script calls may leave the AVX upper halves in use (see vectorState.h).
     clearUpperVectorState();
@@ -407,6 +632,13 @@ int LuaEnv::raiseAbort(lua_State *L)
 QString LuaEnv::abortMessage() const
 {
     CALL_STACK_SCOPE("LuaEnv::abortMessage");
+    // Told as what ended the run: its time (instructions that each did much work) or its count.
+    if (m_instructionsExceeded && m_timeExceeded) {
+        // Whole seconds as they are (a limit of 200 s, not 2e+02); a fraction to a tenth.
+        const double seconds = double(runTimeLimitNs()) / 1e9;
+        const QString limit = seconds == std::floor(seconds) ? QString::number(qint64(seconds)) : QString::number(seconds, 'f', 1);
+        return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de tempo de %1 s excedido.").arg(limit);
+    }
     if (m_instructionsExceeded)
         return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de %1 instruções excedido.").arg(m_instructionLimit);
     if (m_memoryExceeded)
@@ -432,6 +664,7 @@ bool LuaEnv::newState(int libraries)
     close();
     m_memoryUsed = 0;
     m_hostMemory = 0;
+    m_replacedCharges.clear();
     try {
         m_life = std::make_shared<LuaEnvLife>();
         lua_State *L = luaEnvStateFactory ? luaEnvStateFactory(&LuaEnv::allocate, this)
@@ -491,6 +724,7 @@ void LuaEnv::openLibs(unsigned libraries)
         lua_setglobal(L, "pcall");
         lua_pushcfunction(L, luaEnvXpcall);
         lua_setglobal(L, "xpcall");
+        luaEnvWatchCoroutines(L);
     }
     if (libraries & LibTr)
         openTrFunctions();
@@ -523,6 +757,8 @@ void LuaEnv::close()
         m_life.reset();
     }
     if (m_state) {
+        // Closed from inside its own run: the watchdog lets go of the state first.
+        LuaEnvWatchdog::instance().remove(this);
         lua_State *L = m_state;
         m_state = nullptr;
         lua_close(L);
@@ -580,13 +816,21 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             // What C++ keeps is counted per run, as its budget: a long-lived state (the style
             // reader's) is not left full by one run that made too much.
             m_hostMemory = 0;
+            m_replacedCharges.clear();
         } else
             m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
         m_instructionsExceeded = false;
+        m_timeExceeded = false;
         m_memoryExceeded = false;
         m_unrefusedDepth = 0;
         markRunClocks();
+        // Listed without a limit too, so that a stop asked from outside comes at once.
+        constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+        const qint64 limit = runTimeLimitNs();
+        const qint64 wallLimit = limit <= 0 || limit > kNever / kWallTimeFactor ? kNever : limit * kWallTimeFactor;
+        LuaEnvWatchdog::instance().add(this, L, limit <= 0 ? kNever : limit - m_cpuSpent,
+                                       wallLimit == kNever ? kNever : wallLimit - m_wallSpent);
     }
     ++m_runDepth;
     clearUpperVectorState();
@@ -625,9 +869,11 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             *errorText = message;
     }
     if (outermost) {
+        LuaEnvWatchdog::instance().remove(this);
         // The span's next run goes on from this one's time.
         measureRunTime(true);
         m_instructionsExceeded = false;
+        m_timeExceeded = false;
         m_memoryExceeded = false;
         m_stopRequested = false;
         m_unrefusedDepth = 0;
@@ -1103,6 +1349,25 @@ bool LuaEnv::chargeHostMemory(size_t bytes)
     return !isAborting();
 }
 
+// No call-stack scope: called for every text a setter takes.
+bool LuaEnv::chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes)
+{
+    size_t before = 0;
+    try {
+        const auto [it, added] = m_replacedCharges.try_emplace(key, 0);
+        before = added ? 0 : it->second;
+        it->second = bytes;
+        if (added)
+            m_hostMemory += kReplacedKeyBytes;
+    } catch (const std::bad_alloc &) {
+        // Counted as a text kept besides the others.
+    }
+    if (bytes >= before)
+        return chargeHostMemory(bytes - before);
+    m_hostMemory -= std::min(m_hostMemory, before - bytes);
+    return !isAborting();
+}
+
 void LuaEnv::setProcessEvents(bool on)
 {
     CALL_STACK_SCOPE("LuaEnv::setProcessEvents");
@@ -1118,8 +1383,11 @@ bool LuaEnv::processEvents() const
 void LuaEnv::requestStop()
 {
     CALL_STACK_SCOPE("LuaEnv::requestStop");
-    if (m_runDepth > 0)
+    if (m_runDepth > 0) {
         m_stopRequested = true;
+        // At the next instruction, not after the hook's interval of slow ones.
+        LuaEnvWatchdog::instance().force(this);
+    }
 }
 
 void LuaEnv::setBytecodeAllowed(bool allowed)
