@@ -1,11 +1,14 @@
 #include "dlisInternal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
 
 enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
 enum { ROW_STEP = 500 };
@@ -239,8 +242,73 @@ void dlisCompleteFrameData(EflrHandle *s)
         }
 }
 
+// Fresh sample memory is faulted in by a few threads at once before the pass writes it. Most of a
+// large load is the kernel handing over new pages (zeroed, and on a virtual machine backed by its
+// host first), and the pass's own stores would take those faults one at a time. The pages are
+// those the pass writes anyway (every row up to RowsAllocated gets a sample or the missing
+// value), so the peak is unchanged; their contents are not touched.
+static const size_t POPULATE_MIN = size_t(32) << 20, POPULATE_PIECE = size_t(4) << 20, POPULATE_THREADS = 8;
+
+struct PopulateRange {
+    char *Begin;
+    size_t Bytes;
+};
+
+static void populateSamples(const std::vector<PopulateRange> &ranges, size_t total)
+{
+#ifdef MADV_POPULATE_WRITE
+    static std::atomic<bool> unsupported{false};
+    if (total < POPULATE_MIN || unsupported.load(std::memory_order_relaxed))
+        return;
+    // Pieces of the ranges, each thread taking the next one.
+    std::vector<PopulateRange> pieces;
+    for (const PopulateRange &r : ranges)
+        for (size_t at = 0; at < r.Bytes; at += POPULATE_PIECE)
+            pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at)});
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        for (size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();)
+            if (madvise(pieces[k].Begin, pieces[k].Bytes, MADV_POPULATE_WRITE) != 0 && errno == EINVAL) {
+                // A kernel without it (before 5.14): the pass faults the pages as before.
+                unsupported.store(true, std::memory_order_relaxed);
+                next.store(pieces.size(), std::memory_order_relaxed);
+            }
+    };
+    const unsigned cores = std::thread::hardware_concurrency();
+    size_t threads = std::min<size_t>({size_t(cores ? cores : 1), size_t(POPULATE_THREADS), pieces.size()});
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (...) {
+            break; // fewer threads; the work is the same
+        }
+    }
+    work();
+    for (std::thread &t : helpers)
+        t.join();
+#else
+    (void)ranges;
+    (void)total;
+#endif
+}
+
+// The whole pages of [p, p + bytes): a populate must not reach past the block.
+static void addPopulateRange(std::vector<PopulateRange> &ranges, size_t &total, void *p, size_t bytes)
+{
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096);
+    uintptr_t b = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    uintptr_t e = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (e <= b)
+        return;
+    ranges.push_back(PopulateRange{reinterpret_cast<char *>(b), size_t(e - b)});
+    total += size_t(e - b);
+}
+
 static int growRows(DlisFrameData *fd, uint64_t rows)
 {
+    std::vector<PopulateRange> fresh;
+    size_t freshBytes = 0;
     for (int i = 0; i < fd->ChannelCount; ++i) {
         if (!fd->Loaded[size_t(i)])
             continue;
@@ -252,14 +320,20 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
             return DLIS_ERR_IFLR_MEMORY;
         try {
             // A channel that writes its whole row is filled row by row as the pass goes.
-            if (rowWritten(fd, i))
-                fd->Values[size_t(i)].resize(size_t(n));
-            else
-                fd->Values[size_t(i)].resize(size_t(n), fd->Missing);
+            DlisSamples &v = fd->Values[size_t(i)];
+            const size_t before = v.size();
+            if (rowWritten(fd, i)) {
+                v.resize(size_t(n));
+                if (size_t(n) > before)
+                    addPopulateRange(fresh, freshBytes, v.data() + before, (size_t(n) - before) * sizeof(double));
+            } else {
+                v.resize(size_t(n), fd->Missing);
+            }
         } catch (...) {
             return DLIS_ERR_IFLR_MEMORY;
         }
     }
+    populateSamples(fresh, freshBytes);
     fd->RowsAllocated = uint32_t(rows);
     dlisMsg(DLIS_LOG_FRAMEPROG, "(Linhas: %lu - Curvas: %d)", (unsigned long)rows, fd->LoadedCount);
     return 0;
