@@ -111,6 +111,8 @@ void *DlisKeepSamples(const DlisSamples &samples)
     return head->Block;
 }
 
+static void joinPopulate();
+
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
 {
     if (h->LastFrame && dlisNameEquals(h->LastFrame->Name, ddr))
@@ -204,6 +206,7 @@ void dlisComputeIndexRanges(EflrHandle *s)
 
 void dlisFreeFrameDataOf(DlisRecord *frame)
 {
+    joinPopulate();
     if (frame && frame->FrameData) {
         delete frame->FrameData;
         frame->FrameData = nullptr;
@@ -232,6 +235,7 @@ static void fillMissingRows(DlisFrameData *fd, uint32_t from, uint32_t to)
 
 void dlisCompleteFrameData(EflrHandle *s)
 {
+    joinPopulate();
     for (DlisLogicalFile *lf : s->Files)
         for (DlisObjNode *n = lf->Lists[DLIS_FRAME].Head; n; n = n->Next) {
             DlisFrameData *fd = n->Record ? n->Record->FrameData : nullptr;
@@ -242,51 +246,86 @@ void dlisCompleteFrameData(EflrHandle *s)
         }
 }
 
-// Fresh sample memory is faulted in by a few threads at once before the pass writes it. Most of a
+// Fresh sample memory is faulted in by a few threads beside the pass that writes it. Most of a
 // large load is the kernel handing over new pages (zeroed, and on a virtual machine backed by its
 // host first), and the pass's own stores would take those faults one at a time. The pages are
 // those the pass writes anyway (every row up to RowsAllocated gets a sample or the missing
-// value), so the peak is unchanged; their contents are not touched.
-static const size_t POPULATE_MIN = size_t(32) << 20, POPULATE_PIECE = size_t(4) << 20, POPULATE_THREADS = 8;
+// value), so the peak is unchanged; a populate leaves the contents alone, the pass's stores
+// included, and the pass faults in itself whatever it reaches first.
+static const size_t POPULATE_MIN = size_t(32) << 20, POPULATE_PIECE = size_t(2) << 20, POPULATE_THREADS = 8;
 
 struct PopulateRange {
     char *Begin;
     size_t Bytes;
 };
 
-static void populateSamples(const std::vector<PopulateRange> &ranges, size_t total)
+namespace {
+
+struct PopulateJob {
+    std::vector<PopulateRange> Pieces;
+    std::atomic<size_t> Next{0};
+    std::vector<std::thread> Threads;
+};
+
+// The job of the pass on this thread: joined before its arrays grow, complete or go.
+thread_local PopulateJob *t_populate = nullptr;
+std::atomic<bool> t_populateUnsupported{false};
+
+} // namespace
+
+static void populatePieces(PopulateJob *job)
 {
 #ifdef MADV_POPULATE_WRITE
-    static std::atomic<bool> unsupported{false};
-    if (total < POPULATE_MIN || unsupported.load(std::memory_order_relaxed))
-        return;
-    // Pieces of the ranges, each thread taking the next one.
-    std::vector<PopulateRange> pieces;
-    for (const PopulateRange &r : ranges)
-        for (size_t at = 0; at < r.Bytes; at += POPULATE_PIECE)
-            pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at)});
-    std::atomic<size_t> next{0};
-    auto work = [&]() {
-        for (size_t k; (k = next.fetch_add(1, std::memory_order_relaxed)) < pieces.size();)
-            if (madvise(pieces[k].Begin, pieces[k].Bytes, MADV_POPULATE_WRITE) != 0 && errno == EINVAL) {
-                // A kernel without it (before 5.14): the pass faults the pages as before.
-                unsupported.store(true, std::memory_order_relaxed);
-                next.store(pieces.size(), std::memory_order_relaxed);
-            }
-    };
-    const unsigned cores = std::thread::hardware_concurrency();
-    size_t threads = std::min<size_t>({size_t(cores ? cores : 1), size_t(POPULATE_THREADS), pieces.size()});
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (...) {
-            break; // fewer threads; the work is the same
+    for (size_t k; (k = job->Next.fetch_add(1, std::memory_order_relaxed)) < job->Pieces.size();)
+        if (madvise(job->Pieces[k].Begin, job->Pieces[k].Bytes, MADV_POPULATE_WRITE) != 0 && errno == EINVAL) {
+            // A kernel without it (before 5.14): the pass faults the pages as before.
+            t_populateUnsupported.store(true, std::memory_order_relaxed);
+            job->Next.store(job->Pieces.size(), std::memory_order_relaxed);
         }
-    }
-    work();
-    for (std::thread &t : helpers)
+#else
+    (void)job;
+#endif
+}
+
+// Waits for the threads; what they have not reached is left to the pass's own stores.
+static void joinPopulate()
+{
+    PopulateJob *job = t_populate;
+    if (!job)
+        return;
+    t_populate = nullptr;
+    job->Next.store(job->Pieces.size(), std::memory_order_relaxed);
+    for (std::thread &t : job->Threads)
         t.join();
+    delete job;
+}
+
+static void populateSamples(const std::vector<PopulateRange> &ranges, size_t total)
+{
+    joinPopulate();
+#ifdef MADV_POPULATE_WRITE
+    if (total < POPULATE_MIN || t_populateUnsupported.load(std::memory_order_relaxed))
+        return;
+    PopulateJob *job = new (std::nothrow) PopulateJob;
+    if (!job)
+        return;
+    try {
+        // In the order the pass writes: the first piece of every array, then the second...
+        size_t longest = 0;
+        for (const PopulateRange &r : ranges)
+            longest = std::max(longest, r.Bytes);
+        for (size_t at = 0; at < longest; at += POPULATE_PIECE)
+            for (const PopulateRange &r : ranges)
+                if (at < r.Bytes)
+                    job->Pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at)});
+        const unsigned cores = std::thread::hardware_concurrency();
+        const size_t threads = std::min<size_t>({size_t(cores > 1 ? cores - 1 : 1), POPULATE_THREADS, job->Pieces.size()});
+        for (size_t t = 0; t < threads; ++t)
+            job->Threads.emplace_back(populatePieces, job);
+    } catch (...) {
+        // Fewer threads, or none: the pass faults in the rest.
+    }
+    t_populate = job;
 #else
     (void)ranges;
     (void)total;
@@ -307,6 +346,7 @@ static void addPopulateRange(std::vector<PopulateRange> &ranges, size_t &total, 
 
 static int growRows(DlisFrameData *fd, uint64_t rows)
 {
+    joinPopulate();
     std::vector<PopulateRange> fresh;
     size_t freshBytes = 0;
     for (int i = 0; i < fd->ChannelCount; ++i) {
