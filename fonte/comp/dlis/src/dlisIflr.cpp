@@ -606,10 +606,18 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
             plan.Others.push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code});
         } else if (s.Count > 1 && s.Per == s.Count && (s.Code == RC_FSINGL || s.Code == RC_FDOUBL)) {
             // An array that keeps every value it reads (images, waveforms): its bytes are all there
-            // too, and it writes its whole row.
+            // too, and it writes its whole row. A short one joins the scalars' sweep value by value,
+            // each with its row's stride (a loop of its own costs more than its few values).
             s.Kind = DLIS_STEP_OTHER;
-            (s.Code == RC_FSINGL ? plan.SingleArrays : plan.DoubleArrays)
-                .push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code, s.Count});
+            std::vector<DlisFrameScalar> &sweep = s.Code == RC_FSINGL ? plan.Singles : plan.Doubles;
+            if (s.Count <= DLIS_SHORT_ARRAY) {
+                const uint32_t size = s.Code == RC_FSINGL ? 4 : 8;
+                for (uint32_t k = 0; k < s.Count; ++k)
+                    sweep.push_back(DlisFrameScalar{uint32_t(offset + size * k), s.Dst + k, s.Code, 1, s.Count});
+            } else {
+                (s.Code == RC_FSINGL ? plan.SingleArrays : plan.DoubleArrays)
+                    .push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code, s.Count});
+            }
         } else {
             s.Kind = DLIS_STEP_OTHER;
             scalarsOnly = false;
@@ -652,13 +660,13 @@ static int decodePlanned(DlisFrameData *fd, const DlisFramePlan &plan, const uin
             uint32_t u = iflrBe32(p + s.Offset);
             float x;
             std::memcpy(&x, &u, 4);
-            s.Dst[row] = sampleAs(x, missing);
+            s.Dst[size_t(row) * s.Stride] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Doubles) {
             uint64_t u = iflrBe64(p + s.Offset);
             double x;
             std::memcpy(&x, &u, 8);
-            s.Dst[row] = sampleAs(x, missing);
+            s.Dst[size_t(row) * s.Stride] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Others)
             s.Dst[row] = sampleAs(plannedNumber(p + s.Offset, s.Code), missing);
@@ -763,7 +771,8 @@ static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
     if (row >= fd->RowsFilled) {
         // Rows skipped by the frame numbers, and this row unless the record is planned: a record
         // of the plan's size writes every value of the row of each channel that writes its rows.
-        fillMissingRows(fd, fd->RowsFilled, planned ? row : row + 1);
+        if (fd->RowsFilled < (planned ? row : row + 1))
+            fillMissingRows(fd, fd->RowsFilled, planned ? row : row + 1);
         fd->RowsFilled = row + 1;
     }
     if (planned) {

@@ -116,7 +116,9 @@ struct DlisFrameScalar {
     double *Dst = nullptr;
     int Code = 0;
     uint32_t Count = 1;
+    uint32_t Stride = 1; // doubles a row: a value of a short array is swept as a scalar
 };
+enum { DLIS_SHORT_ARRAY = 8 };
 struct DlisFramePlan {
     const DlisFrameData *Data = nullptr; // the frame data it was made for, at RowsAllocated rows
     uint32_t Rows = 0;
