@@ -95,6 +95,15 @@ double benchImportCpu()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// Wall time beside: the library reads ahead and faults its arrays in on threads of its own, whose
+// processor time adds to the process's while the user waits less.
+double benchImportWall()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 // The floor's sample arrays in blocks of the kind the import gives the library (dlisFile.cpp): a
 // QVector's block, its header at the start.
 void *benchImportAllocateBlock(size_t bytes, void *)
@@ -194,7 +203,7 @@ int main(int argc, char **argv)
         benchDlisListFloor(path);
     const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
     bool same = true;
-    double floor = 0;
+    double floor = 0, floorWall = 0;
     long floorFaults = 0, floorThp = 0;
     double floorSys = 0;
     // BENCH_DLIS_NO_TRIM=1: freed memory stays with the process, as in the application, which
@@ -222,10 +231,11 @@ int main(int argc, char **argv)
             DlisSetSampleSource(&source);
             const long fFaults = benchImportFaults(), fThp = benchImportThp();
             const double fSys = benchImportSys();
-            const double f0 = benchImportCpu();
+            const double f0 = benchImportCpu(), fw0 = benchImportWall();
             const double values = benchDlisFloor(path, rows, benchDlisChannels, &floorOut);
             // The run's own floor, measured just before its import on the same share of the machine.
             floor = benchImportCpu() - f0;
+            floorWall = benchImportWall() - fw0;
             floorSys = benchImportSys() - fSys;
             floorFaults = benchImportFaults() - fFaults;
             floorThp = benchImportThp() - fThp;
@@ -244,15 +254,16 @@ int main(int argc, char **argv)
         if (trim)
             malloc_trim(0);
         // The well list's floor, just before the import's list: the same pass over the same file.
-        const double l0 = benchImportCpu();
+        const double l0 = benchImportCpu(), lw0 = benchImportWall();
         const std::vector<std::string> floorWells = benchDlisListFloor(path);
         const double listFloor = benchImportCpu() - l0;
+        const double listFloorWall = benchImportWall() - lw0;
         const long startKb = benchStatusKb("VmRSS:");
         benchResetPeak();
 
-        const double t0 = benchImportCpu();
+        const double t0 = benchImportCpu(), w0 = benchImportWall();
         DlisFile file(QStringLiteral(ZORNA_CONFIG_DIR), QString::fromStdString(path));
-        const double t1 = benchImportCpu();
+        const double t1 = benchImportCpu(), w1 = benchImportWall();
         std::vector<std::string> listed;
         for (const DlisWell &w : file.wells())
             listed.push_back(w.name().toStdString());
@@ -265,19 +276,19 @@ int main(int argc, char **argv)
         const double t2 = benchImportCpu();
         file.readStructure(true, true, dm->semanticManager());
         file.loadAllAttributes();
-        const double t3 = benchImportCpu();
+        const double t3 = benchImportCpu(), w3 = benchImportWall();
         // Just before the frame read, which makes the arrays; not timed, and its pages are not the
         // import's peak.
         if (warm) {
             benchImportWarmPages(frameBytes);
             benchResetPeak();
         }
-        const double warmed = benchImportCpu() - t3;
+        const double warmed = benchImportCpu() - t3, warmedWall = benchImportWall() - w3;
         const long faults = benchImportFaults(), thp = benchImportThp();
         const double sys = benchImportSys();
         DlisImportRunner runner(dm.get(), project, nullptr);
         PdmuUndoCommand *macro = runner.run({&file}, ImportOptions());
-        const double t4 = benchImportCpu() - warmed;
+        const double t4 = benchImportCpu() - warmed, w4 = benchImportWall() - warmedWall;
         const long finishFaults = benchImportFaults() - faults;
         const long finishThp = benchImportThp() - thp;
         const double finishSys = benchImportSys() - sys;
@@ -312,6 +323,11 @@ int main(int argc, char **argv)
                     "%.2f; list + import against both floors (%.0f ms): ratio %.2f\n",
                     run + 1, (t1 - t0) * 1e3, listFloor * 1e3, (t1 - t0) / listFloor, (t4 - t1) * 1e3, floor * 1e3,
                     (t4 - t1) / floor, (listFloor + floor) * 1e3, total / (listFloor + floor));
+        std::printf("  run %d: wall time: well list %.0f ms, its floor %.0f ms, ratio %.2f; import %.0f ms, floor %.0f ms, "
+                    "ratio %.2f; list + import against both floors (%.0f ms): ratio %.2f\n",
+                    run + 1, (w1 - w0) * 1e3, listFloorWall * 1e3, (w1 - w0) / listFloorWall, (w4 - w1) * 1e3,
+                    floorWall * 1e3, (w4 - w1) / floorWall, (listFloorWall + floorWall) * 1e3,
+                    (w4 - w0) / (listFloorWall + floorWall));
         // Where the time of fresh memory goes: the kernel's share (page faults, zeroing) and the
         // huge pages faulted in (counted over the whole system, so other processes add to it).
         std::printf("  run %d: floor %ld minor page faults, %ld huge pages, system time %.0f ms; finish %ld minor "

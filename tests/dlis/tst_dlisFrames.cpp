@@ -31,6 +31,8 @@ private slots:
     void plannedRecordsAsTheGeneralPath_data();
     void plannedRecordsAsTheGeneralPath();
     void samplesFromCallerMemory();
+    void largeArraysFaultedInAhead_data();
+    void largeArraysFaultedInAhead();
     void wellsAndLogicalFiles();
     void originFilterAndIterator();
     void progress_data();
@@ -675,6 +677,70 @@ void TstDlisFrames::samplesFromCallerMemory()
     }
     QVERIFY(!DlisKeepSamples(DlisSamples()));
     QCOMPARE(memory.released.size(), memory.given.size() - 2);
+}
+
+void TstDlisFrames::largeArraysFaultedInAhead_data()
+{
+    QTest::addColumn<bool>("callerMemory");
+    QTest::newRow("the library's memory") << false;
+    QTest::newRow("the caller's memory") << true;
+}
+
+// Sample arrays of tens of MB are faulted in by several threads before the pass writes them, when
+// they are made and when a frame number past the count makes them grow: every value is still the
+// one written, rows no record wrote hold the missing value, and the caller's blocks are its own.
+void TstDlisFrames::largeArraysFaultedInAhead()
+{
+    QFETCH(bool, callerMemory);
+    // 1,100 rows of a 4,096-value image: 36 MB of doubles, each record split over visible records.
+    const uint32_t rows = 1100, width = 4096, last = rows + 400;
+    const auto image = [&](uint32_t number, uint32_t k) { return float(number % 97) * 8192.0f + float(k); };
+    Frame fr;
+    fr.channels = {"DEPT", "IMG"};
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"IMG", FSINGL, "", {int(width)}}}));
+        w.record(true, 4, frame(fr));
+        Bytes body;
+        for (uint32_t number = 1; number <= rows + 1; ++number) {
+            const uint32_t n = number <= rows ? number : last;
+            body = fdoubl(0.5 * n);
+            for (uint32_t k = 0; k < width; ++k)
+                body << fsingl(image(n, k));
+            w.record(false, 0, fdata("MAIN", n, body));
+        }
+    }));
+    QVERIFY(f.handle);
+    CallerMemory memory;
+    DlisSampleSource source;
+    source.Allocate = &CallerMemory::allocate;
+    source.Release = &CallerMemory::release;
+    source.User = &memory;
+    if (callerMemory)
+        DlisSetSampleSource(&source);
+    const int rc = f.load();
+    DlisSetSampleSource(nullptr);
+    QCOMPARE(rc, 0);
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->RowsUsed, last);
+    QVERIFY(fd->RowsAllocated >= last);
+    QCOMPARE(fd->Values[1].size(), size_t(fd->RowsAllocated) * width);
+    QCOMPARE(!memory.given.empty(), callerMemory);
+    const double *depth = fd->Values[0].data();
+    const double *img = fd->Values[1].data();
+    for (uint32_t r = 0; r < fd->RowsAllocated; ++r) {
+        const uint32_t n = r + 1;
+        const bool written = n <= rows || n == last;
+        if (depth[r] != (written ? 0.5 * n : -9999.0))
+            QFAIL(qPrintable(QString("DEPT row %1: %2").arg(r).arg(depth[r])));
+        for (uint32_t k = 0; k < width; ++k)
+            if (img[size_t(r) * width + k] != (written ? double(image(n, k)) : -9999.0))
+                QFAIL(qPrintable(QString("IMG row %1 value %2: %3").arg(r).arg(k).arg(img[size_t(r) * width + k])));
+    }
+    DlisFreeFrameData();
+    QCOMPARE(memory.released.size(), memory.given.size());
 }
 
 void TstDlisFrames::wellsAndLogicalFiles()

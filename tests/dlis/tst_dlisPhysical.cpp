@@ -1,6 +1,8 @@
 #include "dlisCodes.h"
 #include "dlisTestUtil.h"
 
+#include <cstdlib>
+
 // Storage unit label, visible records, segments, logical records and components: one fault per
 // fixture; a damaged record costs itself only.
 class TstDlisPhysical : public QObject
@@ -20,6 +22,8 @@ private slots:
     void components();
     void templateDefaults();
     void otherVendorsSetTypes();
+    void largeFileReadAhead_data();
+    void largeFileReadAhead();
 };
 
 static Bytes headBytes()
@@ -343,6 +347,89 @@ void TstDlisPhysical::templateDefaults()
     DlisObjNode *p = f.first(DLIS_PARAMETER);
     QVERIFY(p);
     QCOMPARE(p->Record->Fields[PA_VALUES].Texts, (std::vector<std::string>{"0", "0", "0"}));
+}
+
+void TstDlisPhysical::largeFileReadAhead_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("sound") << false;
+    QTest::newRow("a damaged visible record header in the middle") << true;
+}
+
+// A file large enough for its blocks to be read ahead by threads while the pass uses the one
+// before: records of an odd length (padded) split over visible records and over the blocks, in
+// two segments each at times; every sample is the one written, and the well list's pass reads
+// the same file alike; a damaged visible record header costs its own records only, the search
+// for the next header crossing the blocks read ahead.
+void TstDlisPhysical::largeFileReadAhead()
+{
+    QFETCH(bool, damaged);
+    const uint32_t rows = 12000, width = 700;
+    const auto image = [](uint32_t n, uint32_t k) { return float((n * 31 + k) % 4096); };
+    wd::Frame fr;
+    fr.channels = {"DEPT", "IMG", "FLAG"};
+    Bytes file = buildFile(
+        [&](wd::Writer &w) {
+            head(w);
+            w.record(true, 3,
+                     wd::channels({{"DEPT", wd::FDOUBL, "m"}, {"IMG", wd::FSINGL, "", {int(width)}}, {"FLAG", wd::USHORT}}));
+            w.record(true, 4, wd::frame(fr));
+            for (uint32_t n = 1; n <= rows; ++n) {
+                Bytes body = wd::fdoubl(0.25 * n);
+                for (uint32_t k = 0; k < width; ++k)
+                    body << wd::fsingl(image(n, k));
+                body << Bytes{uint8_t(n % 251)};
+                w.record(false, 0, wd::fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);
+            }
+        },
+        8190);
+    QVERIFY(file.size() > size_t(32) << 20);
+    if (damaged) {
+        // The visible record that begins nearest past 20 MB: its format byte no longer 0xFF.
+        bool hit = false;
+        for (size_t at = 80; at + 4 <= file.size(); at += size_t(file[at] << 8 | file[at + 1]))
+            if (at >= size_t(20) << 20) {
+                file[at + 2] = 0;
+                hit = true;
+                break;
+            }
+        QVERIFY(hit);
+    }
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    char **wells = nullptr;
+    int count = 0;
+    QCOMPARE(DlisListWells(QFile::encodeName(f.path).constData(), nullptr, 0, 0, nullptr, nullptr, &wells, &count), 0);
+    QCOMPARE(count, 1);
+    QCOMPARE(QByteArray(wells[0]), QByteArray("WELL-A"));
+    std::free(wells[0]);
+    std::free(wells);
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->RowsUsed, rows);
+    QCOMPARE(DlisErrorCount(f.handle) > 0, damaged);
+    uint32_t lost = 0;
+    for (uint32_t r = 0; r < rows; ++r) {
+        const uint32_t n = r + 1;
+        const double *img = fd->Values[1].data() + size_t(r) * width;
+        if (damaged && fd->Values[0][r] == -9999.0) {
+            // A lost record: its whole row is missing.
+            ++lost;
+            for (uint32_t k = 0; k < width; ++k)
+                if (img[k] != -9999.0)
+                    QFAIL(qPrintable(QString("row %1 lost its depth but not its image").arg(r)));
+            continue;
+        }
+        if (fd->Values[0][r] != 0.25 * n || fd->Values[2][r] != double(n % 251))
+            QFAIL(qPrintable(QString("row %1: %2 %3").arg(r).arg(fd->Values[0][r]).arg(fd->Values[2][r])));
+        for (uint32_t k = 0; k < width; ++k)
+            if (img[k] != double(image(n, k)))
+                QFAIL(qPrintable(QString("row %1 value %2: %3").arg(r).arg(k).arg(img[k])));
+    }
+    // The frames of the damaged visible record only (it holds parts of about four).
+    QVERIFY2(damaged ? lost >= 1 && lost <= 6 : lost == 0, qPrintable(QString::number(lost)));
+    DlisFreeFrameData();
 }
 
 QTEST_APPLESS_MAIN(TstDlisPhysical)

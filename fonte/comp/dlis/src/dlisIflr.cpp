@@ -1,11 +1,14 @@
 #include "dlisInternal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <thread>
+#include <unistd.h>
 
 enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
 enum { ROW_STEP = 500 };
@@ -108,6 +111,8 @@ void *DlisKeepSamples(const DlisSamples &samples)
     return head->Block;
 }
 
+static void joinPopulate();
+
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
 {
     if (h->LastFrame && dlisNameEquals(h->LastFrame->Name, ddr))
@@ -201,6 +206,7 @@ void dlisComputeIndexRanges(EflrHandle *s)
 
 void dlisFreeFrameDataOf(DlisRecord *frame)
 {
+    joinPopulate();
     if (frame && frame->FrameData) {
         delete frame->FrameData;
         frame->FrameData = nullptr;
@@ -229,6 +235,7 @@ static void fillMissingRows(DlisFrameData *fd, uint32_t from, uint32_t to)
 
 void dlisCompleteFrameData(EflrHandle *s)
 {
+    joinPopulate();
     for (DlisLogicalFile *lf : s->Files)
         for (DlisObjNode *n = lf->Lists[DLIS_FRAME].Head; n; n = n->Next) {
             DlisFrameData *fd = n->Record ? n->Record->FrameData : nullptr;
@@ -239,8 +246,109 @@ void dlisCompleteFrameData(EflrHandle *s)
         }
 }
 
+// Fresh sample memory is faulted in by a few threads beside the pass that writes it. Most of a
+// large load is the kernel handing over new pages (zeroed, and on a virtual machine backed by its
+// host first), and the pass's own stores would take those faults one at a time. The pages are
+// those the pass writes anyway (every row up to RowsAllocated gets a sample or the missing
+// value), so the peak is unchanged; a populate leaves the contents alone, the pass's stores
+// included, and the pass faults in itself whatever it reaches first.
+static const size_t POPULATE_MIN = size_t(32) << 20, POPULATE_PIECE = size_t(2) << 20, POPULATE_THREADS = 8;
+
+struct PopulateRange {
+    char *Begin;
+    size_t Bytes;
+};
+
+namespace {
+
+struct PopulateJob {
+    std::vector<PopulateRange> Pieces;
+    std::atomic<size_t> Next{0};
+    std::vector<std::thread> Threads;
+};
+
+// The job of the pass on this thread: joined before its arrays grow, complete or go.
+thread_local PopulateJob *t_populate = nullptr;
+std::atomic<bool> t_populateUnsupported{false};
+
+} // namespace
+
+static void populatePieces(PopulateJob *job)
+{
+#ifdef MADV_POPULATE_WRITE
+    for (size_t k; (k = job->Next.fetch_add(1, std::memory_order_relaxed)) < job->Pieces.size();)
+        if (madvise(job->Pieces[k].Begin, job->Pieces[k].Bytes, MADV_POPULATE_WRITE) != 0 && errno == EINVAL) {
+            // A kernel without it (before 5.14): the pass faults the pages as before.
+            t_populateUnsupported.store(true, std::memory_order_relaxed);
+            job->Next.store(job->Pieces.size(), std::memory_order_relaxed);
+        }
+#else
+    (void)job;
+#endif
+}
+
+// Waits for the threads; what they have not reached is left to the pass's own stores.
+static void joinPopulate()
+{
+    PopulateJob *job = t_populate;
+    if (!job)
+        return;
+    t_populate = nullptr;
+    job->Next.store(job->Pieces.size(), std::memory_order_relaxed);
+    for (std::thread &t : job->Threads)
+        t.join();
+    delete job;
+}
+
+static void populateSamples(const std::vector<PopulateRange> &ranges, size_t total)
+{
+    joinPopulate();
+#ifdef MADV_POPULATE_WRITE
+    if (total < POPULATE_MIN || t_populateUnsupported.load(std::memory_order_relaxed))
+        return;
+    PopulateJob *job = new (std::nothrow) PopulateJob;
+    if (!job)
+        return;
+    try {
+        // In the order the pass writes: the first piece of every array, then the second...
+        size_t longest = 0;
+        for (const PopulateRange &r : ranges)
+            longest = std::max(longest, r.Bytes);
+        for (size_t at = 0; at < longest; at += POPULATE_PIECE)
+            for (const PopulateRange &r : ranges)
+                if (at < r.Bytes)
+                    job->Pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at)});
+        const unsigned cores = std::thread::hardware_concurrency();
+        const size_t threads = std::min<size_t>({size_t(cores > 1 ? cores - 1 : 1), POPULATE_THREADS, job->Pieces.size()});
+        for (size_t t = 0; t < threads; ++t)
+            job->Threads.emplace_back(populatePieces, job);
+    } catch (...) {
+        // Fewer threads, or none: the pass faults in the rest.
+    }
+    t_populate = job;
+#else
+    (void)ranges;
+    (void)total;
+#endif
+}
+
+// The whole pages of [p, p + bytes): a populate must not reach past the block.
+static void addPopulateRange(std::vector<PopulateRange> &ranges, size_t &total, void *p, size_t bytes)
+{
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096);
+    uintptr_t b = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    uintptr_t e = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (e <= b)
+        return;
+    ranges.push_back(PopulateRange{reinterpret_cast<char *>(b), size_t(e - b)});
+    total += size_t(e - b);
+}
+
 static int growRows(DlisFrameData *fd, uint64_t rows)
 {
+    joinPopulate();
+    std::vector<PopulateRange> fresh;
+    size_t freshBytes = 0;
     for (int i = 0; i < fd->ChannelCount; ++i) {
         if (!fd->Loaded[size_t(i)])
             continue;
@@ -252,14 +360,20 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
             return DLIS_ERR_IFLR_MEMORY;
         try {
             // A channel that writes its whole row is filled row by row as the pass goes.
-            if (rowWritten(fd, i))
-                fd->Values[size_t(i)].resize(size_t(n));
-            else
-                fd->Values[size_t(i)].resize(size_t(n), fd->Missing);
+            DlisSamples &v = fd->Values[size_t(i)];
+            const size_t before = v.size();
+            if (rowWritten(fd, i)) {
+                v.resize(size_t(n));
+                if (size_t(n) > before)
+                    addPopulateRange(fresh, freshBytes, v.data() + before, (size_t(n) - before) * sizeof(double));
+            } else {
+                v.resize(size_t(n), fd->Missing);
+            }
         } catch (...) {
             return DLIS_ERR_IFLR_MEMORY;
         }
     }
+    populateSamples(fresh, freshBytes);
     fd->RowsAllocated = uint32_t(rows);
     dlisMsg(DLIS_LOG_FRAMEPROG, "(Linhas: %lu - Curvas: %d)", (unsigned long)rows, fd->LoadedCount);
     return 0;
@@ -492,10 +606,18 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
             plan.Others.push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code});
         } else if (s.Count > 1 && s.Per == s.Count && (s.Code == RC_FSINGL || s.Code == RC_FDOUBL)) {
             // An array that keeps every value it reads (images, waveforms): its bytes are all there
-            // too, and it writes its whole row.
+            // too, and it writes its whole row. A short one joins the scalars' sweep value by value,
+            // each with its row's stride (a loop of its own costs more than its few values).
             s.Kind = DLIS_STEP_OTHER;
-            (s.Code == RC_FSINGL ? plan.SingleArrays : plan.DoubleArrays)
-                .push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code, s.Count});
+            std::vector<DlisFrameScalar> &sweep = s.Code == RC_FSINGL ? plan.Singles : plan.Doubles;
+            if (s.Count <= DLIS_SHORT_ARRAY) {
+                const uint32_t size = s.Code == RC_FSINGL ? 4 : 8;
+                for (uint32_t k = 0; k < s.Count; ++k)
+                    sweep.push_back(DlisFrameScalar{uint32_t(offset + size * k), s.Dst + k, s.Code, 1, s.Count});
+            } else {
+                (s.Code == RC_FSINGL ? plan.SingleArrays : plan.DoubleArrays)
+                    .push_back(DlisFrameScalar{uint32_t(offset), s.Dst, s.Code, s.Count});
+            }
         } else {
             s.Kind = DLIS_STEP_OTHER;
             scalarsOnly = false;
@@ -538,13 +660,13 @@ static int decodePlanned(DlisFrameData *fd, const DlisFramePlan &plan, const uin
             uint32_t u = iflrBe32(p + s.Offset);
             float x;
             std::memcpy(&x, &u, 4);
-            s.Dst[row] = sampleAs(x, missing);
+            s.Dst[size_t(row) * s.Stride] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Doubles) {
             uint64_t u = iflrBe64(p + s.Offset);
             double x;
             std::memcpy(&x, &u, 8);
-            s.Dst[row] = sampleAs(x, missing);
+            s.Dst[size_t(row) * s.Stride] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Others)
             s.Dst[row] = sampleAs(plannedNumber(p + s.Offset, s.Code), missing);
@@ -649,7 +771,8 @@ static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
     if (row >= fd->RowsFilled) {
         // Rows skipped by the frame numbers, and this row unless the record is planned: a record
         // of the plan's size writes every value of the row of each channel that writes its rows.
-        fillMissingRows(fd, fd->RowsFilled, planned ? row : row + 1);
+        if (fd->RowsFilled < (planned ? row : row + 1))
+            fillMissingRows(fd, fd->RowsFilled, planned ? row : row + 1);
         fd->RowsFilled = row + 1;
     }
     if (planned) {

@@ -116,7 +116,9 @@ struct DlisFrameScalar {
     double *Dst = nullptr;
     int Code = 0;
     uint32_t Count = 1;
+    uint32_t Stride = 1; // doubles a row: a value of a short array is swept as a scalar
 };
+enum { DLIS_SHORT_ARRAY = 8 };
 struct DlisFramePlan {
     const DlisFrameData *Data = nullptr; // the frame data it was made for, at RowsAllocated rows
     uint32_t Rows = 0;
@@ -165,6 +167,14 @@ enum {
 };
 
 enum { DLIS_IO_BUFFER = 1 << 18 }; // the stream's buffer: what a seek may cost to read again
+// Room before a block for the bytes still to be used from the one before (less than a visible
+// record and its header): a block read ahead is taken in place, behind them.
+enum { DLIS_IO_CARRY = (1 << 16) + 64 };
+// A pass reading straight through a file of at least DLIS_IO_AHEAD_FILE bytes has its next blocks
+// (of the chunk's size) read by as many threads while it uses the one before.
+enum { DLIS_IO_AHEAD_SLOTS = 4, DLIS_IO_AHEAD_FILE = 32 << 20 };
+
+struct DlisReadAhead;
 
 struct DlisIO {
     FILE *File = nullptr;
@@ -181,6 +191,12 @@ struct DlisIO {
     std::vector<uint8_t> Chunk;
     size_t ChunkPos = 0, ChunkEnd = 0;
     bool ChunkError = false;
+    // Where the stream's next byte after the chunk's end lies in the file.
+    int64_t FilePos = 0;
+    // A pass reading straight through has the next block read by a thread of its own while it
+    // decodes the block before (after two blocks in a row; a seek stops it).
+    int StraightBlocks = 0;
+    DlisReadAhead *Ahead = nullptr;
     const uint8_t *Record = nullptr;
     uint32_t RecordLength = 0;
     uint32_t SegmentOffset = 0;
