@@ -6,6 +6,9 @@
 // parse in pieces on several threads against the one-thread parse, in turn, on the same file
 // with 1 % of its cells null and on its wrapped form: every group's columns, state and message
 // and the file's messages compared (exit 1 on a difference); wall and processor time of each.
+// Last, on the same two files, the data read from the file and converted as it is read against
+// the reader of the whole text (both in pieces), in turn, compared the same way, with the peak of
+// each above its start.
 #include "benchMemory.h"
 #include "benchTiming.h"
 #include "lasBenchText.h"
@@ -177,6 +180,42 @@ bool benchPieces(const QString &path, const char *what, qint64 bytes)
     return same;
 }
 
+// The data section read from the file as it is converted against the whole text held and
+// converted, in turn; false when what they built differs.
+bool benchDeferred(const QString &path, const char *what, qint64 bytes)
+{
+    BenchRoundTimes wholeWall, deferredWall;
+    long wholePeak = 0, deferredPeak = 0;
+    bool same = true;
+    for (int round = 0; round < kBenchRounds; ++round) {
+        LasFile whole(path);
+        LasFile deferred(path);
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool fromFile = (turn + round) % 2 == 1;
+            LasFile::setDeferredMinimum(fromFile ? 0 : std::numeric_limits<qsizetype>::max());
+            const long baseKb = benchStatusKb("VmRSS:");
+            benchResetPeak();
+            (fromFile ? deferredWall : wholeWall).take([&] { benchParse(fromFile ? &deferred : &whole); });
+            long &peak = fromFile ? deferredPeak : wholePeak;
+            peak = qMax(peak, benchStatusKb("VmHWM:") - baseKb);
+            (fromFile ? deferred : whole).releaseText();
+        }
+        LasFile::setDeferredMinimum(0);
+        const bool equal = benchSameParse(whole, deferred) && whole.groups().value(QStringLiteral("Log")).rowCount() == benchRows;
+        if (!equal)
+            std::printf("bench_lasRead: %s: round %d: the data read from the file DIFFERS from the whole text's\n", what,
+                        round + 1);
+        same = same && equal;
+    }
+    const double wholeMs = wholeWall.medianWall() / 1e6, deferredMs = deferredWall.medianWall() / 1e6;
+    std::printf("bench_lasRead: %s (%.1f MB): whole text %.0f ms, peak %.0f MB; read from the file as converted %.0f ms, "
+                "peak %.0f MB (medians of %d rounds, in turn; peaks the highest, after the first round of each held "
+                "by the allocator): from the file / whole text %.2f; load %.1f; columns, states and messages %s\n",
+                what, bytes / 1e6, wholeMs, wholePeak * 1024 / 1e6, deferredMs, deferredPeak * 1024 / 1e6, kBenchRounds,
+                deferredMs / wholeMs, benchLoad(), same ? "equal" : "DIFFER");
+    return same;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -275,6 +314,7 @@ int main(int argc, char **argv)
             return 1;
         out.close();
         same = benchPieces(piecesPath, wrapped ? "wrapped, 1 % null" : "1 % null", piecesText.size()) && same;
+        same = benchDeferred(piecesPath, wrapped ? "wrapped, 1 % null" : "1 % null", piecesText.size()) && same;
     }
     return same ? 0 : 1;
 }

@@ -87,6 +87,11 @@ private slots:
     void piecesAsOneThread();
     void readFileInPieces_data();
     void readFileInPieces();
+    void deferredAsWholeText_data();
+    void deferredAsWholeText();
+    void deferredKeepsNoData_data();
+    void deferredKeepsNoData();
+    void deferredReadAgain();
     void cleanup();
 };
 
@@ -843,11 +848,12 @@ void TestLasFile::plainAndGeneralRows()
 void TestLasFile::cleanup()
 {
     LasPieces::setLimits(0, 0);
+    LasFile::setDeferredMinimum(0);
 }
 
 // What the parse built, as text to compare: the file's messages, every group's state, message,
 // rows and columns (numbers by their bits).
-static QString lasParseDump(const LasFile &file)
+static QString lasParseDump(const LasFile &file, bool rows = true)
 {
     QString dump = QStringLiteral("file %1\n%2\n%3\n").arg(file.state()).arg(file.message(), file.dataMessages());
     for (auto it = file.groups().constBegin(); it != file.groups().constEnd(); ++it) {
@@ -860,7 +866,7 @@ static QString lasParseDump(const LasFile &file)
                     .arg(group.indexOrder())
                     .arg(group.topsNameRecord())
                     .arg(group.topsDepthRecord());
-        for (int row = 0; row < group.rowsRead(); ++row)
+        for (int row = 0; rows && row < group.rowsRead(); ++row)
             dump += group.rowValues(row).join(QLatin1Char('|')) + QLatin1Char('\n');
         for (const LasCurveData &curve : group.columns()) {
             dump += QStringLiteral("curve %1 %2:").arg(curve.definition.mnemonic()).arg(curve.isIndex);
@@ -879,10 +885,9 @@ static QString lasParseDump(const LasFile &file)
     return dump;
 }
 
-void TestLasFile::piecesAsOneThread_data()
+// The texts whose data sections are read in pieces and from the file, each with its faults.
+static QList<QPair<QByteArray, QByteArray>> lasPieceTexts()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("pieceBytes");
     QByteArray many;
     for (int row = 0; row < 60; ++row)
         many += QByteArray::number(1000 + row) + " " + QByteArray::number(row % 7 ? row * 0.5 : -999.25) + " "
@@ -893,7 +898,8 @@ void TestLasFile::piecesAsOneThread_data()
     QList<QPair<QByteArray, QByteArray>> texts;
     for (const char *name : {"las20.las", "las12wrap.las", "las30.las"}) {
         QFile file(fixture(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("fixture %s missing", name);
         texts.append({name, file.readAll()});
     }
     texts.append({"nulls, comments, bad cells", las20(kFourCurves, many, " NULL. -999.25 : n\n")});
@@ -923,6 +929,33 @@ void TestLasFile::piecesAsOneThread_data()
     // LAS 3.0: a row of the wrong size in the log's data, the tops' section after it still read.
     texts.append({"3.0 row size error, section after",
                   lasTopsFileText().replace("13301.0, 60.0\n", "13301.0, 60.0, 1\n13301.5, 61.0\n")});
+    // Plain numbers, which a large file's reader converts as it reads the file.
+    QByteArray plain;
+    for (int row = 0; row < 60; ++row)
+        plain += QByteArray::number(1000 + row * 0.5) + "  " + QByteArray::number(row % 7 ? row * 0.25 : -999.25) + " "
+                 + QByteArray::number(-row) + " 4e" + QByteArray::number(row % 5) + (row % 9 ? "\n" : "\n# note\n\n");
+    const QByteArray null = " NULL. -999.25 : n\n";
+    texts.append({"plain", las20(kFourCurves, plain, null)});
+    texts.append({"plain, crlf", las20(kFourCurves, QByteArray(plain).replace("\n", "\r\n"), null)});
+    texts.append({"plain, cr alone", las20(kFourCurves, QByteArray(plain).replace("\n", "\r"), null)});
+    texts.append({"plain, sections after data",
+                  las20(kFourCurves, plain + "  ~Other\n1 2 3 4\n~W\n WELL. LATE : w\n", null)});
+    texts.append({"plain, null depths", las20(kFourCurves, QByteArray(plain).replace("1010  ", "-999.25  "), null)});
+    texts.append({"plain, signs", las20(kFourCurves, QByteArray(plain).replace(" 4e1", " +4e1"), null)});
+    texts.append({"plain, no end of line", las20(kFourCurves, plain + "1100 1 2 3", null)});
+    texts.append({"plain, Latin-1 header", las20(kFourCurves, plain, null + " WELL. Po\xe7o : w\n")});
+    texts.append({"plain, UTF-8 mark", "\xEF\xBB\xBF" + las20(kFourCurves, plain, null + " WELL. Po\xc3\xa7o : w\n")});
+    texts.append({"plain, descending", las20(kFourCurves, QByteArray(plain).replace("1000  ", "2000  "), null)});
+    texts.append({"plain, row too short", las20(kFourCurves, QByteArray(plain).replace("1020  ", "1020 "
+                                                                                              "\n"), null)});
+    return texts;
+}
+
+void TestLasFile::piecesAsOneThread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    const QList<QPair<QByteArray, QByteArray>> texts = lasPieceTexts();
     for (const auto &text : texts) {
         for (int pieceBytes : {1, 13, 200}) {
             QTest::addRow("%s, pieces of %d bytes", text.first.constData(), pieceBytes) << text.second << pieceBytes;
@@ -967,6 +1000,127 @@ void TestLasFile::readFileInPieces()
     LasFile file(raw.fileName());
     QVERIFY(file.readFile());
     QCOMPARE(file.textBytes(), bytes);
+}
+
+// A file read and parsed as the wizard does it, with its data read from the file as it is
+// converted (deferred) or from the whole text on one thread; its dump without the rows' text
+// (converted rows keep none).
+static QString lasReadDump(const QString &path, bool deferred, int pieceBytes, bool discard)
+{
+    LasFile::setDeferredMinimum(deferred ? 1 : std::numeric_limits<qsizetype>::max());
+    LasPieces::setLimits(deferred ? 1 : std::numeric_limits<qsizetype>::max(), pieceBytes);
+    LasFile file(path);
+    file.readFile();
+    file.parse(false, false, nullptr);
+    if (discard)
+        file.setDiscardCurve(QStringLiteral("Log"), 2, true);
+    file.readData();
+    file.buildCurves();
+    return lasParseDump(file, false);
+}
+
+static QByteArray lasPieceText(const char *name)
+{
+    for (const auto &text : lasPieceTexts()) {
+        if (text.first == name)
+            return text.second;
+    }
+    return QByteArray();
+}
+
+static QString lasWrite(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("data.las"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestLasFile::deferredAsWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    QTest::addColumn<bool>("discard");
+    for (const auto &text : lasPieceTexts()) {
+        for (int pieceBytes : {1, 13, 200})
+            QTest::addRow("%s, pieces of %d bytes", text.first.constData(), pieceBytes) << text.second << pieceBytes << false;
+        QTest::addRow("%s, a curve left out", text.first.constData()) << text.second << 13 << true;
+    }
+}
+
+// A large file's data section read from the file and converted as it is read, in pieces cut
+// anywhere, gives what the whole text's reader gives: columns, states, messages and their line
+// numbers (a section that is not plain numbers goes to that reader).
+void TestLasFile::deferredAsWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceBytes);
+    QFETCH(bool, discard);
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, bytes);
+    QVERIFY(!path.isEmpty());
+    const QString whole = lasReadDump(path, false, pieceBytes, discard);
+    QCOMPARE(lasReadDump(path, true, pieceBytes, discard), whole);
+}
+
+void TestLasFile::deferredKeepsNoData_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    for (const auto &text : lasPieceTexts()) {
+        if (text.first.startsWith("plain") && !text.first.contains("short"))
+            QTest::newRow(text.first.constData()) << text.second << (text.first.contains("no end") ? 61 : 60);
+    }
+    QTest::newRow("wrapped") << lasPieceText("wrapped") << 40;
+}
+
+// The text of a large file keeps no data line, and its rows are converted without one.
+void TestLasFile::deferredKeepsNoData()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, bytes);
+    LasFile::setDeferredMinimum(1);
+    LasPieces::setLimits(1, 13);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    QVERIFY2(!file.textBytes().contains("\n1003 ") && !file.textBytes().contains("\r1003 ")
+                 && !file.textBytes().contains("\n1003\n"),
+             file.textBytes().constData());
+    QVERIFY(file.textBytes().size() < bytes.size() / 2);
+    file.parse(false, false, nullptr);
+    file.readData();
+    const LasGroupData &log = file.groups().value(QStringLiteral("Log"));
+    QCOMPARE(log.rowsRead(), rows);
+    QVERIFY(log.rowValues(0).isEmpty()); // no text behind the rows
+    file.buildCurves();
+    QCOMPARE(file.groups().value(QStringLiteral("Log")).rowCount() > 0, true);
+}
+
+// "Concluir" pressed again (the status dialog cancelled) reads the data again from the file, and
+// a second build without a read reads it too: the same columns each time.
+void TestLasFile::deferredReadAgain()
+{
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, lasPieceText("plain, sections after data"));
+    const QString whole = lasReadDump(path, false, 13, false);
+    LasFile::setDeferredMinimum(1);
+    LasPieces::setLimits(1, 13);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        file.readData();
+        file.buildCurves();
+        QCOMPARE(lasParseDump(file, false), whole);
+    }
+    file.buildCurves();
+    QCOMPARE(lasParseDump(file, false), whole);
+    const LasFile copy = file;
+    file.releaseText();
+    QCOMPARE(lasParseDump(copy, false), whole);
 }
 
 QTEST_MAIN(TestLasFile)

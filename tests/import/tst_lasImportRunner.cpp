@@ -55,6 +55,7 @@ private slots:
     void cleanupTestCase();
     void finish_data();
     void finish();
+    void finishSharesTheReadValues();
     void nullValue_data();
     void nullValue();
     void depthlessRows_data();
@@ -175,6 +176,29 @@ void TestLasImportRunner::finish_data()
         << "Core01" << "PdmIntervalIndex"
         << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
                        "lines: "};
+}
+
+// The model's data vectors are the reader's columns themselves: the finish holds no second copy
+// of a file's values (a reversed index still gives new ones).
+void TestLasImportRunner::finishSharesTheReadValues()
+{
+    const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\nDT.US/F : t\n", "1000 10 7\n1001 20 8\n1002 30 9\n"));
+    const QList<LasCurveData> &records = las->groups().value(QStringLiteral("Log")).columns();
+    QCOMPARE(records.size(), 3);
+    PdmuUndoCommand *macro = run({las.get()});
+    QVERIFY(macro);
+    PdmuUndoManager::instance()->pushCommand(macro);
+    const PdmSharedWell w = well("W1");
+    QVERIFY(w);
+    const PdmSharedCurveGroup built = w->curveGroups().first().data();
+    auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+    QVERIFY(index && index->dataHandle().data());
+    QCOMPARE(index->dataHandle().data()->vector()->data().constData(), records.at(0).numericValues.constData());
+    for (int c = 1; c < records.size(); ++c) {
+        auto *curve = qobject_cast<PdmNumericCurve *>(built->curve(records.at(c).definition.mnemonic()).data());
+        QVERIFY(curve && curve->dataHandle().data());
+        QCOMPARE(curve->dataHandle().data()->vector()->data().constData(), records.at(c).numericValues.constData());
+    }
 }
 
 void TestLasImportRunner::finish()

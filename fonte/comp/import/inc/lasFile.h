@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -17,6 +18,7 @@
 
 class LasLineReader;
 class PdmSemanticManager;
+class QFile;
 
 // A LAS file (CWLS Log ASCII Standard 1.2, 2.0 or 3.0) as an importable file.
 //
@@ -60,6 +62,10 @@ public:
 
     // The value of the WELL entry of the file's well section; null when there is none.
     static QString wellName(const QString &path);
+    // For tests and benchmarks: files of at least the given bytes keep their LAS 1.2 or 2.0 data
+    // section out of the text, read and converted from the file by readData; 0 gives the default
+    // back.
+    static void setDeferredMinimum(qsizetype bytes);
 
     // Data.
     void readData();
@@ -95,6 +101,16 @@ public:
 
 
 private:
+    bool openFile(QFile *file);
+    // The file's bytes read whole (in pieces on several threads when it is large) and decoded.
+    static QByteArray readWholeText(QFile &file, Encoding *encoding);
+    // A large LAS 1.2 or 2.0 file whose data section is plain: the text without that section,
+    // which readDeferredData reads from the file; false (nothing kept) for any other file.
+    bool readWithoutData(QFile &file, qint64 size);
+    // The data section read from the file and converted as it is read; false when it needs the
+    // whole text's reader (the data then untouched).
+    bool readDeferredData();
+    bool loadWholeText();
     void readVersionSection(LasLineReader &stream);
     void setDelimiterFrom(const QString &value);
     void readDataSection(const QString &groupName, LasLineReader &stream, QString *line);
@@ -108,6 +124,11 @@ private:
     bool m_delimiterGiven = false; // a DLM entry was read
     QList<LasParameterData> m_wellEntries;
     QMap<QString, LasGroupData> m_groups;
+    // The data section left out of the text: its bytes in the file, and the file as it was read.
+    qint64 m_dataFrom = -1;
+    qint64 m_dataTo = -1;
+    qint64 m_fileSize = -1;
+    QDateTime m_fileModified;
 };
 
 #endif

@@ -88,6 +88,13 @@ public:
     void beginRows(const QByteArray &text, char delimiter, qsizetype lines = 0);
     // Adds the row made of the given line ranges holding count values (addRow's rule).
     bool addTextRow(const qsizetype *ranges, int lineCount, int count);
+    // The other side: rows already converted, every cell a number, in one column per curve
+    // definition (empty where not converted); they stand for the rows until the columns are built.
+    void setConvertedRows(int rows, std::vector<LasValues> columns, std::vector<char> converted);
+    // The columns a numeric read must convert (not left out), and whether the rows given by
+    // setConvertedRows hold them: false when buildColumns would need the text.
+    std::vector<char> columnsToConvert() const;
+    bool convertedMatch() const;
 
 private:
     struct Piece
@@ -133,6 +140,9 @@ private:
     QString m_message;
     int m_state = 0;
     bool m_hasInformation = false;
+    std::vector<LasValues> m_converted;
+    std::vector<char> m_convertedColumns;
+    int m_convertedRows = -1; // -1: the rows are text
     QList<LasCurveData> m_columns;
     int m_indexOrder = 0;
     int m_topsNameRecord = -1;

@@ -32,6 +32,15 @@ PdmNumericDataHandle importNumericData(PdmDataManager *dm, const Values &values,
     return PdmNumericDataHandle(dm->createShared(new PdmNumericData(copy, hasNa, na)));
 }
 
+// A registered carrier sharing the reader's values (no copy), unless they are to be reversed.
+inline PdmNumericDataHandle importSharedNumericData(PdmDataManager *dm, const QVector<double> &values, bool reverse,
+                                                    bool hasNa = true, double na = importInvalidValue)
+{
+    if (reverse)
+        return importNumericData(dm, values, true, hasNa, na);
+    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, hasNa, na)));
+}
+
 // The name itself when free, else "%1_%2" with a counter from 2; the result is taken.
 inline QString importMakeUniqueName(const QString &name, QSet<QString> *taken)
 {

@@ -135,7 +135,8 @@ bool LasGroupData::findTopsColumns(int *nameColumn, int *depthColumn) const
     auto holdsText = [&](int column) {
         if (text.empty()) {
             text.assign(size_t(count), 0);
-            for (int row = 0; row < rowsRead(); ++row) {
+            // Converted rows hold numbers only.
+            for (int row = 0; m_convertedRows < 0 && row < rowsRead(); ++row) {
                 forEachCell(row, [&](int cell, const char *b, const char *e) {
                     if (cell < 0 || cell >= count || text[size_t(cell)])
                         return;
@@ -267,6 +268,8 @@ void LasGroupData::resolveReferences()
 int LasGroupData::rowsRead() const
 {
     CALL_STACK_SCOPE("LasGroupData::rowsRead");
+    if (m_convertedRows >= 0)
+        return m_convertedRows;
     return m_rowStart.empty() ? 0 : int(m_rowStart.size() - 1);
 }
 
@@ -293,7 +296,7 @@ QStringList LasGroupData::rowValues(int row) const
 {
     CALL_STACK_SCOPE("LasGroupData::rowValues");
     QStringList values;
-    if (row < 0 || row >= rowsRead())
+    if (row < 0 || row >= rowsRead() || m_convertedRows >= 0)
         return values;
     forEachCell(row, [&values](int, const char *b, const char *e) { values << lasCellText(b, e); });
     return values;
@@ -364,9 +367,53 @@ bool LasGroupData::addRow(const QStringList &values)
     return true;
 }
 
+void LasGroupData::setConvertedRows(int rows, std::vector<LasValues> columns, std::vector<char> converted)
+{
+    CALL_STACK_SCOPE("LasGroupData::setConvertedRows");
+    releaseRows();
+    m_convertedRows = rows;
+    m_converted = std::move(columns);
+    m_convertedColumns = std::move(converted);
+    m_delimiter = ' ';
+}
+
+std::vector<char> LasGroupData::columnsToConvert() const
+{
+    CALL_STACK_SCOPE("LasGroupData::columnsToConvert");
+    std::vector<char> wanted(size_t(m_curveDefinitions.size()), 0);
+    for (int column = 0; column < m_curveDefinitions.size(); ++column)
+        wanted[size_t(column)] = !m_discardedCurves.contains(column) || m_indexColumns.contains(column);
+    return wanted;
+}
+
+bool LasGroupData::convertedMatch() const
+{
+    CALL_STACK_SCOPE("LasGroupData::convertedMatch");
+    if (m_convertedRows < 0)
+        return true;
+    // Every column buildColumns takes must be converted and a number (a tops section or a text,
+    // date or index-less column is read from the text).
+    int name = -1;
+    int depth = -1;
+    if (findTopsColumns(&name, &depth))
+        return false;
+    const std::vector<char> wanted = columnsToConvert();
+    for (size_t column = 0; column < wanted.size(); ++column) {
+        if (!wanted[column])
+            continue;
+        const int kind = m_curveDefinitions.at(int(column)).formatKind();
+        if (column >= m_convertedColumns.size() || !m_convertedColumns[column] || kind < 0 || kind > 2)
+            return false;
+    }
+    return true;
+}
+
 void LasGroupData::releaseRows()
 {
     CALL_STACK_SCOPE("LasGroupData::releaseRows");
+    m_converted.clear();
+    m_convertedColumns.clear();
+    m_convertedRows = -1;
     m_pieces.clear();
     m_pieces.shrink_to_fit();
     m_rowStart.clear();
@@ -419,7 +466,10 @@ void LasGroupData::resizeExtract(Extract *x, size_t count)
     switch (x->mode) {
     case Extract::Index:
     case Extract::Number:
-        x->numbers.resize(count);
+        if (x->numbers.isEmpty())
+            x->numbers = lasUninitializedValues(qsizetype(count));
+        else
+            x->numbers.resize(qsizetype(count));
         break;
     case Extract::Date:
         x->dates.resize(qsizetype(count));
@@ -516,6 +566,14 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
 {
     CALL_STACK_SCOPE("LasGroupData::extractColumns");
     const int rows = rowsRead();
+    if (m_convertedRows >= 0) {
+        // Shared, not copied: the column leaves the converted rows when they are let go.
+        for (Extract &x : wanted) {
+            if (size_t(x.column) < m_converted.size())
+                x.numbers = m_converted[size_t(x.column)];
+        }
+        return;
+    }
     // Rows of plain numbers take one pass; any other row the general rules.
     bool plainNumbers = m_delimiter == ' ';
     bool dates = false;
@@ -625,7 +683,7 @@ bool LasGroupData::checkIndexOrder(const LasValues &first,
                           "inconsistente.\n");
             return false;
         }
-        for (size_t i = 0; i < first.size(); ++i) {
+        for (qsizetype i = 0; i < first.size(); ++i) {
             if (second[i] < first[i]) {
                 *message = tr("O índice não está ordenado de forma crescente e nem decrescente.\n"
                               "O primeiro valor de cada entrada do índice composto deve ser menor "
@@ -641,14 +699,14 @@ bool LasGroupData::checkIndexOrder(const LasValues &first,
     // Repeated depths are duplicated samples (the duplicated-samples table shows them), not a
     // reason to lose the depth index: an index that never decreases is ascending.
     bool ascending = true;
-    for (size_t i = 1; i < first.size() && ascending; ++i)
+    for (qsizetype i = 1; i < first.size() && ascending; ++i)
         ascending = first[i] >= first[i - 1];
     if (ascending) {
         m_indexOrder = 0;
         return true;
     }
     bool descending = true;
-    for (size_t i = 1; i < first.size() && descending; ++i)
+    for (qsizetype i = 1; i < first.size() && descending; ++i)
         descending = first[i] <= first[i - 1];
     if (descending) {
         m_indexOrder = 1;
@@ -855,6 +913,12 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
             wanted.last().mode = Extract::Text;
     }
     extractColumns(wanted);
+    // Converted rows let go of the curves' columns now (a column left out of the rows below would
+    // be copied while they held it); the index's may be read again below.
+    for (size_t column = 0; column < m_converted.size(); ++column) {
+        if (!m_indexColumns.contains(int(column)))
+            m_converted[column] = LasValues();
+    }
 
     // A row without a depth has no place in a depth-indexed group; a file where no row has one
     // keeps them all under a sequential index.
@@ -884,6 +948,9 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
         if (dropped > 0)
             dropRows(again, drop);
     }
+    // Built once: another build reads the rows again.
+    m_converted.clear();
+    std::fill(m_convertedColumns.begin(), m_convertedColumns.end(), 0);
     std::vector<Extract *> ordered(size_t(count), nullptr);
     for (int i = firstCurve; i < wanted.size(); ++i)
         ordered[size_t(wanted[i].column)] = &wanted[i];

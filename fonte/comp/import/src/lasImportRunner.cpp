@@ -335,8 +335,8 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const LasCurveData &top = records.at(0);
         auto *raw = new PdmIntervalIndex(importMakeUniqueName(top.definition.mnemonic(), &names),
                                          PdmId());
-        raw->setData(importNumericData(dm, top.numericValues, reverse, false),
-                     importNumericData(dm, records.at(1).numericValues, reverse, false));
+        raw->setData(importSharedNumericData(dm, top.numericValues, reverse, false),
+                     importSharedNumericData(dm, records.at(1).numericValues, reverse, false));
         if (!top.definition.unit().isEmpty())
             raw->setUnit(lasIndexUnit(top.definition.unit()));
         indexLook(raw, top);
@@ -346,7 +346,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const LasCurveData &first = records.at(0);
         auto *raw = new PdmNumericIndex(importMakeUniqueName(first.definition.mnemonic(), &names),
                                         PdmId());
-        raw->setData(importNumericData(dm, first.numericValues, reverse, false));
+        raw->setData(importSharedNumericData(dm, first.numericValues, reverse, false));
         if (!first.definition.unit().isEmpty())
             raw->setUnit(lasIndexUnit(first.definition.unit()));
         indexLook(raw, first);
@@ -373,7 +373,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
     auto addNumeric = [&](const LasCurveData &record) {
         auto *raw = new PdmNumericCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
                                         PdmId());
-        raw->setData(importNumericData(dm, record.numericValues, reverse, true, null));
+        raw->setData(importSharedNumericData(dm, record.numericValues, reverse, true, null));
         raw->setNaValue(true, null);
         if (!record.definition.unit().isEmpty())
             raw->setUnit(Unit(record.definition.unit()));
@@ -416,7 +416,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
                                                         PdmId());
                 for (int d = 0; d < count; ++d) {
                     const LasCurveData &element = records.at(next + d);
-                    raw->setData(d, importNumericData(dm, element.numericValues, reverse, true, null));
+                    raw->setData(d, importSharedNumericData(dm, element.numericValues, reverse, true, null));
                     raw->setNaValue(d, true, null);
                     if (!element.definition.unit().isEmpty())
                         raw->setUnit(d, Unit(element.definition.unit()));
