@@ -1047,6 +1047,12 @@ void TestLasFile::deferredAsWholeText_data()
             QTest::addRow("%s, pieces of %d bytes", text.first.constData(), pieceBytes) << text.second << pieceBytes << false;
         QTest::addRow("%s, a curve left out", text.first.constData()) << text.second << 13 << true;
     }
+    // Long texts without a line's end, before and after the data's title: read whole, in time.
+    QTest::newRow("one line of 3 MB") << QByteArray(3 << 20, '7') << 4096 << false;
+    QTest::newRow("data of one line of 3 MB") << las20(kFourCurves, QByteArray(3 << 20, '7')) << 4096 << false;
+    QTest::newRow("data with a title inside a line")
+        << las20(kFourCurves, "1 2 3 4\n5 6 ~7 8\n9 10 11 12\n") << 13 << false;
+    QTest::newRow("data with a byte of a character") << las20(kFourCurves, "1 2 3 4\n5 6 7 \xe7\n") << 13 << false;
 }
 
 // A large file's data section read from the file and converted as it is read, in pieces cut

@@ -64,8 +64,11 @@ public:
         m_at = from - 1;
         m_bufferAt = m_at;
         for (;;) {
-            if (!fill(m_at))
+            if (!fill(m_at)) {
+                if (!m_failed)
+                    m_at = m_end; // no line starts in the piece
                 return;
+            }
             const char *b = m_buffer.data() + (m_at - m_bufferAt);
             const char *e = m_buffer.data() + m_size;
             const void *nl = std::memchr(b, '\n', size_t(e - b));
@@ -200,12 +203,15 @@ bool LasFile::readWithoutData(QFile &file, qint64 size)
     // The header: up to the end of the first title line of a section "~A".
     QByteArray head;
     qint64 headEnd = -1;
-    qsizetype at = 0; // the next line's start
+    qsizetype at = 0;      // the next line's start
+    qsizetype scanned = 0; // the bytes of that line already looked at for its end
     while (headEnd < 0) {
         if (head.size() >= size || head.size() >= kMostHeader)
             return false;
         const qint64 bytes = std::min<qint64>(kBlock, size - head.size());
         const qsizetype old = head.size();
+        if (head.capacity() < old + bytes)
+            head.reserve(std::max<qsizetype>(2 * head.capacity(), old + qsizetype(bytes)));
         head.resize(old + qsizetype(bytes));
         if (!lasReadAt(handle, head.data() + old, bytes, old))
             return false;
@@ -214,13 +220,17 @@ bool LasFile::readWithoutData(QFile &file, qint64 size)
             const char *data = head.constData();
             const char *stop = data + head.size();
             const char *p = data + at;
-            const char *end = p;
+            const char *end = data + std::max(at, scanned);
             while (end < stop && *end != '\n' && *end != '\r')
                 ++end;
-            if (end == stop && !whole)
+            if (end == stop && !whole) {
+                scanned = end - data;
                 break;
-            if (end + 1 == stop && *end == '\r' && !whole)
+            }
+            if (end + 1 == stop && *end == '\r' && !whole) {
+                scanned = end - data;
                 break; // "\r\n" split by the read: the next read tells
+            }
             const qsizetype after = end == stop ? head.size()
                                                 : (end - data) + ((*end == '\r' && end + 1 < stop && end[1] == '\n') ? 2 : 1);
             const char *b = p;
