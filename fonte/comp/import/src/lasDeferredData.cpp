@@ -31,7 +31,7 @@ std::atomic<qsizetype> s_deferredMinimum{kDefaultDeferredMinimum};
 
 // The most of a header or of what follows the data section that is read whole.
 constexpr qint64 kMostHeader = qint64(64) << 20;
-constexpr qsizetype kBlock = qsizetype(64) << 10;
+constexpr qsizetype kBlock = qsizetype(16) << 10;
 
 bool lasReadAt(int handle, char *into, qint64 bytes, qint64 at)
 {
