@@ -941,6 +941,7 @@ static QList<QPair<QByteArray, QByteArray>> lasPieceTexts()
     texts.append({"plain, sections after data",
                   las20(kFourCurves, plain + "  ~Other\n1 2 3 4\n~W\n WELL. LATE : w\n", null)});
     texts.append({"plain, null depths", las20(kFourCurves, QByteArray(plain).replace("1010  ", "-999.25  "), null)});
+    texts.append({"plain, tabs", las20(kFourCurves, QByteArray(plain).replace("  ", "\t").replace(" 4e", " \t 4e"), null)});
     texts.append({"plain, signs", las20(kFourCurves, QByteArray(plain).replace(" 4e1", " +4e1"), null)});
     texts.append({"plain, no end of line", las20(kFourCurves, plain + "1100 1 2 3", null)});
     texts.append({"plain, Latin-1 header", las20(kFourCurves, plain, null + " WELL. Po\xe7o : w\n")});

@@ -164,6 +164,31 @@ bool lasDataLine(const char **b, const char **e)
     return *b != *e && **b != '#';
 }
 
+bool lasPlainSeparator(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The values of a data line split as the general rules split a line on blanks, where a tab
+// separates as a blank does; -1 when a byte needs those rules (a quote, another control byte).
+int lasPlainCount(const char *b, const char *e)
+{
+    const int simple = LasBytes::countSimple(b, e, ' ');
+    if (simple >= 0)
+        return simple;
+    int n = 0;
+    bool inValue = false;
+    for (const char *p = b; p < e; ++p) {
+        const unsigned char u = static_cast<unsigned char>(*p);
+        const bool separator = lasPlainSeparator(*p);
+        if (!separator && (u < 0x20 || u >= 0x7F || u == '"'))
+            return -1;
+        n += int(!separator && !inValue);
+        inValue = !separator;
+    }
+    return n;
+}
+
 // Whether [b, e) holds a byte that is no text of a plain data section (a title's "~", the NUL or
 // a byte of a multi-byte character); where the first one is.
 const char *lasFirstStop(const char *b, const char *e)
@@ -386,7 +411,7 @@ bool LasFile::readDeferredData()
         while (plain.load(std::memory_order_relaxed) && lines.next(&b, &e)) {
             if (!lasDataLine(&b, &e))
                 continue;
-            const int n = LasBytes::countSimple(b, e, ' ');
+            const int n = lasPlainCount(b, e);
             if (n <= 0 || *b == '~' || (!m_wrapped && n != columns)) {
                 plain = false;
                 break;
@@ -426,7 +451,7 @@ bool LasFile::readDeferredData()
             if (!lasDataLine(&b, &e))
                 continue;
             for (const char *q = b;;) {
-                while (q < e && *q == ' ')
+                while (q < e && lasPlainSeparator(*q))
                     ++q;
                 if (q == e)
                     break;
@@ -436,7 +461,7 @@ bool LasFile::readDeferredData()
                     return;
                 }
                 const char *cell = q;
-                while (q < e && *q != ' ')
+                while (q < e && !lasPlainSeparator(*q))
                     ++q;
                 double value = 0;
                 if (!LasBytes::toDoubleTrimmed(cell, q, &value)) {
