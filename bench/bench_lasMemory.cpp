@@ -6,10 +6,12 @@
 // the reader that holds the whole text (the deferred read switched off), alternated. Printed per
 // file: the model's bytes (the decoded doubles of the index and curves), the peak above the
 // process's start, their ratio and the time; exit 1 when the models the two build differ (every
-// value by its bits, names and units), 2 when the ratio of the deferred read is above 1.1.
+// value by its bits, names and units), 2 when the ratio of the deferred read is above 1.1 on a
+// file of 50 MB or more (below, the model's objects and the catalogue's lookups, about 2 MB
+// whatever the file, weigh in the ratio).
 //
-// Files: 200,000 rows x 25 curves (49.8 MB) with 1 % of the cells null, and its wrapped form;
-// with the argument "big", 2,000,000 rows (500 MB) too.
+// Files: 200,000 rows x 25 curves (49.8 MB) with 1 % of the cells null, its wrapped form, and
+// 16,000 rows (4 MB); with the argument "big", 2,000,000 rows (500 MB) too.
 #include "benchMemory.h"
 #include "lasBenchText.h"
 #include "lasFile.h"
@@ -183,7 +185,7 @@ int main(int argc, char **argv)
         int rows;
         bool wrapped;
     };
-    QList<BenchFile> files{{"1 % null", 200000, false}, {"wrapped, 1 % null", 200000, true}};
+    QList<BenchFile> files{{"1 % null", 200000, false}, {"wrapped, 1 % null", 200000, true}, {"4 MB, 1 % null", 16000, false}};
     if (args.contains(QLatin1String("big")))
         files.append({"500 MB, 1 % null", 2000000, false});
     bool same = true;
@@ -232,7 +234,7 @@ int main(int argc, char **argv)
                         f.what, fileBytes / 1e6, i == 0 ? "read converting as it goes" : "whole text held (floor)",
                         modelMb, peakMb, kRounds, peakMb / modelMb, best[i].ms, kRounds);
         }
-        within = within && best[0].peakKb * 1024.0 <= 1.1 * best[0].model;
+        within = within && (fileBytes < 45000000 || best[0].peakKb * 1024.0 <= 1.1 * best[0].model);
         std::printf("bench_lasMemory: %s: time against the floor %.2f; models %s\n", f.what, best[0].ms / best[1].ms,
                     equal ? "equal" : "DIFFER");
     }

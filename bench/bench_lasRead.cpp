@@ -302,7 +302,7 @@ int main(int argc, char **argv)
         same = benchInTurn(piecesPath, what, piecesText.size(), pieces) && same;
         const BenchRoads deferred{"whole text held", "read from the file as converted",
                                   [](bool fromFile) {
-                                      LasFile::setDeferredMinimum(fromFile ? 0 : std::numeric_limits<qsizetype>::max());
+                                      LasFile::setDeferredMinimum(fromFile ? 1 : std::numeric_limits<qsizetype>::max());
                                   },
                                   [] { LasFile::setDeferredMinimum(0); }};
         same = benchInTurn(piecesPath, what, piecesText.size(), deferred) && same;

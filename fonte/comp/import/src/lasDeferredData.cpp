@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr qsizetype kDefaultDeferredMinimum = qsizetype(8) << 20;
+// Below a megabyte the whole text costs little memory; from there on both roads take the same time
+// (bench_lasRead at 1 and 4 MB: 0.94-1.02).
+constexpr qsizetype kDefaultDeferredMinimum = qsizetype(1) << 20;
 std::atomic<qsizetype> s_deferredMinimum{kDefaultDeferredMinimum};
 
 // The most of a header or of what follows the data section that is read whole.
