@@ -92,6 +92,9 @@ private slots:
     void deferredKeepsNoData_data();
     void deferredKeepsNoData();
     void deferredReadAgain();
+    void deferredFileGone();
+    void deferredMixedTexts_data();
+    void deferredMixedTexts();
     void cleanup();
 };
 
@@ -1128,6 +1131,58 @@ void TestLasFile::deferredReadAgain()
     const LasFile copy = file;
     file.releaseText();
     QCOMPARE(lasParseDump(copy, false), whole);
+}
+
+// A file gone between "Próximo >" and "Concluir": the file's error, nothing to import.
+void TestLasFile::deferredFileGone()
+{
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, lasPieceText("plain"));
+    LasFile::setDeferredMinimum(1);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    QVERIFY(QFile::remove(path));
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.state(), 2);
+    QCOMPARE(file.message(), QString::fromUtf8("Não foi possível abrir arquivo \"data.las\" para leitura."));
+}
+
+void TestLasFile::deferredMixedTexts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    QTest::addColumn<bool>("discard");
+    // Data sections drawn from plain lines and the bytes that send a section to the whole text's
+    // reader, with every end of line; a fixed seed a row.
+    const QList<QByteArray> parts = {"1000 1 2 3", "1000.5  -999.25 2e3\t4", "  7 8 9 10  ", "# note", "", "1 2 3",
+                                     "1 2 3 4 5", "+1 -2 .5 6.", "1 2 x 4", "1,2,3,4", "\"1\" 2 3 4", "~Other",
+                                     "  ~A again", "1 2 ~3 4", "1 2 3 \xc3\xa7", "1 2 3 \xe7", "1e400 2 3 4",
+                                     "nan 2 3 4", "1 2 3 4\x1a", "\t1\t2\t3\t4"};
+    const QList<QByteArray> ends = {"\n", "\r\n", "\r"};
+    for (int seed = 1; seed <= 60; ++seed) {
+        quint32 state = quint32(seed) * 2654435761u;
+        auto next = [&state](int n) {
+            state = state * 1664525u + 1013904223u;
+            return int((state >> 8) % quint32(n));
+        };
+        QByteArray data;
+        const int lines = 5 + next(40);
+        // Mostly plain lines, so that the road from the file is taken and its edges met.
+        for (int i = 0; i < lines; ++i)
+            data += (next(8) ? parts.at(next(3)) : parts.at(next(int(parts.size())))) + ends.at(next(3));
+        const bool wrapped = next(3) == 0;
+        const QByteArray text = las20(kFourCurves, data, " NULL. -999.25 : n\n",
+                                      wrapped ? "VERS. 2.0 : v\n WRAP. YES : w\n" : "VERS. 2.0 : v\n WRAP. NO : w\n");
+        QTest::addRow("seed %d", seed) << text << 1 + next(40) << (next(4) == 0);
+    }
+}
+
+// Mixed texts read from the file as they are converted give what the whole text's reader gives.
+void TestLasFile::deferredMixedTexts()
+{
+    deferredAsWholeText();
 }
 
 QTEST_MAIN(TestLasFile)
