@@ -183,7 +183,7 @@ void TestLasImportRunner::finish_data()
 void TestLasImportRunner::finishSharesTheReadValues()
 {
     const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\nDT.US/F : t\n", "1000 10 7\n1001 20 8\n1002 30 9\n"));
-    const QList<LasCurveData> &records = las->groups().value(QStringLiteral("Log")).columns();
+    const QList<LasCurveData> &records = las->groups().constFind(QStringLiteral("Log")).value().columns();
     QCOMPARE(records.size(), 3);
     PdmuUndoCommand *macro = run({las.get()});
     QVERIFY(macro);

@@ -470,8 +470,8 @@ bool LasFile::readDeferredData()
                     plain = false;
                     return;
                 }
-                if (double *column0 = into[size_t(column)])
-                    column0[row] = value;
+                if (double *target = into[size_t(column)])
+                    target[row] = value;
                 ++column;
             }
             if (column == columns) {
