@@ -10,8 +10,9 @@
 // file of 50 MB or more (below, the model's objects and the catalogue's lookups, about 2 MB
 // whatever the file, weigh in the ratio).
 //
-// Files: 200,000 rows x 25 curves (49.8 MB) with 1 % of the cells null, its wrapped form, and
-// 16,000 rows (4 MB); with the argument "big", 2,000,000 rows (500 MB) too.
+// Files: 200,000 rows x 25 curves (49.8 MB) with 1 % of the cells null, its wrapped form, the
+// same with decreasing depths (the finish reverses every column), and 16,000 rows (4 MB); with
+// the argument "big", 2,000,000 rows (500 MB) too.
 #include "benchMemory.h"
 #include "lasBenchText.h"
 #include "lasFile.h"
@@ -116,9 +117,9 @@ int benchOneImport(const QString &path, bool deferred)
         }
         file->releaseText();
         LasImportRunner runner(dm.get(), project, nullptr);
-        const QList<const LasFile *> files{file.get()};
-        PdmuUndoCommand *macro =
-            runner.run(files, {{file->path(), wellName}}, LasImportRunner::defaultSelection(files), ImportOptions());
+        // The values handed over to the model, as the wizard's finish does.
+        PdmuUndoCommand *macro = runner.runTakingValues({file.get()}, {{file->path(), wellName}},
+                                            LasImportRunner::defaultSelection({file.get()}), ImportOptions());
         if (!macro)
             return 1;
         undo->pushCommand(macro);
@@ -184,17 +185,21 @@ int main(int argc, char **argv)
         const char *what;
         int rows;
         bool wrapped;
+        bool descending;
     };
-    QList<BenchFile> files{{"1 % null", 200000, false}, {"wrapped, 1 % null", 200000, true}, {"4 MB, 1 % null", 16000, false}};
+    QList<BenchFile> files{{"1 % null", 200000, false, false},
+                           {"wrapped, 1 % null", 200000, true, false},
+                           {"decreasing depths, 1 % null", 200000, false, true},
+                           {"4 MB, 1 % null", 16000, false, false}};
     if (args.contains(QLatin1String("big")))
-        files.append({"500 MB, 1 % null", 2000000, false});
+        files.append({"500 MB, 1 % null", 2000000, false, false});
     bool same = true;
     bool within = true;
     for (const BenchFile &f : files) {
         const QString path = dir.filePath(QStringLiteral("bench.las"));
         qint64 fileBytes = 0;
         {
-            const QByteArray text = lasBenchText(f.rows, kCurves, 100, f.wrapped);
+            const QByteArray text = lasBenchText(f.rows, kCurves, 100, f.wrapped, f.descending);
             QFile out(path);
             if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
                 return 1;

@@ -56,6 +56,7 @@ private slots:
     void finish_data();
     void finish();
     void finishSharesTheReadValues();
+    void finishTakesTheReadValues();
     void nullValue_data();
     void nullValue();
     void depthlessRows_data();
@@ -199,6 +200,31 @@ void TestLasImportRunner::finishSharesTheReadValues()
         QVERIFY(curve && curve->dataHandle().data());
         QCOMPARE(curve->dataHandle().data()->vector()->data().constData(), records.at(c).numericValues.constData());
     }
+}
+
+// A run given the files as its own takes their columns: a decreasing index's values are reversed
+// in place, the model's vectors are the reader's, and the file keeps none.
+void TestLasImportRunner::finishTakesTheReadValues()
+{
+    const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1002 30\n1001 20\n1000 10\n"));
+    const LasGroupData &log = las->groups().constFind(QStringLiteral("Log")).value();
+    QCOMPARE(log.columns().size(), 2);
+    const double *depths = log.columns().at(0).numericValues.constData();
+    const double *gamma = log.columns().at(1).numericValues.constData();
+    QMap<QString, QString> wells{{las->path(), QStringLiteral("W1")}};
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    PdmuUndoCommand *macro = runner.runTakingValues({las.get()}, wells,
+                                        LasImportRunner::defaultSelection({las.get()}), ImportOptions());
+    QVERIFY(macro);
+    PdmuUndoManager::instance()->pushCommand(macro);
+    QVERIFY(las->groups().value(QStringLiteral("Log")).columns().isEmpty());
+    const PdmSharedCurveGroup built = well("W1")->curveGroups().first().data();
+    QCOMPARE(pdmuTstSnapshot(built), (QStringList{"index: 1000 1001 1002", "GR: 10 20 30", "lines: "}));
+    auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+    auto *curve = qobject_cast<PdmNumericCurve *>(built->curve(QStringLiteral("GR")).data());
+    QVERIFY(index && curve);
+    QCOMPARE(index->dataHandle().data()->vector()->data().constData(), depths);
+    QCOMPARE(curve->dataHandle().data()->vector()->data().constData(), gamma);
 }
 
 void TestLasImportRunner::finish()

@@ -33,6 +33,8 @@ public:
     QString message() const;
     int state() const;
     const QList<LasCurveData> &columns() const;
+    // The built columns, which the group then no longer holds.
+    QList<LasCurveData> takeColumns();
     int indexOrder() const;
     // A section of formation tops (a name and a depth per row, which become markers of the well):
     // the positions in columns() of its name and depth records; -1 for other groups.

@@ -32,12 +32,13 @@ PdmNumericDataHandle importNumericData(PdmDataManager *dm, const Values &values,
     return PdmNumericDataHandle(dm->createShared(new PdmNumericData(copy, hasNa, na)));
 }
 
-// A registered carrier sharing the reader's values (no copy), unless they are to be reversed.
-inline PdmNumericDataHandle importSharedNumericData(PdmDataManager *dm, const QVector<double> &values, bool reverse,
+// A registered carrier sharing the reader's values (no copy); reversed ones are copied only when
+// the reader still holds them.
+inline PdmNumericDataHandle importSharedNumericData(PdmDataManager *dm, QVector<double> values, bool reverse,
                                                     bool hasNa = true, double na = importInvalidValue)
 {
     if (reverse)
-        return importNumericData(dm, values, true, hasNa, na);
+        std::reverse(values.begin(), values.end());
     return PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, hasNa, na)));
 }
 

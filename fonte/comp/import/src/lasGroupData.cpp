@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,12 @@ const QList<LasCurveData> &LasGroupData::columns() const
 {
     CALL_STACK_SCOPE("LasGroupData::columns");
     return m_columns;
+}
+
+QList<LasCurveData> LasGroupData::takeColumns()
+{
+    CALL_STACK_SCOPE("LasGroupData::takeColumns");
+    return std::exchange(m_columns, QList<LasCurveData>());
 }
 
 int LasGroupData::indexOrder() const
