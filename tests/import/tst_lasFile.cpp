@@ -1057,6 +1057,12 @@ void TestLasFile::deferredAsWholeText_data()
     QTest::newRow("data with a title inside a line")
         << las20(kFourCurves, "1 2 3 4\n5 6 ~7 8\n9 10 11 12\n") << 13 << false;
     QTest::newRow("data with a byte of a character") << las20(kFourCurves, "1 2 3 4\n5 6 7 \xe7\n") << 13 << false;
+    // More cells that are not numbers than the road from the file keeps: the whole text's reader.
+    QByteArray words;
+    for (int row = 0; row < 1100; ++row)
+        words += QByteArray::number(1000 + row) + " 1 " + (row % 50 ? "w" : "2.5") + " 3\n";
+    QTest::newRow("many cells not numbers") << las20(kFourCurves, words) << 200 << false;
+    QTest::newRow("many cells not numbers, their curve left out") << las20(kFourCurves, words) << 200 << true;
 }
 
 // A large file's data section read from the file and converted as it is read, in pieces cut
@@ -1083,6 +1089,7 @@ void TestLasFile::deferredKeepsNoData_data()
             QTest::newRow(text.first.constData()) << text.second << (text.first.contains("no end") ? 61 : 60);
     }
     QTest::newRow("wrapped") << lasPieceText("wrapped") << 40;
+    QTest::newRow("cells not numbers") << lasPieceText("nulls, comments, bad cells") << 60;
 }
 
 // The text of a large file keeps no data line, and its rows are converted without one.

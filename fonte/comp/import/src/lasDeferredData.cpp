@@ -402,7 +402,8 @@ bool LasFile::readDeferredData()
     const int pieces = std::max(1, LasPieces::count(qsizetype(to - from)));
     auto pieceFrom = [&](int piece) { return from + (to - from) * piece / pieces; };
     // First the values of each piece counted (a line of another number of values than the curves',
-    // or one that is not plain, is left to the whole text).
+    // or one that is not plain, is left to the whole text, as is a first line that would make the
+    // section comma-delimited).
     std::vector<qint64> values(size_t(pieces) + 1, 0);
     std::atomic<bool> plain{true};
     LasPieces::run(pieces, [&](int piece) {
@@ -410,14 +411,17 @@ bool LasFile::readDeferredData()
         const char *b = nullptr;
         const char *e = nullptr;
         qint64 count = 0;
+        bool first = piece == 0 && !m_wrapped && columns > 1;
         while (plain.load(std::memory_order_relaxed) && lines.next(&b, &e)) {
             if (!lasDataLine(&b, &e))
                 continue;
             const int n = lasPlainCount(b, e);
-            if (n <= 0 || *b == '~' || (!m_wrapped && n != columns)) {
+            if (n <= 0 || *b == '~' || (!m_wrapped && n != columns)
+                || (first && LasBytes::count(b, e, ',') == columns)) {
                 plain = false;
                 break;
             }
+            first = false;
             count += n;
         }
         if (lines.failed())
@@ -433,15 +437,33 @@ bool LasFile::readDeferredData()
     if (total % columns != 0 || total / columns >= qint64(INT_MAX) - 1)
         return false;
     const int rows = int(total / columns);
-    // Then converted in place: each piece knows the row and column of its first value.
-    std::vector<LasValues> converted(static_cast<size_t>(columns));
+    // Then converted in place: each piece knows the row and column of its first value. A cell that
+    // is not a number takes NaN in an index column and the null value in the others, and is kept
+    // for the messages (a few of them: more are left to the whole text).
+    LasGroupData::ConvertedRows converted;
+    converted.rows = rows;
+    converted.columns.resize(size_t(columns));
+    converted.converted = wanted;
+    converted.badCells.resize(size_t(columns));
+    double null = -999.25;
+    nullValue(&null);
     std::vector<double *> into(size_t(columns), nullptr);
     for (int column = 0; column < columns; ++column) {
+        converted.badValue.push_back(group.isIndexColumn(column) ? std::numeric_limits<double>::quiet_NaN() : null);
         if (wanted[size_t(column)]) {
-            converted[size_t(column)] = lasUninitializedValues(rows);
-            into[size_t(column)] = converted[size_t(column)].data();
+            converted.columns[size_t(column)] = lasUninitializedValues(rows);
+            into[size_t(column)] = converted.columns[size_t(column)].data();
         }
     }
+    struct BadCell
+    {
+        int row;
+        int column;
+        QByteArray text;
+    };
+    std::vector<std::vector<BadCell>> bad(static_cast<size_t>(pieces));
+    const qint64 mostBad = std::max<qint64>(1024, total / 1000);
+    std::atomic<qint64> badCount{0};
     LasPieces::run(pieces, [&](int piece) {
         LasPieceLines lines(handle, from, pieceFrom(piece), pieceFrom(piece + 1), to);
         const qint64 first = values[size_t(piece)];
@@ -466,12 +488,17 @@ bool LasFile::readDeferredData()
                 while (q < e && !lasPlainSeparator(*q))
                     ++q;
                 double value = 0;
-                if (!LasBytes::toDoubleTrimmed(cell, q, &value)) {
-                    plain = false;
-                    return;
-                }
-                if (double *target = into[size_t(column)])
+                if (double *target = into[size_t(column)]) {
+                    if (!LasBytes::toDoubleTrimmed(cell, q, &value)) {
+                        if (++badCount > mostBad) {
+                            plain = false;
+                            return;
+                        }
+                        value = converted.badValue[size_t(column)];
+                        bad[size_t(piece)].push_back(BadCell{int(row), column, QByteArray(cell, q - cell)});
+                    }
                     target[row] = value;
+                }
                 ++column;
             }
             if (column == columns) {
@@ -484,7 +511,11 @@ bool LasFile::readDeferredData()
     });
     if (!plain)
         return false;
-    group.setConvertedRows(rows, std::move(converted), wanted);
+    for (std::vector<BadCell> &cells : bad) {
+        for (BadCell &cell : cells)
+            converted.badCells[size_t(cell.column)].emplace_back(cell.row, std::move(cell.text));
+    }
+    group.setConvertedRows(std::move(converted));
     return group.convertedMatch();
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -374,13 +375,12 @@ bool LasGroupData::addRow(const QStringList &values)
     return true;
 }
 
-void LasGroupData::setConvertedRows(int rows, std::vector<LasValues> columns, std::vector<char> converted)
+void LasGroupData::setConvertedRows(ConvertedRows rows)
 {
     CALL_STACK_SCOPE("LasGroupData::setConvertedRows");
     releaseRows();
-    m_convertedRows = rows;
-    m_converted = std::move(columns);
-    m_convertedColumns = std::move(converted);
+    m_convertedRows = rows.rows;
+    m_converted = std::move(rows);
     m_delimiter = ' ';
 }
 
@@ -409,7 +409,7 @@ bool LasGroupData::convertedMatch() const
         if (!wanted[column])
             continue;
         const int kind = m_curveDefinitions.at(int(column)).formatKind();
-        if (column >= m_convertedColumns.size() || !m_convertedColumns[column] || kind < 0 || kind > 2)
+        if (column >= m_converted.converted.size() || !m_converted.converted[column] || kind < 0 || kind > 2)
             return false;
     }
     return true;
@@ -418,8 +418,7 @@ bool LasGroupData::convertedMatch() const
 void LasGroupData::releaseRows()
 {
     CALL_STACK_SCOPE("LasGroupData::releaseRows");
-    m_converted.clear();
-    m_convertedColumns.clear();
+    m_converted = ConvertedRows();
     m_convertedRows = -1;
     m_pieces.clear();
     m_pieces.shrink_to_fit();
@@ -569,16 +568,59 @@ void LasGroupData::extractRows(std::vector<Cursor> &cursors, int first, int last
     }
 }
 
+void LasGroupData::takeConverted(Extract *x) const
+{
+    CALL_STACK_SCOPE("LasGroupData::takeConverted");
+    const size_t column = size_t(x->column);
+    if (column >= m_converted.columns.size())
+        return;
+    x->numbers = m_converted.columns[column];
+    if (column >= m_converted.badCells.size())
+        return;
+    // The cells that are not numbers, as the rows' conversion tells them.
+    const double wanted = x->mode == Extract::Index ? std::numeric_limits<double>::quiet_NaN() : x->nullValue;
+    const double written = m_converted.badValue[column];
+    const bool rewrite = std::memcmp(&wanted, &written, sizeof wanted) != 0;
+    for (const auto &[row, text] : m_converted.badCells[column]) {
+        if (rewrite)
+            x->numbers[row] = wanted;
+        const QString cell = lasCellText(text.constData(), text.constData() + text.size());
+        if (x->mode == Extract::Index) {
+            // "NaN" is a depth-less row, not a cell that is not a number.
+            if (x->firstBadRow < 0 && cell.trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) != 0) {
+                x->firstBadRow = row;
+                x->firstBadValue = cell;
+            }
+            continue;
+        }
+        x->badRows.push_back(row);
+        if (x->bad++ == 0) {
+            x->firstBadRow = row;
+            x->firstBadValue = cell;
+        }
+    }
+}
+
+QString LasGroupData::convertedCellText(int row, int column) const
+{
+    CALL_STACK_SCOPE("LasGroupData::convertedCellText");
+    if (size_t(column) < m_converted.badCells.size()) {
+        for (const auto &[bad, text] : m_converted.badCells[size_t(column)]) {
+            if (bad == row)
+                return lasCellText(text.constData(), text.constData() + text.size());
+        }
+    }
+    return QString();
+}
+
 void LasGroupData::extractColumns(QVector<Extract> &wanted) const
 {
     CALL_STACK_SCOPE("LasGroupData::extractColumns");
     const int rows = rowsRead();
     if (m_convertedRows >= 0) {
         // Shared, not copied: the column leaves the converted rows when they are let go.
-        for (Extract &x : wanted) {
-            if (size_t(x.column) < m_converted.size())
-                x.numbers = m_converted[size_t(x.column)];
-        }
+        for (Extract &x : wanted)
+            takeConverted(&x);
         return;
     }
     // Rows of plain numbers take one pass; any other row the general rules.
@@ -833,7 +875,9 @@ void LasGroupData::dropRows(QVector<Extract> &wanted, const std::vector<char> &d
         x.bad = int(x.badRows.size());
         x.firstBadRow = x.badRows.empty() ? -1 : x.badRows.front();
         x.firstBadValue.clear();
-        if (x.firstBadRow >= 0) {
+        if (x.firstBadRow >= 0 && m_convertedRows >= 0) {
+            x.firstBadValue = convertedCellText(x.firstBadRow, x.column);
+        } else if (x.firstBadRow >= 0) {
             forEachCell(x.firstBadRow, [&x](int column, const char *b, const char *e) {
                 if (column == x.column)
                     x.firstBadValue = lasCellText(b, e);
@@ -922,9 +966,9 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
     extractColumns(wanted);
     // Converted rows let go of the curves' columns now (a column left out of the rows below would
     // be copied while they held it); the index's may be read again below.
-    for (size_t column = 0; column < m_converted.size(); ++column) {
+    for (size_t column = 0; column < m_converted.columns.size(); ++column) {
         if (!m_indexColumns.contains(int(column)))
-            m_converted[column] = LasValues();
+            m_converted.columns[column] = LasValues();
     }
 
     // A row without a depth has no place in a depth-indexed group; a file where no row has one
@@ -956,8 +1000,9 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
             dropRows(again, drop);
     }
     // Built once: another build reads the rows again.
-    m_converted.clear();
-    std::fill(m_convertedColumns.begin(), m_convertedColumns.end(), 0);
+    m_converted.columns.clear();
+    m_converted.badCells.clear();
+    std::fill(m_converted.converted.begin(), m_converted.converted.end(), 0);
     std::vector<Extract *> ordered(size_t(count), nullptr);
     for (int i = firstCurve; i < wanted.size(); ++i)
         ordered[size_t(wanted[i].column)] = &wanted[i];
