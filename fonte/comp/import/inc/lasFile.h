@@ -27,7 +27,10 @@ class QFile;
 // 0x80-0x9F; it is kept as UTF-8. readFile fails only when the file cannot be opened
 // ("Não foi possível abrir arquivo \"%1\" para leitura.", state 2). parse finds the version,
 // the well entries and the curve groups; readData reads the data sections and buildCurves
-// converts them. Problems are told in the file's message, its data messages and each group's
+// converts them. The data section of a LAS 1.2 or 2.0 file of a megabyte or more is left out of
+// the text when its bytes are plain: readData reads it from the file (again at each call) and
+// converts it as it reads, and falls back on the whole text for anything the plain numbers of
+// that road do not cover, so that what is built is the same either way. Problems are told in the file's message, its data messages and each group's
 // message with a state; a group or file in state 2 is not imported.
 class IMPORT_EXPORT LasFile : public ImportFileBase
 {
