@@ -93,6 +93,7 @@ private slots:
     void deferredKeepsNoData();
     void deferredReadAgain();
     void deferredFileGone();
+    void deferredFileChanged();
     void deferredMixedTexts_data();
     void deferredMixedTexts();
     void cleanup();
@@ -1154,6 +1155,28 @@ void TestLasFile::deferredFileGone()
     file.buildCurves();
     QCOMPARE(file.state(), 2);
     QCOMPARE(file.message(), QString::fromUtf8("Não foi possível abrir arquivo \"data.las\" para leitura."));
+}
+
+void TestLasFile::deferredFileChanged()
+{
+    // The data section is read at the finish: a file changed since its header was read is told,
+    // never read under the old header.
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, lasPieceText("plain"));
+    LasFile::setDeferredMinimum(1);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    {
+        QFile changed(path);
+        QVERIFY(changed.open(QIODevice::Append));
+        QVERIFY(changed.write("9999 1 2 3\n") > 0);
+    }
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.state(), 2);
+    QCOMPARE(file.message(),
+             QString::fromUtf8("O arquivo \"data.las\" foi alterado depois de lido; abra-o novamente para importá-lo."));
 }
 
 void TestLasFile::deferredMixedTexts_data()

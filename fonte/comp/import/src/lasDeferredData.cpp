@@ -528,6 +528,13 @@ bool LasFile::loadWholeText()
         setError(tr("Não foi possível abrir arquivo \"%1\" para leitura.").arg(m_fileName));
         return false;
     }
+    // The header and the curves were read from the file as it was: a file changed since then
+    // would give its new data section under the old header.
+    if (file.size() != m_fileSize || QFileInfo(file).lastModified() != m_fileModified) {
+        setError(tr("O arquivo \"%1\" foi alterado depois de lido; abra-o novamente para importá-lo.")
+                     .arg(m_fileName));
+        return false;
+    }
     m_text = readWholeText(file, &m_encoding);
     return true;
 }
