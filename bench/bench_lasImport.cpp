@@ -2,8 +2,8 @@
 // (readFile, parse, readData, buildCurves), then the wizard's finish (LasImportRunner) into a
 // new well, the one undo command pushed, undone and redone. The finish is timed against a floor
 // that puts the same decoded arrays into a fresh well, curve group, index and curves plainly
-// (copies into new data vectors, names, units and nulls; no command), before the finish in
-// runs 1 and 3 and after it in run 2;
+// (new data vectors sharing the arrays, as the finish's do; names, units and nulls; no command),
+// before the finish in runs 1 and 3 and after it in run 2;
 // peak memory with the decoded arrays. After the redo the product's well and the floor's are
 // compared value by value with the values the generator wrote (exit 1 on a difference, or when
 // the finish makes nothing).
@@ -99,14 +99,12 @@ bool benchImportedSame(const PdmSharedWell &well, const std::vector<QVector<doub
 }
 
 // The floor: the decoded arrays of the file's one group into a fresh well, group, index and
-// curves, each array copied into a new data vector, with its name, unit and null.
+// curves, each array shared by a new data vector, with its name, unit and null.
 PdmSharedWell benchPlainWell(PdmDataManager *dm, const PdmSharedProject &project, const LasFile &file)
 {
     const QList<LasCurveData> &records = file.groups().first().columns();
     const auto data = [dm](const LasValues &values, bool hasNa) {
-        QVector<double> copy(qsizetype(values.size()));
-        std::copy(values.begin(), values.end(), copy.begin());
-        return PdmNumericDataHandle(dm->createShared(new PdmNumericData(copy, hasNa, -99999.0)));
+        return PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, hasNa, -99999.0)));
     };
     const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("PLAIN-1")));
     const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(file.groups().first().name()));

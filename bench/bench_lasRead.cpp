@@ -6,6 +6,9 @@
 // parse in pieces on several threads against the one-thread parse, in turn, on the same file
 // with 1 % of its cells null and on its wrapped form: every group's columns, state and message
 // and the file's messages compared (exit 1 on a difference); wall and processor time of each.
+// Last, on the same two files, the data read from the file and converted as it is read against
+// the reader of the whole text (both in pieces), in turn, compared the same way, with the peak of
+// each above its start.
 #include "benchMemory.h"
 #include "benchTiming.h"
 #include "lasBenchText.h"
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -139,40 +143,54 @@ bool benchSameParse(const LasFile &a, const LasFile &b)
     return true;
 }
 
-// The parse in pieces against the one-thread parse of the same file, in turn; false when what
-// they built differs.
-bool benchPieces(const QString &path, const char *what, qint64 bytes)
+// Two roads of the reader over the same file, in turn (which goes first alternates round by
+// round): choose(false) or choose(true) before each parse, restore() after each round; false when
+// what they built differs. Wall and processor time of each, and its peak above its start (after
+// the first round partly held by the allocator).
+struct BenchRoads
 {
-    BenchRoundTimes oneWall, piecesWall;
-    std::vector<qint64> oneCpu, piecesCpu;
+    const char *first;  // road(false)
+    const char *second; // road(true)
+    std::function<void(bool)> choose;
+    std::function<void()> restore;
+};
+
+bool benchInTurn(const QString &path, const char *what, qint64 bytes, const BenchRoads &roads)
+{
+    BenchRoundTimes wall[2];
+    std::vector<qint64> cpu[2];
+    long peak[2] = {0, 0};
     bool same = true;
     const double loadBefore = benchLoad();
     for (int round = 0; round < kBenchRounds; ++round) {
-        LasFile one(path);
-        LasFile pieces(path);
+        LasFile files[2] = {LasFile(path), LasFile(path)};
         for (int turn = 0; turn < 2; ++turn) {
-            // Which runs first alternates round by round.
-            const bool parallel = (turn + round) % 2 == 1;
-            // In pieces whatever the file's size (to find the size below which one thread is faster).
-            LasPieces::setLimits(parallel ? 1 : std::numeric_limits<qsizetype>::max(), 0);
-            const qint64 cpu = benchProcessCpuNs();
-            (parallel ? piecesWall : oneWall).take([&] { benchParse(parallel ? &pieces : &one); });
-            (parallel ? piecesCpu : oneCpu).push_back(benchProcessCpuNs() - cpu);
+            const int road = (turn + round) % 2;
+            roads.choose(road == 1);
+            const long baseKb = benchStatusKb("VmRSS:");
+            benchResetPeak();
+            const qint64 cpuBefore = benchProcessCpuNs();
+            wall[road].take([&] { benchParse(&files[road]); });
+            cpu[road].push_back(benchProcessCpuNs() - cpuBefore);
+            peak[road] = qMax(peak[road], benchStatusKb("VmHWM:") - baseKb);
+            files[road].releaseText();
         }
-        LasPieces::setLimits(0, 0);
-        const bool equal = benchSameParse(one, pieces) && one.groups().value(QStringLiteral("Log")).rowCount() == benchRows;
+        roads.restore();
+        const bool equal = benchSameParse(files[0], files[1])
+                           && files[0].groups().value(QStringLiteral("Log")).rowCount() == benchRows;
         if (!equal)
-            std::printf("bench_lasRead: %s: round %d: the parse in pieces DIFFERS from the one-thread parse\n", what,
-                        round + 1);
+            std::printf("bench_lasRead: %s: round %d: %s DIFFERS from %s\n", what, round + 1, roads.second, roads.first);
         same = same && equal;
     }
-    const double oneMs = oneWall.medianWall() / 1e6, piecesMs = piecesWall.medianWall() / 1e6;
-    std::printf("bench_lasRead: %s (%.1f MB): one thread %.0f ms wall, %.0f ms processor; in pieces on up to %d "
-                "threads %.0f ms wall, %.0f ms processor (medians of %d rounds, in turn): one thread / pieces %.2f "
-                "wall, processor %.2f; load %.1f before, %.1f after; columns, states and messages %s\n",
-                what, bytes / 1e6, oneMs, BenchRoundTimes::median(oneCpu) / 1e6, QThread::idealThreadCount(), piecesMs,
-                BenchRoundTimes::median(piecesCpu) / 1e6, kBenchRounds, oneMs / piecesMs,
-                double(BenchRoundTimes::median(piecesCpu)) / double(BenchRoundTimes::median(oneCpu)), loadBefore,
+    const double ms[2] = {wall[0].medianWall() / 1e6, wall[1].medianWall() / 1e6};
+    std::printf("bench_lasRead: %s (%.1f MB): %s %.0f ms wall, %.0f ms processor, peak %.0f MB; %s %.0f ms wall, "
+                "%.0f ms processor, peak %.0f MB (medians of %d rounds, in turn; up to %d threads): first / second "
+                "%.2f wall, second / first processor %.2f; load %.1f before, %.1f after; columns, states and messages "
+                "%s\n",
+                what, bytes / 1e6, roads.first, ms[0], BenchRoundTimes::median(cpu[0]) / 1e6, peak[0] * 1024 / 1e6,
+                roads.second, ms[1], BenchRoundTimes::median(cpu[1]) / 1e6, peak[1] * 1024 / 1e6, kBenchRounds,
+                QThread::idealThreadCount(), ms[0] / ms[1],
+                double(BenchRoundTimes::median(cpu[1])) / double(BenchRoundTimes::median(cpu[0])), loadBefore,
                 benchLoad(), same ? "equal" : "DIFFER");
     return same;
 }
@@ -274,7 +292,20 @@ int main(int argc, char **argv)
         if (!out.open(QIODevice::WriteOnly) || out.write(piecesText) != piecesText.size())
             return 1;
         out.close();
-        same = benchPieces(piecesPath, wrapped ? "wrapped, 1 % null" : "1 % null", piecesText.size()) && same;
+        const char *what = wrapped ? "wrapped, 1 % null" : "1 % null";
+        // In pieces whatever the file's size (to find the size below which one thread is faster).
+        const BenchRoads pieces{"one thread", "in pieces",
+                                [](bool parallel) {
+                                    LasPieces::setLimits(parallel ? 1 : std::numeric_limits<qsizetype>::max(), 0);
+                                },
+                                [] { LasPieces::setLimits(0, 0); }};
+        same = benchInTurn(piecesPath, what, piecesText.size(), pieces) && same;
+        const BenchRoads deferred{"whole text held", "read from the file as converted",
+                                  [](bool fromFile) {
+                                      LasFile::setDeferredMinimum(fromFile ? 1 : std::numeric_limits<qsizetype>::max());
+                                  },
+                                  [] { LasFile::setDeferredMinimum(0); }};
+        same = benchInTurn(piecesPath, what, piecesText.size(), deferred) && same;
     }
     return same ? 0 : 1;
 }

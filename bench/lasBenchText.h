@@ -3,13 +3,14 @@
 
 // A generated LAS 2.0 text of rows x curves (depth and curves), shared by the LAS benchmarks.
 // nullEvery: every so many cells of the curves is the null value (0: none); wrapped: WRAP YES,
-// the depth on a line of its own and the curves' values at most eight to a line.
+// the depth on a line of its own and the curves' values at most eight to a line; descending:
+// the rows last depth first.
 
 #include <QByteArray>
 
 #include <cstdio>
 
-inline QByteArray lasBenchText(int rows, int curves, int nullEvery = 0, bool wrapped = false)
+inline QByteArray lasBenchText(int rows, int curves, int nullEvery = 0, bool wrapped = false, bool descending = false)
 {
     QByteArray text;
     text.reserve(qsizetype(rows) * curves * 11 + 4096);
@@ -25,7 +26,7 @@ inline QByteArray lasBenchText(int rows, int curves, int nullEvery = 0, bool wra
     char cell[64];
     long long cells = 0;
     for (int row = 0; row < rows; ++row) {
-        int n = std::snprintf(cell, sizeof cell, "%.3f", 1000.0 + row * 0.01);
+        int n = std::snprintf(cell, sizeof cell, "%.3f", 1000.0 + (descending ? rows - 1 - row : row) * 0.01);
         text.append(cell, n);
         for (int c = 1; c < curves; ++c) {
             if (wrapped && (c - 1) % 8 == 0)

@@ -799,6 +799,10 @@ The data of the well associated with each file failed to load.</translation>
 <context>
     <name>LasFile</name>
     <message>
+        <source>O arquivo &quot;%1&quot; foi alterado depois de lido; abra-o novamente para importá-lo.</source>
+        <translation>The file &quot;%1&quot; changed after it was read; open it again to import it.</translation>
+    </message>
+    <message>
         <source>Não foi possível abrir arquivo &quot;%1&quot; para leitura.</source>
         <translation>Could not open file &quot;%1&quot; for reading.</translation>
     </message>

@@ -22,6 +22,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuTestGroup.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 
@@ -120,6 +121,7 @@ private slots:
     void depthLineKeepsTheGroupTicked_data();
     void depthLineKeepsTheGroupTicked();
     void finishAgainAfterCancel();
+    void finishReadsTheFile();
     void fileGivingNoGroup_data();
     void fileGivingNoGroup();
     void sameNameInTwoFolders();
@@ -136,6 +138,8 @@ private slots:
 private:
     QString write(const QString &name, const QByteArray &text);
     void shot(QWidget *widget, const QString &name);
+    // "Concluir" with the status dialog cancelled (nothing imported), then again, accepting it.
+    void finishAfterCancel(ImportLASDlg &dialog);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     PdmfmAppFolders m_folders;
@@ -164,6 +168,7 @@ void TestImportLASDlg::init()
 
 void TestImportLASDlg::cleanup()
 {
+    LasFile::setDeferredMinimum(0);
     importTestCloseProject(m_project);
 }
 
@@ -190,6 +195,16 @@ void TestImportLASDlg::shot(QWidget *widget, const QString &name)
     widget->show();
     QTest::qWait(200);
     widget->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+}
+
+void TestImportLASDlg::finishAfterCancel(ImportLASDlg &dialog)
+{
+    m_prompts.acceptDialogs = false;
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.dialogs, 1);
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+    m_prompts.acceptDialogs = true;
+    dialog.finishSlot();
 }
 
 void TestImportLASDlg::chooseFiles()
@@ -525,12 +540,8 @@ void TestImportLASDlg::finishAgainAfterCancel()
     dialog.setChosenPaths({write("a.las", text)});
     dialog.nextPageRequested();
     QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
-    m_prompts.acceptDialogs = false;
-    dialog.finishSlot();
-    QCOMPARE(m_prompts.dialogs, 1);
-    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
-    m_prompts.acceptDialogs = true;
-    dialog.finishSlot();
+    finishAfterCancel(dialog);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(m_prompts.dialogs, 2);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QString error;
@@ -540,6 +551,31 @@ void TestImportLASDlg::finishAgainAfterCancel()
     const PdmSharedCurveGroup group = well->curveGroups().first().data();
     QVERIFY(group->curveNames().contains("GR"));
     QCOMPARE(group->index()->numValues(), 3);
+}
+
+// A large LAS 2.0 file keeps its data in the file until "Concluir", which reads them from it as
+// often as it is pressed (here after the status dialog was cancelled): the well gets the file's
+// values, without the curve left out on the page and the row without a depth.
+void TestImportLASDlg::finishReadsTheFile()
+{
+    LasFile::setDeferredMinimum(1);
+    const QByteArray text = "~V\nVERS. 2.0 : v\nWRAP. NO : w\n~W\nWELL. 7-XY-2 : well\nNULL. -999.25 : n\n"
+                            "~C\nDEPT.M : d\nGR.GAPI : g\nRHOB.G/C3 : r\nNPHI.V/V : n\n~A\n"
+                            "1000 45 2.3 0.5\n-999.25 50 2.35 0.25\n1000.5 60 2.4 0.75\n1001 -999.25 2.5 1\n";
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("b.las", text)});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+    QVERIFY(dialog.tableModel()->toggleDiscard(dialog.tableModel()->index(2, 0)));
+    finishAfterCancel(dialog);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName("7-XY-2", &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), 1);
+    QCOMPARE(pdmuTstSnapshot(well->curveGroups().first().data()),
+             (QStringList{"index: 1000 1000.5 1001", "GR: 45 60 -999.25", "NPHI: 0.5 0.75 1", "lines: "}));
 }
 
 void TestImportLASDlg::fileGivingNoGroup_data()

@@ -6,6 +6,11 @@
 
 #include <vector>
 
+namespace {
+// A column in the shared chunks, as the reader's row tables are.
+using ArenaValues = std::vector<double, LasColumnAllocator<double>>;
+} // namespace
+
 class TestLasColumnArena : public QObject
 {
     Q_OBJECT
@@ -25,7 +30,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         const int before = lasColumnChunkCount();
-        std::vector<LasValues> all;
+        std::vector<ArenaValues> all;
         all.resize(size_t(columns));
         for (int c = 0; c < columns; ++c) {
             all[size_t(c)].reserve(size_t(rows));
@@ -35,10 +40,10 @@ private slots:
         QVERIFY(lasColumnChunkCount() > before);
         // Every other column goes, then one grows past its room (its old block is left).
         for (int c = 1; c < columns; c += 2)
-            LasValues().swap(all[size_t(c)]);
+            ArenaValues().swap(all[size_t(c)]);
         all[0].push_back(-1.0);
         for (int c = 0; c < columns; c += 2) {
-            const LasValues &v = all[size_t(c)];
+            const ArenaValues &v = all[size_t(c)];
             QCOMPARE(v.front(), c * 1e6);
             QCOMPARE(v[size_t(rows - 1)], c * 1e6 + rows - 1);
             for (int r = 0; r < rows; r += 997)

@@ -87,6 +87,15 @@ private slots:
     void piecesAsOneThread();
     void readFileInPieces_data();
     void readFileInPieces();
+    void deferredAsWholeText_data();
+    void deferredAsWholeText();
+    void deferredKeepsNoData_data();
+    void deferredKeepsNoData();
+    void deferredReadAgain();
+    void deferredFileGone();
+    void deferredFileChanged();
+    void deferredMixedTexts_data();
+    void deferredMixedTexts();
     void cleanup();
 };
 
@@ -843,11 +852,12 @@ void TestLasFile::plainAndGeneralRows()
 void TestLasFile::cleanup()
 {
     LasPieces::setLimits(0, 0);
+    LasFile::setDeferredMinimum(0);
 }
 
 // What the parse built, as text to compare: the file's messages, every group's state, message,
 // rows and columns (numbers by their bits).
-static QString lasParseDump(const LasFile &file)
+static QString lasParseDump(const LasFile &file, bool rows = true)
 {
     QString dump = QStringLiteral("file %1\n%2\n%3\n").arg(file.state()).arg(file.message(), file.dataMessages());
     for (auto it = file.groups().constBegin(); it != file.groups().constEnd(); ++it) {
@@ -860,7 +870,7 @@ static QString lasParseDump(const LasFile &file)
                     .arg(group.indexOrder())
                     .arg(group.topsNameRecord())
                     .arg(group.topsDepthRecord());
-        for (int row = 0; row < group.rowsRead(); ++row)
+        for (int row = 0; rows && row < group.rowsRead(); ++row)
             dump += group.rowValues(row).join(QLatin1Char('|')) + QLatin1Char('\n');
         for (const LasCurveData &curve : group.columns()) {
             dump += QStringLiteral("curve %1 %2:").arg(curve.definition.mnemonic()).arg(curve.isIndex);
@@ -879,10 +889,9 @@ static QString lasParseDump(const LasFile &file)
     return dump;
 }
 
-void TestLasFile::piecesAsOneThread_data()
+// The texts whose data sections are read in pieces and from the file, each with its faults.
+static QList<QPair<QByteArray, QByteArray>> lasPieceTexts()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("pieceBytes");
     QByteArray many;
     for (int row = 0; row < 60; ++row)
         many += QByteArray::number(1000 + row) + " " + QByteArray::number(row % 7 ? row * 0.5 : -999.25) + " "
@@ -893,7 +902,8 @@ void TestLasFile::piecesAsOneThread_data()
     QList<QPair<QByteArray, QByteArray>> texts;
     for (const char *name : {"las20.las", "las12wrap.las", "las30.las"}) {
         QFile file(fixture(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("fixture %s missing", name);
         texts.append({name, file.readAll()});
     }
     texts.append({"nulls, comments, bad cells", las20(kFourCurves, many, " NULL. -999.25 : n\n")});
@@ -923,6 +933,34 @@ void TestLasFile::piecesAsOneThread_data()
     // LAS 3.0: a row of the wrong size in the log's data, the tops' section after it still read.
     texts.append({"3.0 row size error, section after",
                   lasTopsFileText().replace("13301.0, 60.0\n", "13301.0, 60.0, 1\n13301.5, 61.0\n")});
+    // Plain numbers, which a large file's reader converts as it reads the file.
+    QByteArray plain;
+    for (int row = 0; row < 60; ++row)
+        plain += QByteArray::number(1000 + row * 0.5) + "  " + QByteArray::number(row % 7 ? row * 0.25 : -999.25) + " "
+                 + QByteArray::number(-row) + " 4e" + QByteArray::number(row % 5) + (row % 9 ? "\n" : "\n# note\n\n");
+    const QByteArray null = " NULL. -999.25 : n\n";
+    texts.append({"plain", las20(kFourCurves, plain, null)});
+    texts.append({"plain, crlf", las20(kFourCurves, QByteArray(plain).replace("\n", "\r\n"), null)});
+    texts.append({"plain, cr alone", las20(kFourCurves, QByteArray(plain).replace("\n", "\r"), null)});
+    texts.append({"plain, sections after data",
+                  las20(kFourCurves, plain + "  ~Other\n1 2 3 4\n~W\n WELL. LATE : w\n", null)});
+    texts.append({"plain, null depths", las20(kFourCurves, QByteArray(plain).replace("1010  ", "-999.25  "), null)});
+    texts.append({"plain, tabs", las20(kFourCurves, QByteArray(plain).replace("  ", "\t").replace(" 4e", " \t 4e"), null)});
+    texts.append({"plain, signs", las20(kFourCurves, QByteArray(plain).replace(" 4e1", " +4e1"), null)});
+    texts.append({"plain, no end of line", las20(kFourCurves, plain + "1100 1 2 3", null)});
+    texts.append({"plain, Latin-1 header", las20(kFourCurves, plain, null + " WELL. Po\xe7o : w\n")});
+    texts.append({"plain, UTF-8 mark", "\xEF\xBB\xBF" + las20(kFourCurves, plain, null + " WELL. Po\xc3\xa7o : w\n")});
+    texts.append({"plain, descending", las20(kFourCurves, QByteArray(plain).replace("1000  ", "2000  "), null)});
+    texts.append({"plain, row too short", las20(kFourCurves, QByteArray(plain).replace("1020  ", "1020 "
+                                                                                              "\n"), null)});
+    return texts;
+}
+
+void TestLasFile::piecesAsOneThread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    const QList<QPair<QByteArray, QByteArray>> texts = lasPieceTexts();
     for (const auto &text : texts) {
         for (int pieceBytes : {1, 13, 200}) {
             QTest::addRow("%s, pieces of %d bytes", text.first.constData(), pieceBytes) << text.second << pieceBytes;
@@ -967,6 +1005,214 @@ void TestLasFile::readFileInPieces()
     LasFile file(raw.fileName());
     QVERIFY(file.readFile());
     QCOMPARE(file.textBytes(), bytes);
+}
+
+// A file read and parsed as the wizard does it, with its data read from the file as it is
+// converted (deferred) or from the whole text on one thread; its dump without the rows' text
+// (converted rows keep none).
+static QString lasReadDump(const QString &path, bool deferred, int pieceBytes, bool discard)
+{
+    LasFile::setDeferredMinimum(deferred ? 1 : std::numeric_limits<qsizetype>::max());
+    LasPieces::setLimits(deferred ? 1 : std::numeric_limits<qsizetype>::max(), pieceBytes);
+    LasFile file(path);
+    file.readFile();
+    file.parse(false, false, nullptr);
+    if (discard)
+        file.setDiscardCurve(QStringLiteral("Log"), 2, true);
+    file.readData();
+    file.buildCurves();
+    return lasParseDump(file, false);
+}
+
+static QByteArray lasPieceText(const char *name)
+{
+    for (const auto &text : lasPieceTexts()) {
+        if (text.first == name)
+            return text.second;
+    }
+    return QByteArray();
+}
+
+static QString lasWrite(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("data.las"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestLasFile::deferredAsWholeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    QTest::addColumn<bool>("discard");
+    for (const auto &text : lasPieceTexts()) {
+        for (int pieceBytes : {1, 13, 200})
+            QTest::addRow("%s, pieces of %d bytes", text.first.constData(), pieceBytes) << text.second << pieceBytes << false;
+        QTest::addRow("%s, a curve left out", text.first.constData()) << text.second << 13 << true;
+    }
+    // Long texts without a line's end, before and after the data's title: read whole, in time.
+    QTest::newRow("one line of 3 MB") << QByteArray(3 << 20, '7') << 4096 << false;
+    QTest::newRow("data of one line of 3 MB") << las20(kFourCurves, QByteArray(3 << 20, '7')) << 4096 << false;
+    QTest::newRow("data with a title inside a line")
+        << las20(kFourCurves, "1 2 3 4\n5 6 ~7 8\n9 10 11 12\n") << 13 << false;
+    QTest::newRow("data with a byte of a character") << las20(kFourCurves, "1 2 3 4\n5 6 7 \xe7\n") << 13 << false;
+    // More cells that are not numbers than the road from the file keeps: the whole text's reader.
+    QByteArray words;
+    for (int row = 0; row < 1100; ++row)
+        words += QByteArray::number(1000 + row) + " 1 " + (row % 50 ? "w" : "2.5") + " 3\n";
+    QTest::newRow("many cells not numbers") << las20(kFourCurves, words) << 200 << false;
+    QTest::newRow("many cells not numbers, their curve left out") << las20(kFourCurves, words) << 200 << true;
+}
+
+// A large file's data section read from the file and converted as it is read, in pieces cut
+// anywhere, gives what the whole text's reader gives: columns, states, messages and their line
+// numbers (a section that is not plain numbers goes to that reader).
+void TestLasFile::deferredAsWholeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceBytes);
+    QFETCH(bool, discard);
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, bytes);
+    QVERIFY(!path.isEmpty());
+    const QString whole = lasReadDump(path, false, pieceBytes, discard);
+    QCOMPARE(lasReadDump(path, true, pieceBytes, discard), whole);
+}
+
+void TestLasFile::deferredKeepsNoData_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    for (const auto &text : lasPieceTexts()) {
+        if (text.first.startsWith("plain") && !text.first.contains("short"))
+            QTest::newRow(text.first.constData()) << text.second << (text.first.contains("no end") ? 61 : 60);
+    }
+    QTest::newRow("wrapped") << lasPieceText("wrapped") << 40;
+    QTest::newRow("cells not numbers") << lasPieceText("nulls, comments, bad cells") << 60;
+}
+
+// The text of a large file keeps no data line, and its rows are converted without one.
+void TestLasFile::deferredKeepsNoData()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, bytes);
+    LasFile::setDeferredMinimum(1);
+    LasPieces::setLimits(1, 13);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    QVERIFY2(!file.textBytes().contains("\n1003 ") && !file.textBytes().contains("\r1003 ")
+                 && !file.textBytes().contains("\n1003\n"),
+             file.textBytes().constData());
+    QVERIFY(file.textBytes().size() < bytes.size() / 2);
+    file.parse(false, false, nullptr);
+    file.readData();
+    const LasGroupData &log = file.groups().value(QStringLiteral("Log"));
+    QCOMPARE(log.rowsRead(), rows);
+    QVERIFY(log.rowValues(0).isEmpty()); // no text behind the rows
+    file.buildCurves();
+    QCOMPARE(file.groups().value(QStringLiteral("Log")).rowCount() > 0, true);
+}
+
+// "Concluir" pressed again (the status dialog cancelled) reads the data again from the file, and
+// a second build without a read reads it too: the same columns each time.
+void TestLasFile::deferredReadAgain()
+{
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, lasPieceText("plain, sections after data"));
+    const QString whole = lasReadDump(path, false, 13, false);
+    LasFile::setDeferredMinimum(1);
+    LasPieces::setLimits(1, 13);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        file.readData();
+        file.buildCurves();
+        QCOMPARE(lasParseDump(file, false), whole);
+    }
+    file.buildCurves();
+    QCOMPARE(lasParseDump(file, false), whole);
+    const LasFile copy = file;
+    file.releaseText();
+    QCOMPARE(lasParseDump(copy, false), whole);
+}
+
+// A file gone between "Próximo >" and "Concluir": the file's error, nothing to import.
+void TestLasFile::deferredFileGone()
+{
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, lasPieceText("plain"));
+    LasFile::setDeferredMinimum(1);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    QVERIFY(QFile::remove(path));
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.state(), 2);
+    QCOMPARE(file.message(), QString::fromUtf8("Não foi possível abrir arquivo \"data.las\" para leitura."));
+}
+
+void TestLasFile::deferredFileChanged()
+{
+    // The data section is read at the finish: a file changed since its header was read is told,
+    // never read under the old header.
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, lasPieceText("plain"));
+    LasFile::setDeferredMinimum(1);
+    LasFile file(path);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    {
+        QFile changed(path);
+        QVERIFY(changed.open(QIODevice::Append));
+        QVERIFY(changed.write("9999 1 2 3\n") > 0);
+    }
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.state(), 2);
+    QCOMPARE(file.message(),
+             QString::fromUtf8("O arquivo \"data.las\" foi alterado depois de lido; abra-o novamente para importá-lo."));
+}
+
+void TestLasFile::deferredMixedTexts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    QTest::addColumn<bool>("discard");
+    // Data sections drawn from plain lines and the bytes that send a section to the whole text's
+    // reader, with every end of line; a fixed seed a row.
+    const QList<QByteArray> parts = {"1000 1 2 3", "1000.5  -999.25 2e3\t4", "  7 8 9 10  ", "# note", "", "1 2 3",
+                                     "1 2 3 4 5", "+1 -2 .5 6.", "1 2 x 4", "1,2,3,4", "\"1\" 2 3 4", "~Other",
+                                     "  ~A again", "1 2 ~3 4", "1 2 3 \xc3\xa7", "1 2 3 \xe7", "1e400 2 3 4",
+                                     "nan 2 3 4", "1 2 3 4\x1a", "\t1\t2\t3\t4"};
+    const QList<QByteArray> ends = {"\n", "\r\n", "\r"};
+    for (int seed = 1; seed <= 60; ++seed) {
+        quint32 state = quint32(seed) * 2654435761u;
+        auto next = [&state](int n) {
+            state = state * 1664525u + 1013904223u;
+            return int((state >> 8) % quint32(n));
+        };
+        QByteArray data;
+        const int lines = 5 + next(40);
+        // Mostly plain lines, so that the road from the file is taken and its edges met.
+        for (int i = 0; i < lines; ++i)
+            data += (next(8) ? parts.at(next(3)) : parts.at(next(int(parts.size())))) + ends.at(next(3));
+        const bool wrapped = next(3) == 0;
+        const QByteArray text = las20(kFourCurves, data, " NULL. -999.25 : n\n",
+                                      wrapped ? "VERS. 2.0 : v\n WRAP. YES : w\n" : "VERS. 2.0 : v\n WRAP. NO : w\n");
+        QTest::addRow("seed %d", seed) << text << 1 + next(40) << (next(4) == 0);
+    }
+}
+
+// Mixed texts read from the file as they are converted give what the whole text's reader gives.
+void TestLasFile::deferredMixedTexts()
+{
+    deferredAsWholeText();
 }
 
 QTEST_MAIN(TestLasFile)

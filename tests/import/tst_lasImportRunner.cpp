@@ -55,6 +55,8 @@ private slots:
     void cleanupTestCase();
     void finish_data();
     void finish();
+    void finishSharesTheReadValues();
+    void finishTakesTheReadValues();
     void nullValue_data();
     void nullValue();
     void depthlessRows_data();
@@ -175,6 +177,54 @@ void TestLasImportRunner::finish_data()
         << "Core01" << "PdmIntervalIndex"
         << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
                        "lines: "};
+}
+
+// The model's data vectors are the reader's columns themselves: the finish holds no second copy
+// of a file's values (a reversed index still gives new ones).
+void TestLasImportRunner::finishSharesTheReadValues()
+{
+    const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\nDT.US/F : t\n", "1000 10 7\n1001 20 8\n1002 30 9\n"));
+    const QList<LasCurveData> &records = las->groups().constFind(QStringLiteral("Log")).value().columns();
+    QCOMPARE(records.size(), 3);
+    PdmuUndoCommand *macro = run({las.get()});
+    QVERIFY(macro);
+    PdmuUndoManager::instance()->pushCommand(macro);
+    const PdmSharedWell w = well("W1");
+    QVERIFY(w);
+    const PdmSharedCurveGroup built = w->curveGroups().first().data();
+    auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+    QVERIFY(index && index->dataHandle().data());
+    QCOMPARE(index->dataHandle().data()->vector()->data().constData(), records.at(0).numericValues.constData());
+    for (int c = 1; c < records.size(); ++c) {
+        auto *curve = qobject_cast<PdmNumericCurve *>(built->curve(records.at(c).definition.mnemonic()).data());
+        QVERIFY(curve && curve->dataHandle().data());
+        QCOMPARE(curve->dataHandle().data()->vector()->data().constData(), records.at(c).numericValues.constData());
+    }
+}
+
+// A run given the files as its own takes their columns: a decreasing index's values are reversed
+// in place, the model's vectors are the reader's, and the file keeps none.
+void TestLasImportRunner::finishTakesTheReadValues()
+{
+    const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1002 30\n1001 20\n1000 10\n"));
+    const LasGroupData &log = las->groups().constFind(QStringLiteral("Log")).value();
+    QCOMPARE(log.columns().size(), 2);
+    const double *depths = log.columns().at(0).numericValues.constData();
+    const double *gamma = log.columns().at(1).numericValues.constData();
+    QMap<QString, QString> wells{{las->path(), QStringLiteral("W1")}};
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    PdmuUndoCommand *macro = runner.runTakingValues({las.get()}, wells,
+                                        LasImportRunner::defaultSelection({las.get()}), ImportOptions());
+    QVERIFY(macro);
+    PdmuUndoManager::instance()->pushCommand(macro);
+    QVERIFY(las->groups().value(QStringLiteral("Log")).columns().isEmpty());
+    const PdmSharedCurveGroup built = well("W1")->curveGroups().first().data();
+    QCOMPARE(pdmuTstSnapshot(built), (QStringList{"index: 1000 1001 1002", "GR: 10 20 30", "lines: "}));
+    auto *index = qobject_cast<PdmNumericIndex *>(built->index().data());
+    auto *curve = qobject_cast<PdmNumericCurve *>(built->curve(QStringLiteral("GR")).data());
+    QVERIFY(index && curve);
+    QCOMPARE(index->dataHandle().data()->vector()->data().constData(), depths);
+    QCOMPARE(curve->dataHandle().data()->vector()->data().constData(), gamma);
 }
 
 void TestLasImportRunner::finish()

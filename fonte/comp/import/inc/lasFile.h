@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -17,6 +18,7 @@
 
 class LasLineReader;
 class PdmSemanticManager;
+class QFile;
 
 // A LAS file (CWLS Log ASCII Standard 1.2, 2.0 or 3.0) as an importable file.
 //
@@ -25,7 +27,10 @@ class PdmSemanticManager;
 // 0x80-0x9F; it is kept as UTF-8. readFile fails only when the file cannot be opened
 // ("Não foi possível abrir arquivo \"%1\" para leitura.", state 2). parse finds the version,
 // the well entries and the curve groups; readData reads the data sections and buildCurves
-// converts them. Problems are told in the file's message, its data messages and each group's
+// converts them. The data section of a LAS 1.2 or 2.0 file of a megabyte or more is left out of
+// the text when its bytes are plain: readData reads it from the file (again at each call) and
+// converts it as it reads, and falls back on the whole text for anything the plain numbers of
+// that road do not cover, so that what is built is the same either way. Problems are told in the file's message, its data messages and each group's
 // message with a state; a group or file in state 2 is not imported.
 class IMPORT_EXPORT LasFile : public ImportFileBase
 {
@@ -60,6 +65,10 @@ public:
 
     // The value of the WELL entry of the file's well section; null when there is none.
     static QString wellName(const QString &path);
+    // For tests and benchmarks: files of at least the given bytes keep their LAS 1.2 or 2.0 data
+    // section out of the text, read and converted from the file by readData; 0 gives the default
+    // back.
+    static void setDeferredMinimum(qsizetype bytes);
 
     // Data.
     void readData();
@@ -95,6 +104,16 @@ public:
 
 
 private:
+    bool openFile(QFile *file);
+    // The file's bytes read whole (in pieces on several threads when it is large) and decoded.
+    static QByteArray readWholeText(QFile &file, Encoding *encoding);
+    // A large LAS 1.2 or 2.0 file whose data section is plain: the text without that section,
+    // which readDeferredData reads from the file; false (nothing kept) for any other file.
+    bool readWithoutData(QFile &file, qint64 size);
+    // The data section read from the file and converted as it is read; false when it needs the
+    // whole text's reader (the data then untouched).
+    bool readDeferredData();
+    bool loadWholeText();
     void readVersionSection(LasLineReader &stream);
     void setDelimiterFrom(const QString &value);
     void readDataSection(const QString &groupName, LasLineReader &stream, QString *line);
@@ -108,6 +127,11 @@ private:
     bool m_delimiterGiven = false; // a DLM entry was read
     QList<LasParameterData> m_wellEntries;
     QMap<QString, LasGroupData> m_groups;
+    // The data section left out of the text: its bytes in the file, and the file as it was read.
+    qint64 m_dataFrom = -1;
+    qint64 m_dataTo = -1;
+    qint64 m_fileSize = -1;
+    QDateTime m_fileModified;
 };
 
 #endif

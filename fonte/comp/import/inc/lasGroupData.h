@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <utility>
 #include <vector>
 
 class PdmSemanticManager;
@@ -33,6 +34,8 @@ public:
     QString message() const;
     int state() const;
     const QList<LasCurveData> &columns() const;
+    // The built columns, which the group then no longer holds.
+    QList<LasCurveData> takeColumns();
     int indexOrder() const;
     // A section of formation tops (a name and a depth per row, which become markers of the well):
     // the positions in columns() of its name and depth records; -1 for other groups.
@@ -88,6 +91,23 @@ public:
     void beginRows(const QByteArray &text, char delimiter, qsizetype lines = 0);
     // Adds the row made of the given line ranges holding count values (addRow's rule).
     bool addTextRow(const qsizetype *ranges, int lineCount, int count);
+    // The other side: rows already converted, in one column per curve definition (empty where
+    // not converted), and the cells that are not numbers by column in row order, with the value
+    // written in their place (NaN in an index column, the null value in the others); they stand
+    // for the rows until the columns are built.
+    struct ConvertedRows
+    {
+        int rows = 0;
+        std::vector<LasValues> columns;
+        std::vector<char> converted;
+        std::vector<std::vector<std::pair<int, QByteArray>>> badCells;
+        std::vector<double> badValue;
+    };
+    void setConvertedRows(ConvertedRows rows);
+    // The columns a numeric read must convert (not left out), and whether the rows given by
+    // setConvertedRows hold them: false when buildColumns would need the text.
+    std::vector<char> columnsToConvert() const;
+    bool convertedMatch() const;
 
 private:
     struct Piece
@@ -106,6 +126,9 @@ private:
     // The rows [first, last) into the cursors' columns at their rows.
     void extractRows(std::vector<Cursor> &cursors, int first, int last, bool plainNumbers) const;
     static void resizeExtract(Extract *x, size_t count);
+    // A column of the converted rows into x, with what its cells that are not numbers tell.
+    void takeConverted(Extract *x) const;
+    QString convertedCellText(int row, int column) const;
     // A row of plain numbers separated by spaces, each read whole: true with its values; false
     // (values undefined) when some cell needs the general rules.
     bool plainNumberRow(int row, double *values, size_t columnCount) const;
@@ -133,6 +156,8 @@ private:
     QString m_message;
     int m_state = 0;
     bool m_hasInformation = false;
+    ConvertedRows m_converted;
+    int m_convertedRows = -1; // -1: the rows are text
     QList<LasCurveData> m_columns;
     int m_indexOrder = 0;
     int m_topsNameRecord = -1;

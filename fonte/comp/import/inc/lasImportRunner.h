@@ -39,6 +39,10 @@ public:
     PdmuUndoCommand *run(const QList<const LasFile *> &files, const QMap<QString, QString> &fileWells,
                          const QMap<QString, QStringList> &selection,
                          const ImportOptions &options);
+    // The same, handing each curve's values over to the model: the files' curve groups keep no
+    // columns afterwards (a decreasing index's values reversed in place, not copied).
+    PdmuUndoCommand *runTakingValues(const QList<LasFile *> &files, const QMap<QString, QString> &fileWells,
+                                     const QMap<QString, QStringList> &selection, const ImportOptions &options);
     QStringList failedFiles() const;
     // Files that gave no curve group: nothing was made of them (no empty well).
     QStringList emptyFiles() const;
@@ -76,6 +80,8 @@ private:
     LithologyManager *m_lithology;
     PdmMarkerManager *m_markers = nullptr;
     std::shared_ptr<QStringList> m_markerFailures = std::make_shared<QStringList>();
+    // The groups whose columns the run takes (the files given to it as its own).
+    QMap<const LasGroupData *, LasGroupData *> m_owned;
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;

@@ -4,6 +4,8 @@
 #include "importExport.h"
 #include "lasColumnArena.h"
 
+#include <QVector>
+
 #include <cstddef>
 #include <new>
 #include <type_traits>
@@ -61,6 +63,20 @@ using LasLargeAllocator = LasBlockAllocator<T, lasAllocateLarge, lasFreeLarge>;
 template <class T>
 using LasColumnAllocator = LasBlockAllocator<T, lasAllocateColumn, lasFreeColumn>;
 
-using LasValues = std::vector<double, LasColumnAllocator<double>>;
+// A curve's values: the data vector the model is given shares them (no copy at the finish).
+using LasValues = QVector<double>;
+
+// Room for n values, not zeroed (the reader writes each of them: a pass over a large column
+// less), offered to huge pages before it is first written.
+inline LasValues lasUninitializedValues(qsizetype n)
+{
+    if (n <= 0)
+        return LasValues();
+    auto allocated = QTypedArrayData<double>::allocate(n);
+    if (!allocated.first)
+        throw std::bad_alloc();
+    lasAdviseHugePages(allocated.second, size_t(n) * sizeof(double));
+    return LasValues(QArrayDataPointer<double>(allocated.first, allocated.second, n));
+}
 
 #endif

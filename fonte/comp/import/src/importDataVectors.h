@@ -32,6 +32,16 @@ PdmNumericDataHandle importNumericData(PdmDataManager *dm, const Values &values,
     return PdmNumericDataHandle(dm->createShared(new PdmNumericData(copy, hasNa, na)));
 }
 
+// A registered carrier sharing the reader's values (no copy); reversed ones are copied only when
+// the reader still holds them.
+inline PdmNumericDataHandle importSharedNumericData(PdmDataManager *dm, QVector<double> values, bool reverse,
+                                                    bool hasNa = true, double na = importInvalidValue)
+{
+    if (reverse)
+        std::reverse(values.begin(), values.end());
+    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, hasNa, na)));
+}
+
 // The name itself when free, else "%1_%2" with a counter from 2; the result is taken.
 inline QString importMakeUniqueName(const QString &name, QSet<QString> *taken)
 {

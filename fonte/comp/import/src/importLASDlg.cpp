@@ -149,7 +149,11 @@ void ImportLASDlg::finishSlot()
         LasImportRunner runner(project()->dataManager(), project()->pdmProject(),
                                project()->lithologyManager());
         runner.setMarkerManager(project()->markerManager());
-        if (PdmuUndoCommand *macro = runner.run(files, fileWells(), selection, options))
+        // The files hand their values over to the model (a later "Concluir" reads them again).
+        QList<LasFile *> owned;
+        for (int i = 0; i < getFilesCount(); ++i)
+            owned << fileAt<LasFile>(i);
+        if (PdmuUndoCommand *macro = runner.runTakingValues(owned, fileWells(), selection, options))
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());

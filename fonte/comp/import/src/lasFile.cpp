@@ -58,6 +58,19 @@ void LasFile::reset()
     m_delimiterGiven = false;
     m_wellEntries.clear();
     m_groups.clear();
+    m_dataFrom = -1;
+    m_dataTo = -1;
+    m_fileSize = -1;
+    m_fileModified = QDateTime();
+}
+
+bool LasFile::openFile(QFile *file)
+{
+    CALL_STACK_SCOPE("LasFile::openFile");
+    if (file->open(QIODevice::ReadOnly))
+        return true;
+    setError(tr("Não foi possível abrir arquivo \"%1\" para leitura.").arg(m_fileName));
+    return false;
 }
 
 bool LasFile::readFile()
@@ -65,10 +78,17 @@ bool LasFile::readFile()
     CALL_STACK_SCOPE("LasFile::readFile");
     reset();
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(tr("Não foi possível abrir arquivo \"%1\" para leitura.").arg(m_fileName));
+    if (!openFile(&file))
         return false;
-    }
+    if (readWithoutData(file, file.size()))
+        return true;
+    m_text = readWholeText(file, &m_encoding);
+    return true;
+}
+
+QByteArray LasFile::readWholeText(QFile &file, Encoding *encoding)
+{
+    CALL_STACK_SCOPE("LasFile::readWholeText");
     // Read whole into a buffer offered to huge pages before it is written (see lasLargeAllocator.h).
     const qint64 size = file.size();
     QByteArray bytes;
@@ -103,8 +123,7 @@ bool LasFile::readFile()
     } else {
         bytes = file.readAll();
     }
-    m_text = SpsTextDecoder::decode(bytes, &m_encoding);
-    return true;
+    return SpsTextDecoder::decode(bytes, encoding);
 }
 
 void LasFile::setContent(const QByteArray &bytes)
@@ -398,6 +417,14 @@ void LasFile::readData()
 {
     CALL_STACK_SCOPE("LasFile::readData");
     clearData();
+    if (m_dataFrom >= 0) {
+        if (readDeferredData())
+            return;
+        // Not plain numbers: the whole text's reader, with its messages.
+        clearData();
+        if (!loadWholeText())
+            return;
+    }
     LasLineReader stream(m_text);
     QString line;
     if (m_version != 3) {
@@ -704,6 +731,13 @@ void LasFile::buildCurves()
     grid.step = step;
     grid.hasStop = wellNumber("STOP", &stop);
     grid.stop = stop;
+    // Rows converted for other columns than the build takes, or already built: read again.
+    for (const LasGroupData &group : m_groups) {
+        if (!group.convertedMatch()) {
+            readData();
+            break;
+        }
+    }
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
         it.value().buildColumns(null, m_fileName,
                                 it.key() == QLatin1String("Log") ? grid : SpsDepthGrid());

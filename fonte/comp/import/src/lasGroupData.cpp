@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -85,6 +87,12 @@ const QList<LasCurveData> &LasGroupData::columns() const
     return m_columns;
 }
 
+QList<LasCurveData> LasGroupData::takeColumns()
+{
+    CALL_STACK_SCOPE("LasGroupData::takeColumns");
+    return std::exchange(m_columns, QList<LasCurveData>());
+}
+
 int LasGroupData::indexOrder() const
 {
     CALL_STACK_SCOPE("LasGroupData::indexOrder");
@@ -135,7 +143,8 @@ bool LasGroupData::findTopsColumns(int *nameColumn, int *depthColumn) const
     auto holdsText = [&](int column) {
         if (text.empty()) {
             text.assign(size_t(count), 0);
-            for (int row = 0; row < rowsRead(); ++row) {
+            // Converted rows hold numbers only.
+            for (int row = 0; m_convertedRows < 0 && row < rowsRead(); ++row) {
                 forEachCell(row, [&](int cell, const char *b, const char *e) {
                     if (cell < 0 || cell >= count || text[size_t(cell)])
                         return;
@@ -267,6 +276,8 @@ void LasGroupData::resolveReferences()
 int LasGroupData::rowsRead() const
 {
     CALL_STACK_SCOPE("LasGroupData::rowsRead");
+    if (m_convertedRows >= 0)
+        return m_convertedRows;
     return m_rowStart.empty() ? 0 : int(m_rowStart.size() - 1);
 }
 
@@ -293,7 +304,7 @@ QStringList LasGroupData::rowValues(int row) const
 {
     CALL_STACK_SCOPE("LasGroupData::rowValues");
     QStringList values;
-    if (row < 0 || row >= rowsRead())
+    if (row < 0 || row >= rowsRead() || m_convertedRows >= 0)
         return values;
     forEachCell(row, [&values](int, const char *b, const char *e) { values << lasCellText(b, e); });
     return values;
@@ -364,9 +375,51 @@ bool LasGroupData::addRow(const QStringList &values)
     return true;
 }
 
+void LasGroupData::setConvertedRows(ConvertedRows rows)
+{
+    CALL_STACK_SCOPE("LasGroupData::setConvertedRows");
+    releaseRows();
+    m_convertedRows = rows.rows;
+    m_converted = std::move(rows);
+    m_delimiter = ' ';
+}
+
+std::vector<char> LasGroupData::columnsToConvert() const
+{
+    CALL_STACK_SCOPE("LasGroupData::columnsToConvert");
+    std::vector<char> wanted(size_t(m_curveDefinitions.size()), 0);
+    for (int column = 0; column < m_curveDefinitions.size(); ++column)
+        wanted[size_t(column)] = !m_discardedCurves.contains(column) || m_indexColumns.contains(column);
+    return wanted;
+}
+
+bool LasGroupData::convertedMatch() const
+{
+    CALL_STACK_SCOPE("LasGroupData::convertedMatch");
+    if (m_convertedRows < 0)
+        return true;
+    // Every column buildColumns takes must be converted and a number (a tops section or a text,
+    // date or index-less column is read from the text).
+    int name = -1;
+    int depth = -1;
+    if (findTopsColumns(&name, &depth))
+        return false;
+    const std::vector<char> wanted = columnsToConvert();
+    for (size_t column = 0; column < wanted.size(); ++column) {
+        if (!wanted[column])
+            continue;
+        const int kind = m_curveDefinitions.at(int(column)).formatKind();
+        if (column >= m_converted.converted.size() || !m_converted.converted[column] || kind < 0 || kind > 2)
+            return false;
+    }
+    return true;
+}
+
 void LasGroupData::releaseRows()
 {
     CALL_STACK_SCOPE("LasGroupData::releaseRows");
+    m_converted = ConvertedRows();
+    m_convertedRows = -1;
     m_pieces.clear();
     m_pieces.shrink_to_fit();
     m_rowStart.clear();
@@ -419,7 +472,10 @@ void LasGroupData::resizeExtract(Extract *x, size_t count)
     switch (x->mode) {
     case Extract::Index:
     case Extract::Number:
-        x->numbers.resize(count);
+        if (x->numbers.isEmpty())
+            x->numbers = lasUninitializedValues(qsizetype(count));
+        else
+            x->numbers.resize(qsizetype(count));
         break;
     case Extract::Date:
         x->dates.resize(qsizetype(count));
@@ -512,10 +568,61 @@ void LasGroupData::extractRows(std::vector<Cursor> &cursors, int first, int last
     }
 }
 
+void LasGroupData::takeConverted(Extract *x) const
+{
+    CALL_STACK_SCOPE("LasGroupData::takeConverted");
+    const size_t column = size_t(x->column);
+    if (column >= m_converted.columns.size())
+        return;
+    x->numbers = m_converted.columns[column];
+    if (column >= m_converted.badCells.size())
+        return;
+    // The cells that are not numbers, as the rows' conversion tells them.
+    const double wanted = x->mode == Extract::Index ? std::numeric_limits<double>::quiet_NaN() : x->nullValue;
+    const double written = m_converted.badValue[column];
+    const bool rewrite = std::memcmp(&wanted, &written, sizeof wanted) != 0;
+    for (const auto &[row, text] : m_converted.badCells[column]) {
+        if (rewrite)
+            x->numbers[row] = wanted;
+        const QString cell = lasCellText(text.constData(), text.constData() + text.size());
+        if (x->mode == Extract::Index) {
+            // "NaN" is a depth-less row, not a cell that is not a number.
+            if (x->firstBadRow < 0 && cell.trimmed().compare(QLatin1String("nan"), Qt::CaseInsensitive) != 0) {
+                x->firstBadRow = row;
+                x->firstBadValue = cell;
+            }
+            continue;
+        }
+        x->badRows.push_back(row);
+        if (x->bad++ == 0) {
+            x->firstBadRow = row;
+            x->firstBadValue = cell;
+        }
+    }
+}
+
+QString LasGroupData::convertedCellText(int row, int column) const
+{
+    CALL_STACK_SCOPE("LasGroupData::convertedCellText");
+    if (size_t(column) < m_converted.badCells.size()) {
+        for (const auto &[bad, text] : m_converted.badCells[size_t(column)]) {
+            if (bad == row)
+                return lasCellText(text.constData(), text.constData() + text.size());
+        }
+    }
+    return QString();
+}
+
 void LasGroupData::extractColumns(QVector<Extract> &wanted) const
 {
     CALL_STACK_SCOPE("LasGroupData::extractColumns");
     const int rows = rowsRead();
+    if (m_convertedRows >= 0) {
+        // Shared, not copied: the column leaves the converted rows when they are let go.
+        for (Extract &x : wanted)
+            takeConverted(&x);
+        return;
+    }
     // Rows of plain numbers take one pass; any other row the general rules.
     bool plainNumbers = m_delimiter == ' ';
     bool dates = false;
@@ -625,7 +732,7 @@ bool LasGroupData::checkIndexOrder(const LasValues &first,
                           "inconsistente.\n");
             return false;
         }
-        for (size_t i = 0; i < first.size(); ++i) {
+        for (qsizetype i = 0; i < first.size(); ++i) {
             if (second[i] < first[i]) {
                 *message = tr("O índice não está ordenado de forma crescente e nem decrescente.\n"
                               "O primeiro valor de cada entrada do índice composto deve ser menor "
@@ -641,14 +748,14 @@ bool LasGroupData::checkIndexOrder(const LasValues &first,
     // Repeated depths are duplicated samples (the duplicated-samples table shows them), not a
     // reason to lose the depth index: an index that never decreases is ascending.
     bool ascending = true;
-    for (size_t i = 1; i < first.size() && ascending; ++i)
+    for (qsizetype i = 1; i < first.size() && ascending; ++i)
         ascending = first[i] >= first[i - 1];
     if (ascending) {
         m_indexOrder = 0;
         return true;
     }
     bool descending = true;
-    for (size_t i = 1; i < first.size() && descending; ++i)
+    for (qsizetype i = 1; i < first.size() && descending; ++i)
         descending = first[i] <= first[i - 1];
     if (descending) {
         m_indexOrder = 1;
@@ -768,7 +875,9 @@ void LasGroupData::dropRows(QVector<Extract> &wanted, const std::vector<char> &d
         x.bad = int(x.badRows.size());
         x.firstBadRow = x.badRows.empty() ? -1 : x.badRows.front();
         x.firstBadValue.clear();
-        if (x.firstBadRow >= 0) {
+        if (x.firstBadRow >= 0 && m_convertedRows >= 0) {
+            x.firstBadValue = convertedCellText(x.firstBadRow, x.column);
+        } else if (x.firstBadRow >= 0) {
             forEachCell(x.firstBadRow, [&x](int column, const char *b, const char *e) {
                 if (column == x.column)
                     x.firstBadValue = lasCellText(b, e);
@@ -855,6 +964,12 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
             wanted.last().mode = Extract::Text;
     }
     extractColumns(wanted);
+    // Converted rows let go of the curves' columns now (a column left out of the rows below would
+    // be copied while they held it); the index's may be read again below.
+    for (size_t column = 0; column < m_converted.columns.size(); ++column) {
+        if (!m_indexColumns.contains(int(column)))
+            m_converted.columns[column] = LasValues();
+    }
 
     // A row without a depth has no place in a depth-indexed group; a file where no row has one
     // keeps them all under a sequential index.
@@ -884,6 +999,10 @@ void LasGroupData::buildColumns(double nullValue, const QString &fileName, const
         if (dropped > 0)
             dropRows(again, drop);
     }
+    // Built once: another build reads the rows again.
+    m_converted.columns.clear();
+    m_converted.badCells.clear();
+    std::fill(m_converted.converted.begin(), m_converted.converted.end(), 0);
     std::vector<Extract *> ordered(size_t(count), nullptr);
     for (int i = firstCurve; i < wanted.size(); ++i)
         ordered[size_t(wanted[i].column)] = &wanted[i];

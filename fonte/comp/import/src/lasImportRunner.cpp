@@ -153,6 +153,23 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     return macro;
 }
 
+PdmuUndoCommand *LasImportRunner::runTakingValues(const QList<LasFile *> &files,
+                                                  const QMap<QString, QString> &fileWells,
+                                                  const QMap<QString, QStringList> &selection,
+                                                  const ImportOptions &options)
+{
+    CALL_STACK_SCOPE("LasImportRunner::runTakingValues");
+    QList<const LasFile *> read;
+    for (LasFile *file : files) {
+        read << file;
+        for (const QString &name : file->groups().keys())
+            m_owned.insert(&file->group(name), &file->group(name));
+    }
+    PdmuUndoCommand *macro = run(read, fileWells, selection, options);
+    m_owned.clear();
+    return macro;
+}
+
 void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
                                  const QStringList &groups, const ImportOptions &options,
                                  PdmuUndoCommand *macro)
@@ -321,7 +338,13 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
     // The null value the reader used (declared or -999.25) is every numeric curve's NA.
     double null = -999.25;
     file.nullValue(&null);
-    const QList<LasCurveData> &records = lasGroup.columns();
+    const int rowCount = lasGroup.rowCount();
+    // A group the run owns hands its columns over (each value vector then goes to the model alone,
+    // reversed in place when it must be); another's are shared with it.
+    LasGroupData *owned = m_owned.value(&lasGroup);
+    QList<LasCurveData> records = owned ? owned->takeColumns() : lasGroup.columns();
+    records.detach();
+    auto values = [&records](qsizetype i) { return std::move(records[i].numericValues); };
     const bool reverse = lasGroup.indexOrder() == 1;
     QSet<QString> names;
     int next = 0;
@@ -335,8 +358,8 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const LasCurveData &top = records.at(0);
         auto *raw = new PdmIntervalIndex(importMakeUniqueName(top.definition.mnemonic(), &names),
                                          PdmId());
-        raw->setData(importNumericData(dm, top.numericValues, reverse, false),
-                     importNumericData(dm, records.at(1).numericValues, reverse, false));
+        raw->setData(importSharedNumericData(dm, values(0), reverse, false),
+                     importSharedNumericData(dm, values(1), reverse, false));
         if (!top.definition.unit().isEmpty())
             raw->setUnit(lasIndexUnit(top.definition.unit()));
         indexLook(raw, top);
@@ -346,7 +369,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const LasCurveData &first = records.at(0);
         auto *raw = new PdmNumericIndex(importMakeUniqueName(first.definition.mnemonic(), &names),
                                         PdmId());
-        raw->setData(importNumericData(dm, first.numericValues, reverse, false));
+        raw->setData(importSharedNumericData(dm, values(0), reverse, false));
         if (!first.definition.unit().isEmpty())
             raw->setUnit(lasIndexUnit(first.definition.unit()));
         indexLook(raw, first);
@@ -354,7 +377,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         next = 1;
     } else {
         auto *raw = new PdmSequentialIndex(importMakeUniqueName(tr("Indice"), &names), PdmId());
-        raw->setNumPoints(lasGroup.rowCount());
+        raw->setNumPoints(rowCount);
         index = dm->createShared<PdmIndex>(raw);
     }
     index->setOrigin(originHandle);
@@ -370,10 +393,11 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
         group->addCurve(curve, group);
     };
-    auto addNumeric = [&](const LasCurveData &record) {
+    auto addNumeric = [&](int position) {
+        const LasCurveData &record = records.at(position);
         auto *raw = new PdmNumericCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
                                         PdmId());
-        raw->setData(importNumericData(dm, record.numericValues, reverse, true, null));
+        raw->setData(importSharedNumericData(dm, values(position), reverse, true, null));
         raw->setNaValue(true, null);
         if (!record.definition.unit().isEmpty())
             raw->setUnit(Unit(record.definition.unit()));
@@ -416,7 +440,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
                                                         PdmId());
                 for (int d = 0; d < count; ++d) {
                     const LasCurveData &element = records.at(next + d);
-                    raw->setData(d, importNumericData(dm, element.numericValues, reverse, true, null));
+                    raw->setData(d, importSharedNumericData(dm, values(next + d), reverse, true, null));
                     raw->setNaValue(d, true, null);
                     if (!element.definition.unit().isEmpty())
                         raw->setUnit(d, Unit(element.definition.unit()));
@@ -428,7 +452,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
             }
         }
         if (isNumber(record))
-            addNumeric(record);
+            addNumeric(next);
         else
             addText(record);
         ++next;

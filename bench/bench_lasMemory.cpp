@@ -1,0 +1,249 @@
+// The memory of a whole LAS import as the wizard runs it: the well name read when the file is
+// chosen, readFile and parse on "Próximo >", then on "Concluir" readData, buildCurves, the status
+// dialog's copies when the file has remarks, releaseText and LasImportRunner into a new well, the
+// command pushed. Each import runs in a fresh process of its own (an allocator's freed memory
+// would hide the next import's peak): the reader that converts while it reads, and the floor,
+// the reader that holds the whole text (the deferred read switched off), alternated. Printed per
+// file: the model's bytes (the decoded doubles of the index and curves), the peak above the
+// process's start, their ratio and the time; exit 1 when the models the two build differ (every
+// value by its bits, names and units), 2 when the ratio of the deferred read is above 1.1 on a
+// file of 50 MB or more (below, the model's objects and the catalogue's lookups, about 2 MB
+// whatever the file, weigh in the ratio).
+//
+// Files: 200,000 rows x 25 curves (49.8 MB) with 1 % of the cells null, its wrapped form, the
+// same with decreasing depths (the finish reverses every column), and 16,000 rows (4 MB); with
+// the argument "big", 2,000,000 rows (500 MB) too.
+#include "benchMemory.h"
+#include "lasBenchText.h"
+#include "lasFile.h"
+#include "lasImportRunner.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr int kCurves = 25;
+constexpr int kRounds = 3;
+
+// The model of the well's curve group, by its bits: names, units and values of the index and
+// curves; bytes: the doubles it holds.
+QByteArray benchModelHash(const PdmSharedWell &well, qint64 *bytes)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    *bytes = 0;
+    if (!well || well->curveGroups().size() != 1)
+        return QByteArray();
+    const PdmSharedCurveGroup group = well->curveGroups().first().data();
+    auto add = [&](const QString &name, const QString &unit, auto *vector) {
+        hash.addData(name.toUtf8() + '\0' + unit.toUtf8() + '\0');
+        if (!vector || !vector->loadData())
+            return false;
+        for (qsizetype r = 0; r < vector->size(); ++r) {
+            const double value = vector->value(r);
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(&value), sizeof value));
+        }
+        *bytes += vector->size() * qint64(sizeof(double));
+        return true;
+    };
+    auto *index = qobject_cast<PdmNumericIndex *>(group->index().data());
+    if (!index || !add(index->name(), index->unit().symbol(), index))
+        return QByteArray();
+    for (const auto &handle : group->curves()) {
+        auto *curve = qobject_cast<PdmNumericCurve *>(handle.data());
+        if (!curve || !add(curve->name(), curve->unit().symbol(), curve))
+            return QByteArray();
+    }
+    return hash.result().toHex();
+}
+
+// One import in this process; prints "model <bytes> peak <kB> ms <ms> hash <hex>".
+int benchOneImport(const QString &path, bool deferred)
+{
+    QString message;
+    if (!PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message))
+        return 1;
+    LasFile::setDeferredMinimum(deferred ? 0 : std::numeric_limits<qsizetype>::max());
+    qint64 modelBytes = 0;
+    QByteArray hash;
+    long peakKb = 0;
+    double ms = 0;
+    {
+        auto dm = std::make_unique<PdmDataManager>();
+        if (!dm->semanticManager()->loadDefaultDatabase(false, &message))
+            return 1;
+        const PdmSharedProject project = dm->createShared(new PdmProject());
+        PdmuUndoManager *undo = PdmuUndoManager::instance();
+        const long baseKb = benchStatusKb("VmRSS:");
+        benchResetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        // The file chosen: its well's name. "Próximo >": the file read and parsed.
+        const QString wellName = LasFile::wellName(path);
+        auto file = std::make_unique<LasFile>(path);
+        if (!file->readFile())
+            return 1;
+        file->parse(true, true, dm->semanticManager());
+        const long parsedKb = benchStatusKb("VmHWM:") - baseKb;
+        // "Concluir": the data read and converted; the status dialog's copies when it is shown.
+        file->readData();
+        const long readKb = benchStatusKb("VmHWM:") - baseKb;
+        file->buildCurves();
+        const long builtKb = benchStatusKb("VmHWM:") - baseKb;
+        if (file->needsReport()) {
+            QList<LasFile> copies{*file};
+            copies.last().releaseText();
+        }
+        file->releaseText();
+        LasImportRunner runner(dm.get(), project, nullptr);
+        // The values handed over to the model, as the wizard's finish does.
+        PdmuUndoCommand *macro = runner.runTakingValues({file.get()}, {{file->path(), wellName}},
+                                            LasImportRunner::defaultSelection({file.get()}), ImportOptions());
+        if (!macro)
+            return 1;
+        undo->pushCommand(macro);
+        ms = timer.nsecsElapsed() / 1e6;
+        peakKb = benchStatusKb("VmHWM:") - baseKb;
+        if (qEnvironmentVariableIsSet("ZORNA_BENCH_STAGES"))
+            std::fprintf(stderr, "peak after parse %ld kB, readData %ld kB, buildCurves %ld kB, finish %ld kB\n",
+                         parsedKb, readKb, builtKb, peakKb);
+        hash = benchModelHash(project->wellByName(wellName, &message), &modelBytes);
+        file.reset();
+        undo->clear();
+    }
+    std::printf("model %lld peak %ld ms %.1f hash %s\n", static_cast<long long>(modelBytes), peakKb, ms,
+                hash.constData());
+    std::fflush(stdout);
+    PdmuUndoManager::destroyInstance();
+    PdmClose();
+    return hash.isEmpty() ? 1 : 0;
+}
+
+struct BenchRun
+{
+    bool ok = false;
+    qint64 model = 0;
+    long peakKb = 0;
+    double ms = 0;
+    QByteArray hash;
+};
+
+BenchRun benchChild(const QString &program, const QString &path, bool deferred)
+{
+    BenchRun run;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {QStringLiteral("--one"), path, deferred ? QStringLiteral("deferred") : QStringLiteral("whole")});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return run;
+    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 8)
+        return run;
+    run.model = words[1].toLongLong();
+    run.peakKb = words[3].toLong();
+    run.ms = words[5].toDouble();
+    run.hash = words[7];
+    run.ok = true;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--one"))
+        return benchOneImport(args[2], args[3] == QLatin1String("deferred"));
+
+    QTemporaryDir dir;
+    struct BenchFile
+    {
+        const char *what;
+        int rows;
+        bool wrapped;
+        bool descending;
+    };
+    QList<BenchFile> files{{"1 % null", 200000, false, false},
+                           {"wrapped, 1 % null", 200000, true, false},
+                           {"decreasing depths, 1 % null", 200000, false, true},
+                           {"4 MB, 1 % null", 16000, false, false}};
+    if (args.contains(QLatin1String("big")))
+        files.append({"500 MB, 1 % null", 2000000, false, false});
+    bool same = true;
+    bool within = true;
+    for (const BenchFile &f : files) {
+        const QString path = dir.filePath(QStringLiteral("bench.las"));
+        qint64 fileBytes = 0;
+        {
+            const QByteArray text = lasBenchText(f.rows, kCurves, 100, f.wrapped, f.descending);
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+                return 1;
+            fileBytes = text.size();
+        }
+        BenchRun best[2];
+        QByteArray hashes[2];
+        for (int round = 0; round < kRounds; ++round) {
+            for (int turn = 0; turn < 2; ++turn) {
+                // Which runs first alternates round by round.
+                const bool deferred = (turn + round) % 2 == 0;
+                const BenchRun run = benchChild(app.applicationFilePath(), path, deferred);
+                if (!run.ok) {
+                    std::printf("bench_lasMemory: %s: an import failed\n", f.what);
+                    return 1;
+                }
+                BenchRun &b = best[deferred ? 0 : 1];
+                if (b.hash.isEmpty() || run.ms < b.ms) {
+                    const long peak = b.hash.isEmpty() ? run.peakKb : qMax(b.peakKb, run.peakKb);
+                    b = run;
+                    b.peakKb = peak;
+                } else {
+                    b.peakKb = qMax(b.peakKb, run.peakKb);
+                }
+                if (!hashes[deferred ? 0 : 1].isEmpty() && hashes[deferred ? 0 : 1] != run.hash)
+                    same = false;
+                hashes[deferred ? 0 : 1] = run.hash;
+            }
+        }
+        const bool equal = hashes[0] == hashes[1] && best[0].model == best[1].model;
+        same = same && equal;
+        for (int i = 0; i < 2; ++i) {
+            const double modelMb = best[i].model / 1e6;
+            const double peakMb = best[i].peakKb * 1024 / 1e6;
+            std::printf("bench_lasMemory: %s (%.1f MB file): %s: model %.1f MB, peak above start %.1f MB (highest of "
+                        "%d), ratio %.2f, whole import %.0f ms (best of %d)\n",
+                        f.what, fileBytes / 1e6, i == 0 ? "read converting as it goes" : "whole text held (floor)",
+                        modelMb, peakMb, kRounds, peakMb / modelMb, best[i].ms, kRounds);
+        }
+        within = within && (fileBytes < 45000000 || best[0].peakKb * 1024.0 <= 1.1 * best[0].model);
+        std::printf("bench_lasMemory: %s: time against the floor %.2f; models %s\n", f.what, best[0].ms / best[1].ms,
+                    equal ? "equal" : "DIFFER");
+    }
+    if (!same)
+        return 1;
+    return within ? 0 : 2;
+}
