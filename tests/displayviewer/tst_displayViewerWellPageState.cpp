@@ -147,6 +147,9 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
         sizes << display->trackSize(i);
     }
     const QImage picture = render(*page);
+    // The sideways scroll reaches the last track whole, as far as a fresh page's.
+    const QScrollBar *bar = display->host()->scrollCanvas()->horizontalScrollBar();
+    const QPair<int, int> scroll(bar->maximum(), bar->pageStep());
     const QVariantMap state = page->saveStateAttributes();
     QCOMPARE(state.value(QStringLiteral("nTrack")).toInt(), tracks.size());
     // The organiser keeps the page's curve groups beside its state and hands their curves back.
@@ -171,15 +174,16 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     }
     QCOMPARE(tracksAgain, tracks);
     QCOMPARE(sizesAgain, sizes);
+    const QScrollBar *barAgain = again->wellDisplay()->host()->scrollCanvas()->horizontalScrollBar();
+    const QPair<int, int> scrollAgain(barAgain->maximum(), barAgain->pageStep());
+    QCOMPARE(scrollAgain, scroll);
     const QString differ = pageStateDifference(state, again->saveStateAttributes());
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
     const bool samePicture = pagePictureKept(picture, restored, QStringLiteral("well-"));
-    // Known drift of the open page, not of its state: after a track is moved, removed or inserted
-    // the plot areas' top edge is drawn under the first grid line (one row of pixels), and after
-    // a width changed through the columns dialog the title keeps its old centre; a fresh page
-    // draws both as the first page should.
-    if (change == "resize" || change == "move" || change == "remove" || change == "insert")
+    // Known drift of the open page, not of its state: after a track is moved or inserted, the
+    // tracks' areas are drawn in the order they were made, not the tracks' order.
+    if (change == "move" || change == "insert")
         QEXPECT_FAIL("", "the open page's drawing drifts after a track change", Continue);
     QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));

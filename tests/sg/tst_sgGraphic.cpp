@@ -6,6 +6,7 @@
 #include "sgGraphic.h"
 #include "sgGuideline.h"
 #include "sgLayerBuffer.h"
+#include "sgLimitedGuideline.h"
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
 #include "sgRelativeGuideline.h"
@@ -94,6 +95,7 @@ private slots:
     void areaAt();
     void inputFlipsY();
     void minimumSizeFromGuidelines();
+    void minimumSizeFollowsMovedGuidelines();
     void layerReuse();
     void layerBackgroundHidesLastDrawing_data();
     void layerBackgroundHidesLastDrawing();
@@ -302,6 +304,42 @@ void TstSgGraphic::minimumSizeFromGuidelines()
     g.getMinimumSizeMM(w, h);
     QCOMPARE(w, 9.0);
     QCOMPARE(h, 40.0);
+}
+
+// A guideline moved or resized after the size was taken (a track made wider, a column emptied)
+// changes the automatic minimum size; a size the caller set stays.
+void TstSgGraphic::minimumSizeFollowsMovedGuidelines()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    g.painter()->setResolution(96, 96);
+    auto *column = new SgFixedGuideline(&g, g.leftGuideline(), 5, 1);
+    auto *next = new SgFixedGuideline(&g, column, 10, 1);
+    auto *row = new SgFixedGuideline(&g, g.bottomGuideline(), 4, 1);
+    double w = 0, h = 0;
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 16.0);
+    QCOMPARE(h, 5.0);
+    g.resize();
+    column->setOffset(25, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 36.0);
+    row->setSize(-9);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(h, 10.0);
+    auto *limited = new SgLimitedGuideline(&g, next, 1, 2, 3, 4, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 37.0);
+    limited->setPos(20, 2, 3, 4, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 56.0);
+    column->setOffset(0, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 31.0);
+    g.setMinimumSize(50, -1, 1);
+    column->setOffset(90, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 50.0);
 }
 
 void TstSgGraphic::layerReuse()

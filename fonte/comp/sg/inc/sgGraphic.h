@@ -79,6 +79,9 @@ public:
     void getMinimumSizeMM(double &w, double &h);
     void getMinimumSizePIXELS(int &w, int &h);
     void updateMinimumSize(int direction);
+    // A guideline's extent along the direction changed (added, removed, moved, resized): an
+    // automatic minimum size that way is computed again when next asked for.
+    void guidelineExtentChanged(int direction);
     // The largest virtual size and origin (a widget's largest size): the layout computes with
     // them in int.
     static constexpr int kMaxVirtualSize = (1 << 24) - 1;

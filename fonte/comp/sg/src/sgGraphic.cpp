@@ -180,12 +180,8 @@ SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
     if (!g || m_guidelineAt.count(g))
         return g;
     insertGuideline(g);
-    if (g->extent() != 0) {
-        if (g->direction() == 0 && (m_autoBits & 2))
-            m_minHeight = -1.0;
-        else if (g->direction() == 1 && (m_autoBits & 1))
-            m_minWidth = -1.0;
-    }
+    if (g->extent() != 0)
+        guidelineExtentChanged(g->direction());
     return g;
 }
 
@@ -197,12 +193,8 @@ void SgGraphic::removeGuideline(SgGuideline *g)
         return;
     m_guidelines.erase(at->second);
     m_guidelineAt.erase(at);
-    if (g->extent() != 0) {
-        if (g->direction() == 0 && (m_autoBits & 2))
-            m_minHeight = -1.0;
-        else if (g->direction() == 1 && (m_autoBits & 1))
-            m_minWidth = -1.0;
-    }
+    if (g->extent() != 0)
+        guidelineExtentChanged(g->direction());
 }
 
 void SgGraphic::detachGuideline(SgGuideline *g)
@@ -212,9 +204,15 @@ void SgGraphic::detachGuideline(SgGuideline *g)
         return;
     removeGuideline(g);
     // Its extent can no longer be asked for (it is being destroyed): recompute the size anyway.
-    if (g->direction() == 0 && (m_autoBits & 2))
+    guidelineExtentChanged(g->direction());
+}
+
+void SgGraphic::guidelineExtentChanged(int direction)
+{
+    CALL_STACK_SCOPE("SgGraphic::guidelineExtentChanged");
+    if (direction == 0 && (m_autoBits & 2))
         m_minHeight = -1.0;
-    else if (g->direction() == 1 && (m_autoBits & 1))
+    else if (direction == 1 && (m_autoBits & 1))
         m_minWidth = -1.0;
 }
 
