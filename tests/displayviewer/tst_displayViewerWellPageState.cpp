@@ -181,10 +181,6 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
     const bool samePicture = pagePictureKept(picture, restored, QStringLiteral("well-"));
-    // Known drift of the open page, not of its state: after a track is moved or inserted, the
-    // tracks' areas are drawn in the order they were made, not the tracks' order.
-    if (change == "move" || change == "insert")
-        QEXPECT_FAIL("", "the open page's drawing drifts after a track change", Continue);
     QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
 }

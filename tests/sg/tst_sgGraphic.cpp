@@ -96,6 +96,7 @@ private slots:
     void inputFlipsY();
     void minimumSizeFromGuidelines();
     void minimumSizeFollowsMovedGuidelines();
+    void raisedAreaDrawnLastOfItsLevel();
     void layerReuse();
     void layerBackgroundHidesLastDrawing_data();
     void layerBackgroundHidesLastDrawing();
@@ -340,6 +341,38 @@ void TstSgGraphic::minimumSizeFollowsMovedGuidelines()
     column->setOffset(90, 1);
     g.getMinimumSizeMM(w, h);
     QCOMPARE(w, 50.0);
+}
+
+// A raised area goes after the others of its level and before the next level, still listed and
+// without an event (a track moved on a page draws where a page built anew does).
+void TstSgGraphic::raisedAreaDrawnLastOfItsLevel()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto area = [&](const char *name) {
+        return new SgTestArea(&g, name, g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    };
+    SgArea *a = area("a");
+    SgArea *b = area("b");
+    SgArea *c = area("c");
+    c->setLevel(1);
+    area("d");
+    auto names = [&] {
+        QStringList out;
+        for (SgArea *listed : g.areas())
+            out << QString::fromStdString(listed->name());
+        return out;
+    };
+    QCOMPARE(names(), QStringList({"a", "b", "d", "c"}));
+    g.raiseArea(a);
+    QCOMPARE(names(), QStringList({"b", "d", "a", "c"}));
+    g.raiseArea(c);
+    QCOMPARE(names(), QStringList({"b", "d", "a", "c"}));
+    g.removeArea(b);
+    g.raiseArea(b);
+    QCOMPARE(names(), QStringList({"d", "a", "c"}));
+    QCOMPARE(a->graphic(), &g);
+    delete b;
 }
 
 void TstSgGraphic::layerReuse()

@@ -61,6 +61,8 @@ public:
     SgArea *headerArea() const;
     SgArea *subtitleArea() const;
     SgArea *plotArea() const;
+    // Every area the track made (its "areas"), also those it keeps off the graphic.
+    QList<SgArea *> areas() const;
     SgAxe *xAxe() const;
     void widthLimits(double *desired, double *minimum, double *maximum) const;
 

@@ -37,6 +37,7 @@
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgColor.h"
+#include "sgGraphic.h"
 #include "sgPlotArea.h"
 #include "unit.h"
 
@@ -44,6 +45,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -143,12 +145,41 @@ void PdmvWellDisplay::fixHeader()
         m_fixedHeader->fixColumn({first->headerArea(), first->subtitleArea(), first->plotArea()});
 }
 
+void PdmvWellDisplay::stackAreasByTrack()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::stackAreasByTrack");
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic)
+        return;
+    const std::list<SgArea *> listed = graphic->areas();
+    QList<SgArea *> ordered;
+    for (const SharedTrack &track : trackListByTemplate(QString())) {
+        const QList<SgArea *> own = track ? track->areas() : QList<SgArea *>();
+        // Within a track, the order they have (a log header replaced comes after its plot, as new).
+        for (SgArea *area : listed) {
+            if (own.contains(area) && !ordered.contains(area))
+                ordered.append(area);
+        }
+    }
+    // What a fresh page makes after the tracks (the overlay over them) stays after them.
+    const auto first = std::find_if(listed.begin(), listed.end(), [&](SgArea *a) { return ordered.contains(a); });
+    QList<SgArea *> after;
+    for (auto it = first; it != listed.end(); ++it) {
+        if (!ordered.contains(*it))
+            after.append(*it);
+    }
+    ordered += after;
+    for (SgArea *area : std::as_const(ordered))
+        graphic->raiseArea(area);
+}
+
 template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)
 {
     const bool fixed = fixedHeader();
     if (fixed)
         m_fixedHeader->unfix();
     auto result = change();
+    stackAreasByTrack();
     if (fixed) {
         fixHeader();
         if (host())

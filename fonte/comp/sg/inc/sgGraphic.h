@@ -52,6 +52,9 @@ public:
     void removeArea(SgArea *area);
     // Takes an area that is being destroyed out of the list without notifying a removal twice.
     void detachArea(SgArea *area);
+    // Moves a listed area after the others of its level, to be drawn over them (no event: it
+    // stays listed).
+    void raiseArea(SgArea *area);
     SgArea *findArea(const std::string &name) const;
     SgArea *areaAt(int x, int y) const;
     SgArea *visibleAreaAt(int x, int y) const;

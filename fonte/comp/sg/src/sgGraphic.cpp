@@ -167,9 +167,16 @@ void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
         return;
     auto it = std::find_if(m_areas.begin(), m_areas.end(),
                            [subject](SgArea *a) { return static_cast<SgObserver *>(a) == subject; });
+    if (it != m_areas.end())
+        raiseArea(*it);
+}
+
+void SgGraphic::raiseArea(SgArea *area)
+{
+    CALL_STACK_SCOPE("SgGraphic::raiseArea");
+    const auto it = std::find(m_areas.begin(), m_areas.end(), area);
     if (it == m_areas.end())
         return;
-    SgArea *area = *it;
     m_areas.erase(it);
     insertArea(area);
 }
