@@ -1,8 +1,10 @@
 // What a correlation page shows is what its state writes: each change a user makes (the scale
-// chosen, a scroll, a track resized, moved, inserted or removed, a well moved) is saved, restored
-// into a new window, and gives the same state and the same picture.
+// chosen, a scroll, a track resized, moved, inserted or removed, a well moved, the depth track
+// resized, a curve added, a grid hidden) is saved, restored into a new window, and gives the same
+// state and the same picture.
 #include "modalAnswerer.h"
 #include "multiWellFixture.h"
+#include "pageLogChange.h"
 #include "pageStateDiff.h"
 #include "zornaTestUnits.h"
 
@@ -11,7 +13,10 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvScrollCanvas.h"
+#include "pdmvTaskWellDisplay.h"
 #include "pdmvTrack.h"
+#include "pdmvWellTaskManager.h"
+#include "sgGraphic.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,6 +100,13 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack_data()
     QTest::newRow("track removed") << "remove";
     QTest::newRow("log track inserted") << "insert";
     QTest::newRow("well moved") << "well";
+    // The first well is the one in the picture.
+    QTest::newRow("track moved right in the first well") << "move first";
+    QTest::newRow("log track inserted in the first well") << "insert first";
+    QTest::newRow("depth track resized") << "depth";
+    QTest::newRow("curve added to a log track") << "curve";
+    QTest::newRow("curve added to a new log track") << "first curve";
+    QTest::newRow("grid hidden") << "grid";
 }
 
 void TstDisplayViewerMultiWellPageState::userChangeComesBack()
@@ -139,9 +151,36 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
         QVERIFY(display->setDisplayPosition(PdmvMultiWellDisplay::User, positions, positions.first(),
                                             positions.last()));
         display->host()->relayout();
+    } else if (change == "move first") {
+        const QString name = display->track(0, 1)->templateName();
+        page->moveTrack(1, 1, 0);
+        QCOMPARE(display->track(0, 2)->templateName(), name);
+    } else if (change == "insert first") {
+        const int before = display->numTracks(0);
+        page->insertTrack(1, QStringLiteral("LogTrack"), 0);
+        QCOMPARE(display->numTracks(0), before + 1);
+    } else if (change == "depth") {
+        QCOMPARE(display->track(1, 0)->type(), int(PdmvTrack::DepthType));
+        const double width = display->trackSize(1, 0);
+        display->setTrackSize(1, 0, width + 15);
+        display->host()->relayout();
+        QCOMPARE(display->trackSize(1, 0), width + 15);
+    } else if (change == "curve" || change == "first curve" || change == "grid") {
+        // As the log dialogs do: the track changed, then the page laid out again; on the first well,
+        // which has several log tracks.
+        const auto insertEmpty = [&] {
+            page->insertTrack(1, QStringLiteral("LogTrack"), 0);
+            return display->track(0, 1);
+        };
+        QString error;
+        const QList<PdmvMultiWellDisplay::SharedTrack> logs = display->trackListByType(0, PdmvTrack::LogType);
+        QVERIFY2(pageLogChange(change, logs, insertEmpty, &error), qPrintable(error));
+        display->host()->relayout();
     }
-    // The track picked for the menu is no part of the page.
+    // The track picked for the menu (an inserted one is) is no part of the page.
     page->trackSelected(-1, -1);
+    if (auto *tasks = dynamic_cast<PdmvWellTaskManager *>(display->host()->graphic()->taskManager()))
+        tasks->trackTask()->clearSelection();
     QApplication::processEvents();
     const QStringList shown = tracksOf(display);
     QList<double> positions;

@@ -1,7 +1,9 @@
 // What a single-well log page shows is what its state writes: each change a user makes (a
-// zoom, a scroll, a track resized, moved, inserted or removed) is saved, restored into a new
-// window, and gives the same state and the same picture.
+// zoom, a scroll, a track resized, moved, inserted or removed, the depth track resized, a curve
+// added, a grid hidden) is saved, restored into a new window, and gives the same state and the
+// same picture.
 #include "modalAnswerer.h"
+#include "pageLogChange.h"
 #include "pageStateDiff.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -96,6 +98,10 @@ void TstDisplayViewerWellPageState::userChangeComesBack_data()
     QTest::newRow("track moved right") << "move";
     QTest::newRow("track removed") << "remove";
     QTest::newRow("log track inserted") << "insert";
+    QTest::newRow("depth track resized") << "depth";
+    QTest::newRow("curve added to a log track") << "curve";
+    QTest::newRow("curve added to a new log track") << "first curve";
+    QTest::newRow("grid hidden") << "grid";
 }
 
 // The change made through the page's track menu or its zoom; the page saved, opened anew at
@@ -137,6 +143,22 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     } else if (change == "insert") {
         emit manager->trackTask()->insertTrack(1, QStringLiteral("LogTrack"), -1);
         QCOMPARE(display->numTracks(), before + 1);
+    } else if (change == "depth") {
+        QCOMPARE(display->track(0)->type(), int(PdmvTrack::DepthType));
+        const double width = display->trackSize(0);
+        display->setTrackSize(0, width + 15);
+        display->host()->relayout();
+        QCOMPARE(display->trackSize(0), width + 15);
+    } else if (change == "curve" || change == "first curve" || change == "grid") {
+        // As the log dialogs do: the track changed, then the page laid out again.
+        const auto insertEmpty = [&] {
+            emit manager->trackTask()->insertTrack(1, QStringLiteral("LogTrack"), -1);
+            return display->track(1);
+        };
+        QString error;
+        const QList<PdmvWellDisplay::SharedTrack> logs = display->trackListByType(PdmvTrack::LogType);
+        QVERIFY2(pageLogChange(change, logs, insertEmpty, &error), qPrintable(error));
+        display->host()->relayout();
     }
     // The track picked for the menu is no part of the page.
     manager->trackTask()->clearSelection();

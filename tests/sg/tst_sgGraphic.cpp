@@ -97,6 +97,7 @@ private slots:
     void minimumSizeFromGuidelines();
     void minimumSizeFollowsMovedGuidelines();
     void raisedAreaDrawnLastOfItsLevel();
+    void restackedGroupsInTheirOrder();
     void layerReuse();
     void layerBackgroundHidesLastDrawing_data();
     void layerBackgroundHidesLastDrawing();
@@ -373,6 +374,46 @@ void TstSgGraphic::raisedAreaDrawnLastOfItsLevel()
     QCOMPARE(names(), QStringList({"d", "a", "c"}));
     QCOMPARE(a->graphic(), &g);
     delete b;
+}
+
+// Groups (a page's tracks) listed in the groups' order from where the first of them stands at
+// each level; what came after them at that level (an overlay) still follows; another level's
+// areas (a margin under a fixed column) keep their places; an area off the graphic stays off.
+void TstSgGraphic::restackedGroupsInTheirOrder()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto area = [&](const char *name, int level = 0) {
+        auto *made = new SgTestArea(&g, name, g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(),
+                                    g.topGuideline());
+        if (level != 0)
+            made->setLevel(level);
+        return made;
+    };
+    SgArea *well = area("well");
+    SgArea *b1 = area("b1");
+    SgArea *b2 = area("b2");
+    area("overlay");
+    SgArea *a1 = area("a1");
+    area("margin", 1);
+    SgArea *d = area("d", 1);
+    SgTestArea off(nullptr, "off", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    auto names = [&] {
+        QStringList out;
+        for (SgArea *listed : g.areas())
+            out << QString::fromStdString(listed->name());
+        return out;
+    };
+    QCOMPARE(names(), QStringList({"well", "b1", "b2", "overlay", "a1", "margin", "d"}));
+    g.restackAreas({{well}, {d, a1, &off}, {b2, b1}});
+    // Within a group, the order the areas had.
+    QCOMPARE(names(), QStringList({"well", "a1", "b1", "b2", "overlay", "margin", "d"}));
+    QVERIFY(!off.graphic());
+    // Again: nothing moves.
+    g.restackAreas({{well}, {d, a1}, {b1, b2}});
+    QCOMPARE(names(), QStringList({"well", "a1", "b1", "b2", "overlay", "margin", "d"}));
+    g.restackAreas({});
+    QCOMPARE(names(), QStringList({"well", "a1", "b1", "b2", "overlay", "margin", "d"}));
 }
 
 void TstSgGraphic::layerReuse()

@@ -61,6 +61,7 @@ public:
     bool addTrack(const QString &kind, int pos);
     void removeTrack(int i);
     bool moveTrack(int from, int to);
+    void trackAreasChanged() override;
     int numTracks();
     SharedTrack track(int i);
     QList<SharedTrack> trackListByTemplate(const QString &name);

@@ -191,6 +191,19 @@ QList<SgArea *> PdmvTrack::areas() const
     return out;
 }
 
+std::vector<std::vector<SgArea *>> PdmvTrack::areaGroups(const QList<QSharedPointer<PdmvTrack>> &tracks)
+{
+    CALL_STACK_SCOPE("PdmvTrack::areaGroups");
+    std::vector<std::vector<SgArea *>> groups;
+    for (const QSharedPointer<PdmvTrack> &track : tracks) {
+        if (!track)
+            continue;
+        const QList<SgArea *> own = track->areas();
+        groups.emplace_back(own.cbegin(), own.cend());
+    }
+    return groups;
+}
+
 SgAxe *PdmvTrack::xAxe() const
 {
     CALL_STACK_SCOPE("PdmvTrack::xAxe");

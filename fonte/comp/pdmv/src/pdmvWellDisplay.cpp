@@ -45,7 +45,6 @@
 
 #include <lua.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -151,26 +150,14 @@ void PdmvWellDisplay::stackAreasByTrack()
     SgGraphic *graphic = host() ? host()->graphic() : nullptr;
     if (!graphic)
         return;
-    const std::list<SgArea *> listed = graphic->areas();
-    QList<SgArea *> ordered;
-    for (const SharedTrack &track : trackListByTemplate(QString())) {
-        const QList<SgArea *> own = track ? track->areas() : QList<SgArea *>();
-        // Within a track, the order they have (a log header replaced comes after its plot, as new).
-        for (SgArea *area : listed) {
-            if (own.contains(area) && !ordered.contains(area))
-                ordered.append(area);
-        }
-    }
     // What a fresh page makes after the tracks (the overlay over them) stays after them.
-    const auto first = std::find_if(listed.begin(), listed.end(), [&](SgArea *a) { return ordered.contains(a); });
-    QList<SgArea *> after;
-    for (auto it = first; it != listed.end(); ++it) {
-        if (!ordered.contains(*it))
-            after.append(*it);
-    }
-    ordered += after;
-    for (SgArea *area : std::as_const(ordered))
-        graphic->raiseArea(area);
+    graphic->restackAreas(PdmvTrack::areaGroups(trackListByTemplate(QString())));
+}
+
+void PdmvWellDisplay::trackAreasChanged()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::trackAreasChanged");
+    stackAreasByTrack();
 }
 
 template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)

@@ -55,6 +55,10 @@ public:
     // Moves a listed area after the others of its level, to be drawn over them (no event: it
     // stays listed).
     void raiseArea(SgArea *area);
+    // Lists the groups' areas group after group, each group's in the order it has, level by level:
+    // from where the first of them at a level stands, and the other areas of that level listed
+    // after that place follow them. Without events; areas not listed are left out.
+    void restackAreas(const std::vector<std::vector<SgArea *>> &groups);
     SgArea *findArea(const std::string &name) const;
     SgArea *areaAt(int x, int y) const;
     SgArea *visibleAreaAt(int x, int y) const;

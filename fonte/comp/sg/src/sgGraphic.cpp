@@ -28,6 +28,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 
 SgGraphic::SgGraphic(const std::string &name, QWidget *widget)
     : m_painter(new SgPainter(widget)),
@@ -179,6 +180,45 @@ void SgGraphic::raiseArea(SgArea *area)
         return;
     m_areas.erase(it);
     insertArea(area);
+}
+
+void SgGraphic::restackAreas(const std::vector<std::vector<SgArea *>> &groups)
+{
+    CALL_STACK_SCOPE("SgGraphic::restackAreas");
+    std::vector<SgArea *> ordered;
+    std::unordered_set<SgArea *> taken;
+    for (const std::vector<SgArea *> &group : groups) {
+        const std::unordered_set<SgArea *> members(group.begin(), group.end());
+        for (SgArea *a : m_areas) {
+            if (members.count(a) && taken.insert(a).second)
+                ordered.push_back(a);
+        }
+    }
+    // Level by level: an area of another level keeps its place (what is drawn over the groups
+    // stays over them).
+    std::vector<SgArea *> moved;
+    std::unordered_set<int> levels;
+    for (SgArea *a : ordered) {
+        if (!levels.insert(a->level()).second)
+            continue;
+        const int level = a->level();
+        bool inside = false;
+        std::vector<SgArea *> after;
+        for (SgArea *listed : m_areas) {
+            if (listed->level() != level)
+                continue;
+            inside = inside || taken.count(listed) != 0;
+            if (inside && !taken.count(listed))
+                after.push_back(listed);
+        }
+        for (SgArea *member : ordered) {
+            if (member->level() == level)
+                moved.push_back(member);
+        }
+        moved.insert(moved.end(), after.begin(), after.end());
+    }
+    for (SgArea *a : moved)
+        raiseArea(a);
 }
 
 SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
