@@ -1,7 +1,7 @@
 // What a correlation page shows is what its state writes: each change a user makes (the scale
 // chosen, a scroll, a track resized, moved, inserted or removed, a well moved, the depth track
-// resized, a curve added, a grid hidden) is saved, restored into a new window, and gives the same
-// state and the same picture.
+// resized, a curve added, a grid hidden, a curve restyled) is saved, restored into a new window,
+// and gives the same state and the same picture.
 #include "modalAnswerer.h"
 #include "multiWellFixture.h"
 #include "pageLogChange.h"
@@ -75,15 +75,15 @@ std::unique_ptr<DisplayViewerMultiWellWidget> TstDisplayViewerMultiWellPageState
     return viewer;
 }
 
-// Each well's tracks: kind, template and width.
+// Each well's tracks: kind, template, width and number (the key of its styles).
 QStringList TstDisplayViewerMultiWellPageState::tracksOf(PdmvMultiWellDisplay *display)
 {
     QStringList out;
     for (int w = 0; w < 3; ++w) {
         for (int c = 0; c < display->numTracks(w); ++c) {
             const PdmvMultiWellDisplay::SharedTrack track = display->track(w, c);
-            out << QStringLiteral("%1:%2:%3:%4").arg(w).arg(track->type()).arg(track->templateName())
-                       .arg(display->trackSize(w, c));
+            out << QStringLiteral("%1:%2:%3:%4:%5").arg(w).arg(track->type()).arg(track->templateName())
+                       .arg(display->trackSize(w, c)).arg(track->oid());
         }
     }
     return out;
@@ -107,6 +107,10 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack_data()
     QTest::newRow("curve added to a log track") << "curve";
     QTest::newRow("curve added to a new log track") << "first curve";
     QTest::newRow("grid hidden") << "grid";
+    QTest::newRow("curve restyled") << "restyle";
+    // A well after the first one: its tracks are numbered on their own.
+    QTest::newRow("curve restyled in the third well") << "restyle, third well";
+    QTest::newRow("scale chosen and scrolled, curve added to a new log track") << "scroll, first curve";
 }
 
 void TstDisplayViewerMultiWellPageState::userChangeComesBack()
@@ -120,6 +124,13 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     QApplication::processEvents();
     const int tracks = display->numTracks(1);
     QVERIFY(tracks >= 3);
+    // A change after another: "scroll, first curve".
+    QString then = change.section(QStringLiteral(", "), 1);
+    // The well whose log tracks change (and whose first curve's pen is compared).
+    const int logWell = then == QLatin1String("third well") ? 2 : 0;
+    if (logWell != 0)
+        then.clear();
+    change = change.section(QStringLiteral(", "), 0, 0);
     if (change == "zoom" || change == "scroll") {
         page->comboScaleChanged(200);
         QApplication::processEvents();
@@ -165,15 +176,18 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
         display->setTrackSize(1, 0, width + 15);
         display->host()->relayout();
         QCOMPARE(display->trackSize(1, 0), width + 15);
-    } else if (change == "curve" || change == "first curve" || change == "grid") {
-        // As the log dialogs do: the track changed, then the page laid out again; on the first well,
-        // which has several log tracks.
+    }
+    if (!then.isEmpty())
+        change = then;
+    if (change == "curve" || change == "first curve" || change == "grid" || change == "restyle") {
+        // As the log dialogs do: the track changed, then the page laid out again; on a well with
+        // several log tracks.
         const auto insertEmpty = [&] {
             page->insertTrack(1, QStringLiteral("LogTrack"), 0);
             return display->track(0, 1);
         };
         QString error;
-        const QList<PdmvMultiWellDisplay::SharedTrack> logs = display->trackListByType(0, PdmvTrack::LogType);
+        const QList<PdmvMultiWellDisplay::SharedTrack> logs = display->trackListByType(logWell, PdmvTrack::LogType);
         QVERIFY2(pageLogChange(change, logs, insertEmpty, &error), qPrintable(error));
         display->host()->relayout();
     }
@@ -186,6 +200,8 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     QList<double> positions;
     const int kind = display->displayPositions(&positions);
     const QImage picture = page->grab().toImage();
+    // Its style stored where the page finds it again (the picture may not show the curve).
+    const QString pen = pageFirstCurvePen(display->trackListByType(logWell, PdmvTrack::LogType));
     QVariantMap state;
     page->saveStateAttributes(state);
     page.reset();
@@ -196,6 +212,13 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     QVERIFY(restored);
     QApplication::processEvents();
     const QImage picture2 = again->grab().toImage();
+    // Known fault of the correlation, not of its page: the curves it is built with (from its data,
+    // a template or a state) get no style binding, only those added later do, so a restyle is
+    // drawn but never stored. Binding them as a single well's are lets the empty styles take away
+    // the axes' backup and steps that the state gave.
+    if (change == "restyle")
+        QEXPECT_FAIL("", "a correlation's curves it was built with keep no style", Abort);
+    QCOMPARE(pageFirstCurvePen(restored->trackListByType(logWell, PdmvTrack::LogType)), pen);
     QCOMPARE(tracksOf(restored), shown);
     QList<double> positions2;
     QCOMPARE(restored->displayPositions(&positions2), kind);

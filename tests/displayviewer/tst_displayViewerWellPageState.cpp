@@ -1,7 +1,7 @@
 // What a single-well log page shows is what its state writes: each change a user makes (a
 // zoom, a scroll, a track resized, moved, inserted or removed, the depth track resized, a curve
-// added, a grid hidden) is saved, restored into a new window, and gives the same state and the
-// same picture.
+// added, a grid hidden, a curve restyled) is saved, restored into a new window, and gives the
+// same state and the same picture.
 #include "modalAnswerer.h"
 #include "pageLogChange.h"
 #include "pageStateDiff.h"
@@ -102,6 +102,8 @@ void TstDisplayViewerWellPageState::userChangeComesBack_data()
     QTest::newRow("curve added to a log track") << "curve";
     QTest::newRow("curve added to a new log track") << "first curve";
     QTest::newRow("grid hidden") << "grid";
+    QTest::newRow("curve restyled") << "restyle";
+    QTest::newRow("zoomed and scrolled, curve added to a new log track") << "scroll, first curve";
 }
 
 // The change made through the page's track menu or its zoom; the page saved, opened anew at
@@ -119,6 +121,9 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     const int before = display->numTracks();
     QVERIFY(before >= 3);
     QApplication::processEvents();
+    // A change after another: "scroll, first curve".
+    const QString then = change.section(QStringLiteral(", "), 1);
+    change = change.section(QStringLiteral(", "), 0, 0);
     if (change == "zoom" || change == "scroll") {
         auto *zoom = dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3));
         QVERIFY(zoom && zoom->zoomToScale(200));
@@ -149,7 +154,10 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
         display->setTrackSize(0, width + 15);
         display->host()->relayout();
         QCOMPARE(display->trackSize(0), width + 15);
-    } else if (change == "curve" || change == "first curve" || change == "grid") {
+    }
+    if (!then.isEmpty())
+        change = then;
+    if (change == "curve" || change == "first curve" || change == "grid" || change == "restyle") {
         // As the log dialogs do: the track changed, then the page laid out again.
         const auto insertEmpty = [&] {
             emit manager->trackTask()->insertTrack(1, QStringLiteral("LogTrack"), -1);
@@ -169,6 +177,8 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
         sizes << display->trackSize(i);
     }
     const QImage picture = render(*page);
+    // Its style stored where the page finds it again (the picture may not show the curve).
+    const QString pen = pageFirstCurvePen(display->trackListByType(PdmvTrack::LogType));
     // The sideways scroll reaches the last track whole, as far as a fresh page's.
     const QScrollBar *bar = display->host()->scrollCanvas()->horizontalScrollBar();
     const QPair<int, int> scroll(bar->maximum(), bar->pageStep());
@@ -188,6 +198,7 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     QVERIFY(QTest::qWaitForWindowExposed(again.get()));
     QVERIFY(again->wellDisplay());
     const QImage restored = render(*again);
+    QCOMPARE(pageFirstCurvePen(again->wellDisplay()->trackListByType(PdmvTrack::LogType)), pen);
     QStringList tracksAgain;
     QList<double> sizesAgain;
     for (int i = 0; i < again->wellDisplay()->numTracks(); ++i) {

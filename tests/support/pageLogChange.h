@@ -3,7 +3,12 @@
 #define PAGELOGCHANGE_H
 
 #include "pdmvLogTrack.h"
+#include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
+#include "sgColor.h"
+#include "sgPen.h"
+#include "sgSeries.h"
+#include "sgStyle.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -11,9 +16,24 @@
 
 #include <functional>
 
+// The pen of the first log track's first curve: "r,g,b width/unit"; empty without one.
+inline QString pageFirstCurvePen(const QList<QSharedPointer<PdmvTrack>> &logs)
+{
+    auto *first = logs.isEmpty() ? nullptr : qobject_cast<PdmvLogTrack *>(logs.first().data());
+    const std::vector<SgSeries *> series = first ? PdmvStyleManager::axisSeries(first->yAxe(0)) : std::vector<SgSeries *>();
+    const SgStyle *style = series.empty() ? nullptr : series.front()->style();
+    const SgPen *pen = style ? style->pen() : nullptr;
+    if (!pen)
+        return QString();
+    return QStringLiteral("%1,%2,%3 %4/%5").arg(pen->color().r()).arg(pen->color().g()).arg(pen->color().b())
+        .arg(pen->width()).arg(pen->widthUnit());
+}
+
 // "curve": the first log track takes the second one's first curve; "first curve": so does the
 // empty log track insertEmpty makes (the header turns into the axes header); "grid": the first
-// log track's vertical grid is hidden. False with the reason; the caller lays the page out again.
+// log track's vertical grid is hidden; "restyle": the first log track's first curve takes another
+// colour and width, as its style page gives them. False with the reason; the caller lays the page
+// out again.
 inline bool pageLogChange(const QString &change, const QList<QSharedPointer<PdmvTrack>> &logs,
                           const std::function<QSharedPointer<PdmvTrack>()> &insertEmpty, QString *error)
 {
@@ -25,6 +45,21 @@ inline bool pageLogChange(const QString &change, const QList<QSharedPointer<Pdmv
     }
     if (change == QLatin1String("grid")) {
         first->setGridVisible(true, false);
+        return true;
+    }
+    if (change == QLatin1String("restyle")) {
+        const std::vector<SgSeries *> series = PdmvStyleManager::axisSeries(first->yAxe(0));
+        if (series.empty()) {
+            *error = QStringLiteral("the first log track draws no curve");
+            return false;
+        }
+        // In pixels, as the style page gives its pens.
+        SgPen pen(SgColor(200, 30, 120), LS_CONTINUOUS, 3, PIXELS);
+        first->setLogLineStyle(series.front(), &pen, true);
+        if (pageFirstCurvePen(logs) != QLatin1String("200,30,120 3/0")) {
+            *error = QStringLiteral("the curve kept its pen: ") + pageFirstCurvePen(logs);
+            return false;
+        }
         return true;
     }
     const PdmvCurveDim added = second->curveList().first();

@@ -154,12 +154,6 @@ void PdmvWellDisplay::stackAreasByTrack()
     graphic->restackAreas(PdmvTrack::areaGroups(trackListByTemplate(QString())));
 }
 
-void PdmvWellDisplay::trackAreasChanged()
-{
-    CALL_STACK_SCOPE("PdmvWellDisplay::trackAreasChanged");
-    stackAreasByTrack();
-}
-
 template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)
 {
     const bool fixed = fixedHeader();
@@ -173,6 +167,13 @@ template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change
             host()->relayout();
     }
     return result;
+}
+
+void PdmvWellDisplay::trackAreasChanged()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::trackAreasChanged");
+    // A fixed header fixes the new header too, or it scrolled away with the tracks.
+    withHeaderRefixed([] { return true; });
 }
 
 void PdmvWellDisplay::setFixedHeader(bool on)
