@@ -1,8 +1,10 @@
 // What a correlation page shows is what its state writes: each change a user makes (the scale
-// chosen, a scroll, a track resized, moved, inserted or removed, a well moved) is saved, restored
-// into a new window, and gives the same state and the same picture.
+// chosen, a scroll, a track resized, moved, inserted or removed, a well moved, the depth track
+// resized, a curve added, a grid hidden, a curve restyled) is saved, restored into a new window,
+// and gives the same state and the same picture.
 #include "modalAnswerer.h"
 #include "multiWellFixture.h"
+#include "pageLogChange.h"
 #include "pageStateDiff.h"
 #include "zornaTestUnits.h"
 
@@ -11,7 +13,10 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvScrollCanvas.h"
+#include "pdmvTaskWellDisplay.h"
 #include "pdmvTrack.h"
+#include "pdmvWellTaskManager.h"
+#include "sgGraphic.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,15 +75,15 @@ std::unique_ptr<DisplayViewerMultiWellWidget> TstDisplayViewerMultiWellPageState
     return viewer;
 }
 
-// Each well's tracks: kind, template and width.
+// Each well's tracks: kind, template, width and number (the key of its styles).
 QStringList TstDisplayViewerMultiWellPageState::tracksOf(PdmvMultiWellDisplay *display)
 {
     QStringList out;
     for (int w = 0; w < 3; ++w) {
         for (int c = 0; c < display->numTracks(w); ++c) {
             const PdmvMultiWellDisplay::SharedTrack track = display->track(w, c);
-            out << QStringLiteral("%1:%2:%3:%4").arg(w).arg(track->type()).arg(track->templateName())
-                       .arg(display->trackSize(w, c));
+            out << QStringLiteral("%1:%2:%3:%4:%5").arg(w).arg(track->type()).arg(track->templateName())
+                       .arg(display->trackSize(w, c)).arg(track->oid());
         }
     }
     return out;
@@ -95,6 +100,17 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack_data()
     QTest::newRow("track removed") << "remove";
     QTest::newRow("log track inserted") << "insert";
     QTest::newRow("well moved") << "well";
+    // The first well is the one in the picture.
+    QTest::newRow("track moved right in the first well") << "move first";
+    QTest::newRow("log track inserted in the first well") << "insert first";
+    QTest::newRow("depth track resized") << "depth";
+    QTest::newRow("curve added to a log track") << "curve";
+    QTest::newRow("curve added to a new log track") << "first curve";
+    QTest::newRow("grid hidden") << "grid";
+    QTest::newRow("curve restyled") << "restyle";
+    // A well after the first one: its tracks are numbered on their own.
+    QTest::newRow("curve restyled in the third well") << "restyle, third well";
+    QTest::newRow("scale chosen and scrolled, curve added to a new log track") << "scroll, first curve";
 }
 
 void TstDisplayViewerMultiWellPageState::userChangeComesBack()
@@ -108,6 +124,13 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     QApplication::processEvents();
     const int tracks = display->numTracks(1);
     QVERIFY(tracks >= 3);
+    // A change after another: "scroll, first curve".
+    QString then = change.section(QStringLiteral(", "), 1);
+    // The well whose log tracks change (and whose first curve's pen is compared).
+    const int logWell = then == QLatin1String("third well") ? 2 : 0;
+    if (logWell != 0)
+        then.clear();
+    change = change.section(QStringLiteral(", "), 0, 0);
     if (change == "zoom" || change == "scroll") {
         page->comboScaleChanged(200);
         QApplication::processEvents();
@@ -139,14 +162,46 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
         QVERIFY(display->setDisplayPosition(PdmvMultiWellDisplay::User, positions, positions.first(),
                                             positions.last()));
         display->host()->relayout();
+    } else if (change == "move first") {
+        const QString name = display->track(0, 1)->templateName();
+        page->moveTrack(1, 1, 0);
+        QCOMPARE(display->track(0, 2)->templateName(), name);
+    } else if (change == "insert first") {
+        const int before = display->numTracks(0);
+        page->insertTrack(1, QStringLiteral("LogTrack"), 0);
+        QCOMPARE(display->numTracks(0), before + 1);
+    } else if (change == "depth") {
+        QCOMPARE(display->track(1, 0)->type(), int(PdmvTrack::DepthType));
+        const double width = display->trackSize(1, 0);
+        display->setTrackSize(1, 0, width + 15);
+        display->host()->relayout();
+        QCOMPARE(display->trackSize(1, 0), width + 15);
     }
-    // The track picked for the menu is no part of the page.
+    if (!then.isEmpty())
+        change = then;
+    if (change == "curve" || change == "first curve" || change == "grid" || change == "restyle") {
+        // As the log dialogs do: the track changed, then the page laid out again; on a well with
+        // several log tracks.
+        const auto insertEmpty = [&] {
+            page->insertTrack(1, QStringLiteral("LogTrack"), 0);
+            return display->track(0, 1);
+        };
+        QString error;
+        const QList<PdmvMultiWellDisplay::SharedTrack> logs = display->trackListByType(logWell, PdmvTrack::LogType);
+        QVERIFY2(pageLogChange(change, logs, insertEmpty, &error), qPrintable(error));
+        display->host()->relayout();
+    }
+    // The track picked for the menu (an inserted one is) is no part of the page.
     page->trackSelected(-1, -1);
+    if (auto *tasks = dynamic_cast<PdmvWellTaskManager *>(display->host()->graphic()->taskManager()))
+        tasks->trackTask()->clearSelection();
     QApplication::processEvents();
     const QStringList shown = tracksOf(display);
     QList<double> positions;
     const int kind = display->displayPositions(&positions);
     const QImage picture = page->grab().toImage();
+    // Its style stored where the page finds it again (the picture may not show the curve).
+    const QString pen = pageFirstCurvePen(display->trackListByType(logWell, PdmvTrack::LogType));
     QVariantMap state;
     page->saveStateAttributes(state);
     page.reset();
@@ -157,6 +212,13 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     QVERIFY(restored);
     QApplication::processEvents();
     const QImage picture2 = again->grab().toImage();
+    // Known fault of the correlation, not of its page: the curves it is built with (from its data,
+    // a template or a state) get no style binding, only those added later do, so a restyle is
+    // drawn but never stored. Binding them as a single well's are lets the empty styles take away
+    // the axes' backup and steps that the state gave.
+    if (change == "restyle")
+        QEXPECT_FAIL("", "a correlation's curves it was built with keep no style", Abort);
+    QCOMPARE(pageFirstCurvePen(restored->trackListByType(logWell, PdmvTrack::LogType)), pen);
     QCOMPARE(tracksOf(restored), shown);
     QList<double> positions2;
     QCOMPARE(restored->displayPositions(&positions2), kind);

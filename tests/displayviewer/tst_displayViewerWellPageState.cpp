@@ -1,7 +1,9 @@
 // What a single-well log page shows is what its state writes: each change a user makes (a
-// zoom, a scroll, a track resized, moved, inserted or removed) is saved, restored into a new
-// window, and gives the same state and the same picture.
+// zoom, a scroll, a track resized, moved, inserted or removed, the depth track resized, a curve
+// added, a grid hidden, a curve restyled) is saved, restored into a new window, and gives the
+// same state and the same picture.
 #include "modalAnswerer.h"
+#include "pageLogChange.h"
 #include "pageStateDiff.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -96,6 +98,12 @@ void TstDisplayViewerWellPageState::userChangeComesBack_data()
     QTest::newRow("track moved right") << "move";
     QTest::newRow("track removed") << "remove";
     QTest::newRow("log track inserted") << "insert";
+    QTest::newRow("depth track resized") << "depth";
+    QTest::newRow("curve added to a log track") << "curve";
+    QTest::newRow("curve added to a new log track") << "first curve";
+    QTest::newRow("grid hidden") << "grid";
+    QTest::newRow("curve restyled") << "restyle";
+    QTest::newRow("zoomed and scrolled, curve added to a new log track") << "scroll, first curve";
 }
 
 // The change made through the page's track menu or its zoom; the page saved, opened anew at
@@ -113,6 +121,9 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     const int before = display->numTracks();
     QVERIFY(before >= 3);
     QApplication::processEvents();
+    // A change after another: "scroll, first curve".
+    const QString then = change.section(QStringLiteral(", "), 1);
+    change = change.section(QStringLiteral(", "), 0, 0);
     if (change == "zoom" || change == "scroll") {
         auto *zoom = dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3));
         QVERIFY(zoom && zoom->zoomToScale(200));
@@ -137,6 +148,25 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     } else if (change == "insert") {
         emit manager->trackTask()->insertTrack(1, QStringLiteral("LogTrack"), -1);
         QCOMPARE(display->numTracks(), before + 1);
+    } else if (change == "depth") {
+        QCOMPARE(display->track(0)->type(), int(PdmvTrack::DepthType));
+        const double width = display->trackSize(0);
+        display->setTrackSize(0, width + 15);
+        display->host()->relayout();
+        QCOMPARE(display->trackSize(0), width + 15);
+    }
+    if (!then.isEmpty())
+        change = then;
+    if (change == "curve" || change == "first curve" || change == "grid" || change == "restyle") {
+        // As the log dialogs do: the track changed, then the page laid out again.
+        const auto insertEmpty = [&] {
+            emit manager->trackTask()->insertTrack(1, QStringLiteral("LogTrack"), -1);
+            return display->track(1);
+        };
+        QString error;
+        const QList<PdmvWellDisplay::SharedTrack> logs = display->trackListByType(PdmvTrack::LogType);
+        QVERIFY2(pageLogChange(change, logs, insertEmpty, &error), qPrintable(error));
+        display->host()->relayout();
     }
     // The track picked for the menu is no part of the page.
     manager->trackTask()->clearSelection();
@@ -147,6 +177,11 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
         sizes << display->trackSize(i);
     }
     const QImage picture = render(*page);
+    // Its style stored where the page finds it again (the picture may not show the curve).
+    const QString pen = pageFirstCurvePen(display->trackListByType(PdmvTrack::LogType));
+    // The sideways scroll reaches the last track whole, as far as a fresh page's.
+    const QScrollBar *bar = display->host()->scrollCanvas()->horizontalScrollBar();
+    const QPair<int, int> scroll(bar->maximum(), bar->pageStep());
     const QVariantMap state = page->saveStateAttributes();
     QCOMPARE(state.value(QStringLiteral("nTrack")).toInt(), tracks.size());
     // The organiser keeps the page's curve groups beside its state and hands their curves back.
@@ -163,6 +198,7 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     QVERIFY(QTest::qWaitForWindowExposed(again.get()));
     QVERIFY(again->wellDisplay());
     const QImage restored = render(*again);
+    QCOMPARE(pageFirstCurvePen(again->wellDisplay()->trackListByType(PdmvTrack::LogType)), pen);
     QStringList tracksAgain;
     QList<double> sizesAgain;
     for (int i = 0; i < again->wellDisplay()->numTracks(); ++i) {
@@ -171,16 +207,13 @@ void TstDisplayViewerWellPageState::userChangeComesBack()
     }
     QCOMPARE(tracksAgain, tracks);
     QCOMPARE(sizesAgain, sizes);
+    const QScrollBar *barAgain = again->wellDisplay()->host()->scrollCanvas()->horizontalScrollBar();
+    const QPair<int, int> scrollAgain(barAgain->maximum(), barAgain->pageStep());
+    QCOMPARE(scrollAgain, scroll);
     const QString differ = pageStateDifference(state, again->saveStateAttributes());
     QVERIFY2(differ.isEmpty(), qPrintable(differ));
     QVERIFY(!picture.isNull());
     const bool samePicture = pagePictureKept(picture, restored, QStringLiteral("well-"));
-    // Known drift of the open page, not of its state: after a track is moved, removed or inserted
-    // the plot areas' top edge is drawn under the first grid line (one row of pixels), and after
-    // a width changed through the columns dialog the title keeps its old centre; a fresh page
-    // draws both as the first page should.
-    if (change == "resize" || change == "move" || change == "remove" || change == "insert")
-        QEXPECT_FAIL("", "the open page's drawing drifts after a track change", Continue);
     QVERIFY2(samePicture, "the reopened page draws another picture");
     QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
 }

@@ -335,9 +335,10 @@ void TstPdmvWellDisplay::operationsGoToTheSingleWellForm_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("addTrack") << 0 << QStringList({"addTrack(log, 3)"});
-    QTest::newRow("removeTrack") << 1 << QStringList({"removeTrack(2)"});
-    QTest::newRow("moveTrack") << 2 << QStringList({"moveTrack(1, 2)"});
+    // A change of the tracks then reads them all, to draw their areas in the tracks' order.
+    QTest::newRow("addTrack") << 0 << QStringList({"addTrack(log, 3)", "trackList(, )"});
+    QTest::newRow("removeTrack") << 1 << QStringList({"removeTrack(2)", "trackList(, )"});
+    QTest::newRow("moveTrack") << 2 << QStringList({"moveTrack(1, 2)", "trackList(, )"});
     QTest::newRow("numTracks") << 3 << QStringList({"numTracks()"});
     QTest::newRow("track") << 4 << QStringList({"numTracks()", "track(1)"});
     QTest::newRow("trackListByTemplate") << 5 << QStringList({"trackList(templateName, modelo)"});

@@ -6,6 +6,7 @@
 #include "sgGraphic.h"
 #include "sgGuideline.h"
 #include "sgLayerBuffer.h"
+#include "sgLimitedGuideline.h"
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
 #include "sgRelativeGuideline.h"
@@ -94,6 +95,9 @@ private slots:
     void areaAt();
     void inputFlipsY();
     void minimumSizeFromGuidelines();
+    void minimumSizeFollowsMovedGuidelines();
+    void raisedAreaDrawnLastOfItsLevel();
+    void restackedGroupsInTheirOrder();
     void layerReuse();
     void layerBackgroundHidesLastDrawing_data();
     void layerBackgroundHidesLastDrawing();
@@ -302,6 +306,114 @@ void TstSgGraphic::minimumSizeFromGuidelines()
     g.getMinimumSizeMM(w, h);
     QCOMPARE(w, 9.0);
     QCOMPARE(h, 40.0);
+}
+
+// A guideline moved or resized after the size was taken (a track made wider, a column emptied)
+// changes the automatic minimum size; a size the caller set stays.
+void TstSgGraphic::minimumSizeFollowsMovedGuidelines()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    g.painter()->setResolution(96, 96);
+    auto *column = new SgFixedGuideline(&g, g.leftGuideline(), 5, 1);
+    auto *next = new SgFixedGuideline(&g, column, 10, 1);
+    auto *row = new SgFixedGuideline(&g, g.bottomGuideline(), 4, 1);
+    double w = 0, h = 0;
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 16.0);
+    QCOMPARE(h, 5.0);
+    g.resize();
+    column->setOffset(25, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 36.0);
+    row->setSize(-9);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(h, 10.0);
+    auto *limited = new SgLimitedGuideline(&g, next, 1, 2, 3, 4, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 37.0);
+    limited->setPos(20, 2, 3, 4, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 56.0);
+    column->setOffset(0, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 31.0);
+    g.setMinimumSize(50, -1, 1);
+    column->setOffset(90, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 50.0);
+}
+
+// A raised area goes after the others of its level and before the next level, still listed and
+// without an event (a track moved on a page draws where a page built anew does).
+void TstSgGraphic::raisedAreaDrawnLastOfItsLevel()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto area = [&](const char *name) {
+        return new SgTestArea(&g, name, g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    };
+    SgArea *a = area("a");
+    SgArea *b = area("b");
+    SgArea *c = area("c");
+    c->setLevel(1);
+    area("d");
+    auto names = [&] {
+        QStringList out;
+        for (SgArea *listed : g.areas())
+            out << QString::fromStdString(listed->name());
+        return out;
+    };
+    QCOMPARE(names(), QStringList({"a", "b", "d", "c"}));
+    g.raiseArea(a);
+    QCOMPARE(names(), QStringList({"b", "d", "a", "c"}));
+    g.raiseArea(c);
+    QCOMPARE(names(), QStringList({"b", "d", "a", "c"}));
+    g.removeArea(b);
+    g.raiseArea(b);
+    QCOMPARE(names(), QStringList({"d", "a", "c"}));
+    QCOMPARE(a->graphic(), &g);
+    delete b;
+}
+
+// Groups (a page's tracks) listed in the groups' order from where the first of them stands at
+// each level; what came after them at that level (an overlay) still follows; another level's
+// areas (a margin under a fixed column) keep their places; an area off the graphic stays off.
+void TstSgGraphic::restackedGroupsInTheirOrder()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto area = [&](const char *name, int level = 0) {
+        auto *made = new SgTestArea(&g, name, g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(),
+                                    g.topGuideline());
+        if (level != 0)
+            made->setLevel(level);
+        return made;
+    };
+    SgArea *well = area("well");
+    SgArea *b1 = area("b1");
+    SgArea *b2 = area("b2");
+    area("overlay");
+    SgArea *a1 = area("a1");
+    area("margin", 1);
+    SgArea *d = area("d", 1);
+    SgTestArea off(nullptr, "off", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    auto names = [&] {
+        QStringList out;
+        for (SgArea *listed : g.areas())
+            out << QString::fromStdString(listed->name());
+        return out;
+    };
+    QCOMPARE(names(), QStringList({"well", "b1", "b2", "overlay", "a1", "margin", "d"}));
+    g.restackAreas({{well}, {d, a1, &off}, {b2, b1}});
+    // Within a group, the order the areas had.
+    QCOMPARE(names(), QStringList({"well", "a1", "b1", "b2", "overlay", "margin", "d"}));
+    QVERIFY(!off.graphic());
+    // Again: nothing moves.
+    g.restackAreas({{well}, {d, a1}, {b1, b2}});
+    QCOMPARE(names(), QStringList({"well", "a1", "b1", "b2", "overlay", "margin", "d"}));
+    g.restackAreas({});
+    QCOMPARE(names(), QStringList({"well", "a1", "b1", "b2", "overlay", "margin", "d"}));
 }
 
 void TstSgGraphic::layerReuse()

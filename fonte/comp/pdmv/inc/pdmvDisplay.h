@@ -43,6 +43,9 @@ public:
     // the user or a script added after the display was built, a log added to a track): a display
     // that follows its curves' changes follows this one from now on. Nothing in the base.
     virtual void curveShown(const PdmSharedCurve &curve);
+    // A track of the display made or gave back one of its areas (a log header): a display of
+    // tracks draws them in the tracks' order again. Nothing in the base.
+    virtual void trackAreasChanged();
 
     // Each deletes the object it had and owns the new one (which may be null).
     void setChangeStack(PdmvChangeStack *changeStack);

@@ -176,6 +176,10 @@ public:
 
     // Follows the curve's meaning (the track pairs) and its removal from its group, once each.
     void curveShown(const PdmSharedCurve &curve) override;
+    // Lists the areas in the graphic well by well (its plot area and title, then its tracks'), in
+    // the tracks' order, as a display built anew has them: a track made or moved later was drawn
+    // after the others, over their shared edges.
+    void trackAreasChanged() override;
 
     // Takes every curve of the group out of the tracks of its well (the group's index can no
     // longer be shown on the display's master axis); nothing for a well not in the panel.

@@ -8,7 +8,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
+
+#include <vector>
 
 class LuaRef;
 class PdmvDisplay;
@@ -61,6 +64,10 @@ public:
     SgArea *headerArea() const;
     SgArea *subtitleArea() const;
     SgArea *plotArea() const;
+    // Every area the track made (its "areas"), also those it keeps off the graphic.
+    QList<SgArea *> areas() const;
+    // Each track's areas, for SgGraphic::restackAreas.
+    static std::vector<std::vector<SgArea *>> areaGroups(const QList<QSharedPointer<PdmvTrack>> &tracks);
     SgAxe *xAxe() const;
     void widthLimits(double *desired, double *minimum, double *maximum) const;
 

@@ -61,6 +61,7 @@ public:
     bool addTrack(const QString &kind, int pos);
     void removeTrack(int i);
     bool moveTrack(int from, int to);
+    void trackAreasChanged() override;
     int numTracks();
     SharedTrack track(int i);
     QList<SharedTrack> trackListByTemplate(const QString &name);
@@ -131,6 +132,9 @@ private:
     QList<QPair<int, PdmvCurveDim>> m_removedLogs;
     // Fixes the header rows and the leading depth column.
     void fixHeader();
+    // Lists the tracks' areas in the graphic in the tracks' order, as a page built anew has them:
+    // a track made or moved later is otherwise drawn after the others, over their shared edges.
+    void stackAreasByTrack();
     // Runs a change of the tracks with the header unfixed, fixing it again after.
     template <typename Change> auto withHeaderRefixed(Change change);
     SgAxe *m_masterAxe = nullptr;

@@ -44,6 +44,11 @@ void PdmvDisplay::curveShown(const PdmSharedCurve &)
     CALL_STACK_SCOPE("PdmvDisplay::curveShown");
 }
 
+void PdmvDisplay::trackAreasChanged()
+{
+    CALL_STACK_SCOPE("PdmvDisplay::trackAreasChanged");
+}
+
 bool PdmvDisplay::setWorkUnits(const Unit &, const Unit &, QString *, bool)
 {
     CALL_STACK_SCOPE("PdmvDisplay::setWorkUnits");

@@ -119,6 +119,10 @@ void PdmvFixedHeader::fix(SgArea *selectionArea)
     SgGraphic *graphic = m_host ? m_host->graphic() : nullptr;
     if (!graphic || !m_host->scrollCanvas() || m_guide)
         return;
+    // The block's bounds are picked by the rows' places, which only a layout gives: the rows of
+    // a track added since the last one are still at 0, and the lowest would be a header's
+    // bottom, where the plots then stopped a row short of their top edge.
+    graphic->resize();
     // The list of areas is copied: a new guide may reorder it.
     const std::list<SgArea *> areas = graphic->areas();
     for (SgArea *area : areas) {

@@ -80,6 +80,25 @@ void pdmvLogTrackSetText(lua_State *L, const char *key, const QString &value)
     lua_setfield(L, -2, key);
 }
 
+// The header the track's logs made or gave back (the title and the axes header take each other's
+// place) is drawn at the track's place among the display's areas, as a display built anew has it.
+class PdmvLogTrackHeaderWatch
+{
+public:
+    explicit PdmvLogTrackHeaderWatch(const PdmvLogTrack *track) : m_track(track), m_header(track->headerArea()) {}
+    ~PdmvLogTrackHeaderWatch()
+    {
+        if (m_track->display() && m_track->headerArea() != m_header)
+            m_track->display()->trackAreasChanged();
+    }
+    PdmvLogTrackHeaderWatch(const PdmvLogTrackHeaderWatch &) = delete;
+    PdmvLogTrackHeaderWatch &operator=(const PdmvLogTrackHeaderWatch &) = delete;
+
+private:
+    const PdmvLogTrack *m_track;
+    SgArea *m_header;
+};
+
 } // namespace
 
 PdmvLogTrack::PdmvLogTrack(PdmvDisplay *display, LuaRef *track) : PdmvTrack(display, track)
@@ -286,6 +305,7 @@ void PdmvLogTrack::titleIndexAxis(int logsExpected)
 bool PdmvLogTrack::addLog(const PdmSharedCurve &curve, int dimension, QString *error)
 {
     CALL_STACK_SCOPE("PdmvLogTrack::addLog");
+    const PdmvLogTrackHeaderWatch header(this);
     LuaEnv *env = luaObject() ? luaObject()->env() : nullptr;
     if (!env)
         return false;
@@ -338,6 +358,7 @@ bool PdmvLogTrack::addLog(const PdmSharedCurve &curve, int dimension, QString *e
 int PdmvLogTrack::addLogs(const QList<PdmSharedCurve> &curves, QString *error)
 {
     CALL_STACK_SCOPE("PdmvLogTrack::addLogs");
+    const PdmvLogTrackHeaderWatch header(this);
     LuaEnv *env = luaObject() ? luaObject()->env() : nullptr;
     if (curves.isEmpty() || !env)
         return 0;
@@ -425,6 +446,7 @@ bool PdmvLogTrack::logCommand(const char *method, const PdmSharedCurve &curve, i
 bool PdmvLogTrack::removeLog(const PdmSharedCurve &curve, int dimension)
 {
     CALL_STACK_SCOPE("PdmvLogTrack::removeLog");
+    const PdmvLogTrackHeaderWatch header(this);
     return logCommand("removeLog", curve, dimension, {});
 }
 
@@ -438,6 +460,7 @@ bool PdmvLogTrack::moveLog(const PdmSharedCurve &curve, int dimension, int to)
 void PdmvLogTrack::clearData()
 {
     CALL_STACK_SCOPE("PdmvLogTrack::clearData");
+    const PdmvLogTrackHeaderWatch header(this);
     command("clearLogs", {});
 }
 

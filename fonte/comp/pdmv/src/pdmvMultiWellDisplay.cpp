@@ -64,6 +64,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <lua.hpp>
 
@@ -393,6 +395,7 @@ bool PdmvMultiWellDisplay::addTrack(int well, const QString &type, int pos)
     if (!m_base->addTrack(well, type, qBound(0, pos, before)) || m_base->numTracks(well) == before)
         return false;
     trackAddedWhileFixed(well, qBound(0, pos, before));
+    trackAreasChanged();
     if (host())
         host()->relayout();
     emit wellTrackGeometryChanged(well);
@@ -405,6 +408,7 @@ void PdmvMultiWellDisplay::removeTrack(int well, int column)
     if (!m_base || column < 0 || column >= numTracks(well))
         return;
     m_base->removeTrack(well, column);
+    trackAreasChanged();
     if (host())
         host()->relayout();
     emit wellTrackGeometryChanged(well);
@@ -420,6 +424,7 @@ bool PdmvMultiWellDisplay::moveTrack(int well, int column, int offset)
     if (target == column || !m_base->moveTrack(well, column, target))
         return false;
     updateTrackCorrespondence();
+    trackAreasChanged();
     if (host())
         host()->relayout();
     emit wellTrackGeometryChanged(well);
@@ -432,6 +437,22 @@ SgAxe *PdmvMultiWellDisplay::wellAxe(int well) const
     if (!m_base || well < 0 || well >= m_wells.size())
         return nullptr;
     return static_cast<SgAxe *>(pdmvMwToolkitOf(displayTable(), "wellAxe", well, "SgAxe"));
+}
+
+void PdmvMultiWellDisplay::trackAreasChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackAreasChanged");
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic || !m_base)
+        return;
+    std::vector<std::vector<SgArea *>> groups;
+    for (int w = 0; w < numWells(); ++w) {
+        groups.push_back({graphic->findArea("wellTracks" + std::to_string(w + 1)), wellHeaderArea(w)});
+        const std::vector<std::vector<SgArea *>> tracks = PdmvTrack::areaGroups(m_base->trackListByTemplate(w, QString()));
+        groups.insert(groups.end(), tracks.begin(), tracks.end());
+    }
+    // What a display built anew makes after the wells (the overlay over them) stays after them.
+    graphic->restackAreas(groups);
 }
 
 SgArea *PdmvMultiWellDisplay::wellHeaderArea(int well) const

@@ -167,6 +167,43 @@ SgArea *PdmvTrack::plotArea() const
     return static_cast<SgArea *>(fieldObject(nullptr, "plotArea", "SgArea"));
 }
 
+QList<SgArea *> PdmvTrack::areas() const
+{
+    CALL_STACK_SCOPE("PdmvTrack::areas");
+    QList<SgArea *> out;
+    LuaEnv *env = m_track && m_track->isTable() ? m_track->env() : nullptr;
+    if (!env)
+        return out;
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    m_track->push();
+    lua_getfield(L, -1, "areas");
+    if (lua_istable(L, -1)) {
+        const int n = int(lua_objlen(L, -1));
+        for (int i = 1; i <= n; ++i) {
+            lua_rawgeti(L, -1, i);
+            if (auto *area = pdmvToolkit<SgArea>(L, -1, "SgArea"))
+                out.append(area);
+            lua_pop(L, 1);
+        }
+    }
+    lua_settop(L, top);
+    return out;
+}
+
+std::vector<std::vector<SgArea *>> PdmvTrack::areaGroups(const QList<QSharedPointer<PdmvTrack>> &tracks)
+{
+    CALL_STACK_SCOPE("PdmvTrack::areaGroups");
+    std::vector<std::vector<SgArea *>> groups;
+    for (const QSharedPointer<PdmvTrack> &track : tracks) {
+        if (!track)
+            continue;
+        const QList<SgArea *> own = track->areas();
+        groups.emplace_back(own.cbegin(), own.cend());
+    }
+    return groups;
+}
+
 SgAxe *PdmvTrack::xAxe() const
 {
     CALL_STACK_SCOPE("PdmvTrack::xAxe");

@@ -37,6 +37,7 @@
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgColor.h"
+#include "sgGraphic.h"
 #include "sgPlotArea.h"
 #include "unit.h"
 
@@ -143,18 +144,36 @@ void PdmvWellDisplay::fixHeader()
         m_fixedHeader->fixColumn({first->headerArea(), first->subtitleArea(), first->plotArea()});
 }
 
+void PdmvWellDisplay::stackAreasByTrack()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::stackAreasByTrack");
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic)
+        return;
+    // What a fresh page makes after the tracks (the overlay over them) stays after them.
+    graphic->restackAreas(PdmvTrack::areaGroups(trackListByTemplate(QString())));
+}
+
 template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)
 {
     const bool fixed = fixedHeader();
     if (fixed)
         m_fixedHeader->unfix();
     auto result = change();
+    stackAreasByTrack();
     if (fixed) {
         fixHeader();
         if (host())
             host()->relayout();
     }
     return result;
+}
+
+void PdmvWellDisplay::trackAreasChanged()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::trackAreasChanged");
+    // A fixed header fixes the new header too, or it scrolled away with the tracks.
+    withHeaderRefixed([] { return true; });
 }
 
 void PdmvWellDisplay::setFixedHeader(bool on)

@@ -52,6 +52,13 @@ public:
     void removeArea(SgArea *area);
     // Takes an area that is being destroyed out of the list without notifying a removal twice.
     void detachArea(SgArea *area);
+    // Moves a listed area after the others of its level, to be drawn over them (no event: it
+    // stays listed).
+    void raiseArea(SgArea *area);
+    // Lists the groups' areas group after group, each group's in the order it has, level by level:
+    // from where the first of them at a level stands, and the other areas of that level listed
+    // after that place follow them. Without events; areas not listed are left out.
+    void restackAreas(const std::vector<std::vector<SgArea *>> &groups);
     SgArea *findArea(const std::string &name) const;
     SgArea *areaAt(int x, int y) const;
     SgArea *visibleAreaAt(int x, int y) const;
@@ -79,6 +86,9 @@ public:
     void getMinimumSizeMM(double &w, double &h);
     void getMinimumSizePIXELS(int &w, int &h);
     void updateMinimumSize(int direction);
+    // A guideline's extent along the direction changed (added, removed, moved, resized): an
+    // automatic minimum size that way is computed again when next asked for.
+    void guidelineExtentChanged(int direction);
     // The largest virtual size and origin (a widget's largest size): the layout computes with
     // them in int.
     static constexpr int kMaxVirtualSize = (1 << 24) - 1;

@@ -56,6 +56,9 @@ protected:
     void initLevel(int level);
     // Adds this guideline to its graphic; the last step of every constructor.
     void registerWithGraphic();
+    // Tells the graphic that the extent changed (an offset or size set), so that a minimum size
+    // it computes from the extents follows: a track made wider widens the graphic.
+    void extentChanged();
     // Follows a referenced guideline: its destruction reaches observedDestroyed.
     void watch(SgGuideline *reference);
     // A length in millimetres; pixels through the painter's resolution across the guideline

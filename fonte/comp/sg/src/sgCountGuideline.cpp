@@ -62,6 +62,7 @@ void SgCountGuideline::setPos(double minOffset, double maxOffset, int minCount, 
     m_minCount = minCount;
     m_maxCount = maxCount;
     m_unit = unit;
+    extentChanged();
 }
 
 void SgCountGuideline::setLargestCount(int count)

@@ -79,6 +79,7 @@ bool SgFixedGuideline::setSize(double millimetres)
     CALL_STACK_SCOPE("SgFixedGuideline::setSize");
     m_offset = -millimetres;
     m_unit = 1;
+    extentChanged();
     return true;
 }
 
@@ -87,4 +88,5 @@ void SgFixedGuideline::setOffset(double offset, int unit)
     CALL_STACK_SCOPE("SgFixedGuideline::setOffset");
     m_offset = offset;
     m_unit = unit;
+    extentChanged();
 }

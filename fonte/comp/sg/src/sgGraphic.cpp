@@ -28,6 +28,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <unordered_set>
 
 SgGraphic::SgGraphic(const std::string &name, QWidget *widget)
     : m_painter(new SgPainter(widget)),
@@ -167,11 +168,57 @@ void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
         return;
     auto it = std::find_if(m_areas.begin(), m_areas.end(),
                            [subject](SgArea *a) { return static_cast<SgObserver *>(a) == subject; });
+    if (it != m_areas.end())
+        raiseArea(*it);
+}
+
+void SgGraphic::raiseArea(SgArea *area)
+{
+    CALL_STACK_SCOPE("SgGraphic::raiseArea");
+    const auto it = std::find(m_areas.begin(), m_areas.end(), area);
     if (it == m_areas.end())
         return;
-    SgArea *area = *it;
     m_areas.erase(it);
     insertArea(area);
+}
+
+void SgGraphic::restackAreas(const std::vector<std::vector<SgArea *>> &groups)
+{
+    CALL_STACK_SCOPE("SgGraphic::restackAreas");
+    std::vector<SgArea *> ordered;
+    std::unordered_set<SgArea *> taken;
+    for (const std::vector<SgArea *> &group : groups) {
+        const std::unordered_set<SgArea *> members(group.begin(), group.end());
+        for (SgArea *a : m_areas) {
+            if (members.count(a) && taken.insert(a).second)
+                ordered.push_back(a);
+        }
+    }
+    // Level by level: an area of another level keeps its place (what is drawn over the groups
+    // stays over them).
+    std::vector<SgArea *> moved;
+    std::unordered_set<int> levels;
+    for (SgArea *a : ordered) {
+        if (!levels.insert(a->level()).second)
+            continue;
+        const int level = a->level();
+        bool inside = false;
+        std::vector<SgArea *> after;
+        for (SgArea *listed : m_areas) {
+            if (listed->level() != level)
+                continue;
+            inside = inside || taken.count(listed) != 0;
+            if (inside && !taken.count(listed))
+                after.push_back(listed);
+        }
+        for (SgArea *member : ordered) {
+            if (member->level() == level)
+                moved.push_back(member);
+        }
+        moved.insert(moved.end(), after.begin(), after.end());
+    }
+    for (SgArea *a : moved)
+        raiseArea(a);
 }
 
 SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
@@ -180,12 +227,8 @@ SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
     if (!g || m_guidelineAt.count(g))
         return g;
     insertGuideline(g);
-    if (g->extent() != 0) {
-        if (g->direction() == 0 && (m_autoBits & 2))
-            m_minHeight = -1.0;
-        else if (g->direction() == 1 && (m_autoBits & 1))
-            m_minWidth = -1.0;
-    }
+    if (g->extent() != 0)
+        guidelineExtentChanged(g->direction());
     return g;
 }
 
@@ -197,12 +240,8 @@ void SgGraphic::removeGuideline(SgGuideline *g)
         return;
     m_guidelines.erase(at->second);
     m_guidelineAt.erase(at);
-    if (g->extent() != 0) {
-        if (g->direction() == 0 && (m_autoBits & 2))
-            m_minHeight = -1.0;
-        else if (g->direction() == 1 && (m_autoBits & 1))
-            m_minWidth = -1.0;
-    }
+    if (g->extent() != 0)
+        guidelineExtentChanged(g->direction());
 }
 
 void SgGraphic::detachGuideline(SgGuideline *g)
@@ -212,9 +251,15 @@ void SgGraphic::detachGuideline(SgGuideline *g)
         return;
     removeGuideline(g);
     // Its extent can no longer be asked for (it is being destroyed): recompute the size anyway.
-    if (g->direction() == 0 && (m_autoBits & 2))
+    guidelineExtentChanged(g->direction());
+}
+
+void SgGraphic::guidelineExtentChanged(int direction)
+{
+    CALL_STACK_SCOPE("SgGraphic::guidelineExtentChanged");
+    if (direction == 0 && (m_autoBits & 2))
         m_minHeight = -1.0;
-    else if (g->direction() == 1 && (m_autoBits & 1))
+    else if (direction == 1 && (m_autoBits & 1))
         m_minWidth = -1.0;
 }
 

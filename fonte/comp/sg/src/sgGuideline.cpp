@@ -45,6 +45,13 @@ void SgGuideline::registerWithGraphic()
         m_graphic->addGuideline(this);
 }
 
+void SgGuideline::extentChanged()
+{
+    CALL_STACK_SCOPE("SgGuideline::extentChanged");
+    if (m_graphic)
+        m_graphic->guidelineExtentChanged(m_direction);
+}
+
 const char *SgGuideline::className() const
 {
     CALL_STACK_SCOPE("SgGuideline::className");

@@ -98,4 +98,5 @@ void SgLimitedGuideline::setPos(double lowOffset, double highOffset, double lowS
     m_lowSize = lowSize;
     m_highSize = highSize;
     m_unit = unit;
+    extentChanged();
 }
