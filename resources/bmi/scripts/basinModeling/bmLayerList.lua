@@ -4,7 +4,8 @@ LayerList.__index = LayerList
 
 local vectorNames = {"name", "style", "top", "base", "litho", "depositionStart", "depositionEnd", "erodedThickness",
                      "erosionStart", "erosionEnd", "type", "kineticModel", "porosityModel", "porosityParams",
-                     "color", "condModel", "radiogenicModel", "initialDeepestTop", "deepestTop", "eroded"}
+                     "color", "condModel", "radiogenicModel", "initialDeepestTop", "deepestTop", "eroded",
+                     "element"}
 local requiredNames = {"name", "top", "base", "litho", "depositionStart", "depositionEnd"}
 
 function bmIsLayerList(l)
