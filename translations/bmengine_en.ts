@@ -495,10 +495,6 @@
       <translation>Underburden rock</translation>
     </message>
     <message>
-      <source>Indefinido</source>
-      <translation>Undefined</translation>
-    </message>
-    <message>
       <source>  Topo        = %8.2f m,   Base     = %8.2f m</source>
       <translation>  Top         = %8.2f m,   Base     = %8.2f m</translation>
     </message>

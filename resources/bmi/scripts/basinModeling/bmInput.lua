@@ -110,7 +110,7 @@ function Input:setLayerData(data)
     local n = #cols[1] - 1
     local d = {name = {}, style = {}, top = {}, base = {}, litho = {}, depositionStart = {}, depositionEnd = {},
                erodedThickness = {}, erosionStart = {}, erosionEnd = {}, type = {}, kineticModel = {},
-               porosityModel = {}, element = {}}
+               porosityModel = {}}
     local fields = {"name", "style", "litho", "depositionStart", "depositionEnd", "erodedThickness",
                     "erosionStart", "erosionEnd"}
     for i = 1, n + 1 do
@@ -118,9 +118,6 @@ function Input:setLayerData(data)
             d.top[i], d.base[i] = cols[1][i], cols[1][i + 1]
             d.porosityModel[i] = "auto"
             d.type[i] = elementTypes[cols[10][i]]
-            -- The report names an element the engine has no type for as the table holds it.
-            local e = cols[10][i]
-            d.element[i] = (e ~= nil and e ~= "") and e or nil
             local k = cols[11][i]
             d.kineticModel[i] = (k ~= nil and k ~= "") and k or nil
         end

@@ -236,22 +236,19 @@ local function modelName(m)
     return tostring(m)
 end
 
--- The element of the petroleum system in the words of the stratigraphy table: a text the
--- engine has no type for as stored, no element as the table's own "Indefinido".
-local function elementLabel(t, element)
+-- The element of the petroleum system in the words of the stratigraphy table.
+local function elementLabel(t)
     if t == "generator" then return tr("Rocha Geradora") end
     if t == "reservoir" then return tr("Rocha Reservatório") end
     if t == "seal" then return tr("Rocha Selante") end
     if t == "overburden" then return tr("Rocha Sobreposta") end
     if t == "underburden" then return tr("Rocha Sotoposta") end
-    if t ~= nil then return tostring(t) end
-    if element ~= nil and element ~= "Indefinido" then return tostring(element) end
-    return tr("Indefinido")
+    return tostring(t)
 end
 
 function Layer:print()
     print(string.format(tr("Camada %s(%s): %s (Tipo = %s)"), tostring(self.order), tostring(self.userLayer),
-        tostring(self.name), elementLabel(self.type, self.element)))
+        tostring(self.name), elementLabel(self.type)))
     print(string.format(tr("  Topo        = %8.2f m,   Base     = %8.2f m"), self.top, self.base))
     print(string.format(tr("  Dep. começo = %8.1f Myr, Dep. fim = %8.1f Myr"), self.depositionStart,
         self.depositionEnd))

@@ -4,8 +4,7 @@ LayerList.__index = LayerList
 
 local vectorNames = {"name", "style", "top", "base", "litho", "depositionStart", "depositionEnd", "erodedThickness",
                      "erosionStart", "erosionEnd", "type", "kineticModel", "porosityModel", "porosityParams",
-                     "color", "condModel", "radiogenicModel", "initialDeepestTop", "deepestTop", "eroded",
-                     "element"}
+                     "color", "condModel", "radiogenicModel", "initialDeepestTop", "deepestTop", "eroded"}
 local requiredNames = {"name", "top", "base", "litho", "depositionStart", "depositionEnd"}
 
 function bmIsLayerList(l)
