@@ -7,7 +7,8 @@
 // shale at 3000-3200 m under four sandstone layers with a kinetic model of the project's kinetics library (one with oil and
 // gas components and a hydrogen index is added when the library has none), so that a run writes
 // the generation curves. --run then runs A as the tree's "Executar simulação" does and prints
-// what the run wrote into its geohistory output (the saved project is left unrun).
+// what the run wrote into its geohistory output and its report's layer lines (the saved
+// project is left unrun).
 //   model_project <folder> [--kinetics] [--run]   (writes <folder>/campo.zrn)
 #include "bmiCommands.h"
 #include "bmiKinetics.h"
@@ -98,6 +99,16 @@ QString sourceKinetic(const PdmSharedProject &root, PdmDataManager *dm, QString 
         return QString();
     }
     return name;
+}
+
+// The layer lines of a run's report, one line each.
+void printReportLayers(const PdmSharedProject &root, const QString &modelName)
+{
+    const QString report = bmiModelAttribute(root, modelName, "ModelSimulationReport").toString();
+    for (const QString &line : report.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Camada ")))
+            std::printf("%s\n", qPrintable(line));
+    }
 }
 
 // The figures of a run's generation curve: dimensions and the largest value of each.
@@ -258,7 +269,7 @@ int main(int argc, char **argv)
              {{"Deposition Age Begin", {20, 50, -99999}}, {"Deposition Age End", {0, 20, -99999}},
               {"Lithology", {double(sand), 10000, -99999}}, {"Eroded Thickness", {0, 0, -99999}},
               {"Erosion Age Begin", {0, 0, -99999}}, {"Erosion Age End", {0, 0, -99999}}},
-             {{"Name", {"Superior", "Inferior", ""}}, {"Style", {"s", "s", ""}}, {"Element", {"Selo", "Selo", ""}}});
+             {{"Name", {"Superior", "Inferior", ""}}, {"Style", {"s", "s", ""}}, {"Element", {"Rocha Selante", "Rocha Reservatório", ""}}});
     }
     fill(tables.at(BmiPaleoBathymetry), {0.0}, {{"PWD", {0}}}, {});
     fill(tables.at(BmiSurfaceTemperature), {0.0}, {{"SWIT", {20}}}, {});
@@ -277,8 +288,10 @@ int main(int argc, char **argv)
         });
         const bool ran = runBasinModel(root, dm, catalogue, QStringLiteral("A"), nullptr);
         std::printf("run %s\n", ran ? "done" : "failed");
-        if (ran)
+        if (ran) {
             printGeneration(root, QStringLiteral("A"));
+            printReportLayers(root, QStringLiteral("A"));
+        }
     }
     // The run is left out of the file: the program runs the model itself.
     manager.closeProject(true);

@@ -112,7 +112,7 @@ int main(int argc, char **argv)
              {{"Deposition Age Begin", {20, 50, -99999}}, {"Deposition Age End", {0, 20, -99999}},
               {"Lithology", {double(sand), double(shale), -99999}}, {"Eroded Thickness", {0, 0, -99999}},
               {"Erosion Age Begin", {0, 0, -99999}}, {"Erosion Age End", {0, 0, -99999}}},
-             {{"Name", {"Superior", "Inferior", ""}}, {"Style", {"s", "s", ""}}, {"Element", {"Selo", "Selo", ""}}});
+             {{"Name", {"Superior", "Inferior", ""}}, {"Style", {"s", "s", ""}}, {"Element", {"Rocha Selante", "Rocha Reservatório", ""}}});
         bmiFillModelTable(tables.at(BmiPaleoBathymetry), {0.0}, {{"PWD", {0}}}, {});
         bmiFillModelTable(tables.at(BmiSurfaceTemperature), {0.0}, {{"SWIT", {20}}}, {});
         bmiFillModelTable(tables.at(BmiHeatFlow), {0.0}, {{"HF", {60.0 + 10.0 * i}}}, {});

@@ -199,6 +199,8 @@ private slots:
     void runIsOneStep();
     void reportInOneLanguage_data();
     void reportInOneLanguage();
+    void layerTypeInTheReport_data();
+    void layerTypeInTheReport();
     void redoReplays();
     void undoFollowsARestoredModel();
     void exactName();
@@ -402,6 +404,46 @@ void TstBmiRun::reportInOneLanguage()
             left << line;
     }
     QVERIFY2(left.isEmpty(), qPrintable(left.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+void TstBmiRun::layerTypeInTheReport_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("known") << QStringLiteral("Rocha Selante") << false
+                           << QStringLiteral("Camada 1(1): Upper (Tipo = Rocha Selante)");
+    QTest::newRow("known, English") << QStringLiteral("Rocha Selante") << true
+                                    << QStringLiteral("Layer 1(1): Upper (Type = Seal rock)");
+    // Any other text leaves the layer without a type, printed as the script's "nil".
+    QTest::newRow("unknown") << QStringLiteral("Selo") << false << QStringLiteral("Camada 1(1): Upper (Tipo = nil)");
+    QTest::newRow("unknown, English") << QStringLiteral("Selo") << true
+                                      << QStringLiteral("Layer 1(1): Upper (Type = nil)");
+}
+
+// A layer's line names its element in the table's words, in the interface language; one the
+// engine has no type for has none.
+void TstBmiRun::layerTypeInTheReport()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, english);
+    QFETCH(QString, line);
+    std::unique_ptr<EnglishSession> session;
+    if (english)
+        session = std::make_unique<EnglishSession>();
+    TstRun r;
+    {
+        const PdmSharedCurveGroup strata = r.table(BmiStratigraphy);
+        PdmCurveGroupUpdateBlock block(strata);
+        qobject_cast<PdmTextCurve *>(strata->curve(QStringLiteral("Element")).data())
+            ->setData({element, QStringLiteral("Rocha Reservatório"), QString()});
+    }
+    QVERIFY2(r.run(), tstWarnings().isEmpty() ? "" : qPrintable(tstWarnings().first().text));
+    const QString report = bmiModelAttribute(r.project, "A", "ModelSimulationReport").toString();
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(line), qPrintable(report.left(2000)));
+    const QStringList layerLines = lines.filter(QRegularExpression(english ? "^Layer \\d" : "^Camada \\d"));
+    QCOMPARE(layerLines.size(), 2);
 }
 
 void TstBmiRun::redoReplays()

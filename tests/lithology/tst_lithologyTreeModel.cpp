@@ -46,6 +46,8 @@ class TstLithologyTreeModel : public QObject
 private slots:
     void init();
     void shape();
+    void noDefaultRowWithoutTheDefaultLithology_data();
+    void noDefaultRowWithoutTheDefaultLithology();
     void testerOnModelAndProxies_data();
     void testerOnModelAndProxies();
     void rolesAndFlags();
@@ -97,6 +99,47 @@ void TstLithologyTreeModel::shape()
     tstFill(&c);
     QCOMPARE(tstNames(m), (QStringList{"Litologia misturada", "Litologias", "  Arenito", "    Fino", "      Micaceo",
                                        "  Folhelho", "    Fino", "Padrão"}));
+}
+
+void TstLithologyTreeModel::noDefaultRowWithoutTheDefaultLithology_data()
+{
+    QTest::addColumn<bool>("ordinary");
+    QTest::newRow("empty catalogue") << false;
+    QTest::newRow("a table without the default") << true;
+}
+
+// A project's stored table may hold no lithology 0: the tree shows no row for a lithology the
+// catalogue lacks (it showed a blank green one), and gets it back once the catalogue has it.
+void TstLithologyTreeModel::noDefaultRowWithoutTheDefaultLithology()
+{
+    QFETCH(bool, ordinary);
+    LithologyManagerBase c;
+    if (ordinary)
+        c.addLithology(Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Ar")), true);
+    LithologyTreeModel *m = c.treeModel();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameAndStyleColumns);
+    proxy.setShowDefaultLithology(true);
+    proxy.setShowMixedLithology(true);
+    proxy.setSourceModel(m);
+    QAbstractItemModelTester modelTester(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m->rebuild();
+    QStringList expected{QStringLiteral("Litologia misturada"), QStringLiteral("Litologias")};
+    if (ordinary)
+        expected << QStringLiteral("  Arenito");
+    QCOMPARE(tstNames(m), expected);
+    QCOMPARE(m->rowCount(), 2);
+    QVERIFY(!m->topLevelIndex(2).isValid());
+    QVERIFY(!proxy.topLevelIndex(2).isValid());
+    // The dialog's pages show the default row: none of theirs names nothing.
+    for (int r = 0; r < proxy.rowCount(); ++r)
+        QVERIFY2(!proxy.index(r, 0).data().toString().isEmpty(), qPrintable(QString::number(r)));
+
+    c.addLithology(Lithology(0, -1, QStringLiteral("Padrão")), true);
+    m->rebuild();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->topLevelIndex(2).data().toString(), QStringLiteral("Padrão"));
+    QCOMPARE(proxy.topLevelIndex(2).data().toString(), QStringLiteral("Padrão"));
 }
 
 void TstLithologyTreeModel::testerOnModelAndProxies_data()

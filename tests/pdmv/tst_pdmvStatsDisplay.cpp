@@ -10,6 +10,8 @@
 #include "sgAxe.h"
 #include "sgAxeController.h"
 #include "sgAxeMarker.h"
+#include "sgPen.h"
+#include "sgStyle.h"
 #include "sgPlotArea.h"
 #include "sgTransformation.h"
 #include "sgLegendArea.h"
@@ -115,6 +117,8 @@ private slots:
     void stateNumbersAreClamped();
     void binLimitsPreview();
     void renderedBars();
+    void markerLinesOverTheBars_data();
+    void markerLinesOverTheBars();
 };
 
 void TstPdmvStatsDisplay::initTestCase()
@@ -484,6 +488,69 @@ void TstPdmvStatsDisplay::renderedBars()
                          qPrintable(QStringLiteral("bins %1 %2: %3 %4").arg(a).arg(b).arg(heights.at(a)).arg(heights.at(b))));
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/statsHistogram.png"), &message),
              qPrintable(message));
+}
+
+void TstPdmvStatsDisplay::markerLinesOverTheBars_data()
+{
+    QTest::addColumn<bool>("user");
+    QTest::newRow("the mean") << false;
+    QTest::newRow("a vertical marker of the user") << true;
+}
+
+// A marker line across a bar is drawn over it: a statistic's line, or one the user adds, shows
+// in its own colour on the bar's pixels, not only above the bar's top.
+void TstPdmvStatsDisplay::markerLinesOverTheBars()
+{
+    QFETCH(bool, user);
+    // One tall bar, [50, 53) of 20 bars of 3 over [20, 80]; the mean, 50.9, crosses it.
+    Values values(100, 51.0);
+    values.insert(values.end(), 10, 21.0);
+    values.insert(values.end(), 10, 80.0);
+    TstHistogram h(values);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setBinning(20, 0.0, true, 0.0);
+    display->reset();
+    display->hAxe()->setAutoMode(false);
+    display->hAxe()->setLimits(20, 80, true);
+    display->axeLimitsChanged();
+    const double mean = h.statistics->value(PdmxuCurveStatistics::Mean, true);
+    QVERIFY(mean > 50.5 && mean < 52.5);
+    double at = mean;
+    if (user) {
+        // Between the mean and the bar's right edge, red and as wide as the mean's line.
+        at = 52.4;
+        PdmvAxeMarkerList *list = display->verticalMarkers();
+        SgAxeMarker *marker = list->marker(list->addMarker(QStringLiteral("Corte"), PdmvAxeMarkerList::Line, true,
+                                                           true, false, at, at));
+        marker->style()->pen()->setColor(SgColor(255, 0, 0));
+        marker->style()->pen()->setWidth(0.4, MM);
+    }
+    const QImage image = h.chart.render();
+    QVERIFY(!image.isNull());
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    display->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const auto column = [&](double value) { return x1 + int(std::lround((value - 20.0) * (x2 - x1) / 60.0)); };
+    // The bar's rows: its fill at the bar's left quarter, away from both lines.
+    const QRgb fill = qRgb(0, 0, 255);
+    QList<int> rows;
+    for (int y = top; y <= bottom; ++y)
+        if (image.pixel(column(50.5), y) == fill)
+            rows << y;
+    QVERIFY2(rows.size() > 100, qPrintable(QString::number(rows.size())));
+    const auto red = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 110 && qBlue(c) < 110; };
+    // The line's column: the reddest one within a pixel of the value, over the bar's rows.
+    int best = 0;
+    for (int x = column(at) - 1; x <= column(at) + 1; ++x) {
+        int count = 0;
+        for (const int y : std::as_const(rows))
+            count += red(image.pixel(x, y));
+        best = std::max(best, count);
+    }
+    QVERIFY2(best >= rows.size() * 9 / 10,
+             qPrintable(QStringLiteral("%1 of %2 rows of the bar red at x %3").arg(best).arg(rows.size()).arg(column(at))));
 }
 
 QTEST_MAIN(TstPdmvStatsDisplay)

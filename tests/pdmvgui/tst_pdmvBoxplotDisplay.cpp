@@ -16,6 +16,7 @@
 #include "pdmxuLabelTemplates.h"
 #include "sgAxe.h"
 #include "sgAxeController.h"
+#include "sgAxeMarker.h"
 #include "sgBrush.h"
 #include "sgGrid.h"
 #include "sgLegendArea.h"
@@ -33,6 +34,9 @@
 #include "zornaTestUnits.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -131,6 +135,7 @@ private slots:
     void tips_data();
     void tips();
     void renderedBoxes();
+    void markerLineOverTheBox();
     void displaySet();
     void configDialog();
 };
@@ -473,6 +478,55 @@ void TstPdmvBoxplotDisplay::renderedBoxes()
     }
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/statsBoxplot.png"), &message),
              qPrintable(message));
+}
+
+// A marker the user adds across a box is drawn over the box's fill, not hidden inside it.
+void TstPdmvBoxplotDisplay::markerLineOverTheBox()
+{
+    TstGrBox box;
+    QString message;
+    PdmvBoxplotDisplay *display = box.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    std::vector<double> q, o, e;
+    box.b.statistics.first()->boxplot(true, q, o, e, false);
+    // Halfway between the first quartile and the median: inside the box, off its lines.
+    const double at = (q[1] + q[2]) / 2;
+    PdmvAxeMarkerList *list = display->horizontalMarkers();
+    SgAxeMarker *marker = list->marker(list->addMarker(QStringLiteral("corte"), 0, true, true, false, at, at));
+    marker->style()->pen()->setColor(SgColor(255, 0, 0));
+    marker->style()->pen()->setWidth(0.4, MM);
+    // The grids, shown, stay under the box: its fill is white where no line crosses it.
+    for (SgGrid *grid : {display->gridX(), display->gridY()})
+        grid->setVisible(true);
+    const QImage image = box.b.chart.render();
+    QVERIFY(!image.isNull());
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    display->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    double w1 = 0, w2 = 0;
+    display->hAxe()->limits(&w1, &w2);
+    const auto column = [&](double value) { return x1 + int(std::lround((value - w1) / (w2 - w1) * (x2 - x1))); };
+    // The box's rows: between its grey outline's top and bottom at the third quartile's side.
+    const QRgb grey = qRgb(128, 128, 128);
+    const int inside = column((q[2] + q[3]) / 2);
+    QList<int> outline;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(inside, y) == grey)
+            outline << y;
+    QVERIFY2(outline.size() >= 2 && outline.last() - outline.first() > 20, qPrintable(QString::number(outline.size())));
+    const auto red = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 110 && qBlue(c) < 110; };
+    const int rows = outline.last() - outline.first() - 3;
+    int best = 0;
+    for (int x = column(at) - 1; x <= column(at) + 1; ++x) {
+        int count = 0;
+        for (int y = outline.first() + 2; y < outline.last() - 1; ++y)
+            count += red(image.pixel(x, y));
+        best = std::max(best, count);
+    }
+    QVERIFY2(best >= rows * 9 / 10, qPrintable(QStringLiteral("%1 of %2 rows of the box red at x %3").arg(best).arg(rows).arg(column(at))));
+    int white = 0;
+    for (int y = outline.first() + 2; y < outline.last() - 1; ++y)
+        white += image.pixel(inside, y) == qRgb(255, 255, 255);
+    QVERIFY2(white >= rows * 9 / 10, qPrintable(QStringLiteral("%1 of %2 rows white").arg(white).arg(rows)));
 }
 
 // What the generic dialog reads and writes through the box plot's set: templates, not their

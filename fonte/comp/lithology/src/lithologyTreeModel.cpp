@@ -146,7 +146,10 @@ void LithologyTreeModel::rebuild()
     }
     QList<int> seen;
     addChildren(lithologies, byParent, &seen);
-    m_root->children.append(new LithologyTreeItem(m_catalogue, m_root, 0));
+    // A stored table may lack lithology 0 (a table file's read always adds it): no row then,
+    // rather than one that names and edits nothing.
+    if (m_catalogue->lithologyMap().contains(0))
+        m_root->children.append(new LithologyTreeItem(m_catalogue, m_root, 0));
     m_leafNamesRead = false;
     endResetModel();
 }

@@ -49,6 +49,9 @@ public:
     static constexpr int kOutlierMark = 2;
     static constexpr int kExtremeMark = 48;
     static constexpr double kMarkSize = 2.2;
+    // The user's markers, and the boxes drawn under them.
+    static constexpr int kMarkerLevel = -1;
+    static constexpr int kBoxLevel = kMarkerLevel - 1;
 
     PdmvBoxplotDisplay(PdmvGraphic *host, LuaRef *displayTable, const QList<Statistics> *statistics, QObject *owner,
                        PdmxuLabelTemplateEvaluator *boxLabels, PdmxuLabelTemplateEvaluator *titles,

@@ -91,10 +91,13 @@ PdmvBoxplotDisplay::PdmvBoxplotDisplay(PdmvGraphic *host, LuaRef *displayTable, 
     m_gridX = pdmvToolkitField<SgGrid>(table, "gridX", "SgGrid");
     m_gridY = pdmvToolkitField<SgGrid>(table, "gridY", "SgGrid");
     m_horizontalMarkers =
-        std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_hAxe, nullptr, -1);
+        std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_hAxe, nullptr, kMarkerLevel);
+    // The grids, when shown, stay under the boxes.
     for (SgGrid *grid : {m_gridY, m_gridX})
-        if (grid)
+        if (grid) {
             grid->setVisible(false);
+            grid->setLevel(kBoxLevel - 1);
+        }
 }
 
 PdmvBoxplotDisplay::~PdmvBoxplotDisplay()
@@ -161,6 +164,9 @@ void PdmvBoxplotDisplay::removeBoxes()
 
 void PdmvBoxplotDisplay::addSeries(int kind, SgSeries *series)
 {
+    // Under the markers: a box's white fill hid a marker line across it.
+    if (series)
+        series->setLevel(kBoxLevel);
     if (series && m_plotArea)
         m_plotArea->addSeries(series, m_vAxe, false);
     m_series[kind].push_back(series);

@@ -116,6 +116,9 @@ void PdmvStatsDisplay::createSeries()
                                                               m_legendArea, 0);
     for (SgGrid *grid : {m_gridX, m_gridY})
         m_verticalMarkers->drawUnderMarkers(grid);
+    // The bars under every marker, over the grids (moved after them): the script's statistic
+    // markers came into the plot before the series, at its level, and were drawn under the bars.
+    m_verticalMarkers->drawUnderMarkers(m_series.get());
     // Positions 0 to 7 of the statistics list, then 0 and 1 of the vertical one, as far as the
     // script gives the markers: the display remembers where each one went.
     const struct {
