@@ -625,9 +625,9 @@ int descriptorsOf(const QString &file)
 // A window refused while another holds the project keeps its descriptor of the file while the
 // file is open elsewhere in the program (closing it would drop SQLite's locks there), and so does
 // the holder's lock let go while SQLite still reads the file; once nothing else has the file
-// open, none is left, however many were kept (on main two kept descriptors of one file kept each
-// other open for ever: one more leaked at each refusal, and every later lock and unlock of the
-// program walked them all).
+// open, none is left, however many were kept: two kept descriptors of one file must not keep each
+// other open (one more would leak at each refusal, and every later lock and unlock of the program
+// would walk them all).
 void TstProjectStoreOnDisk::refusedWindowsLeaveNoDescriptor()
 {
     const QString file = makeProject(QStringLiteral("Bacia"));
