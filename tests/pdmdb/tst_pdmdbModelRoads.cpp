@@ -279,9 +279,7 @@ private slots:
     {
         QTest::addColumn<QString>("removal");
         QTest::addColumn<QString>("write");
-        for (const char *removal : {"script well", "command well", "script attribute group", "command attribute group",
-                                    "script zone", "command zone", "script attribute", "command attribute",
-                                    "script curve group", "command curve group"}) {
+        for (const char *removal : removals) {
             for (const char *write : {"new file", "own file", "saved", "failed save as", "copy"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(removal), QLatin1String(write))))
                     << QString::fromLatin1(removal) << QString::fromLatin1(write);
@@ -328,35 +326,8 @@ private slots:
         PdmdbScriptSession s;
         QVERIFY2(s.open(base, m_dir.filePath(QStringLiteral("holders-open.zdb")), true, &error), qPrintable(error));
         PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
-        const QMap<QString, QString> scripts = {
-            {"well", "project:removeWell(project:well(1))"},
-            {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
-            {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
-            {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
-            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
-        const QString what = removal.section(QLatin1Char(' '), 1);
-        if (removal.startsWith(QLatin1String("script"))) {
-            const QString runError = s.run(scripts.value(what));
-            QVERIFY2(runError.isEmpty(), qPrintable(runError));
-        } else {
-            // The application's commands, on what the window read.
-            const PdmSharedWell well = s.project->wells().first().data();
-            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
-            const PdmSharedAttributeGroup unused = well->attributeGroups().at(1).data();
-            QCOMPARE(unused->name(), QStringLiteral("extra"));
-            PdmuUndoCommand *command = nullptr;
-            if (what == QLatin1String("well"))
-                command = new PdmuDelWellCommand(s.dm.get(), s.project, well);
-            else if (what == QLatin1String("attribute group"))
-                command = new PdmuDelAttrGroupCommand(s.dm.get(), well, unused);
-            else if (what == QLatin1String("zone"))
-                command = new PdmuDelZoneCommand(s.dm.get(), well->zones().first().data());
-            else if (what == QLatin1String("attribute"))
-                command = new PdmuDelAttributeCommand(s.dm.get(), group, group->attributes().first());
-            else
-                command = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
-            stack->push(command);
-        }
+        const QString removed = pushRemoval(s, removal);
+        QVERIFY2(removed.isEmpty(), qPrintable(removed));
         QCOMPARE(stack->count(), 1);
         if (write == QLatin1String("new file") || write == QLatin1String("failed save as") || write == QLatin1String("copy")) {
             // As the project storage saves as when the file cannot be copied, by copy, or one
@@ -465,7 +436,105 @@ private slots:
         }
     }
 
+    // A removal saved, then undone, the whole model written (into its own file, as after a
+    // failed save as, or into a new one), the removal redone and undone again: the object comes
+    // back as the file holds it (rows the whole write wrote again are not deleted ones), and the
+    // save writes it without a clash, eagerly and lazily.
+    void savedRemovalUndoneAcrossAWholeWrite_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("lazy");
+        for (const char *removal : removals) {
+            for (const char *write : {"own file", "failed save as", "new file"}) {
+                for (bool lazy : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(removal), QLatin1String(write), lazy ? "lazy" : "eager")))
+                        << QString::fromLatin1(removal) << QString::fromLatin1(write) << lazy;
+            }
+        }
+    }
+
+    void savedRemovalUndoneAcrossAWholeWrite()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QString, write);
+        QFETCH(bool, lazy);
+        QString error;
+        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!before.isEmpty(), qPrintable(error));
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("across.zdb")), lazy, &error), qPrintable(error));
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const QString removed = pushRemoval(s, removal);
+        QVERIFY2(removed.isEmpty(), qPrintable(removed));
+        QCOMPARE(stack->count(), 1);
+        QVERIFY2(s.save(&error), qPrintable(error));
+        const QStringList without = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(!without.isEmpty() && without != before, qPrintable(error));
+        stack->undo();
+        if (write == QLatin1String("own file")) {
+            s.fullSaveNeeded = true;
+            QVERIFY2(s.save(&error), qPrintable(error));
+        } else {
+            QVERIFY2(s.saveAs(m_dir.filePath(QStringLiteral("across-as.zdb")), false, write == QLatin1String("failed save as"),
+                              &error),
+                     qPrintable(error));
+            QVERIFY2(s.save(&error), qPrintable(error));
+        }
+        stack->redo();
+        stack->undo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        QStringList now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
+        stack->redo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == without, qPrintable(error + pdmdbScriptDiff(now, without)));
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+    }
+
 private:
+    // The removals pushRemoval makes.
+    static constexpr const char *removals[] = {"script well",      "command well",      "script attribute group",
+                                               "command attribute group", "script zone",  "command zone",
+                                               "script attribute", "command attribute", "script curve group",
+                                               "command curve group"};
+
+    // Pushes the removal of a row ("script well", "command attribute group", ...) on the
+    // application's undo stack: a script's, or the application's command on what the window
+    // read; empty when done, else why not.
+    static QString pushRemoval(PdmdbScriptSession &s, const QString &removal)
+    {
+        const QMap<QString, QString> scripts = {
+            {"well", "project:removeWell(project:well(1))"},
+            {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
+            {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
+            {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
+            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
+        const QString what = removal.section(QLatin1Char(' '), 1);
+        if (removal.startsWith(QLatin1String("script")))
+            return s.run(scripts.value(what));
+        const PdmSharedWell well = s.project->wells().first().data();
+        const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+        const PdmSharedAttributeGroup unused = well->attributeGroups().at(1).data();
+        if (unused->name() != QLatin1String("extra"))
+            return QStringLiteral("the well's second attribute group is %1").arg(unused->name());
+        PdmuUndoCommand *command = nullptr;
+        if (what == QLatin1String("well"))
+            command = new PdmuDelWellCommand(s.dm.get(), s.project, well);
+        else if (what == QLatin1String("attribute group"))
+            command = new PdmuDelAttrGroupCommand(s.dm.get(), well, unused);
+        else if (what == QLatin1String("zone"))
+            command = new PdmuDelZoneCommand(s.dm.get(), well->zones().first().data());
+        else if (what == QLatin1String("attribute"))
+            command = new PdmuDelAttributeCommand(s.dm.get(), group, group->attributes().first());
+        else
+            command = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
+        PdmuUndoManager::instance()->undoStack()->push(command);
+        return QString();
+    }
+
     QTemporaryDir m_dir;
     QString m_fixture;
     QStringList m_warnings;
