@@ -436,6 +436,91 @@ private slots:
         }
     }
 
+    // A run that changes the model and takes the change back, or changes only what it made and
+    // left out of the project, or stops on an error: right after it, and after its undo, redo and
+    // a save, the data manager and the project's objects agree on whether anything is to save.
+    void modifiedFlagsAgree_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<bool>("savedFirst");
+        const QList<std::pair<const char *, const char *>> scripts = {
+            {"well renamed and back", "local w = project:well(1) local n = w:name() w:setName('x') w:setName(n)"},
+            {"well given its own name", "project:well(1):setName(project:well(1):name())"},
+            {"well moved and back", "local w = project:well(3) local x, y = w:coord() w:setCoord(1, 2) w:setCoord(x, y)"},
+            {"value NaN and back", "local a = project:well(1):attributeGroup('petro'):attribute('rw') local v = a:value() "
+                                   "a:setValue(0/0) a:setValue(v)"},
+            {"value set to itself", "local a = project:well(1):attributeGroup('petro'):attribute('rw') a:setValue(a:value())"},
+            {"object attribute set and back", "local w = project:well(1) local v = w:attribute('rotaryTable') "
+                                              "w:setAttribute('rotaryTable', 0/0) w:setAttribute('rotaryTable', v)"},
+            {"zone limits and back", "local z = project:well(1):zone(1) local a, b = z:limits() z:setLimits(1, 2) z:setLimits(a, b)"},
+            {"curve group made, added, removed", "local w = project:well(1) local g = createCurveGroup('t') w:addCurveGroup(g) "
+                                                 "w:removeCurveGroup(g)"},
+            {"attribute group made, added, removed", "local w = project:well(2) local g = createAttributeGroup('t') "
+                                                     "w:addAttributeGroup(g) w:removeAttributeGroup(g)"},
+            {"well made, added, removed", "local w = createWell('t') project:addWell(w) project:removeWell(w)"},
+            {"well removed and put back", "local w = project:well(3) project:removeWell(w) project:addWell(w)"},
+            {"attribute removed and put back", "local g = project:well(2):attributeGroup('info') local a = g:attribute('sonda') "
+                                               "g:removeAttribute(a) g:addAttribute(a)"},
+            {"well made only", "createWell('solto')"},
+            {"well made and renamed, never added", "local w = createWell('solto') w:setName('outro')"},
+            {"well made and moved, never added", "local w = createWell('solto') w:setCoord(1, 2)"},
+            {"attribute group made and filled, never added",
+             "local g = createAttributeGroup('solto') g:addAttribute(createAttribute('a', 1))"},
+            {"curve made and filled, never added", "local c = createCurve('c', 'numeric') c:insert(1) c:insert(2)"},
+            {"curve group made and filled, never added",
+             "local g = createCurveGroup('solto') local i = createIndex('D', 'numeric') i:insert(1) g:setIndex(i) "
+             "local c = createCurve('x', 'numeric') c:insert(2) g:addCurve(c)"},
+            {"zone made and set, never added", "local z = createZone('solto') z:setLimits(1, 2) z:setName('z')"},
+            {"well made, added, changed, removed",
+             "local w = createWell('t') project:addWell(w) w:setCoord(1, 2) project:removeWell(w)"},
+            {"renamed, then an error", "project:well(1):setName('x') error('parada')"},
+            {"renamed and back, then an error",
+             "local w = project:well(1) local n = w:name() w:setName('x') w:setName(n) error('parada')"},
+            {"well made, then an error", "createWell('solto') error('parada')"},
+            {"a refused call only", "project:well(1):zone(1):setLimits(0/0, 1)"},
+            {"read only", "local n = 0 for i = 1, project:numWells() do n = n + project:well(i):numCurveGroups() end"},
+        };
+        for (const auto &script : scripts) {
+            for (bool lazy : {false, true}) {
+                for (bool savedFirst : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2%3").arg(QLatin1String(script.first), lazy ? "lazy" : "eager",
+                                                                          savedFirst ? ", after a save" : "")))
+                        << QString::fromLatin1(script.second) << lazy << savedFirst;
+            }
+        }
+    }
+
+    void modifiedFlagsAgree()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, lazy);
+        QFETCH(bool, savedFirst);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("flags.zdb")), lazy, &error), qPrintable(error));
+        if (savedFirst) {
+            QVERIFY2(s.run(QStringLiteral("project:well(2):setName('9-XYZ-2A')")).isEmpty(), "first run");
+            QVERIFY2(s.save(&error), qPrintable(error));
+        }
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const int before = stack->index();
+        s.run(QString::fromUtf8(script.toUtf8()));
+        QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the run: ") + findings));
+        if (stack->index() > before) {
+            stack->undo();
+            findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after undo: ") + findings));
+            stack->redo();
+            findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after redo: ") + findings));
+        }
+        QVERIFY2(s.save(&error), qPrintable(error));
+        findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the save: ") + findings));
+    }
+
     // A removal saved, then undone, the whole model written (into its own file, as after a
     // failed save as, or into a new one), the removal redone and undone again: the object comes
     // back as the file holds it (rows the whole write wrote again are not deleted ones), and the
