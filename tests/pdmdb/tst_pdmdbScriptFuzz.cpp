@@ -8,8 +8,9 @@
 // ZORNA_SCRIPT_FUZZ_WIDE_SEEDS those of the wider roads, ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each
 // failing seed's script (=2: every script before it runs, for a run that crashes) and
 // ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead. On the wider roads the test holds each
-// file's project lock as a window does, and a second program (pdmdb_secondReader) opens the file
-// at some steps: its open for writing is refused, and it reads the model as last saved.
+// file's project lock as a window does, and a second program (pdmdb_secondReader, or the one
+// ZORNA_SCRIPT_FUZZ_READER names, for a long run beside a build) opens the file at some steps: its
+// open for writing is refused, and it reads the model as last saved.
 
 #include "pdmdbScriptRun.h"
 #include "pdmuSnapshot.h"
@@ -725,7 +726,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             fail("second process", QStringLiteral("%1: %2").arg(place, firstDifference(read.lines, expected.last())));
         }
     };
-    const QString secondReader = QStringLiteral(ZORNA_BIN_DIR "/pdmdb_secondReader");
+    const QString secondReader = qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_READER", QStringLiteral(ZORNA_BIN_DIR "/pdmdb_secondReader"));
     // A read beside the next step: started at a "read:beside", checked once that step is done.
     std::unique_ptr<QProcess> beside;
     QString besideFile;
