@@ -1,5 +1,7 @@
 #include "pdmdbScriptRun.h"
 
+#include "pdmSemantic.h"
+
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuDeleteCommands.h"
@@ -480,6 +482,28 @@ private slots:
             {"well made, then an error", "createWell('solto') error('parada')"},
             {"a refused call only", "project:well(1):zone(1):setLimits(0/0, 1)"},
             {"read only", "local n = 0 for i = 1, project:numWells() do n = n + project:well(i):numCurveGroups() end"},
+            // With a semantic on the attribute rw and the curve b (its count of users kept by the
+            // semantic, stored with it).
+            {"semantic: attribute's semantic off and back",
+             "local a = project:well(1):attributeGroup('petro'):attribute('rw') a:setSemanticByTag('') a:setSemanticByTag('gr')"},
+            {"semantic: curve's semantic off and back",
+             "local c = project:well(1):curveGroup('run1'):curve('b') c:setSemanticByTag('') c:setSemanticByTag('gr')"},
+            {"semantic: given to an attribute and taken back",
+             "local a = project:well(2):attributeGroup('info'):attribute('sonda') a:setSemanticByTag('gr') a:setSemanticByTag('')"},
+            {"semantic: attribute removed and put back",
+             "local g = project:well(1):attributeGroup('petro') local a = g:attribute('rw') g:removeAttribute(a) g:addAttribute(a)"},
+            {"semantic: attribute removed", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
+            {"semantic: its well removed", "project:removeWell(project:well(1))"},
+            {"semantic: its well removed and put back", "local w = project:well(1) project:removeWell(w) project:addWell(w)"},
+            {"semantic: given to an attribute made and never added",
+             "local a = createAttribute('x', 1) a:setSemanticByTag('gr')"},
+            {"semantic: given to a curve made and never added",
+             "local c = createCurve('x', 'numeric') c:insert(1) c:setSemanticByTag('gr')"},
+            {"semantic: given to an attribute made, added, removed",
+             "local g = project:well(2):attributeGroup('info') local a = createAttribute('x', 1) a:setSemanticByTag('gr') "
+             "g:addAttribute(a) g:removeAttribute(a)"},
+            {"semantic: curve group removed and put back",
+             "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g) w:addCurveGroup(g)"},
         };
         for (const auto &script : scripts) {
             for (bool lazy : {false, true}) {
@@ -498,7 +522,21 @@ private slots:
         QFETCH(bool, savedFirst);
         QString error;
         PdmdbScriptSession s;
-        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("flags.zdb")), lazy, &error), qPrintable(error));
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("flags.zdb")), false, &error), qPrintable(error));
+        if (QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).startsWith("semantic")) {
+            const PdmSharedSemantic gr =
+                s.dm->addSemantic(new PdmSemantic(QStringLiteral("Raio gama"), 2, QStringLiteral("gr"), false, false, 1, PdmId()));
+            QVERIFY(gr);
+            const PdmSharedWell well = s.project->wells().first().data();
+            well->attributeGroups().first().data()->attribute(QStringLiteral("rw"))->setSemantic(gr);
+            well->curveGroups().first().data()->curve(QStringLiteral("b"))->setSemantic(gr);
+            QVERIFY2(s.save(&error), qPrintable(error));
+        }
+        QVERIFY2(s.reopen(lazy, &error), qPrintable(error));
+        if (QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).startsWith("semantic")) {
+            QCOMPARE(pdmdbScriptProbe(s, QStringLiteral("project:well(1):attributeGroup('petro'):attribute('rw'):semantic()")),
+                     QStringLiteral("gr"));
+        }
         if (savedFirst) {
             QVERIFY2(s.run(QStringLiteral("project:well(2):setName('9-XYZ-2A')")).isEmpty(), "first run");
             QVERIFY2(s.save(&error), qPrintable(error));
@@ -519,6 +557,93 @@ private slots:
         QVERIFY2(s.save(&error), qPrintable(error));
         findings = s.findings();
         QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the save: ") + findings));
+    }
+
+    // The application's property and delete commands that change nothing (a value set to
+    // what it is, a number the model refuses) or that are undone, and a script run between a
+    // command and its undo: after each step and a save the data manager and the project's
+    // objects agree on whether anything is to save.
+    void commandFlagsAgree_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("lazy");
+        for (const char *command : {"well renamed to its name", "well moved to its place", "well moved to NaN",
+                                    "zone limits to their values", "zone limits to NaN", "attribute value to itself",
+                                    "attribute renamed to its name", "rotary table to its value", "well deleted",
+                                    "attribute group deleted", "attribute deleted", "curve group deleted", "zone deleted"}) {
+            for (bool lazy : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), lazy ? "lazy" : "eager")))
+                    << QString::fromLatin1(command) << lazy;
+        }
+    }
+
+    void commandFlagsAgree()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, lazy);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("commandFlags.zdb")), lazy, &error), qPrintable(error));
+        QVERIFY2(s.run(QStringLiteral("project:well(2):setName('9-XYZ-2A')")).isEmpty(), "first run");
+        QVERIFY2(s.save(&error), qPrintable(error));
+        const PdmSharedWell well = s.project->wells().first().data();
+        const PdmSharedZone zone = well->zones().first().data();
+        const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+        const PdmSharedAttribute attribute = group->attribute(QStringLiteral("rw"));
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        double rotary = 0.0;
+        well->rotaryTable(&rotary);
+        PdmuUndoCommand *pushed = nullptr;
+        if (command == QLatin1String("well renamed to its name"))
+            pushed = new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedWell>(QStringLiteral("Nome"), well->name(), well);
+        else if (command == QLatin1String("well moved to its place"))
+            pushed = new PdmuUpdWellPropertiesCommand::SetPos(well, well->x(), well->y());
+        else if (command == QLatin1String("well moved to NaN"))
+            pushed = new PdmuUpdWellPropertiesCommand::SetPos(well, nan, well->y());
+        else if (command == QLatin1String("zone limits to their values"))
+            pushed = new PdmuUpdZonePropertiesCommand::SetLimits(zone, zone->first(), zone->last());
+        else if (command == QLatin1String("zone limits to NaN"))
+            pushed = new PdmuUpdZonePropertiesCommand::SetLimits(zone, nan, zone->last());
+        else if (command == QLatin1String("attribute value to itself"))
+            pushed = new PdmuUpdAttrPropertiesCommand::SetValue(attribute, attribute->value());
+        else if (command == QLatin1String("attribute renamed to its name"))
+            pushed = new PdmuUpdAttrPropertiesCommand::SetName(attribute, attribute->name());
+        else if (command == QLatin1String("rotary table to its value"))
+            pushed = new PdmuUpdWellDatum::rotaryTable(well, rotary);
+        else if (command == QLatin1String("well deleted"))
+            pushed = new PdmuDelWellCommand(s.dm.get(), s.project, s.project->wells().at(2).data());
+        else if (command == QLatin1String("attribute group deleted"))
+            pushed = new PdmuDelAttrGroupCommand(s.dm.get(), well, well->attributeGroups().at(1).data());
+        else if (command == QLatin1String("attribute deleted"))
+            pushed = new PdmuDelAttributeCommand(s.dm.get(), group, attribute);
+        else if (command == QLatin1String("curve group deleted"))
+            pushed = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
+        else
+            pushed = new PdmuDelZoneCommand(s.dm.get(), well->zones().last().data());
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const auto agree = [&s](const char *where) {
+            const QString findings = s.findings();
+            return findings.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(where), findings);
+        };
+        stack->push(pushed);
+        QString found = agree("after the command");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        stack->undo();
+        found = agree("after its undo");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        QVERIFY2(s.save(&error), qPrintable(error));
+        stack->redo();
+        // A run that changes a value and gives it back, with the command's change on the stack.
+        s.run(QStringLiteral("local w = project:well(2) local n = w:name() w:setName('x') w:setName(n)"));
+        found = agree("after a run beside the command");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        stack->undo();
+        stack->undo();
+        found = agree("after both undos");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        QVERIFY2(s.save(&error), qPrintable(error));
+        found = agree("after the save");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 
     // A removal saved, then undone, the whole model written (into its own file, as after a
