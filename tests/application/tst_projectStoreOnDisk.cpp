@@ -32,6 +32,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +142,7 @@ private slots:
     void newFilesAreLockedToo_data();
     void newFilesAreLockedToo();
     void systemLockLeavesSqliteAlone();
+    void refusedWindowsLeaveNoDescriptor();
     void lockOfAnotherMachine_data();
     void lockOfAnotherMachine();
     void failedSaveAsLeavesNoBlock_data();
@@ -598,6 +600,64 @@ void TstProjectStoreOnDisk::systemLockLeavesSqliteAlone()
     QVERIFY2(after->openProject(file, message), qPrintable(message));
     QCOMPARE(after->project()->pdmProject()->wells().size(), 2);
     after->closeProject(true);
+}
+
+namespace {
+
+// The descriptors of this program that name the file.
+int descriptorsOf(const QString &file)
+{
+    struct stat target;
+    if (::stat(QFile::encodeName(file).constData(), &target) != 0)
+        return -1;
+    int count = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        struct stat status;
+        if (::fstat(entry.toInt(), &status) == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+            ++count;
+    }
+    return count;
+}
+
+}
+
+// A window refused while another holds the project keeps its descriptor of the file while the
+// file is open elsewhere in the program (closing it would drop SQLite's locks there), and so does
+// the holder's lock let go while SQLite still reads the file; once nothing else has the file
+// open, none is left, however many were kept: two kept descriptors of one file must not keep each
+// other open (one more would leak at each refusal, and every later lock and unlock of the program
+// would walk them all).
+void TstProjectStoreOnDisk::refusedWindowsLeaveNoDescriptor()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    QCOMPARE(descriptorsOf(db), 0);
+    auto holder = makeManager();
+    QString message;
+    QVERIFY2(holder->openProject(file, message), qPrintable(message));
+    for (int n = 0; n < 3; ++n) {
+        auto second = makeManager();
+        QVERIFY(!second->openProject(file, message));
+    }
+    {
+        // Read here while the holder lets the project go: its lock's descriptor is kept too.
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstOdKeptReader"));
+        reader.setDatabaseName(db);
+        QVERIFY(reader.open());
+        QSqlQuery read(reader);
+        QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM Well")) && read.next());
+        holder->closeProject(true);
+        read.finish();
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstOdKeptReader"));
+    // The next window's lock and unlock let go of what nothing needs any more.
+    auto after = makeManager();
+    QVERIFY2(after->openProject(file, message), qPrintable(message));
+    after->closeProject(true);
+    QCOMPARE(descriptorsOf(db), 0);
 }
 
 // A lock in today's form. One of another machine is held for what it says, whatever identity it

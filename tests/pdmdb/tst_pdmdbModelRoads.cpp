@@ -1,5 +1,7 @@
 #include "pdmdbScriptRun.h"
 
+#include "pdmSemantic.h"
+
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuDeleteCommands.h"
@@ -279,9 +281,7 @@ private slots:
     {
         QTest::addColumn<QString>("removal");
         QTest::addColumn<QString>("write");
-        for (const char *removal : {"script well", "command well", "script attribute group", "command attribute group",
-                                    "script zone", "command zone", "script attribute", "command attribute",
-                                    "script curve group", "command curve group"}) {
+        for (const char *removal : removals) {
             for (const char *write : {"new file", "own file", "saved", "failed save as", "copy"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(removal), QLatin1String(write))))
                     << QString::fromLatin1(removal) << QString::fromLatin1(write);
@@ -328,35 +328,8 @@ private slots:
         PdmdbScriptSession s;
         QVERIFY2(s.open(base, m_dir.filePath(QStringLiteral("holders-open.zdb")), true, &error), qPrintable(error));
         PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
-        const QMap<QString, QString> scripts = {
-            {"well", "project:removeWell(project:well(1))"},
-            {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
-            {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
-            {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
-            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
-        const QString what = removal.section(QLatin1Char(' '), 1);
-        if (removal.startsWith(QLatin1String("script"))) {
-            const QString runError = s.run(scripts.value(what));
-            QVERIFY2(runError.isEmpty(), qPrintable(runError));
-        } else {
-            // The application's commands, on what the window read.
-            const PdmSharedWell well = s.project->wells().first().data();
-            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
-            const PdmSharedAttributeGroup unused = well->attributeGroups().at(1).data();
-            QCOMPARE(unused->name(), QStringLiteral("extra"));
-            PdmuUndoCommand *command = nullptr;
-            if (what == QLatin1String("well"))
-                command = new PdmuDelWellCommand(s.dm.get(), s.project, well);
-            else if (what == QLatin1String("attribute group"))
-                command = new PdmuDelAttrGroupCommand(s.dm.get(), well, unused);
-            else if (what == QLatin1String("zone"))
-                command = new PdmuDelZoneCommand(s.dm.get(), well->zones().first().data());
-            else if (what == QLatin1String("attribute"))
-                command = new PdmuDelAttributeCommand(s.dm.get(), group, group->attributes().first());
-            else
-                command = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
-            stack->push(command);
-        }
+        const QString removed = pushRemoval(s, removal);
+        QVERIFY2(removed.isEmpty(), qPrintable(removed));
         QCOMPARE(stack->count(), 1);
         if (write == QLatin1String("new file") || write == QLatin1String("failed save as") || write == QLatin1String("copy")) {
             // As the project storage saves as when the file cannot be copied, by copy, or one
@@ -465,7 +438,313 @@ private slots:
         }
     }
 
+    // A run that changes the model and takes the change back, or changes only what it made and
+    // left out of the project, or stops on an error: right after it, and after its undo, redo and
+    // a save, the data manager and the project's objects agree on whether anything is to save.
+    void modifiedFlagsAgree_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<bool>("savedFirst");
+        const QList<std::pair<const char *, const char *>> scripts = {
+            {"well renamed and back", "local w = project:well(1) local n = w:name() w:setName('x') w:setName(n)"},
+            {"well given its own name", "project:well(1):setName(project:well(1):name())"},
+            {"well moved and back", "local w = project:well(3) local x, y = w:coord() w:setCoord(1, 2) w:setCoord(x, y)"},
+            {"value NaN and back", "local a = project:well(1):attributeGroup('petro'):attribute('rw') local v = a:value() "
+                                   "a:setValue(0/0) a:setValue(v)"},
+            {"value set to itself", "local a = project:well(1):attributeGroup('petro'):attribute('rw') a:setValue(a:value())"},
+            {"object attribute set and back", "local w = project:well(1) local v = w:attribute('rotaryTable') "
+                                              "w:setAttribute('rotaryTable', 0/0) w:setAttribute('rotaryTable', v)"},
+            {"zone limits and back", "local z = project:well(1):zone(1) local a, b = z:limits() z:setLimits(1, 2) z:setLimits(a, b)"},
+            {"curve group made, added, removed", "local w = project:well(1) local g = createCurveGroup('t') w:addCurveGroup(g) "
+                                                 "w:removeCurveGroup(g)"},
+            {"attribute group made, added, removed", "local w = project:well(2) local g = createAttributeGroup('t') "
+                                                     "w:addAttributeGroup(g) w:removeAttributeGroup(g)"},
+            {"well made, added, removed", "local w = createWell('t') project:addWell(w) project:removeWell(w)"},
+            {"well removed and put back", "local w = project:well(3) project:removeWell(w) project:addWell(w)"},
+            {"attribute removed and put back", "local g = project:well(2):attributeGroup('info') local a = g:attribute('sonda') "
+                                               "g:removeAttribute(a) g:addAttribute(a)"},
+            {"well made only", "createWell('solto')"},
+            {"well made and renamed, never added", "local w = createWell('solto') w:setName('outro')"},
+            {"well made and moved, never added", "local w = createWell('solto') w:setCoord(1, 2)"},
+            {"attribute group made and filled, never added",
+             "local g = createAttributeGroup('solto') g:addAttribute(createAttribute('a', 1))"},
+            {"curve made and filled, never added", "local c = createCurve('c', 'numeric') c:insert(1) c:insert(2)"},
+            {"curve group made and filled, never added",
+             "local g = createCurveGroup('solto') local i = createIndex('D', 'numeric') i:insert(1) g:setIndex(i) "
+             "local c = createCurve('x', 'numeric') c:insert(2) g:addCurve(c)"},
+            {"zone made and set, never added", "local z = createZone('solto') z:setLimits(1, 2) z:setName('z')"},
+            {"well made, added, changed, removed",
+             "local w = createWell('t') project:addWell(w) w:setCoord(1, 2) project:removeWell(w)"},
+            {"renamed, then an error", "project:well(1):setName('x') error('parada')"},
+            {"renamed and back, then an error",
+             "local w = project:well(1) local n = w:name() w:setName('x') w:setName(n) error('parada')"},
+            {"well made, then an error", "createWell('solto') error('parada')"},
+            {"a refused call only", "project:well(1):zone(1):setLimits(0/0, 1)"},
+            {"read only", "local n = 0 for i = 1, project:numWells() do n = n + project:well(i):numCurveGroups() end"},
+            // With a semantic on the attribute rw and the curve b (its count of users kept by the
+            // semantic, stored with it).
+            {"semantic: attribute's semantic off and back",
+             "local a = project:well(1):attributeGroup('petro'):attribute('rw') a:setSemanticByTag('') a:setSemanticByTag('gr')"},
+            {"semantic: curve's semantic off and back",
+             "local c = project:well(1):curveGroup('run1'):curve('b') c:setSemanticByTag('') c:setSemanticByTag('gr')"},
+            {"semantic: given to an attribute and taken back",
+             "local a = project:well(2):attributeGroup('info'):attribute('sonda') a:setSemanticByTag('gr') a:setSemanticByTag('')"},
+            {"semantic: attribute removed and put back",
+             "local g = project:well(1):attributeGroup('petro') local a = g:attribute('rw') g:removeAttribute(a) g:addAttribute(a)"},
+            {"semantic: attribute removed", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
+            {"semantic: its well removed", "project:removeWell(project:well(1))"},
+            {"semantic: its well removed and put back", "local w = project:well(1) project:removeWell(w) project:addWell(w)"},
+            {"semantic: given to an attribute made and never added",
+             "local a = createAttribute('x', 1) a:setSemanticByTag('gr')"},
+            {"semantic: given to a curve made and never added",
+             "local c = createCurve('x', 'numeric') c:insert(1) c:setSemanticByTag('gr')"},
+            {"semantic: given to an attribute made, added, removed",
+             "local g = project:well(2):attributeGroup('info') local a = createAttribute('x', 1) a:setSemanticByTag('gr') "
+             "g:addAttribute(a) g:removeAttribute(a)"},
+            {"semantic: curve group removed and put back",
+             "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g) w:addCurveGroup(g)"},
+        };
+        for (const auto &script : scripts) {
+            for (bool lazy : {false, true}) {
+                for (bool savedFirst : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2%3").arg(QLatin1String(script.first), lazy ? "lazy" : "eager",
+                                                                          savedFirst ? ", after a save" : "")))
+                        << QString::fromLatin1(script.second) << lazy << savedFirst;
+            }
+        }
+    }
+
+    void modifiedFlagsAgree()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, lazy);
+        QFETCH(bool, savedFirst);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("flags.zdb")), false, &error), qPrintable(error));
+        if (QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).startsWith("semantic")) {
+            const PdmSharedSemantic gr =
+                s.dm->addSemantic(new PdmSemantic(QStringLiteral("Raio gama"), 2, QStringLiteral("gr"), false, false, 1, PdmId()));
+            QVERIFY(gr);
+            const PdmSharedWell well = s.project->wells().first().data();
+            well->attributeGroups().first().data()->attribute(QStringLiteral("rw"))->setSemantic(gr);
+            well->curveGroups().first().data()->curve(QStringLiteral("b"))->setSemantic(gr);
+            QVERIFY2(s.save(&error), qPrintable(error));
+        }
+        QVERIFY2(s.reopen(lazy, &error), qPrintable(error));
+        if (QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).startsWith("semantic")) {
+            QCOMPARE(pdmdbScriptProbe(s, QStringLiteral("project:well(1):attributeGroup('petro'):attribute('rw'):semantic()")),
+                     QStringLiteral("gr"));
+        }
+        if (savedFirst) {
+            QVERIFY2(s.run(QStringLiteral("project:well(2):setName('9-XYZ-2A')")).isEmpty(), "first run");
+            QVERIFY2(s.save(&error), qPrintable(error));
+        }
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const int before = stack->index();
+        s.run(QString::fromUtf8(script.toUtf8()));
+        QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the run: ") + findings));
+        if (stack->index() > before) {
+            stack->undo();
+            findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after undo: ") + findings));
+            stack->redo();
+            findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after redo: ") + findings));
+        }
+        QVERIFY2(s.save(&error), qPrintable(error));
+        findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the save: ") + findings));
+    }
+
+    // The application's property and delete commands that change nothing (a value set to
+    // what it is, a number the model refuses) or that are undone, and a script run between a
+    // command and its undo: after each step and a save the data manager and the project's
+    // objects agree on whether anything is to save.
+    void commandFlagsAgree_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("lazy");
+        for (const char *command : {"well renamed to its name", "well moved to its place", "well moved to NaN",
+                                    "zone limits to their values", "zone limits to NaN", "attribute value to itself",
+                                    "attribute renamed to its name", "rotary table to its value", "well deleted",
+                                    "attribute group deleted", "attribute deleted", "curve group deleted", "zone deleted"}) {
+            for (bool lazy : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), lazy ? "lazy" : "eager")))
+                    << QString::fromLatin1(command) << lazy;
+        }
+    }
+
+    void commandFlagsAgree()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, lazy);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("commandFlags.zdb")), lazy, &error), qPrintable(error));
+        QVERIFY2(s.run(QStringLiteral("project:well(2):setName('9-XYZ-2A')")).isEmpty(), "first run");
+        QVERIFY2(s.save(&error), qPrintable(error));
+        const PdmSharedWell well = s.project->wells().first().data();
+        const PdmSharedZone zone = well->zones().first().data();
+        const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+        const PdmSharedAttribute attribute = group->attribute(QStringLiteral("rw"));
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        double rotary = 0.0;
+        well->rotaryTable(&rotary);
+        PdmuUndoCommand *pushed = nullptr;
+        if (command == QLatin1String("well renamed to its name"))
+            pushed = new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedWell>(QStringLiteral("Nome"), well->name(), well);
+        else if (command == QLatin1String("well moved to its place"))
+            pushed = new PdmuUpdWellPropertiesCommand::SetPos(well, well->x(), well->y());
+        else if (command == QLatin1String("well moved to NaN"))
+            pushed = new PdmuUpdWellPropertiesCommand::SetPos(well, nan, well->y());
+        else if (command == QLatin1String("zone limits to their values"))
+            pushed = new PdmuUpdZonePropertiesCommand::SetLimits(zone, zone->first(), zone->last());
+        else if (command == QLatin1String("zone limits to NaN"))
+            pushed = new PdmuUpdZonePropertiesCommand::SetLimits(zone, nan, zone->last());
+        else if (command == QLatin1String("attribute value to itself"))
+            pushed = new PdmuUpdAttrPropertiesCommand::SetValue(attribute, attribute->value());
+        else if (command == QLatin1String("attribute renamed to its name"))
+            pushed = new PdmuUpdAttrPropertiesCommand::SetName(attribute, attribute->name());
+        else if (command == QLatin1String("rotary table to its value"))
+            pushed = new PdmuUpdWellDatum::rotaryTable(well, rotary);
+        else if (command == QLatin1String("well deleted"))
+            pushed = new PdmuDelWellCommand(s.dm.get(), s.project, s.project->wells().at(2).data());
+        else if (command == QLatin1String("attribute group deleted"))
+            pushed = new PdmuDelAttrGroupCommand(s.dm.get(), well, well->attributeGroups().at(1).data());
+        else if (command == QLatin1String("attribute deleted"))
+            pushed = new PdmuDelAttributeCommand(s.dm.get(), group, attribute);
+        else if (command == QLatin1String("curve group deleted"))
+            pushed = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
+        else
+            pushed = new PdmuDelZoneCommand(s.dm.get(), well->zones().last().data());
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const auto agree = [&s](const char *where) {
+            const QString findings = s.findings();
+            return findings.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(where), findings);
+        };
+        stack->push(pushed);
+        QString found = agree("after the command");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        stack->undo();
+        found = agree("after its undo");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        QVERIFY2(s.save(&error), qPrintable(error));
+        stack->redo();
+        // A run that changes a value and gives it back, with the command's change on the stack.
+        s.run(QStringLiteral("local w = project:well(2) local n = w:name() w:setName('x') w:setName(n)"));
+        found = agree("after a run beside the command");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        stack->undo();
+        stack->undo();
+        found = agree("after both undos");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        QVERIFY2(s.save(&error), qPrintable(error));
+        found = agree("after the save");
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // A removal saved, then undone, the whole model written (into its own file, as after a
+    // failed save as, or into a new one), the removal redone and undone again: the object comes
+    // back as the file holds it (rows the whole write wrote again are not deleted ones), and the
+    // save writes it without a clash, eagerly and lazily.
+    void savedRemovalUndoneAcrossAWholeWrite_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("lazy");
+        for (const char *removal : removals) {
+            for (const char *write : {"own file", "failed save as", "new file"}) {
+                for (bool lazy : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(removal), QLatin1String(write), lazy ? "lazy" : "eager")))
+                        << QString::fromLatin1(removal) << QString::fromLatin1(write) << lazy;
+            }
+        }
+    }
+
+    void savedRemovalUndoneAcrossAWholeWrite()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QString, write);
+        QFETCH(bool, lazy);
+        QString error;
+        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!before.isEmpty(), qPrintable(error));
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("across.zdb")), lazy, &error), qPrintable(error));
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const QString removed = pushRemoval(s, removal);
+        QVERIFY2(removed.isEmpty(), qPrintable(removed));
+        QCOMPARE(stack->count(), 1);
+        QVERIFY2(s.save(&error), qPrintable(error));
+        const QStringList without = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(!without.isEmpty() && without != before, qPrintable(error));
+        stack->undo();
+        if (write == QLatin1String("own file")) {
+            s.fullSaveNeeded = true;
+            QVERIFY2(s.save(&error), qPrintable(error));
+        } else {
+            QVERIFY2(s.saveAs(m_dir.filePath(QStringLiteral("across-as.zdb")), false, write == QLatin1String("failed save as"),
+                              &error),
+                     qPrintable(error));
+            QVERIFY2(s.save(&error), qPrintable(error));
+        }
+        stack->redo();
+        stack->undo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        QStringList now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
+        stack->redo();
+        QVERIFY2(s.save(&error), qPrintable(error));
+        now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == without, qPrintable(error + pdmdbScriptDiff(now, without)));
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+    }
+
 private:
+    // The removals pushRemoval makes.
+    static constexpr const char *removals[] = {"script well",      "command well",      "script attribute group",
+                                               "command attribute group", "script zone",  "command zone",
+                                               "script attribute", "command attribute", "script curve group",
+                                               "command curve group"};
+
+    // Pushes the removal of a row ("script well", "command attribute group", ...) on the
+    // application's undo stack: a script's, or the application's command on what the window
+    // read; empty when done, else why not.
+    static QString pushRemoval(PdmdbScriptSession &s, const QString &removal)
+    {
+        const QMap<QString, QString> scripts = {
+            {"well", "project:removeWell(project:well(1))"},
+            {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
+            {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
+            {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
+            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
+        const QString what = removal.section(QLatin1Char(' '), 1);
+        if (removal.startsWith(QLatin1String("script")))
+            return s.run(scripts.value(what));
+        const PdmSharedWell well = s.project->wells().first().data();
+        const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+        const PdmSharedAttributeGroup unused = well->attributeGroups().at(1).data();
+        if (unused->name() != QLatin1String("extra"))
+            return QStringLiteral("the well's second attribute group is %1").arg(unused->name());
+        PdmuUndoCommand *command = nullptr;
+        if (what == QLatin1String("well"))
+            command = new PdmuDelWellCommand(s.dm.get(), s.project, well);
+        else if (what == QLatin1String("attribute group"))
+            command = new PdmuDelAttrGroupCommand(s.dm.get(), well, unused);
+        else if (what == QLatin1String("zone"))
+            command = new PdmuDelZoneCommand(s.dm.get(), well->zones().first().data());
+        else if (what == QLatin1String("attribute"))
+            command = new PdmuDelAttributeCommand(s.dm.get(), group, group->attributes().first());
+        else
+            command = new PdmuDelCurveGroupCommand(s.dm.get(), well->curveGroups().first().data());
+        PdmuUndoManager::instance()->undoStack()->push(command);
+        return QString();
+    }
+
     QTemporaryDir m_dir;
     QString m_fixture;
     QStringList m_warnings;

@@ -7,7 +7,10 @@
 // (testShard.h); ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others (the long run by hand),
 // ZORNA_SCRIPT_FUZZ_WIDE_SEEDS those of the wider roads, ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each
 // failing seed's script (=2: every script before it runs, for a run that crashes) and
-// ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead.
+// ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead. On the wider roads the test holds each
+// file's project lock as a window does, and a second program (pdmdb_secondReader, or the one
+// ZORNA_SCRIPT_FUZZ_READER names, for a long run beside a build) opens the file at some steps: its
+// open for writing is refused, and it reads the model as last saved.
 
 #include "pdmdbScriptRun.h"
 #include "pdmuSnapshot.h"
@@ -29,9 +32,13 @@
 #include "pdmLuaUndo.h"
 #include "pdmValidate.h"
 #include "pdmuUndoManager.h"
+#include "projectLockFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +49,7 @@
 
 namespace {
 
-const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen"};
+const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen", "second process"};
 
 // The validation's findings, but for the order of index values: what values a script writes
 // into an index (rows added with the fill number among them) is its own business.
@@ -163,13 +170,17 @@ struct FuzzRoad
     QStringList steps;
     QStringList scripts;
     bool lazy = false;
+    // The file's project lock held while it is open, as a window holds it.
+    bool holdsLock = false;
 };
 
 // The wider roads' words besides: "saveas" and "saveascopy" (the model saved into a new file,
 // written whole or by a copy of the file, the road going on there), "failedsaveas" (a save as
 // undone after its file was written: the next save writes the whole model), "full" (the whole
 // model written into its own file, as the first save of a converted project) and "close:l" (the
-// work saved, the file compared with the model, then opened again, lazily when l is 1).
+// work saved, the file compared with the model, then opened again, lazily when l is 1); "read"
+// (a second program opens the file while this one holds it: see addSecondReads) and "read:beside"
+// (the same, while this one takes the next step, a save among them).
 
 // The road of every run so far: run, undo, redo, undo, save, redo, save.
 FuzzRoad oldRoad(const QString &script)
@@ -223,6 +234,33 @@ FuzzRoad randomRoad(quint32 seed)
     return road;
 }
 
+// Whether a step of a road writes into a file.
+bool savingStep(const QString &step)
+{
+    return step == QLatin1String("save") || step == QLatin1String("full") || step.startsWith(QLatin1String("saveas"))
+           || step == QLatin1String("failedsaveas") || step.startsWith(QLatin1String("close:"));
+}
+
+// A second program reading the file, two or three times a road: once right after a save, the
+// others anywhere (between saves, over unsaved changes), half of them while the next step runs.
+// Drawn apart from the road's other steps, which stay those the seed always gave.
+void addSecondReads(FuzzRoad *road, quint32 seed)
+{
+    QRandomGenerator random(seed ^ 0x2ead5eedu);
+    road->holdsLock = true;
+    const auto word = [&random]() { return random.bounded(2) ? QStringLiteral("read:beside") : QStringLiteral("read"); };
+    QList<int> saves;
+    for (int n = 0; n < int(road->steps.size()); ++n) {
+        if (savingStep(road->steps.at(n)))
+            saves << n;
+    }
+    // The last save ends the road: a read after it reads what the road's end left.
+    road->steps.insert(saves.at(int(random.bounded(int(saves.size())))) + 1, QStringLiteral("read"));
+    const int others = 1 + int(random.bounded(2));
+    for (int n = 0; n < others; ++n)
+        road->steps.insert(1 + int(random.bounded(int(road->steps.size()))), word());
+}
+
 // A seed's wider road: as randomRoad, with saves as (by copy, whole, failed), whole writes,
 // closing and opening again between any two steps, the application's position and limit
 // commands, and scripts whose numbers may be NaN, infinities or denormals and whose names are
@@ -265,6 +303,7 @@ FuzzRoad wideRoad(quint32 seed)
     road.steps << QStringLiteral("save");
     for (int n = 0; n < int(road.steps.count(QStringLiteral("run"))); ++n)
         road.scripts << roadScript(seed, n, true);
+    addSecondReads(&road, seed);
     return road;
 }
 
@@ -379,6 +418,60 @@ bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QStr
         return false;
     PdmuUndoManager::instance()->pushCommand(command);
     return true;
+}
+
+// The lines of a model as the second program prints them: a line of text each.
+QStringList printedLines(QStringList lines)
+{
+    for (QString &line : lines)
+        line.replace(QLatin1Char('\n'), QLatin1String(" | "));
+    lines.sort();
+    return lines;
+}
+
+// What the second program (pdmdb_secondReader) told of the file.
+struct SecondRead
+{
+    QString failure;
+    QString lock;
+    QStringList findings;
+    QStringList lines;
+    QString changed;
+};
+
+// Waits for the second program and reads what it printed; failure says why it told nothing.
+SecondRead finishSecondRead(QProcess &process)
+{
+    SecondRead read;
+    // A step that ran the event loop meanwhile may have seen it end already.
+    if (process.error() == QProcess::FailedToStart) {
+        read.failure = QStringLiteral("did not start: %1").arg(process.errorString());
+        return read;
+    }
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        read.failure = QStringLiteral("still running after 60 s");
+        return read;
+    }
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        read.failure = QStringLiteral("ended with %1: %2 %3")
+                           .arg(process.exitCode())
+                           .arg(out.right(400), QString::fromUtf8(process.readAllStandardError()).right(400));
+        return read;
+    }
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("line ")))
+            read.lines << line.mid(5);
+        else if (line.startsWith(QLatin1String("finding ")))
+            read.findings << line.mid(8);
+        else if (line.startsWith(QLatin1String("lock ")))
+            read.lock = line.mid(5);
+        else if (line.startsWith(QLatin1String("changed ")))
+            read.changed = line.mid(8);
+    }
+    return read;
 }
 } // namespace
 
@@ -508,10 +601,13 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     QList<QStringList> files;
     int at = 0;
     QString done;
+    // The model as last saved into the session's file, as the second program prints it.
+    QStringList lastSaved;
     const auto startSession = [&]() {
         states = {s.lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project)};
         QString readError;
         files = {fileLines(false, &readError)};
+        lastSaved = printedLines(files.at(0));
         at = 0;
     };
     startSession();
@@ -584,8 +680,58 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), readError));
         else if (lazy != eager)
             fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(lazy, eager)));
+        lastSaved = printedLines(s.lazy ? eager : storedLines(s.dm.get(), s.project));
         return true;
     };
+    // The file's project lock, held as a window holds it while the project is open: it moves
+    // with a save as and is let go while the project is closed and opened again.
+    std::unique_ptr<ProjectLockFile> lock;
+    QString lockedFile;
+    const auto holdLock = [&]() {
+        if (!road.holdsLock || (lock && lockedFile == s.file))
+            return;
+        lock.reset();
+        lock = std::make_unique<ProjectLockFile>(s.file);
+        lockedFile = s.file;
+        if (lock->tryLock(true) != ProjectLockFile::Locked)
+            fail("second process", QStringLiteral("%1: this program could not lock its file: %2").arg(where(), lock->message()));
+    };
+    holdLock();
+    // A second program on the file: its open for writing refused by this one (by name and
+    // process), or free when this one let the lock go meanwhile (lockMayGo); the model it read
+    // one of expected, nothing new in its validation; told that the file changed during the
+    // read only when a save may have run meanwhile (mayChange).
+    const auto checkSecondRead = [&](QProcess &process, const QString &file, const QList<QStringList> &expected,
+                                     bool lockMayGo, bool mayChange, const QString &place) {
+        const SecondRead read = finishSecondRead(process);
+        if (!read.failure.isEmpty()) {
+            fail("second process", QStringLiteral("%1: %2").arg(place, read.failure));
+            return;
+        }
+        const QString native = QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath());
+        const bool refused = read.lock.startsWith(QLatin1String("held: ")) && read.lock.contains(native)
+                             && read.lock.contains(QStringLiteral("processo %1").arg(QCoreApplication::applicationPid()));
+        if (!refused && !(lockMayGo && read.lock.startsWith(QLatin1String("taken: "))))
+            fail("second process", QStringLiteral("%1: its open for writing: %2").arg(place, read.lock));
+        for (const QString &finding : read.findings) {
+            if (!finding.contains(QStringLiteral("não estão ordenados")) && !m_freshFindings.contains(finding)) {
+                fail("second process", QStringLiteral("%1: its validation: %2").arg(place, finding));
+                break;
+            }
+        }
+        if (!read.changed.isEmpty()) {
+            if (!mayChange)
+                fail("second process", QStringLiteral("%1: %2").arg(place, read.changed));
+        } else if (!expected.contains(read.lines)) {
+            fail("second process", QStringLiteral("%1: %2").arg(place, firstDifference(read.lines, expected.last())));
+        }
+    };
+    const QString secondReader = qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_READER", QStringLiteral(ZORNA_BIN_DIR "/pdmdb_secondReader"));
+    // A read beside the next step: started at a "read:beside", checked once that step is done.
+    std::unique_ptr<QProcess> beside;
+    QString besideFile;
+    QString besidePlace;
+    QStringList besideBefore;
     // The model written whole into a file of its own reads back as the session's file.
     const auto closingMatches = [&]() {
         QString readError;
@@ -614,7 +760,20 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     int script = 0;
     for (const QString &step : road.steps) {
         done += QLatin1Char(' ') + step.section(QLatin1Char(':'), 0, 1);
-        if (step == QLatin1String("run")) {
+        const bool besideRunning = bool(beside);
+        if (step == QLatin1String("read")) {
+            QProcess process;
+            process.start(secondReader, {s.file});
+            checkSecondRead(process, s.file, {lastSaved}, false, false, where());
+        } else if (step == QLatin1String("read:beside")) {
+            if (!beside) {
+                beside = std::make_unique<QProcess>();
+                beside->start(secondReader, {s.file});
+                besideFile = s.file;
+                besidePlace = where();
+                besideBefore = lastSaved;
+            }
+        } else if (step == QLatin1String("run")) {
             const int index = stack->index();
             s.run(road.scripts.value(script++));
             if (stack->index() == index + 1)
@@ -646,12 +805,14 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             // in memory; read lazily, written whole and compared), then opened again.
             if (!save() || !closingMatches())
                 break;
+            lock.reset();
             if (!s.reopen(step.endsWith(QLatin1Char('1')), &error)) {
                 fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), error));
                 break;
             }
             startSession();
         } else if (step == QLatin1String("eager") || step == QLatin1String("lazy")) {
+            lock.reset();
             if (!s.reopen(step == QLatin1String("lazy"), &error)) {
                 fail(step == QLatin1String("lazy") ? "lazy reopen" : "eager reopen",
                      QStringLiteral("%1: %2").arg(where(), error));
@@ -659,9 +820,29 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             }
             startSession();
         }
+        // The read beside this step: the file as before it, or as it saved it.
+        if (besideRunning && beside) {
+            QList<QStringList> expected{besideBefore};
+            if (s.file == besideFile)
+                expected << lastSaved;
+            const bool reopened = step.startsWith(QLatin1String("close:")) || step == QLatin1String("eager")
+                                  || step == QLatin1String("lazy");
+            checkSecondRead(*beside, besideFile, expected, reopened, savingStep(step),
+                            QStringLiteral("%1 (read beside %2)").arg(besidePlace, step));
+            beside.reset();
+        }
+        holdLock();
         if (stack->index() != at)
             fail("undo", QStringLiteral("%1: the stack at %2, the road at %3").arg(where()).arg(stack->index()).arg(at));
         validate();
+    }
+    // A read beside the last step, or beside a step that stopped the road.
+    if (beside) {
+        QList<QStringList> expected{besideBefore};
+        if (s.file == besideFile)
+            expected << lastSaved;
+        checkSecondRead(*beside, besideFile, expected, true, true, besidePlace + QStringLiteral(" (read beside the end)"));
+        beside.reset();
     }
     // A project read lazily: at the end, the model written whole must read back as the file.
     if (failed.isEmpty() && s.lazy) {

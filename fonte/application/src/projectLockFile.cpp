@@ -80,8 +80,10 @@ bool projectLockDiskFull(const QString &folder, int error)
 // NFS's lock manager.
 constexpr off_t kProjectLockByte = off_t(0x40000000) + 512;
 
-// Whether another descriptor of this process names the file fd names.
-bool projectLockFileOpenElsewhere(int fd)
+// Whether another descriptor of this process names the file fd names, apart from those of
+// ignored (the descriptors kept here, which hold no lock: counted, two of them would keep each
+// other open for ever).
+bool projectLockFileOpenElsewhere(int fd, const QList<int> &ignored)
 {
     struct stat mine;
     if (::fstat(fd, &mine) != 0)
@@ -92,7 +94,7 @@ bool projectLockFileOpenElsewhere(int fd)
         bool ok = false;
         const int other = entry.toInt(&ok);
         struct stat status;
-        if (ok && other != fd && ::fstat(other, &status) == 0 && status.st_dev == mine.st_dev
+        if (ok && other != fd && !ignored.contains(other) && ::fstat(other, &status) == 0 && status.st_dev == mine.st_dev
             && status.st_ino == mine.st_ino)
             return true;
     }
@@ -115,7 +117,7 @@ void projectLockCloseSafely(int fd)
         kept.append(fd);
     }
     for (int i = kept.size() - 1; i >= 0; --i) {
-        if (!projectLockFileOpenElsewhere(kept.at(i)))
+        if (!projectLockFileOpenElsewhere(kept.at(i), kept))
             ::close(kept.takeAt(i));
     }
 }

@@ -942,8 +942,13 @@ bool PdmDb::save(bool full, QString &error)
         m_deletedIds->insert(id);
     m_dataManager->clearModifications();
     m_deletedIds->settleReferencedIds(m_trackerCreator, m_dataManager);
-    if (wroteWhole)
+    if (wroteWhole) {
+        // The file holds what this write wrote: a row deleted by an earlier save and written
+        // again now (an object an undo brought back before the write) is there, and only the
+        // file tells which rows are not.
+        m_deletedIds->setIds({});
         m_deletedIds->setWholeWritten([this](PdmId id) { return rowStored(id); });
+    }
     m_semanticTracker->clear();
     m_dataManager->semanticManager()->setModified(false);
     m_newDatabase = false;
