@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -419,6 +420,12 @@ QString LuaEnv::abortMessage() const
 
 namespace {
 std::atomic<int> luaEnvLiveStates{0};
+
+std::vector<LuaEnv::CloseHook> &luaEnvCloseHooks()
+{
+    static std::vector<LuaEnv::CloseHook> hooks;
+    return hooks;
+}
 } // namespace
 
 int LuaEnv::liveStates()
@@ -514,6 +521,13 @@ void LuaEnv::openTrFunctions()
     doBuffer(script, QString(), QStringLiteral("argFunctionsScript"), &errorText);
 }
 
+void LuaEnv::addCloseHook(CloseHook hook)
+{
+    auto &hooks = luaEnvCloseHooks();
+    if (hook && std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
+        hooks.push_back(hook);
+}
+
 void LuaEnv::close()
 {
     CALL_STACK_SCOPE("LuaEnv::close");
@@ -524,6 +538,8 @@ void LuaEnv::close()
     }
     if (m_state) {
         lua_State *L = m_state;
+        for (CloseHook hook : luaEnvCloseHooks())
+            hook(L);
         m_state = nullptr;
         lua_close(L);
         --luaEnvLiveStates;
