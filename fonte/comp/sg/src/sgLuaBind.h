@@ -11,6 +11,7 @@
 #include <lua.hpp>
 #include "sgLuaStackCheck.h"
 #include <tolua++.h>
+#include "luaEnv.h"
 #include "luaTexts.h"
 
 #include "sgAxe.h"
@@ -257,7 +258,11 @@ inline int sgLuaRegisterGc(lua_State *L, int lo)
         if (static_cast<SgAxeMarker *>(object)->area())
             return 0;
     }
-    return tolua_register_gc(L, lo);
+    // Never refused (see sgLuaPushUserType): the object of new_local exists already.
+    LuaEnv::beginUnrefusedAllocations(L);
+    const int registered = tolua_register_gc(L, lo);
+    LuaEnv::endUnrefusedAllocations(L);
+    return registered;
 }
 
 // `delete` (the binding has a tolua_Error named tolua_err in scope) refuses an object that an

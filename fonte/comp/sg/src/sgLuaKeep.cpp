@@ -675,7 +675,21 @@ bool sgLuaMadeSince(lua_State *L, int index, const SgLuaPushMark &mark)
         && lua_topointer(L, index) == watch->m_made;
 }
 
+namespace {
+void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type);
+} // namespace
+
+// The push is never refused: a constructor's object exists by then (charged to the cap, the
+// push's allocation would be refused), and lost with the push it would belong to nobody at all.
 void sgLuaPushUserType(lua_State *L, void *value, const char *type)
+{
+    LuaEnv::beginUnrefusedAllocations(L);
+    sgLuaPushUserTypeUnrefused(L, value, type);
+    LuaEnv::endUnrefusedAllocations(L);
+}
+
+namespace {
+void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
 {
     SG_LUA_STACK(L, 1);
     SgLuaKeepWatch *watch = value ? sgLuaKeepWatch(L, false) : nullptr;
@@ -717,6 +731,7 @@ void sgLuaPushUserType(lua_State *L, void *value, const char *type)
     }
     lua_remove(L, -2);
 }
+} // namespace
 
 void sgLuaSettleKept(lua_State *L)
 {
