@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -45,10 +46,12 @@ struct SgLuaKeptSlot
 struct SgLuaNodePool
 {
     std::vector<void *> spent;
-    ~SgLuaNodePool()
+    ~SgLuaNodePool() { release(); }
+    void release()
     {
         for (void *node : spent)
             ::operator delete(node);
+        spent = {};
     }
 };
 
@@ -254,6 +257,14 @@ public:
     {
         m_closed = true;
         m_state = nullptr;
+        // What only served the state's calls.
+        m_isType.reset();
+        m_keepsClass.reset();
+        m_classRefs = {};
+        m_roots = {};
+        m_records.clear();
+        m_records.rehash(0);
+        m_pool.release();
         settleClosed();
     }
 
@@ -396,8 +407,9 @@ public:
         bool yes = false;
     };
     static constexpr std::size_t kTypeSlots = 512;
-    TypeAnswer m_isType[kTypeSlots];
-    TypeAnswer m_keepsClass[kTypeSlots];
+    // Both tables go with the state (a watch outlives it while orphans or kept values remain).
+    std::unique_ptr<TypeAnswer[]> m_isType{new TypeAnswer[kTypeSlots]};
+    std::unique_ptr<TypeAnswer[]> m_keepsClass{new TypeAnswer[kTypeSlots]};
     static std::size_t typeSlot(const void *metatable, const char *type)
     {
         const auto h = (reinterpret_cast<std::uintptr_t>(metatable) >> 4) * 0x9E3779B1u
@@ -406,7 +418,7 @@ public:
     }
     void forgetTypeAnswers()
     {
-        for (std::size_t i = 0; i < kTypeSlots; ++i)
+        for (std::size_t i = 0; m_isType && m_keepsClass && i < kTypeSlots; ++i)
             m_isType[i] = m_keepsClass[i] = TypeAnswer();
     }
     // For sgLuaPushUserType: by type text, the registry references of its class metatable and of
