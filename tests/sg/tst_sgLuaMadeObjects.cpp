@@ -437,6 +437,8 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
                              "made = SgAxe:new('ya2', Y_AXE, VERTICAL, false, 'm') made:setAutoMode(false) made:setLimits(0, 20)\n"
                              "p2 = SgPlotArea:new(CurrentGraphic, 'p2', l, r, b, t, xa2, made, false)\n"
                              "p2:addSeries(SgLineSeries:new('s2', points(), true), made, true)"},
+        // A borrowed source: the series draws with it while it lives.
+        {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)"},
         {"style an area keeps", "made = SgStyle:new(SgPen:new(red, 1, 2)) plot:changeStyle(made) series('s')"},
         {"area given back to the graphic", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t, SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm'),\n"
                                            "  SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)\n"

@@ -140,6 +140,10 @@ bool sgLuaGivenWatched(lua_State *L, const void *object);
 void sgLuaRecordMade(lua_State *L, int index);
 void sgLuaForgetMade(lua_State *L, const void *object);
 bool sgLuaRecordedMade(lua_State *L, const void *object);
+// Marks the object (the userdata at index) held for a user that observes it without owning it: a script's delete and
+// Lua's collector leave it alone, and made for nobody it stays recorded, freed after the state
+// closed once no live object observes it any more. Any other hold ends the record.
+void sgLuaHoldBorrowed(lua_State *L, const void *object, int index);
 void sgLuaFreeMadeAtClose(lua_State *L);
 // True when the value at index is not the script's to free: Lua owns it, or it was handed over,
 // is kept, lent or a part of another object (sgLuaModule.cpp).

@@ -139,6 +139,8 @@ public:
         const char *type;
         SgObserver *observer;
         unsigned long order;
+        // Held for a user that observes it without owning it (a series' borrowed source).
+        bool borrowed = false;
     };
     void record(const void *object, const std::string &type, SgObserver *observer)
     {
@@ -148,6 +150,15 @@ public:
         m_records[object] = Made{name, observer, ++m_madeCount};
     }
     void unrecord(const void *object) { m_records.erase(object); }
+    bool find(const void *object, Made *made) const
+    {
+        const auto it = m_records.find(object);
+        if (it == m_records.end())
+            return false;
+        *made = it->second;
+        return true;
+    }
+    void restore(const void *object, const Made &made) { m_records[object] = made; }
     // The records, newest first.
     std::vector<std::pair<const void *, Made>> made() const
     {
@@ -977,6 +988,31 @@ void sgLuaForgetMade(lua_State *L, const void *object)
         watch->unrecord(object);
 }
 
+void sgLuaHoldBorrowed(lua_State *L, const void *object, int index)
+{
+    SG_LUA_STACK(L, 0);
+    // Lua's until now (the host's sources of a display): the state's from here on.
+    void **slot = object && lua_type(L, index) == LUA_TUSERDATA ? static_cast<void **>(lua_touserdata(L, index)) : nullptr;
+    if (slot && *slot == object && !sgLuaRecordedMade(L, object)) {
+        sgLuaPushCollected(L);
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_rawget(L, -2);
+        const bool luaOwned = !lua_isnil(L, -1);
+        lua_pop(L, 2);
+        if (luaOwned)
+            sgLuaRecordMade(L, index);
+    }
+    SgLuaKeepWatch *watch = object ? sgLuaKeepWatch(L, false) : nullptr;
+    SgLuaKeepWatch::Made made{};
+    const bool recorded = watch && watch->find(object, &made);
+    sgLuaMarkHeld(L, object);
+    if (recorded) {
+        const SgLuaRecording recording(L);
+        made.borrowed = true;
+        watch->restore(object, made);
+    }
+}
+
 bool sgLuaRecordedMade(lua_State *L, const void *object)
 {
     const SgLuaKeepWatch *watch = object ? sgLuaKeepWatch(L, false) : nullptr;
@@ -1010,8 +1046,11 @@ int sgLuaSettleMade(lua_State *L)
         if (!watch->recorded(object))
             continue;
         SgObserver *observer = made.second.observer;
-        const bool held = sgLuaMarkedHeld(L, object) || watch->kept(object) || watch->given(object)
-            || (observer && sgLuaHeldByItsOwner(observer));
+        const bool borrowed = made.second.borrowed;
+        // A borrowed value is held for users that observe it: freed once they are gone. One that
+        // cannot be observed stays.
+        const bool held = (sgLuaMarkedHeld(L, object) && !borrowed) || (borrowed && !observer) || watch->kept(object)
+            || watch->given(object) || (observer && sgLuaHeldByItsOwner(observer));
         if (held) {
             watch->unrecord(object);
             continue;
