@@ -1,4 +1,5 @@
 #include <atomic>
+#include <vector>
 #include "luaEnv.h"
 #include "luaScopeDepth.h"
 
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <limits>
 #include <new>
-#include <vector>
 
 namespace {
 
