@@ -123,6 +123,10 @@ public:
     static LuaEnv *fromState(lua_State *L);
     // States made by newState and not yet closed, over every environment (lets tests see a leak).
     static int liveStates();
+    // Called with every state just before it closes, while it still works (a component frees
+    // there what its objects of the state leave behind). Set once, when a component loads.
+    typedef void (*CloseHook)(lua_State *L);
+    static void addCloseHook(CloseHook hook);
 
     // Running chunks. Each returns false with the message in *errorText (which it first empties);
     // on a failure nothing is left on the stack, on success the chunk's results are.

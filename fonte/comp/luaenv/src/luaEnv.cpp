@@ -1,4 +1,5 @@
 #include <atomic>
+#include <vector>
 #include "luaEnv.h"
 #include "luaScopeDepth.h"
 
@@ -651,6 +652,12 @@ QString LuaEnv::abortMessage() const
 
 namespace {
 std::atomic<int> luaEnvLiveStates{0};
+
+std::vector<LuaEnv::CloseHook> &luaEnvCloseHooks()
+{
+    static std::vector<LuaEnv::CloseHook> hooks;
+    return hooks;
+}
 } // namespace
 
 int LuaEnv::liveStates()
@@ -748,6 +755,13 @@ void LuaEnv::openTrFunctions()
     doBuffer(script, QString(), QStringLiteral("argFunctionsScript"), &errorText);
 }
 
+void LuaEnv::addCloseHook(CloseHook hook)
+{
+    auto &hooks = luaEnvCloseHooks();
+    if (hook && std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
+        hooks.push_back(hook);
+}
+
 void LuaEnv::close()
 {
     CALL_STACK_SCOPE("LuaEnv::close");
@@ -760,6 +774,8 @@ void LuaEnv::close()
         // Closed from inside its own run: the watchdog lets go of the state first.
         LuaEnvWatchdog::instance().remove(this);
         lua_State *L = m_state;
+        for (CloseHook hook : luaEnvCloseHooks())
+            hook(L);
         m_state = nullptr;
         lua_close(L);
         --luaEnvLiveStates;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct lua_State;
 class LuaEnv;
@@ -41,6 +42,8 @@ public:
     void close();
     // The environment of the graphic's run before this one, closed with this one.
     void follow(const std::shared_ptr<SgLuaEnv> &previous) { m_previous = previous; }
+    // This environment and those it follows, held: none closes before the holder lets them go.
+    std::vector<std::shared_ptr<SgLuaEnv>> chain();
     // True once a call was stopped by the budget or the memory cap: no further call is made.
     bool stopped() const { return m_stopped; }
 

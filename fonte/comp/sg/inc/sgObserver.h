@@ -56,6 +56,8 @@ public:
     void notifyChange(int kind, int value);
 
     int observerCount(int kind) const;
+    // Every object that observes this one, for any kind, once each.
+    std::vector<SgObserver *> observers() const;
     bool isObserving(const SgObserver *subject, int kind) const;
 
 private:

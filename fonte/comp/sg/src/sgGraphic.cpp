@@ -48,6 +48,9 @@ SgGraphic::~SgGraphic()
 {
     CALL_STACK_SCOPE("SgGraphic::~SgGraphic");
     m_destroying = true;
+    // The states of the runs stay open until the areas are gone, though an area's end frees the
+    // last source that held one: each closes below, when what its script made for nobody may go.
+    const auto states = m_luaEnv ? m_luaEnv->chain() : std::vector<std::shared_ptr<SgLuaEnv>>();
     // An area may free others of the list with itself (a plot area the objects it owns): those
     // leave the list as they go (detachArea), so that each is freed once.
     while (!m_areas.empty()) {

@@ -11,6 +11,7 @@
 #include <lua.hpp>
 #include "sgLuaStackCheck.h"
 #include <tolua++.h>
+#include "luaEnv.h"
 #include "luaTexts.h"
 
 #include "sgAxe.h"
@@ -130,6 +131,23 @@ bool sgLuaWatchResult(lua_State *L, int index);
 // owner until it is destroyed (false, and nothing recorded, for a value that cannot be watched).
 bool sgLuaGiveWatched(lua_State *L, int index);
 bool sgLuaGivenWatched(lua_State *L, const void *object);
+// Objects a script made with new are the state's until it hands them to an owner: recorded as
+// made (sgLuaKeep.cpp) until then, and freed as the state closes (sgLuaFreeMadeAtClose, run
+// before every state closes) when they are still nobody's: a value by Lua's collector, a toolkit
+// object at once, or, while live objects still use it (they observe it), once the last of them
+// goes. Every way of handing an object over (marked held, given, kept, taken by the host) ends
+// its record; an owner that hands one back (a removal) records it again.
+void sgLuaRecordMade(lua_State *L, int index);
+void sgLuaForgetMade(lua_State *L, const void *object);
+bool sgLuaRecordedMade(lua_State *L, const void *object);
+// Marks the object (the userdata at index) held for a user that observes it without owning it: a script's delete and
+// Lua's collector leave it alone, and made for nobody it stays recorded, freed after the state
+// closed once no live object observes it any more. Any other hold ends the record.
+void sgLuaHoldBorrowed(lua_State *L, const void *object, int index);
+void sgLuaFreeMadeAtClose(lua_State *L);
+// True when the value at index is not the script's to free: Lua owns it, or it was handed over,
+// is kept, lent or a part of another object (sgLuaModule.cpp).
+bool sgLuaHandedOver(lua_State *L, int index);
 // Lets go of the values of keepers that went since the last call.
 void sgLuaSettleKept(lua_State *L);
 // tolua_isusertype for the generated binding (sgLuaPackage.h): tolua++'s answer for a userdata of
@@ -244,7 +262,11 @@ inline int sgLuaRegisterGc(lua_State *L, int lo)
         if (static_cast<SgAxeMarker *>(object)->area())
             return 0;
     }
-    return tolua_register_gc(L, lo);
+    // Never refused (see sgLuaPushUserType): the object of new_local exists already.
+    LuaEnv::beginUnrefusedAllocations(L);
+    const int registered = tolua_register_gc(L, lo);
+    LuaEnv::endUnrefusedAllocations(L);
+    return registered;
 }
 
 // `delete` (the binding has a tolua_Error named tolua_err in scope) refuses an object that an

@@ -53,7 +53,7 @@ void sgLuaKeep(lua_State *L, const void *object, bool owns, int argument)
     if (owns)
         sgLuaHandOver(L, object, argument);
     else
-        sgLuaMarkHeld(L, object);
+        sgLuaHoldBorrowed(L, object, argument);
 }
 
 void sgLuaLend(lua_State *L, const void *object, bool owns, int argument)

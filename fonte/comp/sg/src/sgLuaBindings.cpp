@@ -155,6 +155,7 @@ void sgLuaMarkHeld(lua_State *L, const void *object)
         return;
     const SgLuaRecording recording(L);
     sgLuaReleaseOwnership(L, object);
+    sgLuaForgetMade(L, object);
     sgLuaMarkIn(L, kSgLuaHeldKey, object);
 }
 
@@ -268,9 +269,12 @@ bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep)
 {
     SG_LUA_STACK(L, 0);
     const bool handedBack = self->removeSeries(series, keep);
-    // The series belongs to the script again.
-    if (handedBack)
+    // The series belongs to the script again: the state frees it with itself unless it is handed
+    // over again.
+    if (handedBack) {
         sgLuaClearHeld(L, series);
+        sgLuaRecordMade(L, 2);
+    }
     return handedBack;
 }
 
@@ -391,9 +395,12 @@ void removeArea(SgGraphic *self, lua_State *L, SgArea *area)
 {
     SG_LUA_STACK(L, 0);
     // The area belongs to the script again, which may delete it.
-    if (area && area->graphic() == self)
+    const bool handedBack = area && area->graphic() == self;
+    if (handedBack)
         sgLuaClearHeld(L, area);
     self->removeArea(area);
+    if (handedBack)
+        sgLuaRecordMade(L, 2);
 }
 
 } // namespace SgLuaBind

@@ -190,6 +190,15 @@ void SgLuaEnv::close()
     m_previous.reset();
 }
 
+std::vector<std::shared_ptr<SgLuaEnv>> SgLuaEnv::chain()
+{
+    CALL_STACK_SCOPE("SgLuaEnv::chain");
+    std::vector<std::shared_ptr<SgLuaEnv>> held;
+    for (std::shared_ptr<SgLuaEnv> env = weak_from_this().lock(); env; env = env->m_previous.lock())
+        held.push_back(env);
+    return held;
+}
+
 lua_State *SgLuaEnv::state() const
 {
     CALL_STACK_SCOPE("SgLuaEnv::state");

@@ -5,6 +5,8 @@
 #undef SG_LUA_BIND_NO_MACROS
 #include "sgLuaModule.h"
 
+#include "luaEnv.h"
+
 #include "sgDataSrc.h"
 #include "sgLegendItem.h"
 #include "sgObject.h"
@@ -15,7 +17,10 @@
 #include <climits>
 #include <cstdint>
 #include <initializer_list>
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -34,6 +39,52 @@ struct SgLuaKeptSlot
 {
     const void *value;
     SgLuaDrop drop;
+};
+
+// Single nodes of the records of made objects come from a list of spent ones, which only the
+// watch's end frees: a script's `delete` or an owner's taking frees nothing of the records.
+struct SgLuaNodePool
+{
+    std::vector<void *> spent;
+    ~SgLuaNodePool() { release(); }
+    void release()
+    {
+        for (void *node : spent)
+            ::operator delete(node);
+        spent = {};
+    }
+};
+
+template<class T> struct SgLuaPooled
+{
+    using value_type = T;
+    explicit SgLuaPooled(SgLuaNodePool *pool) : pool(pool) {}
+    template<class U> SgLuaPooled(const SgLuaPooled<U> &other) : pool(other.pool) {}
+    T *allocate(std::size_t n)
+    {
+        if (n == 1 && !pool->spent.empty() && sizeof(T) <= kNode) {
+            void *node = pool->spent.back();
+            pool->spent.pop_back();
+            return static_cast<T *>(node);
+        }
+        return static_cast<T *>(::operator new(n == 1 && sizeof(T) <= kNode ? kNode : n * sizeof(T)));
+    }
+    void deallocate(T *p, std::size_t n)
+    {
+        if (n == 1 && sizeof(T) <= kNode) {
+            try {
+                pool->spent.push_back(p);
+                return;
+            } catch (...) {
+            }
+        }
+        ::operator delete(p);
+    }
+    template<class U> bool operator==(const SgLuaPooled<U> &other) const { return pool == other.pool; }
+    template<class U> bool operator!=(const SgLuaPooled<U> &other) const { return pool != other.pool; }
+    // Every node size of the records fits.
+    static constexpr std::size_t kNode = 64;
+    SgLuaNodePool *pool;
 };
 
 struct SgLuaKeptValue
@@ -71,11 +122,61 @@ public:
             m_others.erase(other);
         }
         m_given.erase(address);
+        m_records.erase(address);
+        const bool orphan = m_orphans.erase(subject) != 0;
         if (!m_closed)
             forget(address, root);
-        else
+        // An orphan's user went, or an orphan itself: the others may be free now.
+        if (!m_orphans.empty() && !orphan)
+            settleOrphans();
+        if (m_closed)
             settleClosed();
     }
+
+    // Objects a script made with new and has not handed to an owner (sgLuaRecordMade).
+    struct Made
+    {
+        const char *type;
+        SgObserver *observer;
+        unsigned long order;
+        // Held for a user that observes it without owning it (a series' borrowed source).
+        bool borrowed = false;
+    };
+    void record(const void *object, const std::string &type, SgObserver *observer)
+    {
+        // Handed back by an owner, the object is the script's again: free to be given.
+        m_given.erase(object);
+        const char *name = m_types.insert(type).first->c_str();
+        m_records[object] = Made{name, observer, ++m_madeCount};
+    }
+    void unrecord(const void *object) { m_records.erase(object); }
+    bool find(const void *object, Made *made) const
+    {
+        const auto it = m_records.find(object);
+        if (it == m_records.end())
+            return false;
+        *made = it->second;
+        return true;
+    }
+    void restore(const void *object, const Made &made) { m_records[object] = made; }
+    // The records, newest first.
+    std::vector<std::pair<const void *, Made>> made() const
+    {
+        std::vector<std::pair<const void *, Made>> list(m_records.begin(), m_records.end());
+        std::sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.second.order > b.second.order; });
+        return list;
+    }
+    bool recorded(const void *object) const { return m_records.count(object) != 0; }
+
+    // Objects the script made for nobody that live objects still use (they observe them) as the
+    // state closes: each is deleted once nothing but other such objects uses it.
+    void adopt(const std::vector<std::pair<SgObserver *, unsigned long>> &objects)
+    {
+        for (const auto &object : objects)
+            m_orphans.emplace(object.first, object.second);
+        settleOrphans();
+    }
+    std::size_t orphans() const { return m_orphans.size(); }
 
     // Toolkit objects a script handed to an owner, while they live.
     void give(const void *object) { m_given.insert(object); }
@@ -167,6 +268,14 @@ public:
     {
         m_closed = true;
         m_state = nullptr;
+        // What only served the state's calls.
+        m_isType.reset();
+        m_keepsClass.reset();
+        m_classRefs = {};
+        m_roots = {};
+        m_records.clear();
+        m_records.rehash(0);
+        m_pool.release();
         settleClosed();
     }
 
@@ -186,8 +295,67 @@ private:
             }
         }
         m_settling = false;
-        if (m_slots.empty())
+        if (m_slots.empty() && m_orphans.empty() && !m_settlingOrphans)
             delete this;
+    }
+
+    // Deletes the orphans that only other orphans (or nothing) use, newest first, and observes
+    // the users of the rest, so that their end settles them again.
+    void settleOrphans()
+    {
+        if (m_settlingOrphans)
+            return;
+        m_settlingOrphans = true;
+        const auto isUser = [this](SgObserver *orphan, SgObserver *user) {
+            return user != orphan && !dynamic_cast<SgLuaKeepWatch *>(user);
+        };
+        for (;;) {
+            // Used: observed by a live object that is no orphan, or by a used orphan.
+            std::unordered_set<SgObserver *> used;
+            std::vector<SgObserver *> reached;
+            std::unordered_map<SgObserver *, std::vector<SgObserver *>> usersOf;
+            for (const auto &orphan : m_orphans) {
+                for (SgObserver *user : orphan.first->observers()) {
+                    if (!isUser(orphan.first, user))
+                        continue;
+                    if (!m_orphans.count(user)) {
+                        if (used.insert(orphan.first).second)
+                            reached.push_back(orphan.first);
+                    } else {
+                        usersOf[user].push_back(orphan.first);
+                    }
+                }
+            }
+            while (!reached.empty()) {
+                SgObserver *user = reached.back();
+                reached.pop_back();
+                const auto of = usersOf.find(user);
+                if (of == usersOf.end())
+                    continue;
+                for (SgObserver *orphan : of->second)
+                    if (used.insert(orphan).second)
+                        reached.push_back(orphan);
+            }
+            std::vector<std::pair<unsigned long, SgObserver *>> unused;
+            for (const auto &orphan : m_orphans)
+                if (!used.count(orphan.first))
+                    unused.emplace_back(orphan.second, orphan.first);
+            if (unused.empty())
+                break;
+            // Newest first; one whose end an earlier one brought is out of the list already.
+            std::sort(unused.begin(), unused.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+            for (const auto &orphan : unused) {
+                if (m_orphans.erase(orphan.second) == 0)
+                    continue;
+                delete orphan.second;
+            }
+        }
+        // The users of what is left: their end settles the orphans again.
+        for (const auto &orphan : m_orphans)
+            for (SgObserver *user : orphan.first->observers())
+                if (isUser(orphan.first, user) && !m_orphans.count(user))
+                    observe(user, EV_LEVEL);
+        m_settlingOrphans = false;
     }
 
     // The userdata of a destroyed object: no address, out of the one-userdata-per-address
@@ -250,8 +418,9 @@ public:
         bool yes = false;
     };
     static constexpr std::size_t kTypeSlots = 512;
-    TypeAnswer m_isType[kTypeSlots];
-    TypeAnswer m_keepsClass[kTypeSlots];
+    // Both tables go with the state (a watch outlives it while orphans or kept values remain).
+    std::unique_ptr<TypeAnswer[]> m_isType{new TypeAnswer[kTypeSlots]};
+    std::unique_ptr<TypeAnswer[]> m_keepsClass{new TypeAnswer[kTypeSlots]};
     static std::size_t typeSlot(const void *metatable, const char *type)
     {
         const auto h = (reinterpret_cast<std::uintptr_t>(metatable) >> 4) * 0x9E3779B1u
@@ -260,7 +429,7 @@ public:
     }
     void forgetTypeAnswers()
     {
-        for (std::size_t i = 0; i < kTypeSlots; ++i)
+        for (std::size_t i = 0; m_isType && m_keepsClass && i < kTypeSlots; ++i)
             m_isType[i] = m_keepsClass[i] = TypeAnswer();
     }
     // For sgLuaPushUserType: by type text, the registry references of its class metatable and of
@@ -287,8 +456,17 @@ private:
     std::unordered_map<SgObserver *, std::pair<void *, int>> m_others;
     std::vector<const void *> m_gone;
     std::unordered_set<const void *> m_given;
+    SgLuaNodePool m_pool;
+    std::unordered_map<const void *, Made, std::hash<const void *>, std::equal_to<const void *>,
+                       SgLuaPooled<std::pair<const void *const, Made>>>
+        m_records{0, std::hash<const void *>(), std::equal_to<const void *>(),
+                  SgLuaPooled<std::pair<const void *const, Made>>(&m_pool)};
+    std::set<std::string> m_types;
+    unsigned long m_madeCount = 0;
+    std::unordered_map<SgObserver *, unsigned long> m_orphans;
     bool m_closed = false;
     bool m_settling = false;
+    bool m_settlingOrphans = false;
 };
 
 // The watch of the state used last (every bound call with object results asks for it).
@@ -520,7 +698,21 @@ bool sgLuaMadeSince(lua_State *L, int index, const SgLuaPushMark &mark)
         && lua_topointer(L, index) == watch->m_made;
 }
 
+namespace {
+void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type);
+} // namespace
+
+// The push is never refused: a constructor's object exists by then (charged to the cap, the
+// push's allocation would be refused), and lost with the push it would belong to nobody at all.
 void sgLuaPushUserType(lua_State *L, void *value, const char *type)
+{
+    LuaEnv::beginUnrefusedAllocations(L);
+    sgLuaPushUserTypeUnrefused(L, value, type);
+    LuaEnv::endUnrefusedAllocations(L);
+}
+
+namespace {
+void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
 {
     SG_LUA_STACK(L, 1);
     SgLuaKeepWatch *watch = value ? sgLuaKeepWatch(L, false) : nullptr;
@@ -562,6 +754,7 @@ void sgLuaPushUserType(lua_State *L, void *value, const char *type)
     }
     lua_remove(L, -2);
 }
+} // namespace
 
 void sgLuaSettleKept(lua_State *L)
 {
@@ -632,6 +825,8 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
         }
         lua_pop(L, 1);
         const bool madeForNobody = !collectable && sgLuaIsFree(L, index) && !sgLuaMarkedHeld(L, value);
+        // Kept, the value is the keepers' until they let it go.
+        watch->unrecord(value);
         if (!watch->addUse(value, collectable || madeForNobody, destroy)) {
             sgLuaReleaseOwnership(L, value);
             sgLuaPushRegistryTable(L, kSgLuaKeptKey);
@@ -669,6 +864,19 @@ int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
     }
     watch->m_roots.emplace(metatable, root);
     return root;
+}
+
+// The observer part of an object of the root class (null for a scale that tells nobody of its
+// end). Every class pushed as one of the roots has it as its first base.
+SgObserver *sgLuaRootObserver(void *object, int root)
+{
+    switch (root) {
+    case 0: return static_cast<SgObject *>(object);
+    case 1: return static_cast<SgDataSrc *>(object);
+    case 2: return dynamic_cast<SgObserver *>(static_cast<SgScale *>(object));
+    case 3: return static_cast<SgTextBox *>(object);
+    default: return static_cast<SgLegendItem *>(object);
+    }
 }
 
 // The tolua++ table of the root class's userdata by address, referenced in the registry.
@@ -720,15 +928,7 @@ bool sgLuaWatchResult(lua_State *L, int index)
     const int root = sgLuaWatchRoot(L, index, watch);
     if (root < 0)
         return false;
-    // Every class pushed as one of the roots has it as its first base.
-    SgObserver *object = nullptr;
-    switch (root) {
-    case 0: object = static_cast<SgObject *>(*slot); break;
-    case 1: object = static_cast<SgDataSrc *>(*slot); break;
-    case 2: object = dynamic_cast<SgObserver *>(static_cast<SgScale *>(*slot)); break;
-    case 3: object = static_cast<SgTextBox *>(*slot); break;
-    default: object = static_cast<SgLegendItem *>(*slot); break;
-    }
+    SgObserver *object = sgLuaRootObserver(*slot, root);
     // A scale that tells nobody of its end is found again through its owner instead.
     if (!object)
         return false;
@@ -757,4 +957,129 @@ bool sgLuaWatchResult(lua_State *L, int index)
     else
         watch->watch(object, *slot, root);
     return true;
+}
+
+void sgLuaRecordMade(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    index = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+    void **slot = lua_type(L, index) == LUA_TUSERDATA ? static_cast<void **>(lua_touserdata(L, index)) : nullptr;
+    if (!slot || !*slot || !lua_getmetatable(L, index))
+        return;
+    const SgLuaRecording recording(L);
+    // tolua++ keeps registry[metatable] = the class's name.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const std::string type = lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    if (type.empty())
+        return;
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
+    SgObserver *observer = nullptr;
+    // A toolkit object is watched: its end, whoever frees it, takes it out of the records.
+    if (sgLuaWatchResult(L, index))
+        observer = sgLuaRootObserver(*slot, sgLuaWatchRoot(L, index, watch));
+    watch->record(*slot, type, observer);
+}
+
+void sgLuaForgetMade(lua_State *L, const void *object)
+{
+    SG_LUA_STACK(L, 0);
+    if (SgLuaKeepWatch *watch = object ? sgLuaKeepWatch(L, false) : nullptr)
+        watch->unrecord(object);
+}
+
+void sgLuaHoldBorrowed(lua_State *L, const void *object, int index)
+{
+    SG_LUA_STACK(L, 0);
+    // Lua's until now (the host's sources of a display): the state's from here on.
+    void **slot = object && lua_type(L, index) == LUA_TUSERDATA ? static_cast<void **>(lua_touserdata(L, index)) : nullptr;
+    if (slot && *slot == object && !sgLuaRecordedMade(L, object)) {
+        sgLuaPushCollected(L);
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_rawget(L, -2);
+        const bool luaOwned = !lua_isnil(L, -1);
+        lua_pop(L, 2);
+        if (luaOwned)
+            sgLuaRecordMade(L, index);
+    }
+    SgLuaKeepWatch *watch = object ? sgLuaKeepWatch(L, false) : nullptr;
+    SgLuaKeepWatch::Made made{};
+    const bool recorded = watch && watch->find(object, &made);
+    sgLuaMarkHeld(L, object);
+    if (recorded) {
+        const SgLuaRecording recording(L);
+        made.borrowed = true;
+        watch->restore(object, made);
+    }
+}
+
+bool sgLuaRecordedMade(lua_State *L, const void *object)
+{
+    const SgLuaKeepWatch *watch = object ? sgLuaKeepWatch(L, false) : nullptr;
+    return watch && watch->recorded(object);
+}
+
+namespace {
+// Whether a toolkit object of its own owns the object (an area or a guideline its graphic, a
+// marker its area). A group only lists its guidelines (it observes them).
+bool sgLuaHeldByItsOwner(SgObserver *observer)
+{
+    if (const auto *area = dynamic_cast<const SgArea *>(observer))
+        return area->graphic() != nullptr;
+    if (const auto *guideline = dynamic_cast<const SgGuideline *>(observer))
+        return guideline->graphic() != nullptr;
+    if (const auto *marker = dynamic_cast<const SgAxeMarker *>(observer))
+        return marker->area() != nullptr;
+    return false;
+}
+
+// The state's records settled as it closes (a protected call: a push may fail).
+int sgLuaSettleMade(lua_State *L)
+{
+    auto *watch = static_cast<SgLuaKeepWatch *>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    sgLuaSettleKept(L);
+    std::vector<std::pair<SgObserver *, unsigned long>> unowned;
+    for (const auto &made : watch->made()) {
+        const void *object = made.first;
+        // A value freed meanwhile was taken out of the records by the way it went.
+        if (!watch->recorded(object))
+            continue;
+        SgObserver *observer = made.second.observer;
+        const bool borrowed = made.second.borrowed;
+        // A borrowed value is held for users that observe it: freed once they are gone. One that
+        // cannot be observed stays.
+        const bool held = (sgLuaMarkedHeld(L, object) && !borrowed) || (borrowed && !observer) || watch->kept(object)
+            || watch->given(object) || (observer && sgLuaHeldByItsOwner(observer));
+        if (held) {
+            watch->unrecord(object);
+            continue;
+        }
+        sgLuaPushUserType(L, const_cast<void *>(object), made.second.type);
+        // Lua's already, or handed over, kept or reached through a getter: not the state's to free.
+        const bool handedOver = sgLuaHandedOver(L, -1);
+        if (!handedOver && observer) {
+            unowned.emplace_back(observer, made.second.order);
+        } else if (!handedOver) {
+            // A value: Lua's collector frees it as the state closes, as it frees what Lua owns.
+            (tolua_register_gc)(L, lua_gettop(L));
+        }
+        lua_pop(L, 1);
+        watch->unrecord(object);
+    }
+    // The objects no live object uses go now; the others when their last user goes.
+    watch->adopt(unowned);
+    return 0;
+}
+} // namespace
+
+void sgLuaFreeMadeAtClose(lua_State *L)
+{
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    if (!watch)
+        return;
+    LuaEnv::beginUnrefusedAllocations(L);
+    if (lua_cpcall(L, sgLuaSettleMade, watch) != 0)
+        lua_pop(L, 1);
+    LuaEnv::endUnrefusedAllocations(L);
 }

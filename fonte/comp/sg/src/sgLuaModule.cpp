@@ -700,6 +700,7 @@ void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arg
     for (int p : transfer->arguments)
         if (void **slot = given(p)) {
             sgLuaReleaseOwnership(L, *slot);
+            sgLuaForgetMade(L, *slot);
             if (transfer->strict)
                 sgLuaModuleSetFree(L, p, false);
         }
@@ -886,6 +887,9 @@ int sgLuaModuleGuard(lua_State *L)
             // What the script made goes: its keepers draw without it.
             sgLuaDropKept(L, object);
         }
+        // Out of the state's records before it goes: its end may close the state (a source that
+        // held it last), whose close must not free it again.
+        sgLuaForgetMade(L, object);
     }
     const SgLuaModuleTransfer *transfer = nullptr;
     if (flags & SgLuaModuleTransfers) {
@@ -935,8 +939,12 @@ int sgLuaModuleGuard(lua_State *L)
     LuaEnv::beginUnrefusedAllocations(L);
     if (transfer)
         sgLuaModuleGiven(L, transfer, arguments, (flags & SgLuaModuleConstructor) && results >= 1 ? lua_gettop(L) - results + 1 : 1);
-    if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results))
+    if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results)) {
         sgLuaModuleSetFree(L, -results, true);
+        // Until an owner takes it, the state frees it when it closes (Lua frees its own).
+        if (void **slot = sgLuaModuleSlot(L, -results); slot && *slot && !sgLuaModuleIsLuaOwned(L, *slot))
+            sgLuaRecordMade(L, -results);
+    }
     {
         const int top = lua_gettop(L);
         void **self = arguments >= 1 && !(flags & (SgLuaModuleConstructor | SgLuaModuleDelete)) ? sgLuaModuleSlot(L, 1)
@@ -1274,6 +1282,7 @@ int sgLuaModuleCollect(lua_State *L)
     void *object = *slot;
     if (!own || !sgLuaModuleIsLuaOwned(L, object))
         return 0;
+    sgLuaForgetMade(L, object);
     lua_pushvalue(L, lua_upvalueindex(SgLuaModuleEventOriginal));
     lua_pushvalue(L, 1);
     lua_call(L, 1, 0);
@@ -1525,6 +1534,7 @@ bool sgLuaHostTakes(lua_State *L, int index, bool scriptMayDelete)
         return false;
     const SgLuaRecording recording(L);
     sgLuaReleaseOwnership(L, object);
+    sgLuaForgetMade(L, object);
     if (!sgLuaGiveWatched(L, index))
         sgLuaModuleMarkGiven(L, index, !scriptMayDelete);
     if (!scriptMayDelete)
@@ -1636,8 +1646,18 @@ void sgLuaMarkFree(lua_State *L, int index)
 {
     CALL_STACK_SCOPE("sgLuaMarkFree");
     SG_LUA_STACK(L, 0);
-    if (lua_isuserdata(L, index))
+    if (lua_isuserdata(L, index)) {
         sgLuaModuleSetFree(L, index, true);
+        sgLuaRecordMade(L, index);
+    }
+}
+
+bool sgLuaHandedOver(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    index = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+    void **slot = sgLuaModuleSlot(L, index);
+    return !slot || !*slot || sgLuaModuleIsLuaOwned(L, *slot) || !sgLuaModuleMayGive(L, index, false);
 }
 
 void sgLuaOpenStyleProfile(lua_State *L)
@@ -1847,6 +1867,8 @@ namespace {
 [[maybe_unused]] const bool sgLuaModuleOpenersSet = [] {
     SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Style, sgLuaOpenStyleProfile);
     SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    // What scripts made for nobody goes with their state.
+    LuaEnv::addCloseHook(sgLuaFreeMadeAtClose);
     return true;
 }();
 } // namespace

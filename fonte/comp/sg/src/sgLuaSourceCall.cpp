@@ -1,6 +1,7 @@
 #include "sgLuaSourceCall.h"
 
 #include "callStack.h"
+#include "luaEnv.h"
 #include "luaScopeDepth.h"
 #include "luaTexts.h"
 #include "sgLuaEnv.h"
@@ -177,9 +178,12 @@ int SgLuaSourceCall::construct(lua_State *L, Maker make, const char *type)
     void *source = make(L, env, table);
     if (!source)
         return luaL_error(L, "%s", lua_tostring(L, -1));
+    // The source exists: its push and record are never refused (lost there, it would be nobody's).
+    LuaEnv::beginUnrefusedAllocations(L);
     tolua_pushusertype(L, source, type);
     // The script may delete a source it never handed over.
     sgLuaMarkFree(L, -1);
+    LuaEnv::endUnrefusedAllocations(L);
     return 1;
 }
 

@@ -257,6 +257,20 @@ int SgObserver::observerCount(int kind) const
     return int(m_lists[kind]->count());
 }
 
+std::vector<SgObserver *> SgObserver::observers() const
+{
+    CALL_STACK_SCOPE("SgObserver::observers");
+    std::vector<SgObserver *> found;
+    for (const List *list : m_lists) {
+        if (!list)
+            continue;
+        for (SgObserver *o : list->order)
+            if (o && std::find(found.begin(), found.end(), o) == found.end())
+                found.push_back(o);
+    }
+    return found;
+}
+
 bool SgObserver::isObserving(const SgObserver *subject, int kind) const
 {
     CALL_STACK_SCOPE("SgObserver::isObserving");
