@@ -4,6 +4,7 @@
 #include "logClassify.h"
 #include "pdmCurve.h"
 #include "pdmStyleText.h"
+#include "pdmvDisplay.h"
 #include "pdmvDisplaySession.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
