@@ -212,12 +212,7 @@ void TstDisplayViewerMultiWellPageState::userChangeComesBack()
     QVERIFY(restored);
     QApplication::processEvents();
     const QImage picture2 = again->grab().toImage();
-    // Known fault of the correlation, not of its page: the curves it is built with (from its data,
-    // a template or a state) get no style binding, only those added later do, so a restyle is
-    // drawn but never stored. Binding them as a single well's are lets the empty styles take away
-    // the axes' backup and steps that the state gave.
-    if (change == "restyle")
-        QEXPECT_FAIL("", "a correlation's curves it was built with keep no style", Abort);
+    // The curves the correlation was built with keep their styles too.
     QCOMPARE(pageFirstCurvePen(restored->trackListByType(logWell, PdmvTrack::LogType)), pen);
     QCOMPARE(tracksOf(restored), shown);
     QList<double> positions2;

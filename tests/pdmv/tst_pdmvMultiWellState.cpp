@@ -1,9 +1,11 @@
 // The state a multi-well display writes: every key of a three-well display with each kind of track
 // (against a committed, readable dump), a well removed (the remaining wells keep their own keys and
 // the datum follows them), the keys of log axes, curves and fills, column areas read whatever
-// they skip, the tip's format, and the display's styles kept in the data model by a save.
+// they skip, the tip's format, the display's styles kept in the data model by a save, the bindings
+// of the curves the display was built with, and the axes a state gave kept by those bindings.
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
+#include "pdmvTrackHeaderFixture.h"
 
 #include "luaEnv.h"
 #include "pdmLayerManager.h"
@@ -32,10 +34,12 @@
 #include "sgGraphic.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
+#include "sgPen.h"
 #include "sgScale.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sglClassArea.h"
+#include "sglLogAxeArea.h"
 #include "sglMultiColArea.h"
 #include "sgInteractionMode.h"
 
@@ -146,6 +150,10 @@ private slots:
     void indexAxeOfTheFirstWellWithTracks();
     void stylesFollowTracksAddedAfterCreation();
     void depthTitlesGivenOnceTheTracksAreFree();
+    void builtCurvesBoundInTheirWell_data();
+    void builtCurvesBoundInTheirWell();
+    void rebuiltAxesKeepWhatTheStateGave_data();
+    void rebuiltAxesKeepWhatTheStateGave();
 
 private:
     QString marker(const QString &name, const QList<double> &depths);
@@ -736,6 +744,130 @@ void TstPdmvMultiWellState::depthTitlesGivenOnceTheTracksAreFree()
     styles->setTracksFixed(false);
     for (const PdmvMultiWellDisplay::SharedTrack &track : depths)
         QCOMPARE(shown(track), title);
+}
+
+// The curves the display was built with (not only those added later) have their bindings, each
+// finding its series in a track of its own well, where the tracks are numbered on their own: a
+// pen set in the display is drawn.
+void TstPdmvMultiWellState::builtCurvesBoundInTheirWell_data()
+{
+    QTest::addColumn<int>("well");
+    QTest::newRow("first well") << 0;
+    QTest::newRow("second well") << 1;
+    QTest::newRow("third well") << 2;
+}
+
+void TstPdmvMultiWellState::builtCurvesBoundInTheirWell()
+{
+    QFETCH(int, well);
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    const QList<PdmvMultiWellDisplay::SharedTrack> logs = m_display->trackListByType(well, PdmvTrack::LogType);
+    int bound = 0;
+    for (const PdmvMultiWellDisplay::SharedTrack &track : logs) {
+        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+        QVERIFY(log);
+        for (const PdmvCurveDim &shown : log->curveList()) {
+            PdmvStyleCurveStyle *style = styles->curveStyle(shown.curve, track);
+            QVERIFY2(style, qPrintable(shown.curve->name()));
+            QCOMPARE(style->track() ? style->track()->id() : QString(), track->id());
+            int axe = -1;
+            auto *series = dynamic_cast<SgLineSeries *>(style->series(shown.dimension, PdmvStyleCurveStyle::SharedTrack(), &axe));
+            QVERIFY2(series, qPrintable(shown.curve->name()));
+            QVERIFY(axe >= 0 && log->yAxe(axe)->hasSeries(series));
+            SgPen pen(SgColor(200, 30, 120), LS_CONTINUOUS, 3, PIXELS);
+            style->setLinePen(&pen, shown.dimension);
+            const SgPen *drawn = series->style()->pen();
+            QCOMPARE(QStringLiteral("%1,%2,%3 %4").arg(drawn->color().r()).arg(drawn->color().g())
+                         .arg(drawn->color().b()).arg(drawn->width()),
+                     QStringLiteral("200,30,120 3"));
+            ++bound;
+        }
+    }
+    QVERIFY(bound >= 1);
+}
+
+// Built again from its state, over curves whose styles were never stored (their identities are
+// temporary), a correlation's axes keep the backup axis and the fixed steps the state gave them,
+// also on an axis adjusted to another (fixed limits, where the curve's style would make it
+// automatic); the new bindings hold them as the display's values.
+void TstPdmvMultiWellState::rebuiltAxesKeepWhatTheStateGave_data()
+{
+    QTest::addColumn<bool>("adjusted");
+    QTest::newRow("backup axis") << false;
+    QTest::newRow("axis adjusted to another") << true;
+}
+
+void TstPdmvMultiWellState::rebuiltAxesKeepWhatTheStateGave()
+{
+    QFETCH(bool, adjusted);
+    PdmvLogTrack *log = logTrack(0, 0);
+    QVERIFY(log && log->numYAxes() == 1);
+    QString error;
+    QVERIFY(!m_wells[0].res->id().isPersistent());
+    QVERIFY2(log->addLog(m_wells[0].res, 0, &error), qPrintable(error));
+    const int axe = adjusted ? 1 : 0;
+    // Through the track's script only: no style is told.
+    const QString code = adjusted ? QStringLiteral("track.logs[2].axe:adjustAxe(track.logs[1].axe, 20, 120, 5, 45) "
+                                                   "track.logs[2].axe:setStep(8, 2)")
+                                  : QStringLiteral("track:makeBackup(track.logs[1], 150, 300) "
+                                                   "track.logs[1].axe:setStep(20, 5) "
+                                                   "track:setLogAxeBackupScale(1, {backupScaleMode = false, "
+                                                   "backupStep = 50, backupSubdivision = 4})");
+    QVERIFY2(pdmvTstTrackScript(log, code, &error), qPrintable(error));
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &w : m_wells)
+        curves << w.group->curveList();
+    m_kept.clear();
+    m_display.reset();
+    m_display = m_host->createMultiWellDisplay({m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, curves, {},
+                                               {}, state, QStringLiteral("MultiWellDisplay"), m_project,
+                                               m_wells[0].dm.get(), m_markers.get(), QString(), nullptr, nullptr,
+                                               &error);
+    QVERIFY2(m_display, qPrintable(error));
+    log = logTrack(0, 0);
+    QVERIFY(log && log->numYAxes() == 2);
+    SgAxe *shown = log->yAxe(axe);
+    QVERIFY(!shown->scale()->autoMode());
+    QCOMPARE(shown->scale()->majorStep(), adjusted ? 8.0 : 20.0);
+    const PdmSharedCurve curve = adjusted ? PdmSharedCurve(m_wells[0].res) : PdmSharedCurve(m_wells[0].gr);
+    PdmvStyleCurveStyle *style = m_display->styleManager()->curveStyle(curve, m_kept.first());
+    QVERIFY(style);
+    const auto held = [style](PdmStyle::Style attribute) {
+        int level = -1;
+        const QVariant value = style->indexedAttributeValue(attribute, &level, 0);
+        return level == PdmStyle::ContextLevel ? value.toString() : QStringLiteral("not held");
+    };
+    auto *header = dynamic_cast<SglLogAxeArea *>(log->headerArea());
+    QVERIFY(header);
+    if (adjusted) {
+        QVERIFY(!shown->autoMode());
+        QCOMPARE(held(PdmStyle::LimitsAuto), QStringLiteral("false"));
+        QVERIFY(!header->backupAxe(shown));
+    } else {
+        SgAxe *backup = header->backupAxe(shown);
+        QVERIFY(backup);
+        double left = 0, right = 0;
+        backup->limits(&left, &right);
+        QCOMPARE(QStringLiteral("%1 %2").arg(left).arg(right), QStringLiteral("150 300"));
+        QCOMPARE(QStringLiteral("%1 %2 %3").arg(held(PdmStyle::LimitsHasBackup), held(PdmStyle::LimitsLeftBackup),
+                                                held(PdmStyle::LimitsRightBackup)),
+                 QStringLiteral("true 150 300"));
+    }
+    // Written again, the state is the same.
+    QVariantMap again;
+    m_display->saveState(again, {}, -1);
+    QStringList differ;
+    for (auto it = state.cbegin(); it != state.cend(); ++it) {
+        if (again.value(it.key()) != it.value())
+            differ << it.key() + QLatin1Char('=') + it.value().toString() + QLatin1Char('|')
+                          + again.value(it.key()).toString();
+    }
+    QCOMPARE(again.size(), state.size());
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TstPdmvMultiWellState)

@@ -114,6 +114,14 @@ local body = {
           name = 'GR',
           type = 0,
           semantic = 'gr',
+          style = {
+            curve = {
+              { 2, 'AAAADAAAAABzAFEAP9MzMzMzMzMBAf//AACAgAAAAAA/8AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAD/wAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAP/AAAAAAAABAAAAAAAAAAAAAAAAAAAAAAAAAAA==' },
+              { 16, 'AAAAAQAB' },
+              { 17, 'AAAABgBAYsAAAAAAAA==' },
+              { 18, 'AAAABgBAcsAAAAAAAA==' },
+            },
+          },
           fillInfo = {
             fillMode = 4,
             fillCurType = 0,
@@ -133,12 +141,22 @@ local body = {
           name = 'RHOB',
           type = 0,
           semantic = 'rhob',
+          style = {
+            curve = {
+              { 2, 'AAAADAAAAABzAFEAP9MzMzMzMzMBAf//yMgAAAAAAAA/8AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAD/wAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAP/AAAAAAAABAAAAAAAAAAAAAAAAAAAAAAAAAAA==' },
+            },
+          },
         },
         [3] = {
           name = 'RES',
           type = 3,
           dim = 0,
           semantic = 'res',
+          style = {
+            curve = {
+              { 2, 'AAAADAAAAABzAFEAP9MzMzMzMzMBAf//AAAAAMjIAAA/8AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAD/wAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAP/AAAAAAAABAAAAAAAAAAAAAAAAAAAAAAAAAAA==' },
+            },
+          },
         },
         [4] = {
           name = 'RES',

@@ -33,17 +33,20 @@ public:
                         const QString &bindingKey, int dimensions);
     ~PdmvStyleCurveStyle() override;
 
-    // The log track whose id is the binding key; null when there is none.
+    // The log track whose id is the binding key, among those of the curve's own well in a
+    // multi-well display; null when there is none.
     SharedTrack track();
-    // The log tracks by id as last read from the script; a table given here is read again
-    // only when it lacks the binding key.
-    const QMap<QString, SharedTrack> &knownTracks() const { return m_tracks; }
-    void setKnownTracks(const QMap<QString, SharedTrack> &tracks) { m_tracks = tracks; }
     // The series of the dimension on the track's value axes; null (axe index -1) when none.
     SgSeries *series(int dimension, const SharedTrack &track = SharedTrack(), int *axeIndex = nullptr);
     // The script's pen becomes the display default of the line pen; the values are stored at
     // the display level (dimension 0).
     void applyInitialStyle(int dimension, const QMap<int, QVariant> &values);
+    // What the dimension's axis shows of its own when the binding comes after the display was
+    // built from a state or a template that set it (fixed limits, a backup axis) becomes this
+    // display's values where the display holds none, so that the binding's first update keeps it
+    // (the automatic mode of a semantic would give the scale automatic steps again, a missing
+    // backup flag would take the backup axis away). Tells nothing.
+    void keepShownAxe(int dimension);
 
     // The stored forms of toolkit values; a null value clears the attribute(s) at the display level.
     void setLinePen(const SgPen *pen, int dimension);

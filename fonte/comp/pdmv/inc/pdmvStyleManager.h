@@ -62,13 +62,20 @@ public:
 
     void attach(const PdmSharedCurve &curve, const QString &curveKey, const PdmSharedIndex &index,
                 const QString &indexKey, const StyleValues &curveValues, const StyleValues &indexValues);
-    void attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values);
+    // keepShownAxes: a new binding first keeps what the curve's axes show of their own
+    // (PdmvStyleCurveStyle::keepShownAxe).
+    void attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values,
+                     bool keepShownAxes = false);
     void attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values);
     // While the tracks stay as they are (a display being bound), the curve styles made take the
     // log tracks the first of them read, and the index bindings the track list read first,
     // instead of asking the script each; the depth tracks' titles are given once, when the
     // tracks are no longer fixed.
     void setTracksFixed(bool fixed);
+    // The curves the script drew before the manager existed (a display is built first): each
+    // curve of the log tracks given gets its binding, each of their indexes one, once. The
+    // tracks stay fixed meanwhile. keepShownAxes as for attachCurve.
+    void attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes = false);
     QString displayKey() const;
 
     PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const SharedTrack &track) const;
@@ -96,6 +103,10 @@ public:
     void detachIndex(const PdmSharedIndex &index);
     void removeIndexStyle(const PdmSharedIndex &index, const QString &key);
     QMap<int, QList<SharedTrack>> trackMap() const;
+    // The log tracks by id that may show the curve: a single well's, or those of the curve's own
+    // well in a multi-well display (the wells number their tracks each on its own). While the
+    // tracks are fixed each well's are read once.
+    QMap<QString, SharedTrack> logTracksOf(const PdmSharedCurve &curve) const;
     QList<SharedTrack> tracks() const;
     // The x work unit of the first source on the index axis that has one; invalid otherwise.
     Unit indexWorkUnit() const;
@@ -153,7 +164,7 @@ private:
     QMap<BindingKey, PdmvStyleCurveStyle *> m_curveStyles;
     QMap<BindingKey, PdmvStyleIndexStyle *> m_indexStyles;
     bool m_tracksFixed = false;
-    QMap<QString, SharedTrack> m_fixedTracks;
+    mutable QMap<int, QMap<QString, SharedTrack>> m_fixedTracks;
     mutable QMap<int, QList<SharedTrack>> m_fixedTrackMap;
     mutable bool m_fixedTrackMapRead = false;
     bool m_titlesPending = false;

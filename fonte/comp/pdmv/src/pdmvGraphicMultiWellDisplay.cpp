@@ -35,7 +35,6 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QHash>
-#include <QSet>
 
 #include <lua.hpp>
 
@@ -462,27 +461,16 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     display->setMarkerOverVisibleTypes(build.markersOver);
     display->setMarkerBetweenVisibleTypes(build.markersBetween);
     display->setLayerTransparency(build.transparency);
-    // The tracks were built before the style manager: it now takes the indexes of their curves.
-    // Each index once: every attachment updates every index binding, and each update asks for
-    // all the tracks of all the wells several times. The tracks stay as they are meanwhile:
-    // the manager reads them once for all the attachments (about 16,000 track lists of 20 wells
-    // before, 40 % of the build).
+    // The tracks were built before the style manager: it now takes their curves, each index once
+    // (every attachment updates every index binding, and each update asks for all the tracks of
+    // all the wells several times). The tracks stay as they are meanwhile: the manager reads each
+    // well's once for all the attachments. What the state or the template gave the axes (their
+    // backup axes, the fixed scales) stays: the state of a correlation keeps it with its axes.
     if (PdmvStyleManager *styles = display->styleManager()) {
-        styles->setTracksFixed(true);
-        QSet<PdmIndex *> attached;
-        for (int w = 0; w < display->numWells(); ++w) {
-            for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(w, 1)) {
-                auto *log = qobject_cast<PdmvLogTrack *>(track.data());
-                for (const PdmvCurveDim &dim : log ? log->curveList() : QList<PdmvCurveDim>()) {
-                    const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
-                    if (group && group->index() && !attached.contains(group->index().data())) {
-                        attached.insert(group->index().data());
-                        styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), {});
-                    }
-                }
-            }
-        }
-        styles->setTracksFixed(false);
+        QList<PdmvMultiWellDisplay::SharedTrack> logs;
+        for (int w = 0; w < display->numWells(); ++w)
+            logs << display->trackListByType(w, PdmvTrack::LogType);
+        styles->attachShownCurves(logs, true);
     }
     // Column tracks (markers, layers, lithology...) read their sources from the display, which
     // answers only now that it has its style manager.

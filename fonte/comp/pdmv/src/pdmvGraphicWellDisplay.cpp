@@ -36,32 +36,8 @@ namespace {
 // the values the user sets (fixed limits, units) would not be kept with the display.
 void pdmvAttachShownIndexes(PdmvWellDisplay *display)
 {
-    PdmvStyleManager *styles = display->styleManager();
-    if (!styles)
-        return;
-    styles->setTracksFixed(true);
-    for (const PdmvWellDisplay::SharedTrack &track : display->trackListByTemplate(QString())) {
-        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
-        if (!log)
-            continue;
-        for (int a = 0; a < log->numYAxes(); ++a) {
-            for (SgSeries *series : PdmvStyleManager::axisSeries(log->yAxe(a))) {
-                auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->rawData()) : nullptr;
-                const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
-                const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-                if (!group || !group->index())
-                    continue;
-                // An index bound again only repeats the update of every index binding (each
-                // asks the script for the track list several times): each is bound once.
-                if (styles->indexStyle(group->index()))
-                    styles->attachCurve(curve, track->id(), PdmvStyleManager::StyleValues());
-                else
-                    styles->attach(curve, track->id(), group->index(), QStringLiteral("TRACK_INDEX"),
-                                   PdmvStyleManager::StyleValues(), PdmvStyleManager::StyleValues());
-            }
-        }
-    }
-    styles->setTracksFixed(false);
+    if (PdmvStyleManager *styles = display->styleManager())
+        styles->attachShownCurves(display->trackListByTemplate(QString()));
 }
 
 // The unit the display shows its depths in before any style binding exists: the first shown

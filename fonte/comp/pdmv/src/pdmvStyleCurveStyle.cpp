@@ -4,12 +4,12 @@
 #include "logClassify.h"
 #include "pdmCurve.h"
 #include "pdmStyleText.h"
+#include "pdmvDisplay.h"
 #include "pdmvDisplaySession.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvStyleManager.h"
-#include "pdmvWellDisplay.h"
 #include "pdmvShownUnit.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -27,6 +27,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -98,15 +99,8 @@ PdmvStyleCurveStyle::SharedTrack PdmvStyleCurveStyle::track()
 {
     CALL_STACK_SCOPE("PdmvStyleCurveStyle::track");
     const QString key = itemKey();
-    if (m_tracks.isEmpty() || !m_tracks.contains(key)) {
-        m_tracks.clear();
-        if (auto *well = qobject_cast<PdmvWellDisplay *>(m_manager ? m_manager->display() : nullptr)) {
-            for (const SharedTrack &t : well->trackListByType(PdmvTrack::LogType)) {
-                if (t)
-                    m_tracks.insert(t->id(), t);
-            }
-        }
-    }
+    if (m_tracks.isEmpty() || !m_tracks.contains(key))
+        m_tracks = m_manager ? m_manager->logTracksOf(object()) : QMap<QString, SharedTrack>();
     return m_tracks.value(key);
 }
 
@@ -155,6 +149,45 @@ void PdmvStyleCurveStyle::applyInitialStyle(int dimension, const QMap<int, QVari
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         setIndexedAttributeValue(PdmStyle::Style(it.key()), it.value(), PdmStyle::ContextLevel, 0);
+}
+
+void PdmvStyleCurveStyle::keepShownAxe(int dimension)
+{
+    CALL_STACK_SCOPE("PdmvStyleCurveStyle::keepShownAxe");
+    const SharedTrack t = track();
+    int axeIndex = -1;
+    SgSeries *s = series(dimension, t, &axeIndex);
+    auto *log = qobject_cast<PdmvLogTrack *>(t.data());
+    SgAxe *axe = s && log ? log->yAxe(axeIndex) : nullptr;
+    if (!axe)
+        return;
+    const auto heldHere = [&](PdmStyle::Style attribute) {
+        int level = PdmStyle::BuiltInLevel;
+        indexedAttributeValue(attribute, &level, dimension);
+        return level == PdmStyle::ContextLevel;
+    };
+    // Each value set would update the drawing from values half set; the manager's update after
+    // this applies them all.
+    const QSignalBlocker quiet(this);
+    if (!axe->autoMode() && !heldHere(PdmStyle::LimitsAuto)) {
+        double first = 0, last = 0;
+        axe->limits(&first, &last);
+        setIndexedAttributeValue(PdmStyle::LimitsAuto, false, PdmStyle::ContextLevel, dimension);
+        setIndexedAttributeValue(PdmStyle::LimitsFirst, first, PdmStyle::ContextLevel, dimension);
+        setIndexedAttributeValue(PdmStyle::LimitsLast, last, PdmStyle::ContextLevel, dimension);
+    }
+    SgArea *area = t->headerArea();
+    auto *header = area && area->inherits("SglLogAxeArea") ? static_cast<SglLogAxeArea *>(area) : nullptr;
+    SgAxe *backup = header ? header->backupAxe(axe) : nullptr;
+    if (backup && !heldHere(PdmStyle::LimitsHasBackup)) {
+        // Equal limits keep an automatic backup axis as it is.
+        double left = 0, right = 0;
+        if (!backup->autoMode())
+            backup->limits(&left, &right);
+        setIndexedAttributeValue(PdmStyle::LimitsHasBackup, true, PdmStyle::ContextLevel, dimension);
+        setIndexedAttributeValue(PdmStyle::LimitsLeftBackup, left, PdmStyle::ContextLevel, dimension);
+        setIndexedAttributeValue(PdmStyle::LimitsRightBackup, right, PdmStyle::ContextLevel, dimension);
+    }
 }
 
 // Stored forms -------------------------------------------------------------------------------------

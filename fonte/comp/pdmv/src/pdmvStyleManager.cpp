@@ -12,6 +12,7 @@
 #include "pdmvDepthTrack.h"
 #include "pdmvImageManagerSource.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleCurveStyle.h"
@@ -164,7 +165,8 @@ void PdmvStyleManager::attach(const PdmSharedCurve &curve, const QString &curveK
     attachIndex(index, indexKey, indexValues);
 }
 
-void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values)
+void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values,
+                                   bool keepShownAxes)
 {
     CALL_STACK_SCOPE("PdmvStyleManager::attachCurve");
     if (!curve)
@@ -179,17 +181,73 @@ void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &k
     if (!style) {
         style = new PdmvStyleCurveStyle(this, curve, displayKey(), key, dimensions);
         m_curveStyles.insert(bindingKey, style);
-        if (m_tracksFixed)
-            style->setKnownTracks(m_fixedTracks);
-        for (int d = 0; d < dimensions; ++d)
+        for (int d = 0; d < dimensions; ++d) {
+            if (keepShownAxes)
+                style->keepShownAxe(d);
             style->applyInitialStyle(d, values);
+        }
     }
     for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
         for (int d = 0; d < dimensions; ++d)
             style->updateStyle(PdmStyle::Style(a), d);
     }
-    if (m_tracksFixed && m_fixedTracks.isEmpty())
-        m_fixedTracks = style->knownTracks();
+}
+
+QMap<QString, PdmvStyleManager::SharedTrack> PdmvStyleManager::logTracksOf(const PdmSharedCurve &curve) const
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::logTracksOf");
+    int well = -1;
+    auto *single = qobject_cast<PdmvWellDisplay *>(m_display);
+    auto *multi = qobject_cast<PdmvMultiWellDisplay *>(m_display);
+    if (single)
+        well = 0;
+    else if (multi) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        well = group ? multi->wellIndex(group->well()) : -1;
+    }
+    if (well < 0)
+        return {};
+    if (m_tracksFixed) {
+        const auto found = m_fixedTracks.constFind(well);
+        if (found != m_fixedTracks.constEnd())
+            return *found;
+    }
+    QMap<QString, SharedTrack> out;
+    const QList<SharedTrack> list = single ? single->trackListByType(PdmvTrack::LogType)
+                                           : multi->trackListByType(well, PdmvTrack::LogType);
+    for (const SharedTrack &t : list) {
+        if (t)
+            out.insert(t->id(), t);
+    }
+    if (m_tracksFixed)
+        m_fixedTracks.insert(well, out);
+    return out;
+}
+
+void PdmvStyleManager::attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes)
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::attachShownCurves");
+    setTracksFixed(true);
+    for (const SharedTrack &track : tracks) {
+        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+        if (!log)
+            continue;
+        for (int a = 0; a < log->numYAxes(); ++a) {
+            for (SgSeries *series : axisSeries(log->yAxe(a))) {
+                auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->rawData()) : nullptr;
+                const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
+                const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+                if (!group || !group->index())
+                    continue;
+                attachCurve(curve, track->id(), StyleValues(), keepShownAxes);
+                // An index bound again only repeats the update of every index binding (each asks
+                // for the tracks several times): each is bound once.
+                if (!indexStyle(group->index()))
+                    attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), StyleValues());
+            }
+        }
+    }
+    setTracksFixed(false);
 }
 
 void PdmvStyleManager::setTracksFixed(bool fixed)
