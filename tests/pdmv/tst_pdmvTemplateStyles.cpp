@@ -1,6 +1,6 @@
 // A display whose curve the user restyled (its pen, fixed limits and a backup scale), written as a
-// template and made again from it: the curve's style and the picture come back, for a single
-// well and for each well of a multi-well display.
+// template and made again from it: the curve's style, the picture and the template written come
+// back, for a single well and for each well of a multi-well display.
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
 
@@ -250,6 +250,20 @@ void TstPdmvTemplateStyles::restyledCurveComesBack()
         QCOMPARE(high, 140.0);
     }
     const QImage after = render(1);
+    // And, laid out as the first was, it writes the template it was made from.
+    QString again;
+    if (multiWell) {
+        QVERIFY(qobject_cast<PdmvMultiWellDisplay *>(second.data())
+                    ->writeTemplateToText(&again, 0, QStringLiteral("Modelo"), QString(), QString(), {}));
+        QCOMPARE(again, text);
+    } else {
+        const QString path = m_dir.filePath(QStringLiteral("again.lua"));
+        QVERIFY(qobject_cast<PdmvWellDisplay *>(second.data())
+                    ->saveTemplate(QStringLiteral("Modelo"), path, QString(), QString(), {}));
+        QFile a(path), b(text);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(a.readAll()), QString::fromUtf8(b.readAll()));
+    }
     const double fraction = tstDifferingFraction(before, after);
     if (fraction > 0.001 || qEnvironmentVariableIsSet("ZORNA_KEEP_RENDERS")) {
         before.save(QStringLiteral("templateStyles.before.png"));
