@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdm.h"
+#include "pdmvStyleManager.h"
 
 #include <QHash>
 #include <QList>
@@ -223,6 +224,10 @@ public:
     // The data sources the readers made and handed to Lua without ownership, for the display
     // they were made for; those never taken are freed with the host, after its Lua state.
     QList<QObject *> takeReaderObjects();
+    // The style tables of the curve entries the readers found, by the data source made for each;
+    // the display built from them takes them when its curves are bound (its style manager comes
+    // after the build). Every creation starts without any.
+    PdmvStyleManager::TemplateStyles takeTemplateStyles();
 
     static void setTaskManagerMaker(const TaskManagerMaker &maker);
     static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
@@ -316,6 +321,7 @@ private:
     bool m_creationCancelled = false;
     QString m_templateText;
     QList<QObject *> m_readerObjects;
+    PdmvStyleManager::TemplateStyles m_templateStyles;
     QPointer<QtBusyProgressBar> m_busyProgress;
 };
 

@@ -39,8 +39,8 @@ public:
     // The series of the dimension on the track's value axes; null (axe index -1) when none.
     SgSeries *series(int dimension, const SharedTrack &track = SharedTrack(), int *axeIndex = nullptr);
     // The script's pen becomes the display default of the line pen; the values are stored at
-    // the display level (dimension 0).
-    void applyInitialStyle(int dimension, const QMap<int, QVariant> &values);
+    // the display level, for valuesDimension (a template entry's own dimension; 0 otherwise).
+    void applyInitialStyle(int dimension, const QMap<int, QVariant> &values, int valuesDimension = 0);
     // What the dimension's axis shows of its own when the binding comes after the display was
     // built from a state or a template that set it (fixed limits, a backup axis) becomes this
     // display's values where the display holds none, so that the binding's first update keeps it

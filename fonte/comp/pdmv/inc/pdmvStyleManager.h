@@ -9,6 +9,7 @@
 #include "unit.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -26,6 +27,7 @@ class PdmLayerManager;
 class PdmfmImageManager;
 class PdmvDisplay;
 class PdmvImageLimitsSource;
+class PdmvLogDataSrc;
 class PdmvLuaOwnedGlobal;
 class PdmvStyleCurveStyle;
 class PdmvStyleIndexStyle;
@@ -49,6 +51,14 @@ public:
     typedef QPair<quint32, QString> BindingKey;
     typedef QSharedPointer<PdmvTrack> SharedTrack;
     typedef QMap<int, QVariant> StyleValues;
+    // What a display template gave one curve entry ("style" = {curve = ..., index = ...}), by the
+    // data source its reader made for the entry.
+    struct TemplateStyle
+    {
+        StyleValues curve;
+        StyleValues index;
+    };
+    typedef QHash<const PdmvLogDataSrc *, TemplateStyle> TemplateStyles;
 
     // The longest Base64 text a style table value may have; longer ones are dropped.
     static constexpr int MaxStyleValueText = 64 * 1024;
@@ -74,8 +84,11 @@ public:
     void setTracksFixed(bool fixed);
     // The curves the script drew before the manager existed (a display is built first): each
     // curve of the log tracks given gets its binding, each of their indexes one, once. The
-    // tracks stay fixed meanwhile. keepShownAxes as for attachCurve.
-    void attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes = false);
+    // tracks stay fixed meanwhile. keepShownAxes as for attachCurve. A series drawn from a source
+    // of templateStyles starts from that entry's values: its curve values for its dimension (after
+    // what its axis keeps), its index values as an index attachment takes them.
+    void attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes = false,
+                           const TemplateStyles &templateStyles = TemplateStyles());
     QString displayKey() const;
 
     PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const SharedTrack &track) const;
@@ -150,6 +163,9 @@ signals:
     void indexWorkDatumChanged();
 
 private:
+    // attachCurve, a new binding also taking byDimension's values, each for its own dimension.
+    void bindCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values,
+                   const QMap<int, StyleValues> &byDimension, bool keepShownAxes);
     static int styleManagerAttach(lua_State *L);
     static int styleManagerSetStyle(lua_State *L);
     // The curve style of a series whose source is a curve source, with the source's dimension.

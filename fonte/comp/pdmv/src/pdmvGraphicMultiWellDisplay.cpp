@@ -326,6 +326,8 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     PdmvCanvasPreDraw *previousPreDraw = m_canvas ? m_canvas->preDraw() : nullptr;
     SgVectorDataSrc *previousPositions = m_wellPosDataSrc;
     m_creationCancelled = false;
+    // What an earlier reading left (its sources may be gone) is no template of this display.
+    takeTemplateStyles();
     auto fail = [&](const QString &message) {
         m_wellPosDataSrc = previousPositions;
         restoreSession(previous, previousPreDraw);
@@ -470,7 +472,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         QList<PdmvMultiWellDisplay::SharedTrack> logs;
         for (int w = 0; w < display->numWells(); ++w)
             logs << display->trackListByType(w, PdmvTrack::LogType);
-        styles->attachShownCurves(logs, true);
+        styles->attachShownCurves(logs, true, takeTemplateStyles());
     }
     // Column tracks (markers, layers, lithology...) read their sources from the display, which
     // answers only now that it has its style manager.

@@ -407,9 +407,10 @@ class PdmvTemplateReading
 {
 public:
     PdmvTemplateReading(PdmvGraphic *host, const QList<PdmSharedCurve> &curves, const Unit &depthUnit,
-                        PdmDataManager *dataManager, QList<QObject *> *made)
+                        PdmDataManager *dataManager, QList<QObject *> *made, PdmvStyleManager::TemplateStyles *styles)
         : m_host(host), m_L(host->luaEnv()->state()), m_curves(curves),
-          m_depthUnit(depthUnit), m_semantics(dataManager ? dataManager->semanticManager() : nullptr), m_made(made)
+          m_depthUnit(depthUnit), m_semantics(dataManager ? dataManager->semanticManager() : nullptr), m_made(made),
+          m_styles(styles)
     {
     }
 
@@ -452,6 +453,14 @@ public:
             return false;
         ++m_sources;
         m_made->append(source);
+        // The entry's styles reach the curve's binding, made once the display is built.
+        if (const int style = pdmvRawTable(m_L, description, "style")) {
+            PdmvStyleManager::TemplateStyle values{PdmvStyleManager::readStyleValues(m_L, style, "curve"),
+                                                   PdmvStyleManager::readStyleValues(m_L, style, "index")};
+            lua_pop(m_L, 1);
+            if (m_styles && (!values.curve.isEmpty() || !values.index.isEmpty()))
+                m_styles->insert(source, values);
+        }
         pdmvRawSetText(m_L, entry, "id", curve->id().toString());
         pdmvRawSetInt(m_L, entry, "type", type);
         const PdmSharedSemantic semantic = curve->semantic();
@@ -538,6 +547,7 @@ private:
     Unit m_depthUnit;
     const PdmSemanticManager *m_semantics;
     QList<QObject *> *m_made;
+    PdmvStyleManager::TemplateStyles *m_styles;
     bool m_toolkitGradientsFirst = true;
     int m_sources = 0;
 };
@@ -690,7 +700,7 @@ bool PdmvGraphic::wellTemplateToLua(const QString &templatePath, const LuaRef &t
     const int n = pdmvBodyTracks(L, body, &tracksIndex);
     if (n < 0)
         return false;
-    PdmvTemplateReading reading(this, curves, depthUnit, dataManager, &m_readerObjects);
+    PdmvTemplateReading reading(this, curves, depthUnit, dataManager, &m_readerObjects, &m_templateStyles);
     for (int i = 1; i <= n; ++i) {
         const int trackTop = lua_gettop(L);
         if (!pdmvPushTrack(L, tracksIndex, i, nullptr))
@@ -740,7 +750,7 @@ bool PdmvGraphic::multiWellTemplateToLua(const QString &templateSource, const Lu
     const int n = pdmvBodyTracks(L, body, &tracksIndex);
     if (n < 0)
         return false;
-    PdmvTemplateReading reading(this, curves, depthUnit, dataManager, &m_readerObjects);
+    PdmvTemplateReading reading(this, curves, depthUnit, dataManager, &m_readerObjects, &m_templateStyles);
     reading.setToolkitGradientsFirst(pdmvRawBool(L, body, pdmvToolkitGradientsFirstKey));
     for (int i = 1; i <= n; ++i) {
         const int trackTop = lua_gettop(L);
@@ -777,6 +787,14 @@ bool PdmvGraphic::multiWellTemplateToLua(const QString &templateSource, const Lu
         lua_settop(L, trackTop);
     }
     return true;
+}
+
+PdmvStyleManager::TemplateStyles PdmvGraphic::takeTemplateStyles()
+{
+    CALL_STACK_SCOPE("PdmvGraphic::takeTemplateStyles");
+    PdmvStyleManager::TemplateStyles styles;
+    styles.swap(m_templateStyles);
+    return styles;
 }
 
 QList<QObject *> PdmvGraphic::takeReaderObjects()

@@ -34,10 +34,10 @@ namespace {
 // The styles of the curves the script drew before the style manager existed, and of their
 // indexes (the viewers set the datum and read the status through them): without a binding
 // the values the user sets (fixed limits, units) would not be kept with the display.
-void pdmvAttachShownIndexes(PdmvWellDisplay *display)
+void pdmvAttachShownIndexes(PdmvWellDisplay *display, const PdmvStyleManager::TemplateStyles &templateStyles)
 {
     if (PdmvStyleManager *styles = display->styleManager())
-        styles->attachShownCurves(display->trackListByTemplate(QString()));
+        styles->attachShownCurves(display->trackListByTemplate(QString()), false, templateStyles);
 }
 
 // The unit the display shows its depths in before any style binding exists: the first shown
@@ -186,6 +186,8 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
             *errorText = message;
         return QSharedPointer<PdmvWellDisplay>();
     };
+    // What an earlier reading left (its sources may be gone) is no template of this display.
+    takeTemplateStyles();
     if (!loadDisplayScript(QStringLiteral("displayFunctions.lua"), &error))
         return fail(error);
     int tagId = -1;
@@ -216,7 +218,7 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
         display.reset();
         return fail(error);
     }
-    pdmvAttachShownIndexes(display.data());
+    pdmvAttachShownIndexes(display.data(), takeTemplateStyles());
     // Column tracks (lithology, markers, layers...) take their data from the well, as on a reload;
     // without one only a lithology column among the curves.
     if (well || display->wellLessLithologyCurve())

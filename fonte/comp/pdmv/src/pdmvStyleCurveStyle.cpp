@@ -133,7 +133,7 @@ SgSeries *PdmvStyleCurveStyle::series(int dimension, const SharedTrack &given, i
     return nullptr;
 }
 
-void PdmvStyleCurveStyle::applyInitialStyle(int dimension, const QMap<int, QVariant> &values)
+void PdmvStyleCurveStyle::applyInitialStyle(int dimension, const QMap<int, QVariant> &values, int valuesDimension)
 {
     CALL_STACK_SCOPE("PdmvStyleCurveStyle::applyInitialStyle");
     SgSeries *s = series(dimension);
@@ -148,7 +148,7 @@ void PdmvStyleCurveStyle::applyInitialStyle(int dimension, const QMap<int, QVari
         }
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        setIndexedAttributeValue(PdmStyle::Style(it.key()), it.value(), PdmStyle::ContextLevel, 0);
+        setIndexedAttributeValue(PdmStyle::Style(it.key()), it.value(), PdmStyle::ContextLevel, valuesDimension);
 }
 
 void PdmvStyleCurveStyle::keepShownAxe(int dimension)

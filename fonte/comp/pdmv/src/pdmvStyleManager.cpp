@@ -169,6 +169,13 @@ void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &k
                                    bool keepShownAxes)
 {
     CALL_STACK_SCOPE("PdmvStyleManager::attachCurve");
+    bindCurve(curve, key, values, QMap<int, StyleValues>(), keepShownAxes);
+}
+
+void PdmvStyleManager::bindCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values,
+                                 const QMap<int, StyleValues> &byDimension, bool keepShownAxes)
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::bindCurve");
     if (!curve)
         return;
     const BindingKey bindingKey(curve->id().value(), key);
@@ -184,7 +191,12 @@ void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &k
         for (int d = 0; d < dimensions; ++d) {
             if (keepShownAxes)
                 style->keepShownAxe(d);
-            style->applyInitialStyle(d, values);
+            // A template entry's values are those of its own dimension.
+            const auto given = byDimension.constFind(d);
+            if (given != byDimension.constEnd())
+                style->applyInitialStyle(d, *given, d);
+            else
+                style->applyInitialStyle(d, values);
         }
     }
     for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
@@ -224,7 +236,8 @@ QMap<QString, PdmvStyleManager::SharedTrack> PdmvStyleManager::logTracksOf(const
     return out;
 }
 
-void PdmvStyleManager::attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes)
+void PdmvStyleManager::attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes,
+                                         const TemplateStyles &templateStyles)
 {
     CALL_STACK_SCOPE("PdmvStyleManager::attachShownCurves");
     setTracksFixed(true);
@@ -232,6 +245,29 @@ void PdmvStyleManager::attachShownCurves(const QList<SharedTrack> &tracks, bool 
         auto *log = qobject_cast<PdmvLogTrack *>(track.data());
         if (!log)
             continue;
+        // The template's values of the track's curves (each binding takes every dimension at
+        // once) and of their indexes, read before any binding is made.
+        QHash<quint32, QMap<int, StyleValues>> curveValues;
+        QHash<quint32, StyleValues> indexValues;
+        if (!templateStyles.isEmpty()) {
+            for (int a = 0; a < log->numYAxes(); ++a) {
+                for (SgSeries *series : axisSeries(log->yAxe(a))) {
+                    auto *source = series ? dynamic_cast<PdmvLogDataSrc *>(series->rawData()) : nullptr;
+                    const auto found = source ? templateStyles.constFind(source) : templateStyles.constEnd();
+                    if (found == templateStyles.constEnd())
+                        continue;
+                    const PdmvDataSrcInterface *work = source;
+                    const PdmSharedCurve curve = work->curve();
+                    const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+                    if (!group || !group->index())
+                        continue;
+                    curveValues[curve->id().value()].insert(source->dimension(), found->curve);
+                    StyleValues &index = indexValues[group->index()->id().value()];
+                    if (index.isEmpty())
+                        index = found->index;
+                }
+            }
+        }
         for (int a = 0; a < log->numYAxes(); ++a) {
             for (SgSeries *series : axisSeries(log->yAxe(a))) {
                 auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->rawData()) : nullptr;
@@ -239,11 +275,12 @@ void PdmvStyleManager::attachShownCurves(const QList<SharedTrack> &tracks, bool 
                 const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
                 if (!group || !group->index())
                     continue;
-                attachCurve(curve, track->id(), StyleValues(), keepShownAxes);
+                bindCurve(curve, track->id(), StyleValues(), curveValues.value(curve->id().value()), keepShownAxes);
                 // An index bound again only repeats the update of every index binding (each asks
                 // for the tracks several times): each is bound once.
                 if (!indexStyle(group->index()))
-                    attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), StyleValues());
+                    attachIndex(group->index(), QStringLiteral("TRACK_INDEX"),
+                                indexValues.value(group->index()->id().value()));
             }
         }
     }
@@ -563,7 +600,9 @@ PdmvStyleManager::StyleValues PdmvStyleManager::readStyleValues(lua_State *L, in
     const int t = table < 0 ? top + table + 1 : table;
     if (!lua_istable(L, t))
         return values;
-    lua_getfield(L, t, field);
+    // Raw: a template's table never runs code here, outside any protected call.
+    lua_pushstring(L, field);
+    lua_rawget(L, t);
     if (lua_istable(L, -1)) {
         const int array = lua_gettop(L);
         const int n = int(lua_objlen(L, array));
