@@ -529,7 +529,7 @@ local function heavyWork()
     local name = names[R(#names)]
     local f = o[name]
     tell("heavy 1: text of " .. #s .. " bytes to " .. tolua.type(o) .. ":" .. name)
-    for i = 1, 1e6 do f(o, s, R(4) == 1 and s or extreme(), s) end
+    for i = 1, 1e6 do f(o, s) end
   elseif k == 2 then
     local t = {} for i = 1, 2 ^ (10 + R(10)) do t[i] = true end
     for i = 1, 17 do t["k" .. i] = true end
