@@ -29,6 +29,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <iterator>
@@ -135,10 +136,15 @@ int main(int argc, char **argv)
     }
     const QString path = QDir(folder.path()).filePath(QStringLiteral("loop.lua"));
     int unrefused = 0;
+    // The slow instructions before the long texts: the axes a script made and never handed to an
+    // owner stay after its state closes, and would raise the peaks that follow.
     std::vector<BenchHostileLoop> loops(std::begin(kBenchHostileLoops), std::end(kBenchHostileLoops));
     const auto slow = luaSlowInstructionLoops();
+    auto at = std::find_if(loops.begin(), loops.end(), [](const BenchHostileLoop &loop) {
+        return std::string(loop.name).rfind("table.foreach", 0) == 0;
+    });
     for (const auto &loop : slow)
-        loops.push_back({loop.first, loop.second.constData(), false});
+        at = loops.insert(at, {loop.first, loop.second.constData(), false}) + 1;
     for (const BenchHostileLoop &loop : loops) {
         if (!filter.empty() && std::string(loop.name).find(filter) == std::string::npos)
             continue;
