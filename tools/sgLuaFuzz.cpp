@@ -501,7 +501,7 @@ local function textMethods(o)
   local list = {}
   for _, name in ipairs(methods(o)) do
     local ok, e = pcall(o[name], o, {})
-    if not ok and tostring(e):find("#2 is 'table'; 'string' expected", 1, true) then list[#list + 1] = name end
+    if not ok and textExpected(e) then list[#list + 1] = name end
   end
   texted[kind] = list
   return list
@@ -682,6 +682,14 @@ struct SgLuaFuzzRun
         }
         return 0;
     }
+    // textExpected(message): whether a binding's refusal says that its first argument is a text
+    // (the graphic entry has no string library to look).
+    static int textExpected(lua_State *L)
+    {
+        const char *message = lua_tostring(L, 1);
+        lua_pushboolean(L, message && std::strstr(message, "#2 is 'table'; 'string' expected"));
+        return 1;
+    }
     static void quiet(void *, const std::string *) {}
     static void say(void *, const std::string *text) { std::fprintf(stderr, "%s\n", text->c_str()); }
     bool verbose = false;
@@ -761,6 +769,8 @@ struct SgLuaFuzzRun
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLuaFuzzRun::tell, 1);
         lua_setglobal(L, "tell");
+        lua_pushcfunction(L, &SgLuaFuzzRun::textExpected);
+        lua_setglobal(L, "textExpected");
         lua_pushcfunction(L, &SgLuaFuzzRun::hostSource);
         lua_setglobal(L, "hostSource");
         lua_pushcfunction(L, &SgLuaFuzzRun::collect);
