@@ -4,9 +4,14 @@
 // SgGraphic::runScript with the string and table libraries and the well-log classes, the template
 // sandbox's budget) and the well display's entry (PdmvGraphic::loadDisplayScript, its own
 // budget; it has no Lua sources). Each must end with a refusal, or for a source with a drawing
-// that the budget ends; the time is one run's wall clock.
+// that the budget ends. Also the loops whose every instruction does megabytes of work (the tests'
+// slow instructions), walks with a C function, and long texts handed to bindings in a loop, set
+// again or kept by ever new objects. Printed per run: its wall clock, the thread's CPU time and
+// the process's resident peak (reset before each run) with what it held at the start.
 // bench_sgLuaHostileLoops [filter]: only the loops whose name holds filter.
+#include "benchMemory.h"
 #include "benchOutputC.h"
+#include "luaSlowInstructions.h"
 
 #include <pdmvCanvas.h>
 #include <pdmvGraphic.h>
@@ -22,10 +27,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +89,26 @@ const BenchHostileLoop kBenchHostileLoops[] = {
      true},
     {"layers area over a domain of +-1e300", "SglLayersArea:new(g, 'lay', l, r, b, t, ya, boundless(), nil, true)",
      true},
+    {"table.foreach of 2^20 items with a C function",
+     "local v = {} for i = 1, 2^20 do v[i] = i end while true do table.foreach(v, math.randomseed) end", false},
+    {"table.foreachi of 2^20 items with a C function",
+     "local v = {} for i = 1, 2^20 do v[i] = i end while true do table.foreachi(v, math.randomseed) end", false},
+    {"axe:setUnit of a 1 MB text 20,000 times",
+     "local s = 'u' while #s < 2^20 do s = s .. s end\n"
+     "local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') for i = 1, 20000 do a:setUnit(s) end",
+     false},
+    {"axe:setUnit of a 64 KiB text 1e9 times",
+     "local s = 'u' while #s < 2^16 do s = s .. s end\n"
+     "local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') for i = 1, 1e9 do a:setUnit(s) end",
+     false},
+    {"150 axes named with 16 MB texts",
+     "local s = 'n' while #s < 2^24 do s = s .. s end\n"
+     "for i = 1, 150 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end",
+     false},
+    {"axes named with 64 KiB texts 1e9 times",
+     "local s = 'n' while #s < 2^16 do s = s .. s end\n"
+     "for i = 1, 1e9 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end",
+     false},
 };
 
 // What a script's refusal says, on one line (the graphic entry's starts with the template's name).
@@ -106,7 +136,16 @@ int main(int argc, char **argv)
     }
     const QString path = QDir(folder.path()).filePath(QStringLiteral("loop.lua"));
     int unrefused = 0;
-    for (const BenchHostileLoop &loop : kBenchHostileLoops) {
+    // The slow instructions before the long texts: the axes a script made and never handed to an
+    // owner stay after its state closes, and would raise the peaks that follow.
+    std::vector<BenchHostileLoop> loops(std::begin(kBenchHostileLoops), std::end(kBenchHostileLoops));
+    const auto slow = luaSlowInstructionLoops();
+    auto at = std::find_if(loops.begin(), loops.end(), [](const BenchHostileLoop &loop) {
+        return std::string(loop.name).rfind("table.foreach", 0) == 0;
+    });
+    for (const auto &loop : slow)
+        at = loops.insert(at, {loop.first, loop.second.constData(), false}) + 1;
+    for (const BenchHostileLoop &loop : loops) {
         if (!filter.empty() && std::string(loop.name).find(filter) == std::string::npos)
             continue;
         QFile file(path);
@@ -116,6 +155,11 @@ int main(int argc, char **argv)
         file.close();
         // The display entry has no Lua sources.
         for (int entry = 0; entry < (loop.drawn ? 1 : 2); ++entry) {
+            // What earlier runs freed goes back to the system, so that the peak is this run's.
+            malloc_trim(0);
+            benchResetPeak();
+            const long startMb = benchStatusKb("VmRSS:") / 1024;
+            const qint64 cpuStart = luaThreadCpuNs();
             QElapsedTimer timer;
             timer.start();
             bool ok = false;
@@ -138,8 +182,11 @@ int main(int argc, char **argv)
                 }
             }
             const double ms = timer.nsecsElapsed() / 1e6;
+            const double cpuMs = (luaThreadCpuNs() - cpuStart) / 1e6;
+            const long peakMb = benchStatusKb("VmHWM:") / 1024;
             unrefused += ok != loop.drawn ? 1 : 0;
-            std::printf("%-52s %-8s %10.0f ms  %s\n", loop.name, entry == 0 ? "graphic" : "display", ms,
+            std::printf("%-52s %-8s %8.0f ms wall %8.0f ms CPU %5ld MB peak (from %ld)  %s\n",
+                        loop.name, entry == 0 ? "graphic" : "display", ms, cpuMs, peakMb, startMb,
                         ok ? (loop.drawn ? "(drawn)" : "(not refused)") : benchHostileFirstLine(error).c_str());
             std::fflush(stdout);
         }

@@ -11,17 +11,18 @@
 // infinities, 2^31, 1e308) to every number argument of random methods, run steps with the memory
 // cap a few bytes above or below what the state holds, give series' data to conditional owners,
 // and run patterns that backtrack, loops of instructions that each do megabytes of work (long
-// texts, odd tables, calls with thousands of values, walks with a C function) and texts longer
-// than any field for random methods. Every other script runs through the well display's entry
-// (PdmvGraphic::loadDisplayScript) with its globals (DisplayOwns, DisplayKeepsSpareArea,
-// newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
+// texts, odd tables, calls with thousands of values, walks with a C function), texts longer than
+// any field for the methods that take one, and new objects each keeping a long text. Every other
+// script runs through the well display's entry (PdmvGraphic::loadDisplayScript) with its globals
+// (DisplayOwns, DisplayKeepsSpareArea, newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
 // when a script runs for a minute. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
 //
 //   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--entry graphic|display|both]
 //             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers]   (defaults 2000,
 //             80, 1, both, 60; --verbose prints every failed step and makes each type once at the
-//             end, --trace each seed before its script, --no-hangs and --no-numbers leave out the
-//             steps that hung older code and the numbers no int holds)
+//             end, --trace each seed before its script and each step with the hostile work it
+//             starts, so that a hang's step is the last told; --no-hangs and --no-numbers leave
+//             out the steps that hung older code and the numbers no int holds)
 
 #include <luaEnv.h>
 #include <sgGraphic.h>
@@ -98,7 +99,7 @@ end
 local function act()
   if acting or not ops or R(300) > 1 then return end
   acting = true
-  if R(50) == 1 then pcall(backtrack) else pcall(ops[R(#ops)]) end
+  if R(50) == 1 then tell("backtrack") pcall(backtrack) else pcall(ops[R(#ops)]) end
   acting = false
 end
 local function points()
@@ -106,6 +107,7 @@ local function points()
   if not SgLuaDataSrc then return hostSource() end
   -- Now and then a source whose current domain is every index there is.
   local boundless = R(20) == 1 and not NOHANGS
+  if boundless then tell("boundless source") end
   local t = { name = "p", unitx = "m", unity = "m",
     domain = function() act() return 0, 29 end, range = function() act() return 0, 11 end,
     setCurrentDomain = function() end,
@@ -477,6 +479,7 @@ local function libraryLoop()
   if NOHANGS or R(10) > 1 then return end
   local list = {} for i = 1, 3000 + R(5000) do list[i] = R(1000) end
   local k = R(6)
+  tell("library " .. k)
   if k == 1 then for i = 1, 1e7 do local a = unpack(list) end
   elseif k == 2 then for i = 1, 1e7 do local n = select('#', unpack(list)) end
   elseif k == 3 then local s = tostring(R()) for i = 1, 30 do s = s .. s end
@@ -487,32 +490,71 @@ end
 -- Work the count of instructions does not see (each loop ends the script by its budget's time)
 -- and texts longer than any field for random methods: long texts, a table whose length search is
 -- slow, comparisons of long texts, concatenations that remake a kept text, calls with thousands
--- of values, walks with a C function.
+-- of values, walks with a C function, new objects each keeping a long text (the memory cap's).
 local function longText(n) local s = tostring(R(9)) while #s < n do s = s .. s end return s end
+-- The methods of a class that take a text first, found by asking each with a table: the
+-- bindings refuse it before any work, saying what they expected ("'string' expected").
+local texted = {}
+local function textMethods(o)
+  local kind = tolua.type(o)
+  if texted[kind] then return texted[kind] end
+  local list = {}
+  for _, name in ipairs(methods(o)) do
+    local ok, e = pcall(o[name], o, {})
+    if not ok and textExpected(e) then list[#list + 1] = name end
+  end
+  texted[kind] = list
+  return list
+end
+-- Makers that keep a text of their own in each new object, none handed to an owner.
+local textMakers = {
+  function(s) return SgAxe:new(s, X_AXE, HORIZONTAL, false, "m") end,
+  function(s) return SgAxe:new("a", Y_AXE, VERTICAL, false, s) end,
+  function(s) return SgColorGradient:new(s) end,
+  function(s) return SgTextBox:new(s, 20, 8, nil) end,
+  function(s) return SgFont:new(s, 9, black) end,
+  function(s) return SgTip:new(s, 20, 8) end,
+  function(s) return SgTextArea:new(g, "ta", l, r, b, t, s) end,
+  function(s) return SgColorLegendArea:new(g, s, l, r, b, t, VERTICAL, 5, SgColorScale:new(), true) end,
+}
 local function heavyWork()
-  if NOHANGS or R(10) > 1 then return end
-  local k = R(6)
+  if NOHANGS or R(5) > 1 then return end
+  local k = R(7)
   if k == 1 then
+    -- An object with methods that take a text: the one drawn, else a fresh axis.
     local o = anyObject()
-    local names = methods(o)
-    if #names == 0 then return end
-    local s, f = longText(2 ^ (10 + R(14))), o[names[R(#names)]]
-    for i = 1, 1e6 do f(o, s, R(4) == 1 and s or extreme(), s) end
+    if #textMethods(o) == 0 then o = axis(X_AXE) end
+    local names = textMethods(o)
+    local s = longText(2 ^ (10 + R(14)))
+    local name = names[R(#names)]
+    local f = o[name]
+    tell("heavy 1: text of " .. #s .. " bytes to " .. tolua.type(o) .. ":" .. name)
+    for i = 1, 1e6 do f(o, s) end
   elseif k == 2 then
     local t = {} for i = 1, 2 ^ (10 + R(10)) do t[i] = true end
     for i = 1, 17 do t["k" .. i] = true end
     local j = #t + 1 while j < 2 ^ 32 do t[j] = true j = j * 2 end
+    tell("heavy 2: #t of a table of " .. #t .. " items made slow")
     while true do local n = #t end
-  elseif k == 3 then local s = longText(2 ^ (16 + R(7))) local a, b = s .. "a", s .. "b" while true do local x = a < b end
-  elseif k == 4 then local s = longText(2 ^ (16 + R(7))) local kept = s .. "y" while true do local u = s .. "y" end
+  elseif k == 3 then local s = longText(2 ^ (16 + R(7))) local a, b = s .. "a", s .. "b"
+    tell("heavy 3: < on two texts of " .. #a .. " bytes") while true do local x = a < b end
+  elseif k == 4 then local s = longText(2 ^ (16 + R(7))) local kept = s .. "y"
+    tell("heavy 4: .. remaking a text of " .. #kept .. " bytes") while true do local u = s .. "y" end
   elseif k == 5 then
     local v = {} for i = 1, 1000 + R(6900) do v[i] = i end
     local function f(...) return ... end
     local function h(...) while true do f(f(...)) end end
+    tell("heavy 5: calls with " .. #v .. " values")
     h(unpack(v))
+  elseif k == 7 then
+    local s = longText(2 ^ (10 + R(14)))
+    local m = R(#textMakers)
+    tell("heavy 7: objects made with a text of " .. #s .. " bytes, maker " .. m)
+    for i = 1, 1e6 do textMakers[m](s) end
   elseif table and table.foreach then
     local v = {} for i = 1, 2 ^ (10 + R(10)) do v[i] = i end
     local walk = R(2) == 1 and table.foreach or table.foreachi
+    tell("heavy 6: " .. (walk == table.foreach and "foreach" or "foreachi") .. " of " .. #v .. " items with a C function")
     while true do walk(v, math.randomseed) end
   end
 end
@@ -531,6 +573,7 @@ ops[#ops + 1] = inCoroutine
 ops[#ops + 1] = function() pcall(backtrack) end
 for step = 1, STEPS do
   local op = R(#ops)
+  tell("step " .. step .. ": op " .. op)
   local ok, e = pcall(ops[op])
   if VERBOSE and not ok then print("op " .. op .. ": " .. tostring(e)) end
 end
@@ -627,6 +670,26 @@ struct SgLuaFuzzRun
         tolua_pushusertype_and_takeownership(L, source, "SgVectorDataSrc");
         return 1;
     }
+    // tell(text): with --trace, the step about to run told on stderr with its seed (the step of
+    // a hang is the last told); otherwise nothing.
+    bool trace = false;
+    static int tell(lua_State *L)
+    {
+        auto *self = static_cast<SgLuaFuzzRun *>(lua_touserdata(L, lua_upvalueindex(1)));
+        if (self->trace) {
+            std::fprintf(stderr, "seed %d: %s\n", self->seed, luaL_checkstring(L, 1));
+            std::fflush(stderr);
+        }
+        return 0;
+    }
+    // textExpected(message): whether a binding's refusal says that its first argument is a text
+    // (the graphic entry has no string library to look).
+    static int textExpected(lua_State *L)
+    {
+        const char *message = lua_tostring(L, 1);
+        lua_pushboolean(L, message && std::strstr(message, "#2 is 'table'; 'string' expected"));
+        return 1;
+    }
     static void quiet(void *, const std::string *) {}
     static void say(void *, const std::string *text) { std::fprintf(stderr, "%s\n", text->c_str()); }
     bool verbose = false;
@@ -703,6 +766,11 @@ struct SgLuaFuzzRun
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLuaFuzzRun::uncapMemory, 1);
         lua_setglobal(L, "uncapMemory");
+        lua_pushlightuserdata(L, self);
+        lua_pushcclosure(L, &SgLuaFuzzRun::tell, 1);
+        lua_setglobal(L, "tell");
+        lua_pushcfunction(L, &SgLuaFuzzRun::textExpected);
+        lua_setglobal(L, "textExpected");
         lua_pushcfunction(L, &SgLuaFuzzRun::hostSource);
         lua_setglobal(L, "hostSource");
         lua_pushcfunction(L, &SgLuaFuzzRun::collect);
@@ -832,6 +900,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         run.verbose = run.verbose || !std::strcmp(argv[i], "--verbose");
         trace = trace || !std::strcmp(argv[i], "--trace");
+        run.trace = trace;
         run.noHangs = run.noHangs || !std::strcmp(argv[i], "--no-hangs");
         run.noNumbers = run.noNumbers || !std::strcmp(argv[i], "--no-numbers");
     }
