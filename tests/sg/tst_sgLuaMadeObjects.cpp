@@ -440,6 +440,18 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
         // A borrowed source: the series draws with it while it lives.
         {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)"},
         {"style an area keeps", "made = SgStyle:new(SgPen:new(red, 1, 2)) plot:changeStyle(made) series('s')"},
+        // Lent: the holder draws with the value without owning or observing it.
+        {"style a user legend item borrows", "lg = SgLegendArea:new(CurrentGraphic, 'lg', l, r, b, t, VERTICAL, 5, nil)\n"
+                                             "made = SgStyle:new(SgPen:new(red, 1, 2)) lg:addItem(SgUserLegendItem:new(made, 'u', false))"},
+        {"colour scale a series borrows", "s = SgPointSeries:new('ps', points(), true) plot:addSeries(s, ya, true)\n"
+                                          "made = SgColorScale:new() s:setColorScale(made, false)"},
+        {"gradient a series' scale borrows", "s = SgPointSeries:new('ps', points(), true) plot:addSeries(s, ya, true)\n"
+                                             "s:setColorScale(SgColorScale:new(), true)\n"
+                                             "made = SgColorGradient:new('g') s:setZColorTable(made, false)"},
+        {"limits style a log-axis header borrows",
+         "h = SglLogAxeArea:new(CurrentGraphic, 'h', l, r, SgFixedGuideline:new(CurrentGraphic, t, -20),\n"
+         "  SgAxeGuideline:new(CurrentGraphic, t, -5, -20, 1, 4), SgAxe:new('a', Y_AXE, VERTICAL, false, 'm'))\n"
+         "made = SgStyle:new(SgPen:new(red, 1, 2)) h:changeLimitsStyle(made)"},
         {"area given back to the graphic", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t, SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm'),\n"
                                            "  SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)\n"
                                            "CurrentGraphic:removeArea(made) CurrentGraphic:addArea(made)"},

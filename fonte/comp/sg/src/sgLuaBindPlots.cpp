@@ -72,6 +72,23 @@ void sgLuaLend(lua_State *L, const void *object, bool owns, int argument)
     sgLuaMarkLent(L, object);
 }
 
+void sgLuaLendTo(lua_State *L, SgObserver *holder, int slot, const void *object, bool owns, int argument,
+                 void (*destroy)(void *))
+{
+    SG_LUA_STACK(L, 0);
+    if (owns || !object) {
+        sgLuaLend(L, object, owns, argument);
+        sgLuaKeepFor(L, holder, slot, 0, nullptr, nullptr);
+        return;
+    }
+    if (sgLuaOwnedElsewhere(L, argument, object))
+        throw std::invalid_argument(
+            sgLuaPlotsArgument(argument, "belongs to another object, which frees it: it cannot be kept here."));
+    // Kept before it is marked: the keep tells a value the script made for nobody by its marks.
+    sgLuaKeepFor(L, holder, slot, argument, destroy, nullptr);
+    sgLuaMarkLent(L, object);
+}
+
 namespace SgLuaBind {
 
 void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
@@ -127,7 +144,11 @@ void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gr
     if (!scale)
         return;
     own = own && sgLuaMayOwnGradient(&gradient) && scale->gradient() != &gradient;
-    sgLuaLend(L, &gradient, own, 2);
+    // Borrowed, the scale draws with it: kept for the scale, which may outlive the series.
+    if (sgLuaMayOwnGradient(&gradient))
+        sgLuaLendValue(L, scale, SgLuaKeepGradient, &gradient, own, 2);
+    else
+        sgLuaLend(L, &gradient, own, 2);
     self->setZColorTable(const_cast<SgColorGradient *>(&gradient), own);
 }
 
@@ -135,7 +156,9 @@ void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool 
 {
     SG_LUA_STACK(L, 0);
     if (scale != self->colorScale())
-        sgLuaLend(L, scale, own, 2);
+        sgLuaLendValue(L, self, SgLuaKeepScale, scale, own, 2);
+    else if (sgLuaKeptFor(L, scale))
+        own = false;
     self->setColorScale(scale, own);
 }
 
@@ -228,7 +251,9 @@ void setStylerObject(SgLineSeriesFillObject *self, lua_State *L, SgLineSeriesFil
 {
     SG_LUA_STACK(L, 0);
     if (styler != self->stylerObject())
-        sgLuaLend(L, styler, owns, 2);
+        sgLuaLendValue(L, self, SgLuaKeepStyler, styler, owns, 2);
+    else if (sgLuaKeptFor(L, styler))
+        owns = false;
     self->setStylerObject(styler, owns);
 }
 
