@@ -452,6 +452,13 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
          "h = SglLogAxeArea:new(CurrentGraphic, 'h', l, r, SgFixedGuideline:new(CurrentGraphic, t, -20),\n"
          "  SgAxeGuideline:new(CurrentGraphic, t, -5, -20, 1, 4), SgAxe:new('a', Y_AXE, VERTICAL, false, 'm'))\n"
          "made = SgStyle:new(SgPen:new(red, 1, 2)) h:changeLimitsStyle(made)"},
+        {"styler a fill object borrows", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
+                                         "made = SgLineSeriesFillObjectColorStyler:new(SgColorScale:new(), true)\n"
+                                         "f:setStylerObject(made, false)"},
+        {"fill object a series draws", "s = series('s') made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
+        {"controller an axis area uses",
+         "made = SgAxeController:new(ya)\n"
+         "aa = SgAxeArea:new(CurrentGraphic, 'aa', l, r, b, SgFixedGuideline:new(CurrentGraphic, b, 20), made, false)"},
         {"area given back to the graphic", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t, SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm'),\n"
                                            "  SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)\n"
                                            "CurrentGraphic:removeArea(made) CurrentGraphic:addArea(made)"},

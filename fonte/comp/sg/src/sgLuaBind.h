@@ -128,7 +128,8 @@ enum SgLuaKeepSlot {
     SgLuaKeepGradient,
     SgLuaKeepScale,
     SgLuaKeepStyler,
-    SgLuaKeepLimitsStyle
+    SgLuaKeepLimitsStyle,
+    SgLuaKeepController
 };
 using SgLuaDrop = void (*)(SgObserver *keeper);
 void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *), SgLuaDrop drop);
@@ -418,8 +419,9 @@ template<> struct SgLuaMake<SgAxeArea>
                     SgAxeController &controller, bool ownsAxes) const
     {
         SgAxeArea *area = build(graphic, name, left, right, bottom, top, controller.axe(), ownsAxes);
-        // The area keeps the controller: Lua must not free it under the area.
-        sgLuaMarkHeld(L, &controller);
+        // The area keeps the controller without observing it: lent to the area (argument #8), it
+        // goes with its last area.
+        sgLuaLendValue(L, area, SgLuaKeepController, &controller, false, 8);
         area->setAxeController(&controller);
         return area;
     }

@@ -115,8 +115,9 @@ void setPalette(SgLineSeries *self, lua_State *L, SgPalette *palette, bool own)
 void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fillObject)
 {
     SG_LUA_STACK(L, 0);
-    // The series keeps the pointer: Lua must not free the fill object under it.
-    sgLuaMarkHeld(L, fillObject);
+    // The series observes it: Lua must not free it under the series, and once the state is
+    // closed it goes when the series does.
+    sgLuaHoldBorrowed(L, fillObject, 2);
     self->setFillObject(fillObject);
 }
 
