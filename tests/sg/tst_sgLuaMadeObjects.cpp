@@ -455,6 +455,9 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
         {"styler a fill object borrows", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
                                          "made = SgLineSeriesFillObjectColorStyler:new(SgColorScale:new(), true)\n"
                                          "f:setStylerObject(made, false)"},
+        {"colour scale a fill styler borrows", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
+                                               "made = SgColorScale:new()\n"
+                                               "f:setStylerObject(SgLineSeriesFillObjectColorStyler:new(made, false), true)"},
         {"fill object a series draws", "s = series('s') made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
         {"controller an axis area uses",
          "made = SgAxeController:new(ya)\n"

@@ -181,9 +181,13 @@ template<> struct SgLuaMake<SgLineSeriesFillObjectColorStyler>
     SgLineSeriesFillObjectColorStyler *make(SgColorScale &scale, bool owns) const
     {
         SG_LUA_STACK(L, 0);
-        sgLuaLend(L, &scale, owns, 2);
+        // Refused before the styler exists, kept for it once it does.
+        if (owns || sgLuaOwnedElsewhere(L, 2, &scale))
+            sgLuaLend(L, &scale, owns, 2);
         auto *styler = new SgLineSeriesFillObjectColorStyler(&scale, owns);
         sgLuaClearHeld(L, styler);
+        if (!owns)
+            sgLuaLendValue(L, styler, SgLuaKeepScale, &scale, false, 2);
         return styler;
     }
     lua_State *L;
