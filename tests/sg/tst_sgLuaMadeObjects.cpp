@@ -458,6 +458,16 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
         {"colour scale a fill styler borrows", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
                                                "made = SgColorScale:new()\n"
                                                "f:setStylerObject(SgLineSeriesFillObjectColorStyler:new(made, false), true)"},
+        // The series and its scale go with the state: the pie area draws on with the gradient.
+        {"gradient a pie area borrows after a scale",
+         "s = SgPointSeries:new('ps', points(), true) s:setColorScale(SgColorScale:new(), true)\n"
+         "made = SgColorGradient:new('g') made:addColor(255, 0, 0) made:addColor(0, 0, 255) s:setZColorTable(made, false)\n"
+         "pie = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, t) pie:addSeries(SgPieSeries:new('ps', items(), false, true), true)\n"
+         "pie:setColorSequence(made)"},
+        {"gradient a pie series borrows",
+         "pie = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, t) ps = SgPieSeries:new('ps', items(), false, true)\n"
+         "pie:addSeries(ps, true) made = SgColorGradient:new('g') made:addColor(255, 0, 0) made:addColor(0, 0, 255)\n"
+         "ps:setColorSequence(made)"},
         {"fill object a series draws", "s = series('s') made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
         {"controller an axis area uses",
          "made = SgAxeController:new(ya)\n"

@@ -89,6 +89,14 @@ void sgLuaLendTo(lua_State *L, SgObserver *holder, int slot, const void *object,
     sgLuaMarkLent(L, object);
 }
 
+namespace {
+// How a pie area drops a deleted sequence: back to the default one.
+void sgLuaDropPieSequence(SgObserver *area)
+{
+    static_cast<SgPieArea *>(area)->setColorSequence(SgColorGradient::defaultSequence(), false);
+}
+} // namespace
+
 namespace SgLuaBind {
 
 void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
@@ -174,8 +182,14 @@ void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool 
 void setColorSequence(SgPieSeries *self, lua_State *L, const SgColorGradient &gradient)
 {
     SG_LUA_STACK(L, 0);
-    // Borrowed: Lua must not free it under the series.
-    sgLuaMarkHeld(L, &gradient);
+    // Borrowed: lent to the series (Lua must not free it under the series), it goes with its
+    // last holder.
+    if (sgLuaMayOwnGradient(&gradient)) {
+        sgLuaLendValue(L, self, SgLuaKeepGradient, &gradient, false, 2);
+    } else {
+        sgLuaMarkHeld(L, &gradient);
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
+    }
     self->setColorSequence(&gradient);
 }
 
@@ -213,7 +227,13 @@ void setColorSequence(SgPieArea *self, lua_State *L, const SgColorGradient &grad
     if (owns) {
         sgLuaMarkHeld(L, &gradient);
         self->setColorSequence(const_cast<SgColorGradient *>(&gradient), true);
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
     } else {
+        // Borrowed, it lives while the area uses it, whichever other holder goes first.
+        if (!same && sgLuaMayOwnGradient(&gradient))
+            sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient, sgLuaDropPieSequence);
+        else if (!same)
+            sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
         self->setColorSequence(&gradient, false);
     }
 }
