@@ -38,7 +38,7 @@ MEMBER = re.compile(
 MARK = re.compile(r"//\s*(owned|owner|host|value|self|kept):")
 KEPT_HOW = re.compile(r"//\s*kept:.*?\b(?:(lent|registry)\b|observes\s+(m_\w+))")
 # How each kind of kept value reaches its holder in the bindings.
-KEPT_CALLS = {"lent": r"\bsgLuaLend\s*\(", "registry": r"\bsgLuaKeep(?:Value|For)\s*\("}
+KEPT_CALLS = {"lent": r"\bsgLuaLend(?:To|Value)?\s*\(", "registry": r"\bsgLuaKeep(?:Value|For)\s*\("}
 FUNCTION = re.compile(r"\b\w+\s*\(([^()]*)\)\s*(?:const\s*)?\{")
 
 

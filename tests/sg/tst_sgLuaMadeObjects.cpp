@@ -440,6 +440,38 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
         // A borrowed source: the series draws with it while it lives.
         {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)"},
         {"style an area keeps", "made = SgStyle:new(SgPen:new(red, 1, 2)) plot:changeStyle(made) series('s')"},
+        // Lent: the holder draws with the value without owning or observing it.
+        {"style a user legend item borrows", "lg = SgLegendArea:new(CurrentGraphic, 'lg', l, r, b, t, VERTICAL, 5, nil)\n"
+                                             "made = SgStyle:new(SgPen:new(red, 1, 2)) lg:addItem(SgUserLegendItem:new(made, 'u', false))"},
+        {"colour scale a series borrows", "s = SgPointSeries:new('ps', points(), true) plot:addSeries(s, ya, true)\n"
+                                          "made = SgColorScale:new() s:setColorScale(made, false)"},
+        {"gradient a series' scale borrows", "s = SgPointSeries:new('ps', points(), true) plot:addSeries(s, ya, true)\n"
+                                             "s:setColorScale(SgColorScale:new(), true)\n"
+                                             "made = SgColorGradient:new('g') s:setZColorTable(made, false)"},
+        {"limits style a log-axis header borrows",
+         "h = SglLogAxeArea:new(CurrentGraphic, 'h', l, r, SgFixedGuideline:new(CurrentGraphic, t, -20),\n"
+         "  SgAxeGuideline:new(CurrentGraphic, t, -5, -20, 1, 4), SgAxe:new('a', Y_AXE, VERTICAL, false, 'm'))\n"
+         "made = SgStyle:new(SgPen:new(red, 1, 2)) h:changeLimitsStyle(made)"},
+        {"styler a fill object borrows", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
+                                         "made = SgLineSeriesFillObjectColorStyler:new(SgColorScale:new(), true)\n"
+                                         "f:setStylerObject(made, false)"},
+        {"colour scale a fill styler borrows", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
+                                               "made = SgColorScale:new()\n"
+                                               "f:setStylerObject(SgLineSeriesFillObjectColorStyler:new(made, false), true)"},
+        // The series and its scale go with the state: the pie area draws on with the gradient.
+        {"gradient a pie area borrows after a scale",
+         "s = SgPointSeries:new('ps', points(), true) s:setColorScale(SgColorScale:new(), true)\n"
+         "made = SgColorGradient:new('g') made:addColor(255, 0, 0) made:addColor(0, 0, 255) s:setZColorTable(made, false)\n"
+         "pie = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, t) pie:addSeries(SgPieSeries:new('ps', items(), false, true), true)\n"
+         "pie:setColorSequence(made)"},
+        {"gradient a pie series borrows",
+         "pie = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, t) ps = SgPieSeries:new('ps', items(), false, true)\n"
+         "pie:addSeries(ps, true) made = SgColorGradient:new('g') made:addColor(255, 0, 0) made:addColor(0, 0, 255)\n"
+         "ps:setColorSequence(made)"},
+        {"fill object a series draws", "s = series('s') made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
+        {"controller an axis area uses",
+         "made = SgAxeController:new(ya)\n"
+         "aa = SgAxeArea:new(CurrentGraphic, 'aa', l, r, b, SgFixedGuideline:new(CurrentGraphic, b, 20), made, false)"},
         {"area given back to the graphic", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t, SgAxe:new('x', X_AXE, HORIZONTAL, false, 'm'),\n"
                                            "  SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)\n"
                                            "CurrentGraphic:removeArea(made) CurrentGraphic:addArea(made)"},

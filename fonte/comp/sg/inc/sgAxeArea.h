@@ -83,7 +83,7 @@ private:
     double m_titleSize = 0.4;
     bool m_ownsTitleStyle = false;
     int m_orientation;
-    SgAxeController *m_axeController = nullptr; // host: no toolkit object; held for the area by its maker
+    SgAxeController *m_axeController = nullptr; // kept: lent by the bindings
     std::vector<Band> m_bands;
     SgStyle *m_bandStyle;
 };

@@ -3,11 +3,13 @@
 
 #include "sgExport.h"
 #include "sgLineSeriesFillObjectStyler.h"
+#include "sgObserver.h"
 
 class SgColorScale;
 
 // Classes are the divisions of a colour scale; each piece is filled solid in its division's colour.
-class SG_EXPORT SgLineSeriesFillObjectColorStyler : public SgLineSeriesFillObjectStyler
+// An observer only so that its end can be heard: a scale lent to it goes with it.
+class SG_EXPORT SgLineSeriesFillObjectColorStyler : public SgLineSeriesFillObjectStyler, public SgObserver
 {
 public:
     SgLineSeriesFillObjectColorStyler(SgColorScale *scale, bool ownsScale = true);

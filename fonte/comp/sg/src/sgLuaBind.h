@@ -102,6 +102,15 @@ bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object);
 // at argument (sgLuaBindPlots.cpp): owned, handed over as by the owner-taking calls; else lent,
 // and a value another owner holds is refused (a throw naming the argument).
 void sgLuaLend(lua_State *L, const void *object, bool owns, int argument);
+// The same for a holder that is an observer: a value lent to it is also kept for it in its slot
+// (sgLuaKeepFor), so the value goes with its last holder (Lua's again, or freed once the state is
+// closed, when the script made it for nobody else). Owned, the slot lets its value go.
+void sgLuaLendTo(lua_State *L, SgObserver *holder, int slot, const void *object, bool owns, int argument,
+                 void (*destroy)(void *));
+template<class T> void sgLuaLendValue(lua_State *L, SgObserver *holder, int slot, const T *object, bool owns, int argument)
+{
+    sgLuaLendTo(L, holder, slot, object, owns, argument, [](void *value) { delete static_cast<T *>(value); });
+}
 // A value a getter returned at that address, gone with its owner out of the module's sight, reads
 // as freed and leaves the address (sgLuaModule.cpp): a new object there gets a userdata of its own.
 void sgLuaForgetPartAt(lua_State *L, const void *object);
@@ -112,7 +121,16 @@ void sgLuaForgetPartAt(lua_State *L, const void *object);
 // of a value it made first has every keeper drop it (drop: the keeper back to its default; null
 // when the keeper observes the value itself).
 // The value is the Lua value at index (nil, or no object, only lets the slot's value go).
-enum SgLuaKeepSlot { SgLuaKeepStyle, SgLuaKeepTitleStyle, SgLuaKeepMarkerStyle, SgLuaKeepGradient, SgLuaKeepScale };
+enum SgLuaKeepSlot {
+    SgLuaKeepStyle,
+    SgLuaKeepTitleStyle,
+    SgLuaKeepMarkerStyle,
+    SgLuaKeepGradient,
+    SgLuaKeepScale,
+    SgLuaKeepStyler,
+    SgLuaKeepLimitsStyle,
+    SgLuaKeepController
+};
 using SgLuaDrop = void (*)(SgObserver *keeper);
 void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *), SgLuaDrop drop);
 template<class T> void sgLuaKeepValue(lua_State *L, SgObserver *keeper, int slot, int index, const T *, SgLuaDrop drop)
@@ -401,8 +419,9 @@ template<> struct SgLuaMake<SgAxeArea>
                     SgAxeController &controller, bool ownsAxes) const
     {
         SgAxeArea *area = build(graphic, name, left, right, bottom, top, controller.axe(), ownsAxes);
-        // The area keeps the controller: Lua must not free it under the area.
-        sgLuaMarkHeld(L, &controller);
+        // The area keeps the controller without observing it: lent to the area (argument #8), it
+        // goes with its last area.
+        sgLuaLendValue(L, area, SgLuaKeepController, &controller, false, 8);
         area->setAxeController(&controller);
         return area;
     }

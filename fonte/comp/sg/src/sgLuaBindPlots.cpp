@@ -72,6 +72,31 @@ void sgLuaLend(lua_State *L, const void *object, bool owns, int argument)
     sgLuaMarkLent(L, object);
 }
 
+void sgLuaLendTo(lua_State *L, SgObserver *holder, int slot, const void *object, bool owns, int argument,
+                 void (*destroy)(void *))
+{
+    SG_LUA_STACK(L, 0);
+    if (owns || !object) {
+        sgLuaLend(L, object, owns, argument);
+        sgLuaKeepFor(L, holder, slot, 0, nullptr, nullptr);
+        return;
+    }
+    if (sgLuaOwnedElsewhere(L, argument, object))
+        throw std::invalid_argument(
+            sgLuaPlotsArgument(argument, "belongs to another object, which frees it: it cannot be kept here."));
+    // Kept before it is marked: the keep tells a value the script made for nobody by its marks.
+    sgLuaKeepFor(L, holder, slot, argument, destroy, nullptr);
+    sgLuaMarkLent(L, object);
+}
+
+namespace {
+// How a pie area drops a deleted sequence: back to the default one.
+void sgLuaDropPieSequence(SgObserver *area)
+{
+    static_cast<SgPieArea *>(area)->setColorSequence(SgColorGradient::defaultSequence(), false);
+}
+} // namespace
+
 namespace SgLuaBind {
 
 void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
@@ -98,8 +123,9 @@ void setPalette(SgLineSeries *self, lua_State *L, SgPalette *palette, bool own)
 void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fillObject)
 {
     SG_LUA_STACK(L, 0);
-    // The series keeps the pointer: Lua must not free the fill object under it.
-    sgLuaMarkHeld(L, fillObject);
+    // The series observes it: Lua must not free it under the series, and once the state is
+    // closed it goes when the series does.
+    sgLuaHoldBorrowed(L, fillObject, 2);
     self->setFillObject(fillObject);
 }
 
@@ -127,7 +153,11 @@ void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gr
     if (!scale)
         return;
     own = own && sgLuaMayOwnGradient(&gradient) && scale->gradient() != &gradient;
-    sgLuaLend(L, &gradient, own, 2);
+    // Borrowed, the scale draws with it: kept for the scale, which may outlive the series.
+    if (sgLuaMayOwnGradient(&gradient))
+        sgLuaLendValue(L, scale, SgLuaKeepGradient, &gradient, own, 2);
+    else
+        sgLuaLend(L, &gradient, own, 2);
     self->setZColorTable(const_cast<SgColorGradient *>(&gradient), own);
 }
 
@@ -135,7 +165,9 @@ void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool 
 {
     SG_LUA_STACK(L, 0);
     if (scale != self->colorScale())
-        sgLuaLend(L, scale, own, 2);
+        sgLuaLendValue(L, self, SgLuaKeepScale, scale, own, 2);
+    else if (sgLuaKeptFor(L, scale))
+        own = false;
     self->setColorScale(scale, own);
 }
 
@@ -150,8 +182,14 @@ void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool 
 void setColorSequence(SgPieSeries *self, lua_State *L, const SgColorGradient &gradient)
 {
     SG_LUA_STACK(L, 0);
-    // Borrowed: Lua must not free it under the series.
-    sgLuaMarkHeld(L, &gradient);
+    // Borrowed: lent to the series (Lua must not free it under the series), it goes with its
+    // last holder.
+    if (sgLuaMayOwnGradient(&gradient)) {
+        sgLuaLendValue(L, self, SgLuaKeepGradient, &gradient, false, 2);
+    } else {
+        sgLuaMarkHeld(L, &gradient);
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
+    }
     self->setColorSequence(&gradient);
 }
 
@@ -189,7 +227,13 @@ void setColorSequence(SgPieArea *self, lua_State *L, const SgColorGradient &grad
     if (owns) {
         sgLuaMarkHeld(L, &gradient);
         self->setColorSequence(const_cast<SgColorGradient *>(&gradient), true);
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
     } else {
+        // Borrowed, it lives while the area uses it, whichever other holder goes first.
+        if (!same && sgLuaMayOwnGradient(&gradient))
+            sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient, sgLuaDropPieSequence);
+        else if (!same)
+            sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
         self->setColorSequence(&gradient, false);
     }
 }
@@ -228,7 +272,9 @@ void setStylerObject(SgLineSeriesFillObject *self, lua_State *L, SgLineSeriesFil
 {
     SG_LUA_STACK(L, 0);
     if (styler != self->stylerObject())
-        sgLuaLend(L, styler, owns, 2);
+        sgLuaLendValue(L, self, SgLuaKeepStyler, styler, owns, 2);
+    else if (sgLuaKeptFor(L, styler))
+        owns = false;
     self->setStylerObject(styler, owns);
 }
 

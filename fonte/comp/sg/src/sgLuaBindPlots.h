@@ -162,10 +162,14 @@ template<> struct SgLuaMake<SgUserLegendItem>
     SgUserLegendItem *make(SgStyle &style, const std::string &text, bool owns) const
     {
         SG_LUA_STACK(L, 0);
-        // Owned or not, the item draws with the style for its whole life.
-        sgLuaLend(L, &style, owns, 2);
+        // Owned or not, the item draws with the style for its whole life: refused before the
+        // item exists, kept for it once it does.
+        if (owns || sgLuaOwnedElsewhere(L, 2, &style))
+            sgLuaLend(L, &style, owns, 2);
         auto *item = new SgUserLegendItem(&style, text, owns);
         sgLuaClearHeld(L, item);
+        if (!owns)
+            sgLuaLendValue(L, item, SgLuaKeepStyle, &style, false, 2);
         return item;
     }
     lua_State *L;
@@ -177,9 +181,13 @@ template<> struct SgLuaMake<SgLineSeriesFillObjectColorStyler>
     SgLineSeriesFillObjectColorStyler *make(SgColorScale &scale, bool owns) const
     {
         SG_LUA_STACK(L, 0);
-        sgLuaLend(L, &scale, owns, 2);
+        // Refused before the styler exists, kept for it once it does.
+        if (owns || sgLuaOwnedElsewhere(L, 2, &scale))
+            sgLuaLend(L, &scale, owns, 2);
         auto *styler = new SgLineSeriesFillObjectColorStyler(&scale, owns);
         sgLuaClearHeld(L, styler);
+        if (!owns)
+            sgLuaLendValue(L, styler, SgLuaKeepScale, &scale, false, 2);
         return styler;
     }
     lua_State *L;

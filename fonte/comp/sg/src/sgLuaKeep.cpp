@@ -533,6 +533,9 @@ void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
         return;
     // Handed back whole: out of the keeper's record, and Lua's to collect again.
     const SgLuaRecording recording(L);
+    // Lent, it was held for its holders alone: none is left.
+    if (record.collectable && sgLuaMarkedLent(L, value))
+        sgLuaClearHeld(L, value);
     sgLuaPushRegistryTable(L, kSgLuaKeptKey);
     lua_pushlightuserdata(L, const_cast<void *>(value));
     lua_rawget(L, -2);
@@ -812,7 +815,7 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
     sgLuaSettleKept(L);
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
-    void *value = lua_isuserdata(L, index) ? *static_cast<void **>(lua_touserdata(L, index)) : nullptr;
+    void *value = index != 0 && lua_isuserdata(L, index) ? *static_cast<void **>(lua_touserdata(L, index)) : nullptr;
     if (value) {
         bool collectable = false;
         // Out of Lua's collection while kept.

@@ -123,7 +123,7 @@ void changeLimitsStyle(SglLogAxeArea *self, lua_State *L, SgStyle &style)
     SgStyle *old = self->ownLimitsStyle();
     if (old == &style)
         return;
-    sgLuaLend(L, &style, false, 2);
+    sgLuaLendValue(L, self, SgLuaKeepLimitsStyle, &style, false, 2);
     self->changeLimitsStyle(&style);
     sglLuaForget(L, old, "SgStyle");
 }
