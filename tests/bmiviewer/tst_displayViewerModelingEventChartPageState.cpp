@@ -89,13 +89,13 @@ void TstDisplayViewerModelingEventChartPageState::userChangeComesBack()
         QApplication::processEvents();
         QVariantMap untouched;
         page.viewer->writeState(untouched);
-        if (change.contains("zoom")) {
+        if (change.split(QLatin1Char(' ')).contains(QStringLiteral("zoom"))) {
             // The wheel over the bars: the chart zooms its time axis only.
             PdmvEventChartTaskZoom zoom(page.viewer->graphic(), page.viewer->graphic()->graphic()->painter());
             zoom.wheelZoomIn(display->plotArea(), true, true);
             zoom.wheelZoomIn(display->plotArea(), true, true);
         }
-        if (change.contains("title"))
+        if (change.split(QLatin1Char(' ')).contains(QStringLiteral("title")))
             display->titleArea()->setText("Carta de eventos do campo");
         if (change == "subtitle")
             display->subtitleArea()->setText("Sistema petrolífero");
@@ -115,8 +115,8 @@ void TstDisplayViewerModelingEventChartPageState::userChangeComesBack()
             display->plotArea()->style()->brush()->setFgColor(SgColor(250, 240, 200));
             display->plotArea()->style()->brush()->setBgColor(SgColor(250, 240, 200));
         }
-        // A text typed in the chart's dialog is laid out again before it is drawn.
-        page.viewer->graphic()->relayout();
+        // What the chart's dialog does after a change it applies.
+        page.viewer->graphic()->refresh(true);
         page.viewer->canvas()->update();
         QApplication::processEvents();
         picture = page.viewer->grab().toImage();
