@@ -12,6 +12,7 @@
 #include "lithologyManagerBase.h"
 #include "pdmCurveGroup.h"
 #include "pdmuUndoManager.h"
+#include "pdmvCanvas.h"
 #include "pdmvEventChartDisplay.h"
 #include "pdmvEventChartTasks.h"
 #include "pdmvGraphic.h"

@@ -8,6 +8,7 @@
 #include "pdmvHistoDisplayOverlayItem.h"
 #include "pdmvHistoDisplayReference.h"
 #include "pdmvToolkitLua.h"
+#include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgAxeController.h"
 #include "sgGraphic.h"
