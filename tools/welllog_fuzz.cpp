@@ -4,6 +4,10 @@
 //
 //   welllog_fuzz [--iterations N] [--seed S]   mutation loop (default 20000 iterations)
 //   welllog_fuzz --truncations                  every seed cut at every byte offset
+//   welllog_fuzz --large [--iterations N] [--seed S]
+//                                               DLIS files over 32 MB mutated: their blocks read
+//                                               ahead by threads, their samples faulted in beside
+//                                               the pass (default 200 iterations)
 //   welllog_fuzz --write-seeds DIR              seeds and malformed variants, for the probe
 
 #include "wellLogFixtures.h"
@@ -134,6 +138,45 @@ static std::vector<Seed> seeds()
     return s;
 }
 
+// Files large enough for the read-ahead threads and the threads that fault the sample arrays in:
+// records of an odd length split over visible records and blocks, in two segments at times; and
+// a great many small records.
+static std::vector<Seed> largeSeeds()
+{
+    using namespace wd;
+    std::vector<Seed> s;
+    s.push_back({"image.dlis", build([](Writer &w) {
+                     w.record(true, 0, fileHeader());
+                     w.record(true, 1, origin("RUN1", "W"));
+                     const uint32_t width = 700;
+                     w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"IMG", FSINGL, "", {int(width)}}, {"FLAG", USHORT}}));
+                     Frame fr;
+                     fr.channels = {"DEPT", "IMG", "FLAG"};
+                     w.record(true, 4, frame(fr));
+                     for (uint32_t n = 1; n <= 12000; ++n) {
+                         Bytes body = fdoubl(0.25 * n);
+                         for (uint32_t k = 0; k < width; ++k)
+                             body << fsingl(float((n * 31 + k) % 4096));
+                         body << Bytes{uint8_t(n % 251)};
+                         w.record(false, 0, fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);
+                     }
+                 }, 8190)});
+    s.push_back({"rows.dlis", build([](Writer &w) {
+                     w.record(true, 0, fileHeader());
+                     w.record(true, 1, origin("RUN1", "W"));
+                     w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}, {"RT", FDOUBL}, {"N", SLONG}}));
+                     Frame fr;
+                     fr.channels = {"DEPT", "GR", "RT", "N"};
+                     fr.spacing = true;
+                     w.record(true, 4, frame(fr));
+                     for (uint32_t n = 1; n <= 1100000; ++n)
+                         w.record(false, 0, fdata("MAIN", n, cat({fdoubl(0.5 * n), fsingl(float(n % 200)), fdoubl(n * 0.01),
+                                                                  Bytes{0, 0, uint8_t(n >> 8), uint8_t(n)}})));
+                     w.record(false, 127, eod("MAIN"));
+                 }, 8192)});
+    return s;
+}
+
 struct Rng {
     uint64_t s;
     uint64_t next()
@@ -185,10 +228,11 @@ static welllog::RunCounts runOne(const std::string &dir, const std::string &name
 
 int main(int argc, char **argv)
 {
-    long iterations = 20000;
+    long iterations = -1;
     uint64_t seed = 1;
     const char *seedDir = nullptr;
     bool truncations = false;
+    bool large = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--iterations") && i + 1 < argc)
             iterations = std::atol(argv[++i]);
@@ -198,8 +242,12 @@ int main(int argc, char **argv)
             seedDir = argv[++i];
         else if (!std::strcmp(argv[i], "--truncations"))
             truncations = true;
+        else if (!std::strcmp(argv[i], "--large"))
+            large = true;
     }
-    std::vector<Seed> all = seeds();
+    if (iterations < 0)
+        iterations = large ? 200 : 20000;
+    std::vector<Seed> all = large ? largeSeeds() : seeds();
     if (seedDir) {
         Rng r{seed * 2654435761u + 1};
         int n = 0;

@@ -1,8 +1,7 @@
 // The event chart window of a basin model: the age shown in the status, the element proposed
 // for a new bar, editing and creating bars by double click (Ok on an untouched bar changes
 // nothing), the load error and the removal of the model's event table.
-#include "bmGeohistoryFixture.h"
-#include "lithologyCatalogueFixture.h"
+#include "eventChartViewerFixture.h"
 #include "modalAnswerer.h"
 #include "zornaTestUnits.h"
 
@@ -31,33 +30,11 @@ Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
-QList<BmTstStratLayer> dvTstEventLayers()
+struct DvTstEventViewer : EventChartViewerFixture
 {
-    return {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110, PdmDefaultNaValue, QString()},
-            {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25, PdmDefaultNaValue,
-             QString()}};
-}
-
-struct DvTstEventViewer
-{
-    BmTstEventModel model;
-    LithologyManagerBase catalogue;
-    std::unique_ptr<DisplayViewerModelingEventChartWidget> viewer;
-
     explicit DvTstEventViewer(bool withTables = true)
-        : model(bmTstMakeEventModel(QStringLiteral("modelo"), dvTstEventLayers()))
+        : EventChartViewerFixture(withTables)
     {
-        PdmuUndoManager::instance()->clear();
-        lithologyFillCatalogue(&catalogue);
-        viewer = std::make_unique<DisplayViewerModelingEventChartWidget>(
-            PdmSharedProject(), model.dm.get(), &catalogue, QStringLiteral("modelo"),
-            withTables ? model.events : PdmSharedCurveGroup(), withTables ? model.stratigraphy : PdmSharedCurveGroup(),
-            QVariantList{QStringLiteral("2;7")});
-    }
-    ~DvTstEventViewer()
-    {
-        viewer.reset();
-        PdmuUndoManager::instance()->clear();
     }
     PdmvEventChartItem *itemNamed(const QString &name) const
     {

@@ -1,8 +1,7 @@
 // The event chart's configuration dialog and its page "Importação": the page shows the chart's
 // import mode without marking a change, a switch enables "Aplicar", only a new mode rebuilds the
 // bars, Cancel leaves the chart, and the viewer's "Configurar gráfico..." runs it.
-#include "bmGeohistoryFixture.h"
-#include "lithologyCatalogueFixture.h"
+#include "eventChartViewerFixture.h"
 #include "modalAnswerer.h"
 #include "zornaTestUnits.h"
 
@@ -25,31 +24,7 @@
 
 namespace {
 
-struct DvTstChart
-{
-    BmTstEventModel model;
-    LithologyManagerBase catalogue;
-    std::unique_ptr<DisplayViewerModelingEventChartWidget> viewer;
-
-    DvTstChart()
-        : model(bmTstMakeEventModel(QStringLiteral("modelo"),
-                                    {{1, QStringLiteral("Folhelho"), QStringLiteral("Rocha Geradora"), 130, 110,
-                                      PdmDefaultNaValue, QString()},
-                                     {2, QStringLiteral("Arenito"), QStringLiteral("Rocha Reservatório"), 12.5, 3.25,
-                                      PdmDefaultNaValue, QString()}}))
-    {
-        PdmuUndoManager::instance()->clear();
-        lithologyFillCatalogue(&catalogue);
-        viewer = std::make_unique<DisplayViewerModelingEventChartWidget>(
-            PdmSharedProject(), model.dm.get(), &catalogue, QStringLiteral("modelo"), model.events,
-            model.stratigraphy, QVariantList{QStringLiteral("2;7")});
-    }
-    ~DvTstChart()
-    {
-        viewer.reset();
-        PdmuUndoManager::instance()->clear();
-    }
-};
+using DvTstChart = EventChartViewerFixture;
 
 DisplayViewerModelingEventChartConfigTab *dvTstImportTab(QWidget *dialog)
 {

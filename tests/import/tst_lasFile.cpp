@@ -2,6 +2,7 @@
 #include "lasFile.h"
 #include "lasLineReader.h"
 #include "lasPieces.h"
+#include "lasReadDump.h"
 #include "lasReader.h"
 #include "lasTopsFixture.h"
 
@@ -853,40 +854,6 @@ void TestLasFile::cleanup()
 {
     LasPieces::setLimits(0, 0);
     LasFile::setDeferredMinimum(0);
-}
-
-// What the parse built, as text to compare: the file's messages, every group's state, message,
-// rows and columns (numbers by their bits).
-static QString lasParseDump(const LasFile &file, bool rows = true)
-{
-    QString dump = QStringLiteral("file %1\n%2\n%3\n").arg(file.state()).arg(file.message(), file.dataMessages());
-    for (auto it = file.groups().constBegin(); it != file.groups().constEnd(); ++it) {
-        const LasGroupData &group = it.value();
-        dump += QStringLiteral("group %1 %2 %3 rows %4 order %5 tops %6 %7\n")
-                    .arg(it.key())
-                    .arg(group.state())
-                    .arg(group.message())
-                    .arg(group.rowsRead())
-                    .arg(group.indexOrder())
-                    .arg(group.topsNameRecord())
-                    .arg(group.topsDepthRecord());
-        for (int row = 0; rows && row < group.rowsRead(); ++row)
-            dump += group.rowValues(row).join(QLatin1Char('|')) + QLatin1Char('\n');
-        for (const LasCurveData &curve : group.columns()) {
-            dump += QStringLiteral("curve %1 %2:").arg(curve.definition.mnemonic()).arg(curve.isIndex);
-            for (double value : curve.numericValues) {
-                quint64 bits = 0;
-                std::memcpy(&bits, &value, sizeof bits);
-                dump += QLatin1Char(' ') + QString::number(bits, 16);
-            }
-            for (const QString &text : curve.textValues)
-                dump += QLatin1Char(' ') + text;
-            for (const QDateTime &date : curve.dateTimeValues)
-                dump += QLatin1Char(' ') + date.toString(Qt::ISODateWithMs);
-            dump += QLatin1Char('\n');
-        }
-    }
-    return dump;
 }
 
 // The texts whose data sections are read in pieces and from the file, each with its faults.

@@ -8,11 +8,13 @@
 #include "luaEnv.h"
 #include "luaRef.h"
 #include "pdmIdGenerator.h"
+#include "pdmStyleObject.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplaySession.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvStyleCurveStyle.h"
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
@@ -102,6 +104,8 @@ private slots:
     void realScriptBindsEachShownIndexOnce();
     void hundredCreationsOnOneHost_data();
     void hundredCreationsOnOneHost();
+    void pagesOfOneCurveKeepTheirStyles();
+    void stylesOfUnnumberedDisplaysReachEveryPage();
 
 private:
     bool useVariant(const QString &name);
@@ -109,6 +113,10 @@ private:
                                            const PdmSharedWell &well = PdmSharedWell(), QString *error = nullptr,
                                            const QString &templatePath = QString());
     QString id(const PdmSharedCurve &curve) const { return curve->id().toString(); }
+    // The style of the display's one binding of the curve.
+    static PdmvStyleCurveStyle *curveStyle(const QSharedPointer<PdmvWellDisplay> &display, const PdmSharedCurve &curve);
+    // A page of the curve reopened from its state: its mark size and the level it comes from.
+    QVariant reopenedMarkSize(const PdmSharedCurve &curve, const QVariantMap &state, int *level);
 
     QTemporaryDir m_dir;
     PdmvTstWell m_well;
@@ -485,6 +493,111 @@ void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost()
     qInfo("%s: %.0f bytes kept per creation after the 20th", realScript ? "real script" : "twin", perCreation);
     QVERIFY2(perCreation < bytesPerCreation, qPrintable(QString::number(perCreation)));
     QCOMPARE(display->tagId(), 100);
+}
+
+PdmvStyleCurveStyle *TstPdmvCreateWellDisplay::curveStyle(const QSharedPointer<PdmvWellDisplay> &display,
+                                                          const PdmSharedCurve &curve)
+{
+    if (!display || !display->styleManager())
+        return nullptr;
+    const auto &styles = display->styleManager()->curveStyles();
+    for (auto it = styles.constBegin(); it != styles.constEnd(); ++it) {
+        if (it.key().first == curve->id().value())
+            return it.value();
+    }
+    return nullptr;
+}
+
+QVariant TstPdmvCreateWellDisplay::reopenedMarkSize(const PdmSharedCurve &curve, const QVariantMap &state, int *level)
+{
+    QString message;
+    const QSharedPointer<PdmvWellDisplay> display = create({curve}, state, PdmSharedWell(), &message);
+    PdmvStyleCurveStyle *style = curveStyle(display, curve);
+    if (!style)
+        return QStringLiteral("no style: ") + message;
+    return style->indexedAttributeValue(PdmStyle::StyleMarkSize, level, 0);
+}
+
+void TstPdmvCreateWellDisplay::pagesOfOneCurveKeepTheirStyles()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    const PdmSharedCurve curve = pdmvTstAddStoredNumeric(&m_well, QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                         [](double depth) { return 1.0 + depth / 1000.0; });
+    QVariantMap first;
+    QVariantMap second;
+    {
+        const QSharedPointer<PdmvWellDisplay> display = create({curve}, {}, PdmSharedWell(), &message);
+        PdmvStyleCurveStyle *style = curveStyle(display, curve);
+        QVERIFY2(style, qPrintable(message));
+        style->setDisplayValue(PdmStyle::StyleMarkSize, 7, 0);
+        display->saveState(first);
+    }
+    {
+        const QSharedPointer<PdmvWellDisplay> display = create({curve}, {}, PdmSharedWell(), &message);
+        PdmvStyleCurveStyle *style = curveStyle(display, curve);
+        QVERIFY2(style, qPrintable(message));
+        // A new page starts from no other page's choices.
+        int level = -1;
+        style->indexedAttributeValue(PdmStyle::StyleMarkSize, &level, 0);
+        QVERIFY(level != PdmStyle::ContextLevel);
+        style->setDisplayValue(PdmStyle::StyleMarkSize, 9, 0);
+        display->saveState(second);
+    }
+    QVERIFY(first.value(QStringLiteral("tagId")) != second.value(QStringLiteral("tagId")));
+    int level = -1;
+    QCOMPARE(reopenedMarkSize(curve, first, &level), QVariant(7));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
+    QCOMPARE(reopenedMarkSize(curve, second, &level), QVariant(9));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
+}
+
+void TstPdmvCreateWellDisplay::stylesOfUnnumberedDisplaysReachEveryPage()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    const PdmSharedCurve curve = pdmvTstAddStoredNumeric(&m_well, QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                         [](double depth) { return 1.0 + depth / 1000.0; });
+    // Two pages whose states were saved when every display wrote its styles under one key.
+    QVariantMap states[2];
+    QString itemKey;
+    for (QVariantMap &state : states) {
+        const QSharedPointer<PdmvWellDisplay> display = create({curve}, {}, PdmSharedWell(), &message);
+        PdmvStyleCurveStyle *style = curveStyle(display, curve);
+        QVERIFY2(style, qPrintable(message));
+        itemKey = style->itemKey();
+        display->saveState(state);
+        curve->removeObjectAttributeGroup(style->contextGroupName(), m_well.dm.get());
+        curve->removeObjectAttributeGroup(style->contextDefaultGroupName(), m_well.dm.get());
+    }
+    PdmStyleObject<PdmCurve> unnumbered(curve, QStringLiteral("DISPLAY0"), itemKey, m_well.dm.get(), 1, false);
+    unnumbered.setIndexedAttributeValue(PdmStyle::StyleMarkSize, 5, PdmStyle::ContextLevel, 0);
+    unnumbered.setIndexedAttributeValue(PdmStyle::StyleMarkStyle, 6, PdmStyle::ContextDefaultLevel, 0);
+    unnumbered.saveStyle(true);
+    int level = -1;
+    for (const QVariantMap &state : states) {
+        QCOMPARE(reopenedMarkSize(curve, state, &level), QVariant(5));
+        QCOMPARE(level, int(PdmStyle::ContextLevel));
+    }
+    // A new page is no reopened one: it starts from none of them.
+    QVERIFY(reopenedMarkSize(curve, {}, &level) != QVariant(5));
+    QVERIFY(level != PdmStyle::ContextLevel);
+    // Once a page saves, what it showed is its own; the other page keeps what it had.
+    {
+        const QSharedPointer<PdmvWellDisplay> display = create({curve}, states[0], PdmSharedWell(), &message);
+        PdmvStyleCurveStyle *style = curveStyle(display, curve);
+        QVERIFY2(style, qPrintable(message));
+        QCOMPARE(style->indexedAttributeValue(PdmStyle::StyleMarkStyle, &level, 0), QVariant(6));
+        QCOMPARE(level, int(PdmStyle::ContextDefaultLevel));
+        style->setDisplayValue(PdmStyle::StyleMarkStyle, 2, 0);
+        display->saveState(states[0]);
+    }
+    QCOMPARE(reopenedMarkSize(curve, states[0], &level), QVariant(5));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
+    unnumbered.setIndexedAttributeValue(PdmStyle::StyleMarkSize, 4, PdmStyle::ContextLevel, 0);
+    unnumbered.saveStyle(false);
+    QCOMPARE(reopenedMarkSize(curve, states[0], &level), QVariant(5));
+    QCOMPARE(reopenedMarkSize(curve, states[1], &level), QVariant(4));
 }
 
 QTEST_MAIN(TstPdmvCreateWellDisplay)

@@ -10,6 +10,9 @@
 #include "pdmvInit.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvStyleCurveStyle.h"
+#include "pdmvStyleManager.h"
+#include "pdmStyleObject.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvTrack.h"
 #include "pdmSection.h"
@@ -174,6 +177,7 @@ private slots:
     void finishing();
     void failuresKeepTheShownDisplay_data();
     void failuresKeepTheShownDisplay();
+    void pagesOfOneCurveKeepTheirStyles();
 
 private:
     bool useVariant(const QString &name);
@@ -182,6 +186,11 @@ private:
                                                 const QVariantMap &state = {}, const QString &templatePath = {},
                                                 QString *error = nullptr, const QList<PdmSharedSection> &sections = {});
     QStringList ids(int well) const;
+    // The style of the display's one binding of the curve.
+    static PdmvStyleCurveStyle *curveStyle(const QSharedPointer<PdmvMultiWellDisplay> &display,
+                                           const PdmSharedCurve &curve);
+    // A correlation page of the curve reopened from its state: its mark size and the level it comes from.
+    QVariant reopenedMarkSize(const PdmSharedCurve &curve, const QVariantMap &state, int *level);
 
     QTemporaryDir m_dir;
     PdmvTstWell m_wells[3];
@@ -548,6 +557,61 @@ void TstPdmvMultiWellCreation::failuresKeepTheShownDisplay()
     QVERIFY(useVariant(QStringLiteral("ok")));
     QVERIFY(create({m_wells[2].well}));
     QVERIFY(m_host->graphic() != graphic);
+}
+
+PdmvStyleCurveStyle *TstPdmvMultiWellCreation::curveStyle(const QSharedPointer<PdmvMultiWellDisplay> &display,
+                                                          const PdmSharedCurve &curve)
+{
+    if (!display || !display->styleManager())
+        return nullptr;
+    const auto &styles = display->styleManager()->curveStyles();
+    for (auto it = styles.constBegin(); it != styles.constEnd(); ++it) {
+        if (it.key().first == curve->id().value())
+            return it.value();
+    }
+    return nullptr;
+}
+
+QVariant TstPdmvMultiWellCreation::reopenedMarkSize(const PdmSharedCurve &curve, const QVariantMap &state, int *level)
+{
+    QString message;
+    const auto display = create({m_wells[0].well, m_wells[1].well}, {curve, m_wells[1].gr}, {}, state, {}, &message);
+    PdmvStyleCurveStyle *style = curveStyle(display, curve);
+    if (!style)
+        return QStringLiteral("no style: ") + message;
+    return style->indexedAttributeValue(PdmStyle::StyleMarkSize, level, 0);
+}
+
+void TstPdmvMultiWellCreation::pagesOfOneCurveKeepTheirStyles()
+{
+    const PdmSharedCurve curve = pdmvTstAddStoredNumeric(&m_wells[0], QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                         [](double depth) { return 1.0 + depth / 1000.0; });
+    QVariantMap states[2];
+    QString itemKey;
+    int size = 7;
+    for (QVariantMap &state : states) {
+        QString message;
+        const auto display = create({m_wells[0].well, m_wells[1].well}, {curve, m_wells[1].gr}, {}, {}, {}, &message);
+        PdmvStyleCurveStyle *style = curveStyle(display, curve);
+        QVERIFY2(style, qPrintable(message));
+        itemKey = style->itemKey();
+        style->setDisplayValue(PdmStyle::StyleMarkSize, size++, 0);
+        display->saveState(state, {}, -1);
+    }
+    int level = -1;
+    QCOMPARE(reopenedMarkSize(curve, states[0], &level), QVariant(7));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
+    QCOMPARE(reopenedMarkSize(curve, states[1], &level), QVariant(8));
+    // A page saved when every display wrote its styles under one key shows them.
+    const QString own = QStringLiteral("PDMSTYLE_DISPLAY%1").arg(states[1].value(QStringLiteral("tagId")).toInt());
+    QVERIFY(curve->removeObjectAttributeGroup(own, m_wells[0].dm.get()));
+    curve->removeObjectAttributeGroup(own + QStringLiteral("_DEFAULT"), m_wells[0].dm.get());
+    PdmStyleObject<PdmCurve> unnumbered(curve, QStringLiteral("DISPLAY0"), itemKey, m_wells[0].dm.get(), 1, false);
+    unnumbered.setIndexedAttributeValue(PdmStyle::StyleMarkSize, 5, PdmStyle::ContextLevel, 0);
+    unnumbered.saveStyle(false);
+    QCOMPARE(reopenedMarkSize(curve, states[1], &level), QVariant(5));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
+    QCOMPARE(reopenedMarkSize(curve, states[0], &level), QVariant(7));
 }
 
 QTEST_MAIN(TstPdmvMultiWellCreation)

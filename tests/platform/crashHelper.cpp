@@ -69,13 +69,19 @@ public:
             volatile int *volatile p = nullptr;
             *p = 42;
         } else if (crashHelperMode == "divide") {
-            volatile int one = 1;
-            volatile int zero = 0;
-            volatile int r = one / zero;
-            Q_UNUSED(r);
+            divide();
         } else if (crashHelperMode == "illegal") {
             __builtin_trap();
         }
+    }
+
+    // The processor's fault, not UBSan's stop in the sanitizer build.
+    __attribute__((no_sanitize("undefined"))) static void divide()
+    {
+        volatile int one = 1;
+        volatile int zero = 0;
+        volatile int r = one / zero;
+        Q_UNUSED(r);
     }
 
     static int recurse(int level)

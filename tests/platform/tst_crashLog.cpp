@@ -52,6 +52,9 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ALLUSERSPROFILE"), folder);
         env.remove(QStringLiteral("APPDATA"));
+        // In the sanitizer build the crashes are the program's and the system's to handle.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
         p.setProcessEnvironment(env);
         p.start(helperPath(), args);
         QVERIFY2(p.waitForStarted(), qPrintable(p.errorString()));

@@ -92,12 +92,12 @@ QString SavedViewsDlg::defaultViewName(const SavedViewsManager *manager)
             highest = qMax(highest, number);
         }
     }
-    qint64 next = highest + 1;
-    if (highest == std::numeric_limits<qint64>::max()) {
-        next = 1;
+    qint64 next = 1;
+    if (highest < std::numeric_limits<qint64>::max())
+        next = highest + 1;
+    else
         while (taken.contains(next))
             ++next;
-    }
     return prefix + QStringLiteral("%1").arg(next, 2, 10, QLatin1Char('0'));
 }
 

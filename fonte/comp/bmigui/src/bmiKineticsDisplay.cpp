@@ -14,6 +14,7 @@
 #include "sgGraphic.h"
 #include "sgHistSeries.h"
 #include "sgLineSeries.h"
+#include "sgLuaModule.h"
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
@@ -127,10 +128,13 @@ bool KineticsGraphic::buildDisplay(const QString &function, QString *errorText, 
     m_xAxe = static_cast<SgAxe *>(objects[1]);
     m_yAxe = static_cast<SgAxe *>(objects[2]);
     m_plotArea = static_cast<SgPlotArea *>(objects[3]);
-    // The axis controllers of the script's axis areas have no other owner.
+    // The axis controllers of the script's axis areas have no other owner: this graph takes them
+    // (the script's state then neither collects them nor frees them with their areas).
     for (const char *field : {"xAxeController", "yAxeController"})
-        if (void *controller = pdmvToolkitField(*table, nullptr, field, "SgAxeController"))
+        if (void *controller = pdmvToolkitField(*table, nullptr, field, "SgAxeController")) {
+            sgLuaHostOwns(env->state(), controller);
             m_controllers.push_back(static_cast<SgAxeController *>(controller));
+        }
     m_canvas->setGraphic(host->graphic(), false);
     m_canvas->applyPaletteColors(QPalette::Active, true);
     m_table = std::move(table);

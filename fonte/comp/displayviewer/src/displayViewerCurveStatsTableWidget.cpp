@@ -138,6 +138,10 @@ void DisplayViewerCurveStatsTableWidget::transposeTable()
             m_view->setRowHidden(r, false);
         for (int row : m_model->titleRows())
             m_view->setColumnHidden(row, true);
+        // A hidden block stays hidden, as it is when the page is reopened transposed.
+        for (int block = 0; block < CurveStatsTableModel::NumBlocks; ++block)
+            if (!m_model->isBlockVisible(block))
+                changeBlockVisibility(block, false);
     } else {
         for (int c = 0; c < m_model->columnCount(); ++c)
             m_view->setColumnHidden(c, false);

@@ -506,7 +506,9 @@ bool LasFile::readDeferredData()
                 ++row;
             }
         }
-        if (lines.failed())
+        // Each piece must convert the values the count found there: a file changed between the
+        // two passes would otherwise leave cells of the columns unwritten.
+        if (lines.failed() || (plain.load(std::memory_order_relaxed) && row * columns + column != values[size_t(piece) + 1]))
             plain = false;
     });
     if (!plain)

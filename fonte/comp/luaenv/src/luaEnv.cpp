@@ -394,8 +394,11 @@ private:
                     continue; // no time limit: only a stop brings its hook
                 // The events' time is not the script's (as the hook counts it).
                 const qint64 excluded = run.env->m_watchExcluded.load(std::memory_order_relaxed);
-                const qint64 wallLeft = run.wallLeft - (now - run.wallStart - excluded);
-                const qint64 cpuLeft = run.cpuLeft - (luaEnvClockNs(run.cpuClock) - run.cpuStart - excluded);
+                // The events' time may exceed the thread's CPU time: a spent time is never below 0,
+                // so a limit near the largest number cannot overflow.
+                const qint64 wallLeft = run.wallLeft - std::max<qint64>(0, now - run.wallStart - excluded);
+                const qint64 cpuLeft =
+                    run.cpuLeft - std::max<qint64>(0, luaEnvClockNs(run.cpuClock) - run.cpuStart - excluded);
                 qint64 left = std::min(wallLeft, cpuLeft);
                 if (left <= 0) {
                     forceLocked(run);

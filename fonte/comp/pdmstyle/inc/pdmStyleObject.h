@@ -105,6 +105,11 @@ public:
                                PdmStyle::Level level);
     void removeIndexedAttribute(PdmStyle::Style attribute, int dimension, PdmStyle::Level level);
 
+    // When the object has no group of this style's context (or of its defaults), takes what the
+    // groups of the given context hold for this item as unsaved values: the next save writes them
+    // under this context. Emits nothing.
+    void startFromContext(const QString &contextName);
+
 private:
     // A fresh resolution walks the levels even while the kept answer holds.
     QVariant resolve(int attribute, int dimension, const QString &name, int *level, bool fresh = false);
@@ -115,6 +120,7 @@ private:
     void removeCached(QMap<QString, QVariant> *map, const QString &groupName,
                       const QString &fullName);
     void saveGroup(const QString &groupName, const QMap<QString, QVariant> &values);
+    void takeGroup(QMap<QString, QVariant> *map, const QString &groupName, const QString &fromGroupName);
     // What the resolutions read from a semantic (which one, whether it is in the catalogue,
     // its free attributes), taken after every full resolution.
     void takeSemanticSnapshot();

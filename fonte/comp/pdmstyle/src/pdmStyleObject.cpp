@@ -5,6 +5,8 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 
+#include <algorithm>
+
 namespace {
 
 // The dimension a sub-key stands for; -1 for a sub-key that no dimension writes.
@@ -633,6 +635,38 @@ void PdmStyleObject<T>::saveGroup(const QString &groupName, const QMap<QString, 
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         group->addObjectAttribute(it.key(), it.value());
+}
+
+template <class T>
+void PdmStyleObject<T>::startFromContext(const QString &contextName)
+{
+    CALL_STACK_SCOPE("PdmStyleObject::startFromContext");
+    if (!m_object || !m_hasContext || contextName.isEmpty()
+        || PdmStyle::contextGroupName(contextName) == m_contextGroupName)
+        return;
+    takeGroup(&m_contextValues, m_contextGroupName, PdmStyle::contextGroupName(contextName));
+    takeGroup(&m_contextDefaultValues, m_contextDefaultGroupName, PdmStyle::contextDefaultGroupName(contextName));
+    // The construction resolved without them.
+    std::fill(m_resolvedAt.begin(), m_resolvedAt.end(), quint64(0));
+}
+
+template <class T>
+void PdmStyleObject<T>::takeGroup(QMap<QString, QVariant> *map, const QString &groupName,
+                                  const QString &fromGroupName)
+{
+    CALL_STACK_SCOPE("PdmStyleObject::takeGroup");
+    if (m_object->objectAttributeGroup(groupName))
+        return;
+    const QSharedPointer<PdmBaseObject> from = m_object->objectAttributeGroup(fromGroupName);
+    if (!from)
+        return;
+    // Only this item's names: the group also holds those of the context's other items.
+    const QString suffix = QLatin1Char('_') + m_itemKey;
+    const QMap<QString, QVariant> &values = from->objectAttributes();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if ((!m_hasItemKey || it.key().endsWith(suffix)) && !map->contains(it.key()))
+            map->insert(it.key(), it.value());
+    }
 }
 
 template class PdmStyleObject<PdmCurve>;

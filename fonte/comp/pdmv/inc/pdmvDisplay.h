@@ -72,6 +72,10 @@ public:
     QObject *context() const { return m_context; }
     unsigned displayNumber() const { return m_displayNumber; }
     void setDisplayNumber(unsigned number) { m_displayNumber = number; }
+    // A display reopened from a saved state: its styles start from those every display once
+    // shared, until it saves its own. A new display starts from none.
+    bool readsUnnumberedStyles() const { return m_readsUnnumberedStyles; }
+    void setReadsUnnumberedStyles(bool reads) { m_readsUnnumberedStyles = reads; }
     QtBusyProgressBar *busyProgress() const { return m_busyProgress; }
     void setBusyProgress(QtBusyProgressBar *progress) { m_busyProgress = progress; }
 
@@ -84,6 +88,7 @@ private:
     PdmvChangeStack *m_changeStack = nullptr;
     PdmvStyleManager *m_styleManager = nullptr;
     unsigned m_displayNumber = 0;
+    bool m_readsUnnumberedStyles = false;
     QtBusyProgressBar *m_busyProgress = nullptr;
     int m_tagId = 0;
     std::shared_ptr<PdmvDisplaySession> m_session;

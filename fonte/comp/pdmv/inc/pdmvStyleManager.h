@@ -90,6 +90,9 @@ public:
     void attachShownCurves(const QList<SharedTrack> &tracks, bool keepShownAxes = false,
                            const TemplateStyles &templateStyles = TemplateStyles());
     QString displayKey() const;
+    // The key every well-log display once had (none was numbered): a display's styles start from
+    // what it holds until the display saves its own.
+    static QString unnumberedDisplayKey();
 
     PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const SharedTrack &track) const;
     PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const QString &key) const;

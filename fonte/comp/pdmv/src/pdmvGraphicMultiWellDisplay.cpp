@@ -447,11 +447,14 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     if (!built)
         return fail(failure);
     int tagId = build.tagId;
+    display->setReadsUnnumberedStyles(tagId > 0);
     if (tagId <= 0) {
         const QSharedPointer<PdmIdGenerator> ids = dataManager ? dataManager->idGenerator() : nullptr;
         tagId = ids ? ids->next(QStringLiteral("DISPLAY")) : 0;
     }
     display->setTagId(tagId);
+    // The styles of the display's data objects are its own: its tag is unique in the project.
+    display->setDisplayNumber(unsigned(qMax(0, tagId)));
     if (!attachChangeStack(display.data(), &error)
         || !attachStyleManager(display.data(), layerManager, imageManager, &error)) {
         display.reset();

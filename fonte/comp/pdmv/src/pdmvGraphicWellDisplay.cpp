@@ -208,11 +208,14 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
     // No reader carries a display title: the well's name is shown, and followed on renames.
     if (well)
         display->setShownTitle(well->name());
+    display->setReadsUnnumberedStyles(tagId != -1);
     if (tagId == -1) {
         const QSharedPointer<PdmIdGenerator> ids = dataManager ? dataManager->idGenerator() : nullptr;
         tagId = ids ? ids->next(QStringLiteral("DISPLAY")) : 0;
     }
     display->setTagId(tagId);
+    // The styles of the display's data objects are its own: its tag is unique in the project.
+    display->setDisplayNumber(unsigned(qMax(0, tagId)));
     PdmLayerManager *layers = markerManager ? markerManager->layerManager() : nullptr;
     if (!attachChangeStack(display.data(), &error) || !attachStyleManager(display.data(), layers, imageManager, &error)) {
         display.reset();

@@ -8,6 +8,7 @@
 #include "pdmvHistoDisplayOverlayItem.h"
 #include "pdmvHistoDisplayReference.h"
 #include "pdmvToolkitLua.h"
+#include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgAxeController.h"
 #include "sgGraphic.h"
@@ -325,13 +326,16 @@ void PdmvHistoDisplay::restoreState(const QVariantMap &saved)
         return automatic || (histoStateDouble(map, prefix + QStringLiteral("first"), &value)
                              && histoStateDouble(map, prefix + QStringLiteral("last"), &value));
     };
+    bool limitsRestored = false;
     for (const auto &axis : {qMakePair(m_vAxeController, p + QStringLiteral("yAxe")),
                              qMakePair(m_hAxeController, p + QStringLiteral("xAxe"))}) {
         if (!axis.first || !map.contains(axis.second + QStringLiteral("showMin")))
             continue;
         if (!map.contains(axis.second + QStringLiteral("mode")) || axisReadable(axis.second)) {
-            if (restoreSgAxeState(axis.first, axis.second, map))
+            if (restoreSgAxeState(axis.first, axis.second, map)) {
                 m_axesAtDefault = false;
+                limitsRestored = true;
+            }
         }
     }
     // A state without the titles keeps the current ones.
@@ -405,6 +409,12 @@ void PdmvHistoDisplay::restoreState(const QVariantMap &saved)
             if (histoStateBool(map, key + QStringLiteral("_isoLinesScales"), &legend))
                 item->setIsolinesLegendVisible(legend);
         }
+    }
+    // The lithology column shows the age at the right end of the age axis, as after a zoom.
+    if (limitsRestored && m_hAxe) {
+        double first = 0.0, second = 0.0;
+        m_hAxe->limits(&first, &second);
+        updateLithologyColumn(second);
     }
     m_carryingOver = wasCarrying;
     updateTitleLayout();

@@ -77,6 +77,8 @@ PdmvStyleCurveStyle::PdmvStyleCurveStyle(PdmvStyleManager *manager, const PdmSha
       m_manager(manager)
 {
     CALL_STACK_SCOPE("PdmvStyleCurveStyle::PdmvStyleCurveStyle");
+    if (manager && manager->display() && manager->display()->readsUnnumberedStyles())
+        startFromContext(PdmvStyleManager::unnumberedDisplayKey());
     connect(this, &PdmStyle::styleChanged, this, &PdmvStyleCurveStyle::updateStyle);
     if (!curve)
         return;

@@ -7,6 +7,7 @@
 #include "pdmvDataSrcInterface.h"
 #include "pdmvImageTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvDisplay.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
@@ -44,6 +45,8 @@ PdmvStyleIndexStyle::PdmvStyleIndexStyle(PdmvStyleManager *manager, const PdmSha
       m_multiWellDisplay(qobject_cast<PdmvMultiWellDisplay *>(manager ? manager->display() : nullptr))
 {
     CALL_STACK_SCOPE("PdmvStyleIndexStyle::PdmvStyleIndexStyle");
+    if (manager && manager->display() && manager->display()->readsUnnumberedStyles())
+        startFromContext(PdmvStyleManager::unnumberedDisplayKey());
     connect(this, &PdmStyle::styleChanged, this,
             qOverload<PdmStyle::Style>(&PdmvStyleIndexStyle::updateStyle));
     if (!index)

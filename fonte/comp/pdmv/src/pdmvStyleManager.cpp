@@ -154,6 +154,12 @@ QString PdmvStyleManager::displayKey() const
     return QStringLiteral("DISPLAY%1").arg(m_display ? m_display->displayNumber() : 0u);
 }
 
+QString PdmvStyleManager::unnumberedDisplayKey()
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::unnumberedDisplayKey");
+    return QStringLiteral("DISPLAY0");
+}
+
 // Styles -------------------------------------------------------------------------------------------
 
 void PdmvStyleManager::attach(const PdmSharedCurve &curve, const QString &curveKey, const PdmSharedIndex &index,

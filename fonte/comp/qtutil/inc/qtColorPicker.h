@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -79,7 +80,9 @@ private:
     QColor m_current;
     int m_columns;
     bool m_dialogEnabled;
-    QtColorPickerPopup *m_popup = nullptr;
+    // Cleared by the popup's own end: a lambda on its destroyed signal would write into a picker
+    // whose destructor already ran (the popup is its child, deleted by ~QWidget).
+    QPointer<QtColorPickerPopup> m_popup;
 };
 
 #endif

@@ -147,7 +147,6 @@ void QtColorPicker::showPopup()
     m_popup = new QtColorPickerPopup(m_colors, columnCount(), m_dialogEnabled, m_current, this);
     connect(m_popup, &QtColorPickerPopup::colorSelected, this, &QtColorPicker::colorSelected);
     connect(m_popup, &QtColorPickerPopup::moreRequested, this, &QtColorPicker::moreRequested, Qt::QueuedConnection);
-    connect(m_popup, &QObject::destroyed, this, [this]() { m_popup = nullptr; });
     m_popup->adjustSize();
     QPoint pos = mapToGlobal(QPoint(0, height()));
     if (QScreen *screen = this->screen()) {
