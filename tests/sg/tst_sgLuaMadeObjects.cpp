@@ -349,6 +349,10 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
                              "p2:addSeries(SgLineSeries:new('s2', points(), true), made, true)"},
         // A borrowed source: the series draws with it while it lives.
         {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)"},
+        // The series' getter gives back what the series borrows, which stays the script's.
+        {"source a series borrows, got back from it",
+         "made = points() local sb = SgLineSeries:new('sb', made, false) plot:addSeries(sb, ya, true)\n"
+         "assert(sb:data() == made)"},
         {"style an area keeps", "made = SgStyle:new(SgPen:new(red, 1, 2)) plot:changeStyle(made) series('s')"},
         // Lent: the holder draws with the value without owning or observing it.
         {"style a user legend item borrows", "lg = SgLegendArea:new(CurrentGraphic, 'lg', l, r, b, t, VERTICAL, 5, nil)\n"
@@ -429,6 +433,9 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce_data()
                                       "ax = SgAxe:new('ax', Y_AXE, VERTICAL, false, 'm', made, nil, true)\n"
                                       "assert(ax:removeSeries(made, true))"},
         {"area the graphic hands back", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t) CurrentGraphic:removeArea(made)"},
+        // A borrower owns nothing of what it borrows, whatever its getter gives.
+        {"source a lone series borrows, got back from it",
+         "made = points() local sb = SgLineSeries:new('sb', made, false) assert(sb:data() == made)"},
     };
     for (const auto &row : rows) {
         QTest::addRow("%s, graphic", row.first) << false << row.second;
@@ -436,7 +443,8 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce_data()
     }
 }
 
-// What an owner handed back is the script's again: freed once as its state closes.
+// What an owner handed back is the script's again, as what a borrower only uses: freed once as
+// its state closes.
 void TstSgLuaMadeObjects::handedBackIsFreedOnce()
 {
     QFETCH(bool, display);
