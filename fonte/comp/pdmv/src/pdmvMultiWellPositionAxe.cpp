@@ -1,9 +1,9 @@
 #include "pdmvMultiWellPositionAxe.h"
 
+#include "pdmvToolkitLua.h"
 #include "sgLuaModule.h"
 
 #include "callStack.h"
-#include "luaEnv.h"
 #include "luaNumbers.h"
 
 #include <lua.hpp>
@@ -78,13 +78,8 @@ int PdmvMultiWellPositionAxe::luaNew(lua_State *L)
     if (series && ownsSeries)
         sgLuaHostTakes(L, 6);
     SgAxe *axe = new PdmvMultiWellPositionAxe(name, type, direction, inv, unit ? unit : "", series, scale, ownsSeries);
-    sgLuaFreshObject(L, axe);
-    // The axis exists: its push and record are never refused (lost there, it would be nobody's).
-    LuaEnv::beginUnrefusedAllocations(L);
-    tolua_pushusertype(L, axe, "SgAxe");
-    // The script's until an owner takes it, as what the toolkit's constructors make: its delete
-    // is allowed and, made for nobody, it is freed as the state closes.
-    sgLuaMarkFree(L, -1);
-    LuaEnv::endUnrefusedAllocations(L);
+    // The script's until an owner takes it, as what the toolkit's constructors make.
+    if (!pdmvPushMade(L, axe, "SgAxe"))
+        delete axe;
     return 1;
 }
