@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -1025,6 +1026,22 @@ void TestLasFile::deferredAsWholeText_data()
     QTest::newRow("data with a title inside a line")
         << las20(kFourCurves, "1 2 3 4\n5 6 ~7 8\n9 10 11 12\n") << 13 << false;
     QTest::newRow("data with a byte of a character") << las20(kFourCurves, "1 2 3 4\n5 6 7 \xe7\n") << 13 << false;
+    // A byte that ends the plain road anywhere in the blocks the section's scan tests at a time.
+    QByteArray rows;
+    for (int row = 0; row < 40; ++row)
+        rows += QByteArray::number(1000 + row) + " 1.25 2.5 3.75\n";
+    for (int at : {0, 15, 16, 63, 64, 65, 127, 128, 500, int(rows.size()) - 2}) {
+        for (const char stop : {'\xe7', '\0'}) {
+            QByteArray data = rows;
+            data[at] = stop;
+            QTest::addRow("data with byte %d at %d", int(static_cast<unsigned char>(stop)), at)
+                << las20(kFourCurves, data) << 4096 << false;
+        }
+        const qsizetype line = rows.lastIndexOf('\n', std::max(at - 1, 0)) + 1;
+        QByteArray titled = rows;
+        titled.insert(at == 0 ? 0 : line, "~Other\nnote\n");
+        QTest::addRow("data ended by a title near %d", at) << las20(kFourCurves, titled) << 4096 << false;
+    }
     // More cells that are not numbers than the road from the file keeps: the whole text's reader.
     QByteArray words;
     for (int row = 0; row < 1100; ++row)
