@@ -20,6 +20,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 PEER = r'''
 import sys
@@ -34,21 +35,23 @@ for c in l.curves:
 
 
 def timed(command, env=None):
-    """Runs command under /usr/bin/time -v: (stdout, cpu s, wall s, peak MiB), or None."""
-    result = subprocess.run(['/usr/bin/time', '-v'] + command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            env=env, text=True)
-    if result.returncode != 0:
-        sys.stderr.write(result.stderr[-2000:])
+    """Runs command under /usr/bin/time -v: (stdout, cpu s, wall s, peak MiB), or None. The
+    processor time is the kernel's accounting of the finished process (wait4, in microseconds),
+    the wall time the parent's clock around it: /usr/bin/time prints both to 10 ms only."""
+    with tempfile.TemporaryFile('w+') as out, tempfile.TemporaryFile('w+') as err:
+        start = time.perf_counter()
+        child = subprocess.Popen(['/usr/bin/time', '-v'] + command, stdout=out, stderr=err, env=env, text=True)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.perf_counter() - start
+        child.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        stdout, stderr = out.read(), err.read()
+    if child.returncode != 0:
+        sys.stderr.write(stderr[-2000:])
         return None
-    err = result.stderr
-    user = float(re.search(r'User time \(seconds\): ([\d.]+)', err).group(1))
-    system = float(re.search(r'System time \(seconds\): ([\d.]+)', err).group(1))
-    wall_text = re.search(r'Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): ([\d:.]+)', err).group(1)
-    wall = 0.0
-    for part in wall_text.split(':'):
-        wall = wall * 60 + float(part)
-    peak = int(re.search(r'Maximum resident set size \(kbytes\): (\d+)', err).group(1)) / 1024
-    return result.stdout, user + system, wall, peak
+    peak = int(re.search(r'Maximum resident set size \(kbytes\): (\d+)', stderr).group(1)) / 1024
+    return stdout, usage.ru_utime + usage.ru_stime, wall, peak
 
 
 def columns(text):
