@@ -98,6 +98,8 @@ private slots:
     void deferredFileChanged();
     void deferredMixedTexts_data();
     void deferredMixedTexts();
+    void longLines_data();
+    void longLines();
     void cleanup();
 };
 
@@ -1197,6 +1199,49 @@ void TestLasFile::deferredMixedTexts_data()
 void TestLasFile::deferredMixedTexts()
 {
     deferredAsWholeText();
+}
+
+void TestLasFile::longLines_data()
+{
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<QByteArray>("blank");
+    // Lines of hundreds of bytes: the values counted in blocks of 255 bytes, starts at their edges.
+    for (int curves : {100, 127, 128, 129, 255, 256, 300, 600}) {
+        for (const char *blank : {" ", "  ", " \t"})
+            QTest::addRow("%d curves, blank \"%s\"", curves, blank) << curves << QByteArray(blank);
+    }
+}
+
+// Rows of many curves give each value to its curve, on both roads.
+void TestLasFile::longLines()
+{
+    QFETCH(int, curves);
+    QFETCH(QByteArray, blank);
+    QByteArray definitions = "DEPT.M : d\n";
+    for (int c = 1; c < curves; ++c)
+        definitions += "C" + QByteArray::number(c) + ".OHMM : c\n";
+    QByteArray data;
+    for (int row = 0; row < 3; ++row) {
+        data += QByteArray::number(1000 + row);
+        for (int c = 1; c < curves; ++c)
+            data += blank + QByteArray::number((c + row) % 10);
+        data += "\n";
+    }
+    const QByteArray text = las20(definitions, data);
+    const LasFile file = lasFrom(text);
+    const LasGroupData log = file.groups().value("Log");
+    QVERIFY2(log.state() == 0, qPrintable(log.message()));
+    QCOMPARE(log.rowCount(), 3);
+    QCOMPARE(log.columns().size(), curves);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(log.columns().at(0).numericValues.at(row), 1000.0 + row);
+        for (int c = 1; c < curves; ++c)
+            QCOMPARE(log.columns().at(c).numericValues.at(row), double((c + row) % 10));
+    }
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, text);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(lasReadDump(path, true, 4096, false), lasReadDump(path, false, 4096, false));
 }
 
 QTEST_MAIN(TestLasFile)
