@@ -37,10 +37,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,8 +83,72 @@ QByteArray benchModelHash(const PdmSharedWell &well, qint64 *bytes)
     return hash.result().toHex();
 }
 
-// One import in this process; prints "model <bytes> peak <kB> ms <ms> hash <hex>".
-int benchOneImport(const QString &path, bool deferred)
+// Per column of the well's curve group: "column <name> rows <n> values <non-null> sum <sum of
+// the non-null values>", the sum compensated (Neumaier) so that a peer's exactly rounded sum
+// prints the same digits.
+QByteArray benchModelSums(const PdmSharedWell &well)
+{
+    if (!well || well->curveGroups().size() != 1)
+        return QByteArray();
+    const PdmSharedCurveGroup group = well->curveGroups().first().data();
+    struct Column
+    {
+        QString name;
+        const PdmConstVectorInterface<double> *vector;
+        QByteArray line;
+    };
+    std::vector<Column> columns;
+    auto add = [&](const QString &name, auto *vector) {
+        if (!vector || !vector->loadData())
+            return false;
+        columns.push_back({name, vector, {}});
+        return true;
+    };
+    if (!add(group->index()->name(), qobject_cast<PdmNumericIndex *>(group->index().data())))
+        return QByteArray();
+    for (const auto &handle : group->curves()) {
+        if (!add(handle->name(), qobject_cast<PdmNumericCurve *>(handle.data())))
+            return QByteArray();
+    }
+    // The columns summed on threads of their own: the peer's whole process is compared with this
+    // one's, and one thread would make the check weigh more than the read.
+    auto sum = [](Column &column) {
+        const PdmConstVectorInterface<double> *vector = column.vector;
+        const QVector<double> &data = vector->data();
+        const bool masked = vector->invalidCount() > 0;
+        const bool hasNa = vector->hasNa();
+        const double na = vector->naValue();
+        qsizetype values = 0;
+        double total = 0, compensation = 0;
+        for (qsizetype r = 0; r < data.size(); ++r) {
+            const double value = data[r];
+            if ((masked && !vector->isValid(r)) || (hasNa && value == na) || std::isnan(value))
+                continue;
+            ++values;
+            const double t = total + value;
+            compensation += std::fabs(total) >= std::fabs(value) ? (total - t) + value : (value - t) + total;
+            total = t;
+        }
+        char line[256];
+        std::snprintf(line, sizeof line, "column %s rows %lld values %lld sum %.12e\n",
+                      column.name.toUtf8().constData(), static_cast<long long>(data.size()),
+                      static_cast<long long>(values), total + compensation);
+        column.line = line;
+    };
+    std::vector<std::thread> threads;
+    for (Column &column : columns)
+        threads.emplace_back(sum, std::ref(column));
+    QByteArray out;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        threads[i].join();
+        out += columns[i].line;
+    }
+    return out;
+}
+
+// One import in this process; prints "model <bytes> peak <kB> ms <ms> hash <hex>", or with sums
+// "peak <kB> ms <ms>" and the columns' sums (benchModelSums) in place of the hash.
+int benchOneImport(const QString &path, bool deferred, bool sums = false)
 {
     QString message;
     if (!PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message))
@@ -128,12 +197,18 @@ int benchOneImport(const QString &path, bool deferred)
         if (qEnvironmentVariableIsSet("ZORNA_BENCH_STAGES"))
             std::fprintf(stderr, "peak after parse %ld kB, readData %ld kB, buildCurves %ld kB, finish %ld kB\n",
                          parsedKb, readKb, builtKb, peakKb);
-        hash = benchModelHash(project->wellByName(wellName, &message), &modelBytes);
+        if (sums)
+            hash = benchModelSums(project->wellByName(wellName, &message));
+        else
+            hash = benchModelHash(project->wellByName(wellName, &message), &modelBytes);
         file.reset();
         undo->clear();
     }
-    std::printf("model %lld peak %ld ms %.1f hash %s\n", static_cast<long long>(modelBytes), peakKb, ms,
-                hash.constData());
+    if (sums)
+        std::printf("peak %ld ms %.1f\n%s", peakKb, ms, hash.constData());
+    else
+        std::printf("model %lld peak %ld ms %.1f hash %s\n", static_cast<long long>(modelBytes), peakKb, ms,
+                    hash.constData());
     std::fflush(stdout);
     PdmuUndoManager::destroyInstance();
     PdmClose();
@@ -172,12 +247,20 @@ BenchRun benchChild(const QString &program, const QString &path, bool deferred)
 
 int main(int argc, char **argv)
 {
+    // The generated file alone, for a comparison with a peer outside this program.
+    if ((argc == 4 || argc == 5) && !std::strcmp(argv[1], "--write")) {
+        const QByteArray text = lasBenchText(std::atoi(argv[3]), kCurves, 100, argc == 5 && !std::strcmp(argv[4], "wrapped"));
+        QFile out(QString::fromLocal8Bit(argv[2]));
+        return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() ? 0 : 1;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("--one"))
-        return benchOneImport(args[2], args[3] == QLatin1String("deferred"));
+    // With "sums": one import for a comparison with a peer outside this program.
+    if ((args.size() == 4 || args.size() == 5) && args[1] == QLatin1String("--one"))
+        return benchOneImport(args[2], args[3] == QLatin1String("deferred"),
+                              args.size() == 5 && args[4] == QLatin1String("sums"));
 
     QTemporaryDir dir;
     struct BenchFile

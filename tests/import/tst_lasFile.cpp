@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -97,6 +98,8 @@ private slots:
     void deferredFileChanged();
     void deferredMixedTexts_data();
     void deferredMixedTexts();
+    void longLines_data();
+    void longLines();
     void cleanup();
 };
 
@@ -1025,6 +1028,22 @@ void TestLasFile::deferredAsWholeText_data()
     QTest::newRow("data with a title inside a line")
         << las20(kFourCurves, "1 2 3 4\n5 6 ~7 8\n9 10 11 12\n") << 13 << false;
     QTest::newRow("data with a byte of a character") << las20(kFourCurves, "1 2 3 4\n5 6 7 \xe7\n") << 13 << false;
+    // A byte that ends the plain road anywhere in the blocks the section's scan tests at a time.
+    QByteArray rows;
+    for (int row = 0; row < 40; ++row)
+        rows += QByteArray::number(1000 + row) + " 1.25 2.5 3.75\n";
+    for (int at : {0, 15, 16, 63, 64, 65, 127, 128, 500, int(rows.size()) - 2}) {
+        for (const char stop : {'\xe7', '\0'}) {
+            QByteArray data = rows;
+            data[at] = stop;
+            QTest::addRow("data with byte %d at %d", int(static_cast<unsigned char>(stop)), at)
+                << las20(kFourCurves, data) << 4096 << false;
+        }
+        const qsizetype line = rows.lastIndexOf('\n', std::max(at - 1, 0)) + 1;
+        QByteArray titled = rows;
+        titled.insert(at == 0 ? 0 : line, "~Other\nnote\n");
+        QTest::addRow("data ended by a title near %d", at) << las20(kFourCurves, titled) << 4096 << false;
+    }
     // More cells that are not numbers than the road from the file keeps: the whole text's reader.
     QByteArray words;
     for (int row = 0; row < 1100; ++row)
@@ -1180,6 +1199,49 @@ void TestLasFile::deferredMixedTexts_data()
 void TestLasFile::deferredMixedTexts()
 {
     deferredAsWholeText();
+}
+
+void TestLasFile::longLines_data()
+{
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<QByteArray>("blank");
+    // Lines of hundreds of bytes: the values counted in blocks of 255 bytes, starts at their edges.
+    for (int curves : {100, 127, 128, 129, 255, 256, 300, 600}) {
+        for (const char *blank : {" ", "  ", " \t"})
+            QTest::addRow("%d curves, blank \"%s\"", curves, blank) << curves << QByteArray(blank);
+    }
+}
+
+// Rows of many curves give each value to its curve, on both roads.
+void TestLasFile::longLines()
+{
+    QFETCH(int, curves);
+    QFETCH(QByteArray, blank);
+    QByteArray definitions = "DEPT.M : d\n";
+    for (int c = 1; c < curves; ++c)
+        definitions += "C" + QByteArray::number(c) + ".OHMM : c\n";
+    QByteArray data;
+    for (int row = 0; row < 3; ++row) {
+        data += QByteArray::number(1000 + row);
+        for (int c = 1; c < curves; ++c)
+            data += blank + QByteArray::number((c + row) % 10);
+        data += "\n";
+    }
+    const QByteArray text = las20(definitions, data);
+    const LasFile file = lasFrom(text);
+    const LasGroupData log = file.groups().value("Log");
+    QVERIFY2(log.state() == 0, qPrintable(log.message()));
+    QCOMPARE(log.rowCount(), 3);
+    QCOMPARE(log.columns().size(), curves);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(log.columns().at(0).numericValues.at(row), 1000.0 + row);
+        for (int c = 1; c < curves; ++c)
+            QCOMPARE(log.columns().at(c).numericValues.at(row), double((c + row) % 10));
+    }
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, text);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(lasReadDump(path, true, 4096, false), lasReadDump(path, false, 4096, false));
 }
 
 QTEST_MAIN(TestLasFile)

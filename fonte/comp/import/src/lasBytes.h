@@ -4,6 +4,7 @@
 // Byte-level helpers of the LAS reader over UTF-8 text: white space as QChar::isSpace sees
 // it, the quote-aware value split and the C-locale number conversion.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -215,14 +216,21 @@ inline int countSimple(const char *p, const char *end, char delimiter)
         const size_t size = size_t(end - p);
         if (size == 0)
             return 0;
-        unsigned bad = 0;
+        // Byte-wide flags and counts (the starts counted in blocks of 255 bytes): with int ones
+        // the compiler widened every byte to 32 bits, 4 bytes at a time.
+        unsigned char bad = 0;
         for (size_t i = 0; i < size; ++i)
-            bad |= unsigned(u[i] < 0x20) | unsigned(u[i] >= 0x7F) | unsigned(u[i] == '"');
+            bad |= static_cast<unsigned char>((u[i] < 0x20) | (u[i] >= 0x7F) | (u[i] == '"'));
         if (bad)
             return -1;
         n = u[0] != ' ';
-        for (size_t i = 1; i < size; ++i)
-            n += int(u[i] != ' ') & int(u[i - 1] == ' ');
+        for (size_t i = 1; i < size;) {
+            const size_t stop = i + std::min<size_t>(size - i, 255);
+            unsigned char starts = 0;
+            for (; i < stop; ++i)
+                starts += static_cast<unsigned char>((u[i] != ' ') & (u[i - 1] == ' '));
+            n += starts;
+        }
         return n;
     }
     if (delimiter == ',') {

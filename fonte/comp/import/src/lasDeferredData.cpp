@@ -199,10 +199,14 @@ const char *lasFirstStop(const char *b, const char *e)
     const auto *u = reinterpret_cast<const unsigned char *>(b);
     const size_t size = size_t(e - b);
     size_t i = 0;
+    // Byte-wide flags, so that the compiler tests 16 bytes or more at a time (with an int flag it
+    // widened every byte to 32 bits: 4 bytes at a time, most of the header's read of a large file).
     for (; i + kChunk <= size; i += kChunk) {
-        unsigned hit = 0;
-        for (size_t k = 0; k < kChunk; ++k)
-            hit |= unsigned(u[i + k] == '~') | unsigned(u[i + k] == 0) | unsigned(u[i + k] >= 0x80);
+        unsigned char hit = 0;
+        for (size_t k = 0; k < kChunk; ++k) {
+            const unsigned char c = u[i + k];
+            hit |= static_cast<unsigned char>((c == '~') | (c == 0) | (c >> 7));
+        }
         if (hit)
             break;
     }

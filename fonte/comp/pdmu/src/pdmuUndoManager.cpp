@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QUndoCommand>
@@ -308,12 +309,18 @@ PdmuUndoManager::PdmuUndoManager()
     qRegisterMetaType<QObject *>();
     m_lastIndex = -1;
     m_stack = new PdmuUndoStack();
+    // The icons are the application's resources: a program without them (a tool, a test) skips
+    // them, as an icon of a missing file has the image reader load every format plugin to try it.
+    auto setIcon = [](QAction *action, const QString &path) {
+        if (QFile::exists(path))
+            action->setIcon(QIcon(path));
+    };
     m_undoAction = m_stack->createUndoAction(this, QCoreApplication::translate("QObject", "Desfazer"));
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_undoAction->setIcon(QIcon(QStringLiteral(":/edit/icons/editUndo.png")));
+    setIcon(m_undoAction, QStringLiteral(":/edit/icons/editUndo.png"));
     m_redoAction = m_stack->createRedoAction(this, QCoreApplication::translate("QObject", "Refazer"));
     m_redoAction->setShortcut(QKeySequence::Redo);
-    m_redoAction->setIcon(QIcon(QStringLiteral(":/edit/icons/editRedo.png")));
+    setIcon(m_redoAction, QStringLiteral(":/edit/icons/editRedo.png"));
     m_pushing = false;
     connect(m_stack, &PdmuUndoStack::indexChanged, this, &PdmuUndoManager::internalIdxChanged);
 }
