@@ -345,6 +345,19 @@ struct SgMadeRun
         lua_pop(L, 1);
         return slot ? *slot : nullptr;
     }
+    // Runs the prelude and the script, then follows the object of the global `made` (null, with
+    // the error, when the run failed or made nothing).
+    void *runAndFollow(const QByteArray &script, std::string *error)
+    {
+        if (!run(kSgMadePrelude + script, error))
+            return nullptr;
+        void *made = global("made");
+        if (!made)
+            *error = "the script made no object";
+        else
+            sgMadeFollow({made});
+        return made;
+    }
     // The display's state closes; the graphic's closes with the graphic.
     void closeState()
     {
@@ -368,6 +381,14 @@ struct SgMadeRun
     std::unique_ptr<SgGraphic> graphic;
     std::unique_ptr<SandboxedLuaEnv> state;
 };
+// Each script's row in both entries (columns display and script).
+void sgMadeAddRows(const QList<QPair<const char *, QByteArray>> &rows)
+{
+    for (const auto &row : rows) {
+        QTest::addRow("%s, graphic", row.first) << false << row.second;
+        QTest::addRow("%s, display", row.first) << true << row.second;
+    }
+}
 } // namespace
 
 class TstSgLuaMadeObjects : public QObject
@@ -383,6 +404,8 @@ private slots:
     void handedOverLivesAndDraws();
     void handedBackIsFreedOnce_data();
     void handedBackIsFreedOnce();
+    void refusedDeleteLeavesItToTheState_data();
+    void refusedDeleteLeavesItToTheState();
 };
 
 void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState_data()
@@ -413,10 +436,7 @@ void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState()
     QFETCH(QByteArray, maker);
     SgMadeRun run(display);
     std::string error;
-    QVERIFY2(run.run(kSgMadePrelude + QByteArray("made = ") + maker, &error), error.c_str());
-    void *made = run.global("made");
-    QVERIFY(made);
-    sgMadeFollow({made});
+    QVERIFY2(run.runAndFollow(QByteArray("made = ") + maker, &error), error.c_str());
     run.closeState();
     QCOMPARE(sgMadeFrees(0), 1);
     if (run.graphic) {
@@ -476,10 +496,7 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
                                            "  SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)\n"
                                            "CurrentGraphic:removeArea(made) CurrentGraphic:addArea(made)"},
     };
-    for (const auto &row : rows) {
-        QTest::addRow("%s, graphic", row.first) << false << row.second;
-        QTest::addRow("%s, display", row.first) << true << row.second;
-    }
+    sgMadeAddRows(rows);
 }
 
 // An object handed to an owner, or used by one, outlives the state and the graphic draws as
@@ -520,10 +537,7 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce_data()
                                       "assert(ax:removeSeries(made, true))"},
         {"area the graphic hands back", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t) CurrentGraphic:removeArea(made)"},
     };
-    for (const auto &row : rows) {
-        QTest::addRow("%s, graphic", row.first) << false << row.second;
-        QTest::addRow("%s, display", row.first) << true << row.second;
-    }
+    sgMadeAddRows(rows);
 }
 
 // What an owner handed back is the script's again: freed once as its state closes.
@@ -533,13 +547,43 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce()
     QFETCH(QByteArray, script);
     SgMadeRun run(display);
     std::string error;
-    QVERIFY2(run.run(kSgMadePrelude + script, &error), error.c_str());
-    void *made = run.global("made");
-    QVERIFY(made);
-    sgMadeFollow({made});
+    QVERIFY2(run.runAndFollow(script, &error), error.c_str());
     run.closeState();
     QCOMPARE(sgMadeFrees(0), 1);
     run.graphic.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
+}
+
+void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    const QList<QPair<const char *, QByteArray>> rows = {
+        // Held for the series that borrows it: freed once the series (which the plot owns) is gone.
+        {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)\n"
+                                    "assert(not pcall(made.delete, made))"},
+        // The binding refuses the extra argument before anything is freed.
+        {"delete given an argument", "made = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') assert(not pcall(made.delete, made, 1))"},
+        {"area the graphic holds, then hands back", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t)\n"
+                                                    "assert(not pcall(made.delete, made)) CurrentGraphic:removeArea(made)"},
+    };
+    sgMadeAddRows(rows);
+}
+
+// A delete the bindings refuse changes nothing: what the script made is still freed, once, when
+// its state and its users are gone.
+void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    SgMadeRun run(display);
+    std::string error;
+    QVERIFY2(run.runAndFollow(script, &error), error.c_str());
+    run.closeState();
+    if (run.graphic) {
+        run.draw();
+        run.graphic.reset();
+    }
     QCOMPARE(sgMadeFrees(0), 1);
 }
 
