@@ -358,6 +358,18 @@ struct SgMadeRun
             sgMadeFollow({made});
         return made;
     }
+    // Lua's full collection, then more of the script in the same state.
+    bool collectAndRun(const QByteArray &code, std::string *error)
+    {
+        lua_State *L = this->L();
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        if (luaL_loadbuffer(L, code.constData(), size_t(code.size()), "more") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+            *error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "error";
+            lua_pop(L, 1);
+            return false;
+        }
+        return true;
+    }
     // The display's state closes; the graphic's closes with the graphic.
     void closeState()
     {
@@ -406,6 +418,8 @@ private slots:
     void handedBackIsFreedOnce();
     void refusedDeleteLeavesItToTheState_data();
     void refusedDeleteLeavesItToTheState();
+    void reachedAgainAfterCollectionIsStillTheScripts_data();
+    void reachedAgainAfterCollectionIsStillTheScripts();
 };
 
 void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState_data()
@@ -579,6 +593,47 @@ void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState()
     SgMadeRun run(display);
     std::string error;
     QVERIFY2(run.runAndFollow(script, &error), error.c_str());
+    run.closeState();
+    if (run.graphic) {
+        run.draw();
+        run.graphic.reset();
+    }
+    QCOMPARE(sgMadeFrees(0), 1);
+}
+
+void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QByteArray>("more");
+    const QList<QPair<const char *, QPair<QByteArray, QByteArray>>> rows = {
+        {"source a series borrows", {"local src = points() s = SgLineSeries:new('sb', src, false) plot:addSeries(s, ya, true)",
+                                     "made = s:data()"}},
+        {"spline a series borrows", {"local sp = SgSplineInterpolator:new('sp', points())\n"
+                                     "s = SgLineSeries:new('sb', sp, false) plot:addSeries(s, ya, true)",
+                                     "made = s:data()"}},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, graphic", row.first) << false << row.second.first << row.second.second;
+        QTest::addRow("%s, display", row.first) << true << row.second.first << row.second.second;
+    }
+}
+
+// An object the script made keeps nothing of it in its userdata alone: the userdata collected,
+// the one a getter makes again for it is the script's as the first was, and the object is freed
+// once its state and its users are gone.
+void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, more);
+    SgMadeRun run(display);
+    std::string error;
+    QVERIFY2(run.run(kSgMadePrelude + script, &error), error.c_str());
+    QVERIFY2(run.collectAndRun(more, &error), error.c_str());
+    void *made = run.global("made");
+    QVERIFY(made);
+    sgMadeFollow({made});
     run.closeState();
     if (run.graphic) {
         run.draw();

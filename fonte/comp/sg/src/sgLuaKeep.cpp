@@ -735,7 +735,10 @@ void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         lua_pushlightuserdata(L, value);
-        *static_cast<SgLuaBox *>(lua_newuserdata(L, sizeof(SgLuaBox))) = SgLuaBox{value, kSgLuaBoxTag, 0}; // mt ubox key new
+        // The script's own until an owner takes it, whatever became of its first userdata (the
+        // records outlive a collected one): a getter's userdata of it is as free as that one.
+        const unsigned marks = watch->recorded(value) ? unsigned(SgLuaBoxFree) : 0u;
+        *static_cast<SgLuaBox *>(lua_newuserdata(L, sizeof(SgLuaBox))) = SgLuaBox{value, kSgLuaBoxTag, marks}; // mt ubox key new
         lua_pushvalue(L, -1);
         lua_insert(L, -4); // mt new ubox key new
         lua_rawset(L, -3); // mt new ubox
