@@ -401,6 +401,22 @@ void sgMadeAddRows(const QList<QPair<const char *, QByteArray>> &rows)
         QTest::addRow("%s, display", row.first) << true << row.second;
     }
 }
+// Runs the script, closes its state, draws and lets the graphic go: the object of the global
+// `made` is freed once by then (withState: already as the state closes).
+void sgMadeFreedOnce(bool display, const QByteArray &script, bool withState)
+{
+    SgMadeRun run(display);
+    std::string error;
+    QVERIFY2(run.runAndFollow(script, &error), error.c_str());
+    run.closeState();
+    if (withState)
+        QCOMPARE(sgMadeFrees(0), 1);
+    if (run.graphic) {
+        run.draw();
+        run.graphic.reset();
+    }
+    QCOMPARE(sgMadeFrees(0), 1);
+}
 } // namespace
 
 class TstSgLuaMadeObjects : public QObject
@@ -418,6 +434,8 @@ private slots:
     void handedBackIsFreedOnce();
     void refusedDeleteLeavesItToTheState_data();
     void refusedDeleteLeavesItToTheState();
+    void usedOnlyByEachOtherIsFreedWithItsState_data();
+    void usedOnlyByEachOtherIsFreedWithItsState();
     void reachedAgainAfterCollectionIsStillTheScripts_data();
     void reachedAgainAfterCollectionIsStillTheScripts();
 };
@@ -590,15 +608,32 @@ void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState()
 {
     QFETCH(bool, display);
     QFETCH(QByteArray, script);
-    SgMadeRun run(display);
-    std::string error;
-    QVERIFY2(run.runAndFollow(script, &error), error.c_str());
-    run.closeState();
-    if (run.graphic) {
-        run.draw();
-        run.graphic.reset();
-    }
-    QCOMPARE(sgMadeFrees(0), 1);
+    sgMadeFreedOnce(display, script, false);
+}
+
+void TstSgLuaMadeObjects::usedOnlyByEachOtherIsFreedWithItsState_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    sgMadeAddRows({
+        // The series points at its fill object through a link member, the fill object observes
+        // the series.
+        {"fill object of a series, both for nobody", "local s = SgLineSeries:new('s', points(), true)\n"
+                                                    "made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
+        {"series of its fill object, both for nobody", "made = SgLineSeries:new('s', points(), true)\n"
+                                                      "made:setFillObject(SgLineSeriesFillObject:new('f', made))"},
+        {"source of a series and its fill object", "made = points() local s = SgLineSeries:new('s', made, false)\n"
+                                                  "s:setFillObject(SgLineSeriesFillObject:new('f', s))"},
+    });
+}
+
+// Objects for nobody that use only each other (through the toolkit's links too) are freed once
+// as their state closes (a display's while its graphic lives on).
+void TstSgLuaMadeObjects::usedOnlyByEachOtherIsFreedWithItsState()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    sgMadeFreedOnce(display, script, true);
 }
 
 void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts_data()
