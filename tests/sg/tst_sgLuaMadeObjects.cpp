@@ -594,6 +594,8 @@ void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState_data()
         // Held for the series that borrows it: freed once the series (which the plot owns) is gone.
         {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)\n"
                                     "assert(not pcall(made.delete, made))"},
+        {"spline a series borrows", "made = SgSplineInterpolator:new('sp', points())\n"
+                                    "plot:addSeries(SgLineSeries:new('sb', made, false), ya, true) assert(not pcall(made.delete, made))"},
         // The binding refuses the extra argument before anything is freed.
         {"delete given an argument", "made = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') assert(not pcall(made.delete, made, 1))"},
         {"area the graphic holds, then hands back", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t)\n"
