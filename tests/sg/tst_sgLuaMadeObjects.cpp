@@ -520,6 +520,12 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
          "pie = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, t) ps = SgPieSeries:new('ps', items(), false, true)\n"
          "pie:addSeries(ps, true) made = SgColorGradient:new('g') made:addColor(255, 0, 0) made:addColor(0, 0, 255)\n"
          "ps:setColorSequence(made)"},
+        // Handed over, it stays its owner's when the owner is given it again as borrowed.
+        {"colour scale a series owns, set again", "s = SgPointSeries:new('ps', points(), true) plot:addSeries(s, ya, true)\n"
+                                                  "made = SgColorScale:new() s:setColorScale(made, true) s:setColorScale(made, false)"},
+        {"styler a fill object owns, set again", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
+                                                 "made = SgLineSeriesFillObjectColorStyler:new(SgColorScale:new(), true)\n"
+                                                 "f:setStylerObject(made, true) assert(not pcall(f.setStylerObject, f, made, false))"},
         {"fill object a series draws", "s = series('s') made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
         {"controller an axis area uses",
          "made = SgAxeController:new(ya)\n"
