@@ -7,6 +7,7 @@
 #include "dlis.h"
 #include "lis.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,23 @@ inline bool isLisName(const std::string &p)
     return ends(".lis") || ends(".nti") || ends(".tif");
 }
 
-inline RunCounts runDlis(const char *path, const char *log, FILE *out)
+// Per channel: the count of values, the sum of their bit patterns as doubles (mod 2^64: exact
+// and independent of order, so another reader's output can be compared) and their sum.
+inline void printSums(FILE *out, int lf, const char *frame, const char *channel, const double *v, size_t n)
+{
+    uint64_t bits = 0;
+    double s[4] = {0, 0, 0, 0};
+    for (size_t k = 0; k < n; ++k) {
+        uint64_t b;
+        std::memcpy(&b, &v[k], sizeof b);
+        bits += b;
+        s[k & 3] += v[k];
+    }
+    std::fprintf(out, "sum %d %s %s %zu %016llx %.12e\n", lf, frame, channel, n, (unsigned long long)bits,
+                 (s[0] + s[1]) + (s[2] + s[3]));
+}
+
+inline RunCounts runDlis(const char *path, const char *log, FILE *out, bool sums = false)
 {
     RunCounts c;
     char **wells = nullptr;
@@ -99,6 +116,11 @@ inline RunCounts runDlis(const char *path, const char *log, FILE *out)
                                  fd->Values[i][size_t(fd->RowsUsed - 1) * per]);
                 }
                 std::fprintf(out, "\n");
+                if (sums && fd && i < fd->Values.size() && fd->RowsAllocated) {
+                    size_t per = fd->Values[i].size() / fd->RowsAllocated;
+                    printSums(out, lf, fr->Name.Identifier.c_str(), ch->Name.Identifier.c_str(), fd->Values[i].data(),
+                              size_t(fd->RowsUsed) * per);
+                }
             }
         }
         DlisFreeFrameData();

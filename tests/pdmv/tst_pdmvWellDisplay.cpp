@@ -2,6 +2,7 @@
 // well-display object calls it makes, "GetDataSrc" for the track scripts, how it follows removed
 // curves, curve groups and its well and the well's new name, and the template file written only
 // whole.
+#include "madeFrees.h"
 #include "pdmvLuaTestUtil.h"
 #include "pdmvTestAttach.h"
 #include "pdmvSyntheticWell.h"
@@ -129,6 +130,7 @@ private slots:
 
 private:
     bool run(const QString &code, QString *error = nullptr);
+    int pushResults(int count);
     std::unique_ptr<PdmvWellDisplay> makeDisplay(const PdmSharedWell &well, const QList<PdmSharedCurve> &curves);
     QStringList log() const { return pdmvCallLog(m_env); }
     // The log with only the entries of these names.
@@ -175,6 +177,7 @@ void TstPdmvWellDisplay::init()
 
 void TstPdmvWellDisplay::cleanup()
 {
+    sgMadeStop();
     for (SgLineSeries *series : tstAttached)
         delete series;
     tstAttached.clear();
@@ -210,6 +213,19 @@ std::unique_ptr<PdmvWellDisplay> TstPdmvWellDisplay::makeDisplay(const PdmShared
     if (lua_gettop(m_env->state()) != top)
         QTest::qFail("the construction left the Lua stack changed", __FILE__, __LINE__);
     return display;
+}
+
+// Pushes the first count values of the global Results (made by pack(...)); their number.
+int TstPdmvWellDisplay::pushResults(int count)
+{
+    lua_State *L = m_env->state();
+    lua_getglobal(L, "Results");
+    lua_getfield(L, -1, "n");
+    const int n = int(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    for (int i = 1; i <= count; ++i)
+        lua_rawgeti(L, -i, i);
+    return n;
 }
 
 QStringList TstPdmvWellDisplay::logOf(const QStringList &names) const
@@ -435,28 +451,36 @@ void TstPdmvWellDisplay::dataSources()
     const int top = lua_gettop(m_env->state());
     QVERIFY2(run(QStringLiteral("local function pack(...) return {n = select('#', ...), ...} end Results = pack(%1)").arg(call), &error), qPrintable(error));
     QCOMPARE(lua_gettop(m_env->state()), top);
-    LuaStackGuard guard(m_env);
-    lua_State *L = m_env->state();
-    lua_getglobal(L, "Results");
-    lua_getfield(L, -1, "n");
-    const int n = int(lua_tointeger(L, -1));
-    lua_pop(L, 1);
-    lua_rawgeti(L, -1, 1);
-    lua_rawgeti(L, -2, 2);
-    if (kind < 0) {
-        // Never an error: one nil.
-        QCOMPARE(n, 1);
-        QVERIFY(lua_isnil(L, -2));
-        return;
+    SgDataSrc *source = nullptr;
+    {
+        // The guard ends before the state it guards.
+        LuaStackGuard guard(m_env);
+        lua_State *L = m_env->state();
+        const int n = pushResults(2);
+        if (kind < 0) {
+            // Never an error: one nil.
+            QCOMPARE(n, 1);
+            QVERIFY(lua_isnil(L, -2));
+            return;
+        }
+        QCOMPARE(n, 2);
+        QCOMPARE(int(lua_tointeger(L, -1)), kind);
+        source = pdmvToolkit<SgDataSrc>(L, -2, "SgDataSrc");
+        auto *logSource = dynamic_cast<PdmvLogDataSrc *>(source);
+        QVERIFY(logSource);
+        QCOMPARE(logSource->curve(), target);
+        QCOMPARE(logSource->dimension(), dimension);
+        QCOMPARE(logSource->graphic(), m_host.get());
     }
-    QCOMPARE(n, 2);
-    QCOMPARE(int(lua_tointeger(L, -1)), kind);
-    std::unique_ptr<SgDataSrc> source(pdmvToolkit<SgDataSrc>(L, -2, "SgDataSrc"));
-    auto *logSource = dynamic_cast<PdmvLogDataSrc *>(source.get());
-    QVERIFY(logSource);
-    QCOMPARE(logSource->curve(), target);
-    QCOMPARE(logSource->dimension(), dimension);
-    QCOMPARE(logSource->graphic(), m_host.get());
+    // The script's, handed to no owner: freed once, as its state closes (followed at the address
+    // of the whole object, whose first base is not the source).
+    sgMadeFollow({dynamic_cast<void *>(source)});
+    display.reset();
+    m_attach.reset();
+    m_host.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
+    m_canvas.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
 }
 
 void TstPdmvWellDisplay::noWellLithologyColumn_data()
@@ -510,23 +534,28 @@ void TstPdmvWellDisplay::noWellLithologyColumn()
                      .arg(call),
                  &error),
              qPrintable(error));
-    LuaStackGuard guard(m_env);
-    lua_State *L = m_env->state();
-    lua_getglobal(L, "Results");
-    lua_getfield(L, -1, "n");
-    const int n = int(lua_tointeger(L, -1));
-    lua_pop(L, 1);
-    lua_rawgeti(L, -1, 1);
-    if (!shown) {
-        QCOMPARE(n, 1);
-        QVERIFY(lua_isnil(L, -1));
-        return;
+    void *made = nullptr;
+    {
+        LuaStackGuard guard(m_env);
+        lua_State *L = m_env->state();
+        const int n = pushResults(1);
+        if (!shown) {
+            QCOMPARE(n, 1);
+            QVERIFY(lua_isnil(L, -1));
+            return;
+        }
+        QCOMPARE(n, 2);
+        auto *lito = dynamic_cast<PdmvLitoDataSrc *>(pdmvToolkit<SgDataSrc>(L, -1, "SgDataSrc"));
+        QVERIFY(lito);
+        QCOMPARE(lito->curve(), codes);
+        made = dynamic_cast<void *>(lito);
     }
-    QCOMPARE(n, 2);
-    std::unique_ptr<SgDataSrc> source(pdmvToolkit<SgDataSrc>(L, -1, "SgDataSrc"));
-    auto *lito = dynamic_cast<PdmvLitoDataSrc *>(source.get());
-    QVERIFY(lito);
-    QCOMPARE(lito->curve(), codes);
+    // The script's, handed to no owner: freed once, as its state closes.
+    sgMadeFollow({made});
+    display.reset();
+    m_attach.reset();
+    m_host.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
 }
 
 void TstPdmvWellDisplay::noWellNoSourcesNoConnections()

@@ -1,7 +1,9 @@
 // The well display base over the recording fake: how each operation reaches the well display
 // object (well and positions), what it reads back, the tracks it wraps (an unknown kind stays an
 // empty place), failures that only reach the debug output, and the three functions it gives the
-// scripts for as long as it lives.
+// scripts for as long as it lives. A fill a script makes for nobody is freed once as its state
+// closes (this program's own operator delete sees the frees).
+#include "madeFrees.h"
 #include "pdmvLuaTestUtil.h"
 #include "pdmvSyntheticWell.h"
 #include "pdmvTestDisplay.h"
@@ -48,6 +50,8 @@ private slots:
     void sharedIndexesOfCurveSources();
     void functionsLeaveWithTheBase();
     void fillsShareOneBusyBar();
+    void fillIsFreedOnce_data();
+    void fillIsFreedOnce();
     void toolkitTypesAnswerAsTheirChecks();
 
 private:
@@ -83,6 +87,7 @@ void TstPdmvWellDisplayBase::init()
 
 void TstPdmvWellDisplayBase::cleanup()
 {
+    sgMadeStop();
     m_base.reset();
     m_display.reset();
     m_host.reset();
@@ -301,6 +306,47 @@ void TstPdmvWellDisplayBase::fillsShareOneBusyBar()
     }
     QCOMPARE(fills.at(0)->busyController(), bar);
     QCOMPARE(fills.at(1)->busyController(), bar);
+}
+
+void TstPdmvWellDisplayBase::fillIsFreedOnce_data()
+{
+    // What the script does with the fill F it made over the host's series S.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("freesAsTheStateCloses");
+    QTest::newRow("made for nobody") << "" << 1;
+    QTest::newRow("the series holds it") << "S:setFillObject(F)" << 0;
+    QTest::newRow("its script deletes it") << "F:delete()" << 1;
+}
+
+// A fill the script made is its own, as what it makes with new: freed once, as its state closes,
+// unless the series took it (then with the series).
+void TstPdmvWellDisplayBase::fillIsFreedOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(int, freesAsTheStateCloses);
+    PdmvTstWell w = pdmvTstMakeWell(PdmvTstWellOptions{20, 0.0, 1.0, false, false});
+    auto series = std::make_unique<SgLineSeries>(
+        "s", PdmvLogDataSrc::create(w.gr, 0, nullptr, Unit(), Unit(), PdmDepthVisualizationMode(), nullptr), true);
+    {
+        LuaStackGuard guard(m_env);
+        lua_State *L = m_env->state();
+        QVERIFY(pdmvPushToolkit(L, series.get(), "SgLineSeries"));
+        lua_setglobal(L, "S");
+        QString message;
+        QVERIFY2(run(QStringLiteral("F = CreateLineSeriesFillObject('f', S)"), &message), qPrintable(message));
+        lua_getglobal(L, "F");
+        auto *fill = dynamic_cast<PdmvLineSeriesFillObject *>(
+            pdmvToolkit<SgLineSeriesFillObject>(L, -1, "SgLineSeriesFillObject"));
+        QVERIFY(fill);
+        sgMadeFollow({dynamic_cast<void *>(fill)});
+        QVERIFY2(run(script, &message), qPrintable(message));
+    }
+    m_base.reset();
+    m_display.reset();
+    m_host.reset();
+    QCOMPARE(sgMadeFrees(0), freesAsTheStateCloses);
+    series.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
 }
 
 void TstPdmvWellDisplayBase::functionsLeaveWithTheBase()

@@ -1,6 +1,8 @@
 // The well-position axis of the correlation displays: made from a display's Lua state by
 // "newMultiWellPositionAxe", refused with the toolkit's error for wrong arguments, and its
-// positioning kept as set.
+// positioning kept as set. Made for nobody, it is freed once as the state closes (this program's
+// own operator delete sees the frees).
+#include "madeFrees.h"
 #include "zornaTestUnits.h"
 
 #include "luaEnv.h"
@@ -26,6 +28,8 @@ private slots:
     void cleanup();
     void madeFromLua_data();
     void madeFromLua();
+    void ownedOrDeleted_data();
+    void ownedOrDeleted();
     void wrongArguments_data();
     void wrongArguments();
     void positionsKept();
@@ -52,6 +56,7 @@ void TstPdmvWellPositionAxe::init()
 
 void TstPdmvWellPositionAxe::cleanup()
 {
+    sgMadeStop();
     m_host.reset();
     m_canvas.reset();
 }
@@ -76,20 +81,71 @@ void TstPdmvWellPositionAxe::madeFromLua()
     QFETCH(int, direction);
     QFETCH(bool, inv);
     QFETCH(QString, unit);
-    LuaEnv *env = m_host->luaEnv();
-    LuaStackGuard guard(env);
-    QString error;
-    QVERIFY2(env->doString(QStringLiteral("return ") + call, QStringLiteral("axe"), &error), qPrintable(error));
-    auto *axe = pdmvToolkit<SgAxe>(env->state(), -1, "SgAxe");
-    QVERIFY(axe);
-    std::unique_ptr<SgAxe> owned(axe);
-    auto *positions = dynamic_cast<PdmvMultiWellPositionAxe *>(axe);
-    QVERIFY(positions);
-    QCOMPARE(axe->type(), type);
-    QCOMPARE(axe->direction(), direction);
-    QCOMPARE(axe->inv(), inv);
-    QCOMPARE(QString::fromStdString(axe->unit()), unit);
-    QVERIFY(positions->wellPositions().isEmpty());
+    SgAxe *axe = nullptr;
+    {
+        // The guard restores the stack of a state that lives: it ends before the host goes.
+        LuaEnv *env = m_host->luaEnv();
+        LuaStackGuard guard(env);
+        QString error;
+        QVERIFY2(env->doString(QStringLiteral("return ") + call, QStringLiteral("axe"), &error), qPrintable(error));
+        axe = pdmvToolkit<SgAxe>(env->state(), -1, "SgAxe");
+        QVERIFY(axe);
+        auto *positions = dynamic_cast<PdmvMultiWellPositionAxe *>(axe);
+        QVERIFY(positions);
+        QCOMPARE(axe->type(), type);
+        QCOMPARE(axe->direction(), direction);
+        QCOMPARE(axe->inv(), inv);
+        QCOMPARE(QString::fromStdString(axe->unit()), unit);
+        QVERIFY(positions->wellPositions().isEmpty());
+    }
+    // Handed to no owner: the state frees it as it closes, once.
+    sgMadeFollow({axe});
+    m_host.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
+    m_canvas.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
+}
+
+void TstPdmvWellPositionAxe::ownedOrDeleted_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("freesBeforeClose");
+    QTest::newRow("its script deletes it") << "made:delete()" << 1;
+    QTest::newRow("a plot area of the graphic owns it")
+        << "SgPlotArea:new(g, 'p', l, r, b, t, made, SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)" << 0;
+    QTest::newRow("a plot area of the graphic uses it")
+        << "SgPlotArea:new(g, 'p', l, r, b, t, made, SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), false)" << 0;
+    QTest::newRow("an axis controller uses it") << "c = SgAxeController:new(made)" << 0;
+}
+
+// What the script deleted is freed once, by its delete; what an owner holds or a live object uses
+// goes once, with the graphic, never twice.
+void TstPdmvWellPositionAxe::ownedOrDeleted()
+{
+    QFETCH(QString, script);
+    QFETCH(int, freesBeforeClose);
+    {
+        LuaEnv *env = m_host->luaEnv();
+        LuaStackGuard guard(env);
+        QString error;
+        QVERIFY2(env->doString(QStringLiteral("made = newMultiWellPositionAxe('x', X_AXE, HORIZONTAL, false, 'm')"),
+                               QStringLiteral("made"), &error),
+                 qPrintable(error));
+        lua_getglobal(env->state(), "made");
+        auto *made = pdmvToolkit<SgAxe>(env->state(), -1, "SgAxe");
+        QVERIFY(made);
+        sgMadeFollow({made});
+        QVERIFY2(env->doString(QStringLiteral("local g = Graphic\n"
+                                              "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), "
+                                              "g:topGuideline()\n")
+                                   + script,
+                               QStringLiteral("then"), &error),
+                 qPrintable(error));
+    }
+    QCOMPARE(sgMadeFrees(0), freesBeforeClose);
+    m_host.reset();
+    m_canvas.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
 }
 
 void TstPdmvWellPositionAxe::wrongArguments_data()

@@ -14,6 +14,8 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include "madeFrees.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,98 +37,6 @@
 #include <vector>
 
 namespace {
-// The addresses a test follows: how often each was freed since, until a new allocation reuses it.
-struct SgMadeWatch
-{
-    void *address = nullptr;
-    int frees = 0;
-    bool reused = false;
-};
-constexpr int kSgMadeWatches = 16;
-SgMadeWatch sgMadeWatches[kSgMadeWatches];
-std::atomic<int> sgMadeWatched{0};
-std::mutex sgMadeMutex;
-
-void sgMadeNoteFree(void *p)
-{
-    if (!p || sgMadeWatched.load() == 0)
-        return;
-    const std::lock_guard<std::mutex> lock(sgMadeMutex);
-    for (int i = 0; i < sgMadeWatched.load(); ++i)
-        if (sgMadeWatches[i].address == p && !sgMadeWatches[i].reused)
-            ++sgMadeWatches[i].frees;
-}
-
-void sgMadeNoteAllocation(void *p)
-{
-    if (!p || sgMadeWatched.load() == 0)
-        return;
-    const std::lock_guard<std::mutex> lock(sgMadeMutex);
-    for (int i = 0; i < sgMadeWatched.load(); ++i)
-        if (sgMadeWatches[i].address == p && sgMadeWatches[i].frees > 0)
-            sgMadeWatches[i].reused = true;
-}
-
-void *sgMadeAllocate(std::size_t size)
-{
-    void *p = std::malloc(size ? size : 1);
-    if (!p)
-        throw std::bad_alloc();
-    sgMadeNoteAllocation(p);
-    return p;
-}
-
-void sgMadeFree(void *p)
-{
-    sgMadeNoteFree(p);
-    std::free(p);
-}
-} // namespace
-
-void *operator new(std::size_t size) { return sgMadeAllocate(size); }
-void *operator new[](std::size_t size) { return sgMadeAllocate(size); }
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept
-{
-    try {
-        return sgMadeAllocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
-{
-    try {
-        return sgMadeAllocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void *p) noexcept { sgMadeFree(p); }
-void operator delete[](void *p) noexcept { sgMadeFree(p); }
-void operator delete(void *p, std::size_t) noexcept { sgMadeFree(p); }
-void operator delete[](void *p, std::size_t) noexcept { sgMadeFree(p); }
-void operator delete(void *p, const std::nothrow_t &) noexcept { sgMadeFree(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept { sgMadeFree(p); }
-
-namespace {
-// Follows the addresses (at most kSgMadeWatches) from now on.
-void sgMadeFollow(const std::vector<void *> &addresses)
-{
-    const std::lock_guard<std::mutex> lock(sgMadeMutex);
-    int n = 0;
-    for (void *p : addresses)
-        if (n < kSgMadeWatches)
-            sgMadeWatches[n++] = SgMadeWatch{p, 0, false};
-    sgMadeWatched.store(n);
-}
-
-int sgMadeFrees(int i)
-{
-    const std::lock_guard<std::mutex> lock(sgMadeMutex);
-    return sgMadeWatches[i].frees;
-}
-
-void sgMadeStop() { sgMadeWatched.store(0); }
 
 // Every row's start: a plot area `plot` in the graphic owning its axes `xa` and `ya`; series(name)
 // adds a line series the plot owns. points() and items() make the entry's sources.
@@ -491,6 +401,10 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
                              "p2:addSeries(SgLineSeries:new('s2', points(), true), made, true)"},
         // A borrowed source: the series draws with it while it lives.
         {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)"},
+        // The series' getter gives back what the series borrows, which stays the script's.
+        {"source a series borrows, got back from it",
+         "made = points() local sb = SgLineSeries:new('sb', made, false) plot:addSeries(sb, ya, true)\n"
+         "assert(sb:data() == made)"},
         {"style an area keeps", "made = SgStyle:new(SgPen:new(red, 1, 2)) plot:changeStyle(made) series('s')"},
         // Lent: the holder draws with the value without owning or observing it.
         {"style a user legend item borrows", "lg = SgLegendArea:new(CurrentGraphic, 'lg', l, r, b, t, VERTICAL, 5, nil)\n"
@@ -574,11 +488,15 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce_data()
                                       "ax = SgAxe:new('ax', Y_AXE, VERTICAL, false, 'm', made, nil, true)\n"
                                       "assert(ax:removeSeries(made, true))"},
         {"area the graphic hands back", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t) CurrentGraphic:removeArea(made)"},
+        // A borrower owns nothing of what it borrows, whatever its getter gives.
+        {"source a lone series borrows, got back from it",
+         "made = points() local sb = SgLineSeries:new('sb', made, false) assert(sb:data() == made)"},
     };
     sgMadeAddRows(rows);
 }
 
-// What an owner handed back is the script's again: freed once as its state closes.
+// What an owner handed back is the script's again, as what a borrower only uses: freed once as
+// its state closes.
 void TstSgLuaMadeObjects::handedBackIsFreedOnce()
 {
     QFETCH(bool, display);

@@ -11,6 +11,11 @@ class QString;
 // Toolkit objects crossing into a display's Lua state as tolua++ userdata, always borrowed (no
 // garbage collection). The pointer pushed must be the address of the named class's subobject.
 PDMV_EXPORT bool pdmvPushToolkit(lua_State *L, const void *object, const char *type);
+// Pushes an object the host has just made for the script, recorded as the toolkit's constructors
+// record theirs: the script may delete it, and made for nobody it is freed as the state closes
+// (or once the last object that uses it goes). False, and nothing pushed but nil, for a class
+// the state does not know: the caller still owns the object then.
+PDMV_EXPORT bool pdmvPushMade(lua_State *L, void *object, const char *type);
 
 // The object of the toolkit userdata at index when it is of the type or a class derived from it
 // (const or not); null for anything else, so a script's mistake never becomes a wrong cast.

@@ -1,5 +1,6 @@
 #include "pdmvMultiWellPositionAxe.h"
 
+#include "pdmvToolkitLua.h"
 #include "sgLuaModule.h"
 
 #include "callStack.h"
@@ -77,7 +78,8 @@ int PdmvMultiWellPositionAxe::luaNew(lua_State *L)
     if (series && ownsSeries)
         sgLuaHostTakes(L, 6);
     SgAxe *axe = new PdmvMultiWellPositionAxe(name, type, direction, inv, unit ? unit : "", series, scale, ownsSeries);
-    sgLuaFreshObject(L, axe);
-    tolua_pushusertype(L, axe, "SgAxe");
+    // The script's until an owner takes it, as what the toolkit's constructors make.
+    if (!pdmvPushMade(L, axe, "SgAxe"))
+        delete axe;
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
+#include "sgLuaModule.h"
 #include "sgObject.h"
 
 #include <QDebug>
@@ -29,6 +30,21 @@ bool pdmvPushToolkit(lua_State *L, const void *object, const char *type)
     }
     tolua_pushusertype(L, const_cast<void *>(object), type);
     return true;
+}
+
+bool pdmvPushMade(lua_State *L, void *object, const char *type)
+{
+    CALL_STACK_SCOPE("pdmvPushMade");
+    // A fresh object at an address whose earlier object an owner may have freed out of sight.
+    if (object)
+        sgLuaFreshObject(L, object);
+    // The object exists: its push and record are never refused (lost there, it would be nobody's).
+    LuaEnv::beginUnrefusedAllocations(L);
+    const bool pushed = pdmvPushToolkit(L, object, type);
+    if (pushed)
+        sgLuaMarkFree(L, -1);
+    LuaEnv::endUnrefusedAllocations(L);
+    return pushed;
 }
 
 void *pdmvToolkitAt(lua_State *L, int index, const char *type)

@@ -105,7 +105,7 @@ bool pdmvWdsPushKind(lua_State *L, PdmvDisplay *display, const PdmSharedWell &we
         source = static_cast<SglDataSrc *>(layerSource);
         drop = [layerSource] { delete layerSource; };
     }
-    if (!pdmvPushToolkit(L, source, type)) {
+    if (!pdmvPushMade(L, source, type)) {
         drop();
         return false;
     }
@@ -145,7 +145,7 @@ bool pdmvPushWellDataSrc(lua_State *L, PdmvDisplay *display, const PdmSharedWell
                                                     &message);
     if (!source)
         return false;
-    if (!pdmvPushToolkit(L, static_cast<SgDataSrc *>(source), "SgDataSrc")) {
+    if (!pdmvPushMade(L, static_cast<SgDataSrc *>(source), "SgDataSrc")) {
         delete source;
         return false;
     }

@@ -59,8 +59,9 @@ bool pdmvWellMakeFill(lua_State *L, PdmvDisplay *display)
         display->setBusyProgress(busy);
     }
     PdmvLineSeriesFillObject *fill = new PdmvLineSeriesFillObject(lua_tostring(L, 1), series, busy);
-    // Nil in a state without the fill class: the object has no one to belong to.
-    if (!pdmvPushToolkit(L, static_cast<SgLineSeriesFillObject *>(fill), "SgLineSeriesFillObject"))
+    // The script's, as what it makes with new. Nil in a state without the fill class: the object
+    // has no one to belong to.
+    if (!pdmvPushMade(L, static_cast<SgLineSeriesFillObject *>(fill), "SgLineSeriesFillObject"))
         delete fill;
     return true;
 }

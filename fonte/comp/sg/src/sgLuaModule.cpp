@@ -750,7 +750,10 @@ void sgLuaModuleNoteReached(lua_State *L, int index)
 {
     SG_LUA_STACK(L, 0);
     void **slot = sgLuaModuleSlot(L, index);
-    if (!slot || !*slot || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, *slot) || !lua_checkstack(L, 4))
+    // What the script owns stays its own, the state's to free: among it a source the host gave
+    // to Lua that a series borrows, which the series' getter returns.
+    if (!slot || !*slot || sgLuaModuleIsFree(L, index) || sgLuaModuleIsLuaOwned(L, *slot)
+        || sgLuaRecordedMade(L, *slot) || !lua_checkstack(L, 4))
         return;
     if (unsigned *marks = sgLuaBoxMarks(L, index)) {
         *marks |= SgLuaBoxReached;
