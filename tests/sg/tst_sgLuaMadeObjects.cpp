@@ -255,6 +255,31 @@ struct SgMadeRun
         lua_pop(L, 1);
         return slot ? *slot : nullptr;
     }
+    // Runs the prelude and the script, then follows the object of the global `made` (null, with
+    // the error, when the run failed or made nothing).
+    void *runAndFollow(const QByteArray &script, std::string *error)
+    {
+        if (!run(kSgMadePrelude + script, error))
+            return nullptr;
+        void *made = global("made");
+        if (!made)
+            *error = "the script made no object";
+        else
+            sgMadeFollow({made});
+        return made;
+    }
+    // Lua's full collection, then more of the script in the same state.
+    bool collectAndRun(const QByteArray &code, std::string *error)
+    {
+        lua_State *L = this->L();
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        if (luaL_loadbuffer(L, code.constData(), size_t(code.size()), "more") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+            *error = lua_tostring(L, -1) ? lua_tostring(L, -1) : "error";
+            lua_pop(L, 1);
+            return false;
+        }
+        return true;
+    }
     // The display's state closes; the graphic's closes with the graphic.
     void closeState()
     {
@@ -278,6 +303,30 @@ struct SgMadeRun
     std::unique_ptr<SgGraphic> graphic;
     std::unique_ptr<SandboxedLuaEnv> state;
 };
+// Each script's row in both entries (columns display and script).
+void sgMadeAddRows(const QList<QPair<const char *, QByteArray>> &rows)
+{
+    for (const auto &row : rows) {
+        QTest::addRow("%s, graphic", row.first) << false << row.second;
+        QTest::addRow("%s, display", row.first) << true << row.second;
+    }
+}
+// Runs the script, closes its state, draws and lets the graphic go: the object of the global
+// `made` is freed once by then (withState: already as the state closes).
+void sgMadeFreedOnce(bool display, const QByteArray &script, bool withState)
+{
+    SgMadeRun run(display);
+    std::string error;
+    QVERIFY2(run.runAndFollow(script, &error), error.c_str());
+    run.closeState();
+    if (withState)
+        QCOMPARE(sgMadeFrees(0), 1);
+    if (run.graphic) {
+        run.draw();
+        run.graphic.reset();
+    }
+    QCOMPARE(sgMadeFrees(0), 1);
+}
 } // namespace
 
 class TstSgLuaMadeObjects : public QObject
@@ -293,6 +342,12 @@ private slots:
     void handedOverLivesAndDraws();
     void handedBackIsFreedOnce_data();
     void handedBackIsFreedOnce();
+    void refusedDeleteLeavesItToTheState_data();
+    void refusedDeleteLeavesItToTheState();
+    void usedOnlyByEachOtherIsFreedWithItsState_data();
+    void usedOnlyByEachOtherIsFreedWithItsState();
+    void reachedAgainAfterCollectionIsStillTheScripts_data();
+    void reachedAgainAfterCollectionIsStillTheScripts();
 };
 
 void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState_data()
@@ -323,10 +378,7 @@ void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState()
     QFETCH(QByteArray, maker);
     SgMadeRun run(display);
     std::string error;
-    QVERIFY2(run.run(kSgMadePrelude + QByteArray("made = ") + maker, &error), error.c_str());
-    void *made = run.global("made");
-    QVERIFY(made);
-    sgMadeFollow({made});
+    QVERIFY2(run.runAndFollow(QByteArray("made = ") + maker, &error), error.c_str());
     run.closeState();
     QCOMPARE(sgMadeFrees(0), 1);
     if (run.graphic) {
@@ -382,6 +434,12 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
          "pie = SgPieArea:new(CurrentGraphic, 'pie', l, r, b, t) ps = SgPieSeries:new('ps', items(), false, true)\n"
          "pie:addSeries(ps, true) made = SgColorGradient:new('g') made:addColor(255, 0, 0) made:addColor(0, 0, 255)\n"
          "ps:setColorSequence(made)"},
+        // Handed over, it stays its owner's when the owner is given it again as borrowed.
+        {"colour scale a series owns, set again", "s = SgPointSeries:new('ps', points(), true) plot:addSeries(s, ya, true)\n"
+                                                  "made = SgColorScale:new() s:setColorScale(made, true) s:setColorScale(made, false)"},
+        {"styler a fill object owns, set again", "s = series('s') f = SgLineSeriesFillObject:new('f', s) s:setFillObject(f)\n"
+                                                 "made = SgLineSeriesFillObjectColorStyler:new(SgColorScale:new(), true)\n"
+                                                 "f:setStylerObject(made, true) assert(not pcall(f.setStylerObject, f, made, false))"},
         {"fill object a series draws", "s = series('s') made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
         {"controller an axis area uses",
          "made = SgAxeController:new(ya)\n"
@@ -390,10 +448,7 @@ void TstSgLuaMadeObjects::handedOverLivesAndDraws_data()
                                            "  SgAxe:new('y', Y_AXE, VERTICAL, false, 'm'), true)\n"
                                            "CurrentGraphic:removeArea(made) CurrentGraphic:addArea(made)"},
     };
-    for (const auto &row : rows) {
-        QTest::addRow("%s, graphic", row.first) << false << row.second;
-        QTest::addRow("%s, display", row.first) << true << row.second;
-    }
+    sgMadeAddRows(rows);
 }
 
 // An object handed to an owner, or used by one, outlives the state and the graphic draws as
@@ -437,10 +492,7 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce_data()
         {"source a lone series borrows, got back from it",
          "made = points() local sb = SgLineSeries:new('sb', made, false) assert(sb:data() == made)"},
     };
-    for (const auto &row : rows) {
-        QTest::addRow("%s, graphic", row.first) << false << row.second;
-        QTest::addRow("%s, display", row.first) << true << row.second;
-    }
+    sgMadeAddRows(rows);
 }
 
 // What an owner handed back is the script's again, as what a borrower only uses: freed once as
@@ -451,13 +503,103 @@ void TstSgLuaMadeObjects::handedBackIsFreedOnce()
     QFETCH(QByteArray, script);
     SgMadeRun run(display);
     std::string error;
+    QVERIFY2(run.runAndFollow(script, &error), error.c_str());
+    run.closeState();
+    QCOMPARE(sgMadeFrees(0), 1);
+    run.graphic.reset();
+    QCOMPARE(sgMadeFrees(0), 1);
+}
+
+void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    const QList<QPair<const char *, QByteArray>> rows = {
+        // Held for the series that borrows it: freed once the series (which the plot owns) is gone.
+        {"source a series borrows", "made = points() plot:addSeries(SgLineSeries:new('sb', made, false), ya, true)\n"
+                                    "assert(not pcall(made.delete, made))"},
+        {"spline a series borrows", "made = SgSplineInterpolator:new('sp', points())\n"
+                                    "plot:addSeries(SgLineSeries:new('sb', made, false), ya, true) assert(not pcall(made.delete, made))"},
+        // The binding refuses the extra argument before anything is freed.
+        {"delete given an argument", "made = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') assert(not pcall(made.delete, made, 1))"},
+        {"area the graphic holds, then hands back", "made = SgPlotArea:new(CurrentGraphic, 'pa', l, r, b, t)\n"
+                                                    "assert(not pcall(made.delete, made)) CurrentGraphic:removeArea(made)"},
+    };
+    sgMadeAddRows(rows);
+}
+
+// A delete the bindings refuse changes nothing: what the script made is still freed, once, when
+// its state and its users are gone.
+void TstSgLuaMadeObjects::refusedDeleteLeavesItToTheState()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    sgMadeFreedOnce(display, script, false);
+}
+
+void TstSgLuaMadeObjects::usedOnlyByEachOtherIsFreedWithItsState_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    sgMadeAddRows({
+        // The series points at its fill object through a link member, the fill object observes
+        // the series.
+        {"fill object of a series, both for nobody", "local s = SgLineSeries:new('s', points(), true)\n"
+                                                    "made = SgLineSeriesFillObject:new('f', s) s:setFillObject(made)"},
+        {"series of its fill object, both for nobody", "made = SgLineSeries:new('s', points(), true)\n"
+                                                      "made:setFillObject(SgLineSeriesFillObject:new('f', made))"},
+        {"source of a series and its fill object", "made = points() local s = SgLineSeries:new('s', made, false)\n"
+                                                  "s:setFillObject(SgLineSeriesFillObject:new('f', s))"},
+    });
+}
+
+// Objects for nobody that use only each other (through the toolkit's links too) are freed once
+// as their state closes (a display's while its graphic lives on).
+void TstSgLuaMadeObjects::usedOnlyByEachOtherIsFreedWithItsState()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    sgMadeFreedOnce(display, script, true);
+}
+
+void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QByteArray>("more");
+    const QList<QPair<const char *, QPair<QByteArray, QByteArray>>> rows = {
+        {"source a series borrows", {"local src = points() s = SgLineSeries:new('sb', src, false) plot:addSeries(s, ya, true)",
+                                     "made = s:data()"}},
+        {"spline a series borrows", {"local sp = SgSplineInterpolator:new('sp', points())\n"
+                                     "s = SgLineSeries:new('sb', sp, false) plot:addSeries(s, ya, true)",
+                                     "made = s:data()"}},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, graphic", row.first) << false << row.second.first << row.second.second;
+        QTest::addRow("%s, display", row.first) << true << row.second.first << row.second.second;
+    }
+}
+
+// An object the script made keeps nothing of it in its userdata alone: the userdata collected,
+// the one a getter makes again for it is the script's as the first was, and the object is freed
+// once its state and its users are gone.
+void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, more);
+    SgMadeRun run(display);
+    std::string error;
     QVERIFY2(run.run(kSgMadePrelude + script, &error), error.c_str());
+    QVERIFY2(run.collectAndRun(more, &error), error.c_str());
     void *made = run.global("made");
     QVERIFY(made);
     sgMadeFollow({made});
     run.closeState();
-    QCOMPARE(sgMadeFrees(0), 1);
-    run.graphic.reset();
+    if (run.graphic) {
+        run.draw();
+        run.graphic.reset();
+    }
     QCOMPARE(sgMadeFrees(0), 1);
 }
 

@@ -289,12 +289,18 @@ inline int sgLuaRegisterGc(lua_State *L, int lo)
 
 // `delete` (the binding has a tolua_Error named tolua_err in scope) refuses an object that an
 // owner holds; a collector (where tolua_err names the int below) leaves such an object alone.
+// A refused delete changes nothing: only once the object goes do its keepers let it go and the
+// state's records forget it (its end may close the state, whose close must not free it again).
 static const int tolua_err = 0;
 template<class T> void sgLuaDelete(lua_State *L, T *object, const tolua_Error &)
 {
     sgLuaSettleKept(L);
-    if (sgLuaHeld(L, object))
+    if (sgLuaHeldByToolkit(object) || sgLuaMarkedHeld(L, object))
         sgLuaRaise(L, "delete", "the object belongs to its owner (a graphic, a group or an area).");
+    // What the script made goes: its keepers draw without it.
+    if (sgLuaKeptFor(L, object))
+        sgLuaDropKept(L, object);
+    sgLuaForgetMade(L, object);
     delete object;
 }
 template<class T> void sgLuaDelete(lua_State *L, T *object, int)

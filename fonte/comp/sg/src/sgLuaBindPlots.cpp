@@ -164,10 +164,11 @@ void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gr
 void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool own)
 {
     SG_LUA_STACK(L, 0);
-    if (scale != self->colorScale())
-        sgLuaLendValue(L, self, SgLuaKeepScale, scale, own, 2);
-    else if (sgLuaKeptFor(L, scale))
-        own = false;
+    // The series' scale again changes nothing: handed over, it stays the series' (told it is
+    // borrowed now, the series would free it no more, and nobody would); kept, it stays kept.
+    if (scale == self->colorScale())
+        return;
+    sgLuaLendValue(L, self, SgLuaKeepScale, scale, own, 2);
     self->setColorScale(scale, own);
 }
 

@@ -10,11 +10,13 @@
 #include "sgDataSrc.h"
 #include "sgLegendItem.h"
 #include "sgObject.h"
+#include "sgObserved.h"
 #include "sgObserver.h"
 #include "sgScale.h"
 #include "sgTextBox.h"
 
 #include <climits>
+#include <malloc.h>
 #include <cstdint>
 #include <initializer_list>
 #include <algorithm>
@@ -306,17 +308,16 @@ private:
         if (m_settlingOrphans)
             return;
         m_settlingOrphans = true;
-        const auto isUser = [this](SgObserver *orphan, SgObserver *user) {
-            return user != orphan && !dynamic_cast<SgLuaKeepWatch *>(user);
-        };
         for (;;) {
             // Used: observed by a live object that is no orphan, or by a used orphan.
             std::unordered_set<SgObserver *> used;
             std::vector<SgObserver *> reached;
             std::unordered_map<SgObserver *, std::vector<SgObserver *>> usersOf;
+            const OrphanBlocks blocks(m_orphans);
             for (const auto &orphan : m_orphans) {
-                for (SgObserver *user : orphan.first->observers()) {
-                    if (!isUser(orphan.first, user))
+                for (SgObserver *observer : orphan.first->observers()) {
+                    SgObserver *user = userOf(blocks, orphan.first, observer);
+                    if (!user)
                         continue;
                     if (!m_orphans.count(user)) {
                         if (used.insert(orphan.first).second)
@@ -351,11 +352,57 @@ private:
             }
         }
         // The users of what is left: their end settles the orphans again.
+        const OrphanBlocks blocks(m_orphans);
         for (const auto &orphan : m_orphans)
-            for (SgObserver *user : orphan.first->observers())
-                if (isUser(orphan.first, user) && !m_orphans.count(user))
-                    observe(user, EV_LEVEL);
+            for (SgObserver *observer : orphan.first->observers())
+                if (SgObserver *user = userOf(blocks, orphan.first, observer); user && !m_orphans.count(user))
+                    observe(observer, EV_LEVEL);
         m_settlingOrphans = false;
+    }
+
+    // The storage of each orphan, by address. Every orphan was made with new (the watch deletes
+    // it), in a block of its own: a link member of an orphan (SgObserved) lies inside its block.
+    struct OrphanBlocks
+    {
+        explicit OrphanBlocks(const std::unordered_map<SgObserver *, unsigned long> &orphans)
+        {
+            for (const auto &orphan : orphans) {
+                const char *start = static_cast<const char *>(dynamic_cast<const void *>(orphan.first));
+                blocks.push_back(Block{start, start + malloc_usable_size(const_cast<char *>(start)), orphan.first});
+            }
+            std::sort(blocks.begin(), blocks.end(), [](const Block &a, const Block &b) { return a.start < b.start; });
+        }
+        // The orphan whose block holds the link, else null.
+        SgObserver *holding(const SgObservedLink *link) const
+        {
+            const char *at = reinterpret_cast<const char *>(link);
+            auto it = std::upper_bound(blocks.begin(), blocks.end(), at,
+                                       [](const char *a, const Block &b) { return a < b.start; });
+            if (it == blocks.begin())
+                return nullptr;
+            --it;
+            return at < it->end ? it->orphan : nullptr;
+        }
+        struct Block
+        {
+            const char *start;
+            const char *end;
+            SgObserver *orphan;
+        };
+        std::vector<Block> blocks;
+    };
+
+    // Who uses the orphan through the observer: the observer itself, or the orphan whose link
+    // member it is; null for the orphan itself and for this watch.
+    static SgObserver *userOf(const OrphanBlocks &blocks, SgObserver *orphan, SgObserver *observer)
+    {
+        if (observer == orphan || dynamic_cast<SgLuaKeepWatch *>(observer))
+            return nullptr;
+        SgObserver *user = observer;
+        if (const auto *link = dynamic_cast<const SgObservedLink *>(observer))
+            if (SgObserver *holder = blocks.holding(link))
+                user = holder;
+        return user == orphan ? nullptr : user;
     }
 
     // The userdata of a destroyed object: no address, out of the one-userdata-per-address
@@ -735,7 +782,10 @@ void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
     if (lua_isnil(L, -1)) {
         lua_pop(L, 1);
         lua_pushlightuserdata(L, value);
-        *static_cast<SgLuaBox *>(lua_newuserdata(L, sizeof(SgLuaBox))) = SgLuaBox{value, kSgLuaBoxTag, 0}; // mt ubox key new
+        // The script's own until an owner takes it, whatever became of its first userdata (the
+        // records outlive a collected one): a getter's userdata of it is as free as that one.
+        const unsigned marks = watch->recorded(value) ? unsigned(SgLuaBoxFree) : 0u;
+        *static_cast<SgLuaBox *>(lua_newuserdata(L, sizeof(SgLuaBox))) = SgLuaBox{value, kSgLuaBoxTag, marks}; // mt ubox key new
         lua_pushvalue(L, -1);
         lua_insert(L, -4); // mt new ubox key new
         lua_rawset(L, -3); // mt new ubox

@@ -883,16 +883,10 @@ int sgLuaModuleGuard(lua_State *L)
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
             return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), "the object belongs to another object and is freed with it.\n");
         sgLuaSettleKept(L);
-        if (object && sgLuaKeptFor(L, object)) {
-            // The host's objects are freed by the host alone.
-            if (sgLuaMarkedHeld(L, object))
-                return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), "the object belongs to another object and is freed with it.\n");
-            // What the script made goes: its keepers draw without it.
-            sgLuaDropKept(L, object);
-        }
-        // Out of the state's records before it goes: its end may close the state (a source that
-        // held it last), whose close must not free it again.
-        sgLuaForgetMade(L, object);
+        // The host's objects are freed by the host alone. The binding's delete refuses what an
+        // owner holds, else lets its keepers go and frees it (sgLuaDelete).
+        if (object && sgLuaKeptFor(L, object) && sgLuaMarkedHeld(L, object))
+            return sgLuaModuleRaise(L, sgLuaModuleGuardName(L), "the object belongs to another object and is freed with it.\n");
     }
     const SgLuaModuleTransfer *transfer = nullptr;
     if (flags & SgLuaModuleTransfers) {
