@@ -204,6 +204,9 @@ struct DlisIO {
     // decodes the block before (after two blocks in a row; a seek stops it).
     int StraightBlocks = 0;
     DlisReadAhead *Ahead = nullptr;
+    // The CPUs left no room for the threads when the stream first read straight through: it
+    // reads in line from then on, without asking again at every block.
+    bool AheadRefused = false;
     const uint8_t *Record = nullptr;
     uint32_t RecordLength = 0;
     uint32_t SegmentOffset = 0;

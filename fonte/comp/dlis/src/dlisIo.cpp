@@ -212,8 +212,10 @@ static void ioStopAhead(DlisIO *io)
 static bool ioStartAhead(DlisIO *io, int64_t pos)
 {
     const int count = dlisHelperThreads(DLIS_IO_AHEAD_SLOTS);
-    if (count < 1)
+    if (count < 1) {
+        io->AheadRefused = true;
         return false;
+    }
     DlisReadAhead *a = new (std::nothrow) DlisReadAhead;
     if (!a)
         return false;
@@ -316,7 +318,8 @@ static size_t ioEnsure(DlisIO *io, size_t n)
         }
         // A pass reading a large file straight through: the next blocks are read while this one
         // is used. A small file never pays the threads nor their buffers.
-        if (!error && ++io->StraightBlocks >= 2 && !io->Ahead && io->TotalSize >= DLIS_IO_AHEAD_FILE &&
+        if (!error && ++io->StraightBlocks >= 2 && !io->Ahead && !io->AheadRefused &&
+            io->TotalSize >= DLIS_IO_AHEAD_FILE &&
             io->FilePos < io->TotalSize && ioStartAhead(io, io->FilePos)) {
             if (io->ChunkEnd - io->ChunkPos < n)
                 return ioEnsure(io, n);
