@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sched.h>
+
 using wlfix::Bytes;
 using wlfix::operator<<;
 using wlfix::cat;
@@ -93,6 +95,65 @@ public:
     QString logPath;
     DlisHandle *handle = nullptr;
     int error = -1;
+};
+
+// The CPUs the library counts for its helper threads while it lives (DlisSetHelperCpus: 0 the
+// affinity mask), its counts started afresh; the mask's count given back at the end.
+class HelperCpus
+{
+public:
+    explicit HelperCpus(int cpus) { DlisSetHelperCpus(cpus); }
+    ~HelperCpus() { DlisSetHelperCpus(0); }
+    HelperCpus(const HelperCpus &) = delete;
+    HelperCpus &operator=(const HelperCpus &) = delete;
+    unsigned long started() const
+    {
+        unsigned long n = 0;
+        DlisHelperThreadCounts(&n, nullptr);
+        return n;
+    }
+    int together() const
+    {
+        int n = 0;
+        DlisHelperThreadCounts(nullptr, &n);
+        return n;
+    }
+};
+
+// The calling thread's affinity mask cut to the first `cpus` of its CPUs (taskset's way) while it
+// lives; 0 leaves it alone. ok() is false when the mask has fewer.
+class PinnedCpus
+{
+public:
+    explicit PinnedCpus(int cpus)
+    {
+        CPU_ZERO(&old_);
+        if (cpus <= 0 || sched_getaffinity(0, sizeof(old_), &old_) != 0)
+            return;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        int n = 0;
+        for (int c = 0; c < CPU_SETSIZE && n < cpus; ++c)
+            if (CPU_ISSET(c, &old_)) {
+                CPU_SET(c, &set);
+                ++n;
+            }
+        pinned_ = n == cpus && sched_setaffinity(0, sizeof(set), &set) == 0;
+        ok_ = pinned_;
+    }
+    ~PinnedCpus()
+    {
+        if (pinned_)
+            sched_setaffinity(0, sizeof(old_), &old_);
+    }
+    PinnedCpus(const PinnedCpus &) = delete;
+    PinnedCpus &operator=(const PinnedCpus &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    cpu_set_t old_;
+    bool pinned_ = false;
+    bool ok_ = true;
 };
 
 // The head of every fixture: a FILE-HEADER and an ORIGIN.

@@ -682,34 +682,47 @@ void TstDlisFrames::samplesFromCallerMemory()
 void TstDlisFrames::largeArraysFaultedInAhead_data()
 {
     QTest::addColumn<bool>("callerMemory");
-    QTest::newRow("the library's memory") << false;
-    QTest::newRow("the caller's memory") << true;
+    QTest::addColumn<int>("cpus");     // the CPUs the library is told to count
+    QTest::addColumn<int>("together"); // helper threads started at once (0: none at all)
+    QTest::newRow("the library's memory, four CPUs") << false << 4 << 3;
+    QTest::newRow("the caller's memory, four CPUs") << true << 4 << 3;
+    QTest::newRow("the library's memory, sixteen CPUs: eight threads at most") << false << 16 << 8;
+    QTest::newRow("the library's memory, one CPU: in line") << false << 1 << 0;
+    QTest::newRow("the caller's memory, one CPU: in line") << true << 1 << 0;
 }
 
 // Sample arrays of tens of MB are faulted in by several threads before the pass writes them, when
-// they are made and when a frame number past the count makes them grow: every value is still the
-// one written, rows no record wrote hold the missing value, and the caller's blocks are its own.
+// they are made and when a frame number past the count makes them grow, where the CPUs leave room
+// for the threads (the pass faults them in itself on one CPU): every value is still the one
+// written, rows no record wrote hold the missing value, and the caller's blocks are its own.
 void TstDlisFrames::largeArraysFaultedInAhead()
 {
     QFETCH(bool, callerMemory);
+    QFETCH(int, cpus);
+    QFETCH(int, together);
+    HelperCpus helpers(cpus);
     // 1,100 rows of a 4,096-value image: 36 MB of doubles, each record split over visible records.
     const uint32_t rows = 1100, width = 4096, last = rows + 400;
     const auto image = [&](uint32_t number, uint32_t k) { return float(number % 97) * 8192.0f + float(k); };
-    Frame fr;
-    fr.channels = {"DEPT", "IMG"};
-    DlisFixture f(buildFile([&](Writer &w) {
-        head(w);
-        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"IMG", FSINGL, "", {int(width)}}}));
-        w.record(true, 4, frame(fr));
-        Bytes body;
-        for (uint32_t number = 1; number <= rows + 1; ++number) {
-            const uint32_t n = number <= rows ? number : last;
-            body = fdoubl(0.5 * n);
-            for (uint32_t k = 0; k < width; ++k)
-                body << fsingl(image(n, k));
-            w.record(false, 0, fdata("MAIN", n, body));
-        }
-    }));
+    // Built once for all the rows.
+    static const Bytes file = [&] {
+        Frame fr;
+        fr.channels = {"DEPT", "IMG"};
+        return buildFile([&](Writer &w) {
+            head(w);
+            w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"IMG", FSINGL, "", {int(width)}}}));
+            w.record(true, 4, frame(fr));
+            Bytes body;
+            for (uint32_t number = 1; number <= rows + 1; ++number) {
+                const uint32_t n = number <= rows ? number : last;
+                body = fdoubl(0.5 * n);
+                for (uint32_t k = 0; k < width; ++k)
+                    body << fsingl(image(n, k));
+                w.record(false, 0, fdata("MAIN", n, body));
+            }
+        });
+    }();
+    DlisFixture f(file);
     QVERIFY(f.handle);
     CallerMemory memory;
     DlisSampleSource source;
@@ -722,6 +735,9 @@ void TstDlisFrames::largeArraysFaultedInAhead()
     DlisSetSampleSource(nullptr);
     QCOMPARE(rc, 0);
     QCOMPARE(DlisErrorCount(f.handle), 0);
+    // The file is below the read ahead's size: the threads are those that fault the arrays in.
+    QCOMPARE(helpers.together(), together);
+    QCOMPARE(helpers.started() > 0, together > 0);
     DlisFrameData *fd = f.frameData();
     QVERIFY(fd);
     QCOMPARE(fd->RowsUsed, last);

@@ -352,49 +352,82 @@ void TstDlisPhysical::templateDefaults()
 void TstDlisPhysical::largeFileReadAhead_data()
 {
     QTest::addColumn<bool>("damaged");
-    QTest::newRow("sound") << false;
-    QTest::newRow("a damaged visible record header in the middle") << true;
+    QTest::addColumn<int>("counted"); // the CPUs the library is told to count (0: its mask)
+    QTest::addColumn<int>("pinned");  // the CPUs the thread is pinned to (0: left alone)
+    QTest::addColumn<int>("together"); // helper threads started at once (0: none at all)
+    QTest::newRow("sound, four CPUs") << false << 4 << 0 << 3;
+    QTest::newRow("sound, one CPU: in line") << false << 1 << 0 << 0;
+    QTest::newRow("damaged visible record header in the middle, four CPUs") << true << 4 << 0 << 3;
+    QTest::newRow("damaged visible record header in the middle, one CPU: in line") << true << 1 << 0 << 0;
+    QTest::newRow("pinned to one CPU: in line") << false << 0 << 1 << 0;
+    QTest::newRow("pinned to three CPUs") << false << 0 << 3 << 2;
 }
 
-// A file large enough for its blocks to be read ahead by threads while the pass uses the one
-// before: records of an odd length (padded) split over visible records and over the blocks, in
-// two segments each at times; every sample is the one written, and the well list's pass reads
-// the same file alike; a damaged visible record header costs its own records only, the search
-// for the next header crossing the blocks read ahead.
-void TstDlisPhysical::largeFileReadAhead()
+// The file of largeFileReadAhead: records of an odd length (padded) split over visible records
+// and over the blocks, in two segments each at times; built once for all its rows.
+static const uint32_t READ_AHEAD_ROWS = 12000, READ_AHEAD_WIDTH = 700;
+
+static float readAheadImage(uint32_t n, uint32_t k)
 {
-    QFETCH(bool, damaged);
-    const uint32_t rows = 12000, width = 700;
-    const auto image = [](uint32_t n, uint32_t k) { return float((n * 31 + k) % 4096); };
+    return float((n * 31 + k) % 4096);
+}
+
+static const Bytes &readAheadFile(bool damaged)
+{
+    static Bytes files[2];
+    Bytes &file = files[damaged ? 1 : 0];
+    if (!file.empty())
+        return file;
     wd::Frame fr;
     fr.channels = {"DEPT", "IMG", "FLAG"};
-    Bytes file = buildFile(
+    file = buildFile(
         [&](wd::Writer &w) {
             head(w);
             w.record(true, 3,
-                     wd::channels({{"DEPT", wd::FDOUBL, "m"}, {"IMG", wd::FSINGL, "", {int(width)}}, {"FLAG", wd::USHORT}}));
+                     wd::channels({{"DEPT", wd::FDOUBL, "m"},
+                                   {"IMG", wd::FSINGL, "", {int(READ_AHEAD_WIDTH)}},
+                                   {"FLAG", wd::USHORT}}));
             w.record(true, 4, wd::frame(fr));
-            for (uint32_t n = 1; n <= rows; ++n) {
+            for (uint32_t n = 1; n <= READ_AHEAD_ROWS; ++n) {
                 Bytes body = wd::fdoubl(0.25 * n);
-                for (uint32_t k = 0; k < width; ++k)
-                    body << wd::fsingl(image(n, k));
+                for (uint32_t k = 0; k < READ_AHEAD_WIDTH; ++k)
+                    body << wd::fsingl(readAheadImage(n, k));
                 body << Bytes{uint8_t(n % 251)};
                 w.record(false, 0, wd::fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);
             }
         },
         8190);
-    QVERIFY(file.size() > size_t(32) << 20);
     if (damaged) {
         // The visible record that begins nearest past 20 MB: its format byte no longer 0xFF.
-        bool hit = false;
         for (size_t at = 80; at + 4 <= file.size(); at += size_t(file[at] << 8 | file[at + 1]))
             if (at >= size_t(20) << 20) {
                 file[at + 2] = 0;
-                hit = true;
                 break;
             }
-        QVERIFY(hit);
     }
+    return file;
+}
+
+// A file large enough for its blocks to be read ahead by threads while the pass uses the one
+// before, and its arrays faulted in ahead: every sample is the one written, and the well list's
+// pass reads the same file alike; a damaged visible record header costs its own records only,
+// the search for the next header crossing the blocks read ahead. Helper threads only where they
+// can run beside the pass, at most one fewer than the CPUs; the same values either way.
+void TstDlisPhysical::largeFileReadAhead()
+{
+    QFETCH(bool, damaged);
+    QFETCH(int, counted);
+    QFETCH(int, pinned);
+    QFETCH(int, together);
+    const uint32_t rows = READ_AHEAD_ROWS, width = READ_AHEAD_WIDTH;
+    const Bytes &file = readAheadFile(damaged);
+    QVERIFY(file.size() > size_t(32) << 20);
+    if (damaged)
+        QVERIFY(file != readAheadFile(false));
+    PinnedCpus pin(pinned);
+    if (!pin.ok())
+        QSKIP(qPrintable(QString("this machine gives the process fewer than %1 CPUs").arg(pinned)));
+    HelperCpus helpers(counted);
     DlisFixture f(file);
     QVERIFY(f.handle);
     char **wells = nullptr;
@@ -405,6 +438,9 @@ void TstDlisPhysical::largeFileReadAhead()
     std::free(wells[0]);
     std::free(wells);
     QCOMPARE(f.load(), 0);
+    // Blocks read ahead by the list, the open and the load, arrays faulted in by the load.
+    QCOMPARE(helpers.together(), together);
+    QCOMPARE(helpers.started() > 0, together > 0);
     DlisFrameData *fd = f.frameData();
     QVERIFY(fd);
     QCOMPARE(fd->RowsUsed, rows);
@@ -424,7 +460,7 @@ void TstDlisPhysical::largeFileReadAhead()
         if (fd->Values[0][r] != 0.25 * n || fd->Values[2][r] != double(n % 251))
             QFAIL(qPrintable(QString("row %1: %2 %3").arg(r).arg(fd->Values[0][r]).arg(fd->Values[2][r])));
         for (uint32_t k = 0; k < width; ++k)
-            if (img[k] != double(image(n, k)))
+            if (img[k] != double(readAheadImage(n, k)))
                 QFAIL(qPrintable(QString("row %1 value %2: %3").arg(r).arg(k).arg(img[k])));
     }
     // The frames of the damaged visible record only (it holds parts of about four).

@@ -654,7 +654,14 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                             "  if Armed then action() end return base[k] end })) end\n";
     const QByteArray once = "function once(f) return function() if Acted == 0 then Acted = 1 refused(f) end end end\n";
     const QByteArray column = "function freeFirstPlot() draw() g:removeArea(plot) plot:delete() draw() end\n";
-    const QByteArray prelude = "g = CurrentGraphic\n" + meta + once + column;
+    // A series over a source the script keeps: its data() is the source's own userdata, of the
+    // source's class, whenever the collector runs. Over a source the script let go, data() gives,
+    // once the collector has freed that userdata (when, the collector's pace decides), a new one
+    // of its declared class, SgDataSrc: the rows that need the source's class keep the source.
+    const QByteArray keptSeries = "Kept = {}\n"
+                                  "function keptSeries(name) local src = points(name) Kept[name] = src\n"
+                                  "  local s = SgLineSeries:new(name, src, true) plot:addSeries(s, ya, true) return s end\n";
+    const QByteArray prelude = "g = CurrentGraphic\n" + meta + once + column + keptSeries;
 
     // The window opens before any script code runs inside a drawing.
     QTest::newRow("index metamethod frees the area being drawn")
@@ -742,7 +749,7 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                      "draw() plot:removeSeries(s1, ya) draw()"
         << QString();
     QTest::newRow("series' data used by lithology and hydrocarbon columns, series freed")
-        << prelude + "s1 = series('s1') lito = SglLitoArea:new(g, 'lito', l, r, b, hb, ya, s1:data(), nil, false)\n"
+        << prelude + "s1 = keptSeries('s1') lito = SglLitoArea:new(g, 'lito', l, r, b, hb, ya, s1:data(), nil, false)\n"
                      "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, s1:data(), false) draw() plot:removeSeries(s1, ya) draw()"
         << QString();
     QTest::newRow("area style given to a user legend item and a layers column")
@@ -790,10 +797,15 @@ void TstSgLuaHostileCalls::everyPathEndsOnLivingObjects_data()
                      "refused(function() plot:addSeries(s3, ya, true) end) draw()"
         << notGiven;
     QTest::newRow("a plot's axis given to a track header, a series' data to a column's setter")
-        << prelude + "s1 = series('s1') refused(function() SglLogAxeArea:new(g, 'h', l, r, b, hb, xa, true) end)\n"
+        << prelude + "s1 = keptSeries('s1') refused(function() SglLogAxeArea:new(g, 'h', l, r, b, hb, xa, true) end)\n"
                      "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true)\n"
                      "refused(function() ihc:setData(s1:data()) end) freeFirstPlot()"
         << notGiven;
+    QTest::newRow("a series' data to a column's setter, its userdata collected")
+        << prelude + "s1 = series('s1') collect()\n"
+                     "ihc = SglIhcArea:new(g, 'ihc', l, r, b, hb, ya, points(), true)\n"
+                     "refused(function() ihc:setData(s1:data()) end) freeFirstPlot()"
+        << QStringLiteral("'SgPointDataSrc' expected");
     // A log axis header's margins and spacing in pixels no int holds (the fuzz's extreme numbers).
     QTest::newRow("log axis header with margins and spacing no int holds")
         << prelude + "h = SglLogAxeArea:new(g, 'h', l, r, SgFixedGuideline:new(g, t, -20), hb, xa)\n"

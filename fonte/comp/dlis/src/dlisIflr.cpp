@@ -306,6 +306,10 @@ static void populateSamples(const std::vector<PopulateRange> &ranges, size_t tot
 #ifdef MADV_POPULATE_WRITE
     if (total < POPULATE_MIN || t_populateUnsupported.load(std::memory_order_relaxed))
         return;
+    // On one CPU the threads would only take turns with the pass: it faults the pages itself.
+    const size_t helpers = size_t(dlisHelperThreads(int(POPULATE_THREADS)));
+    if (helpers == 0)
+        return;
     PopulateJob *job = new (std::nothrow) PopulateJob;
     if (!job)
         return;
@@ -318,13 +322,13 @@ static void populateSamples(const std::vector<PopulateRange> &ranges, size_t tot
             for (const PopulateRange &r : ranges)
                 if (at < r.Bytes)
                     job->Pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at)});
-        const unsigned cores = std::thread::hardware_concurrency();
-        const size_t threads = std::min<size_t>({size_t(cores > 1 ? cores - 1 : 1), POPULATE_THREADS, job->Pieces.size()});
+        const size_t threads = std::min(helpers, job->Pieces.size());
         for (size_t t = 0; t < threads; ++t)
             job->Threads.emplace_back(populatePieces, job);
     } catch (...) {
         // Fewer threads, or none: the pass faults in the rest.
     }
+    dlisNoteHelperThreads(int(job->Threads.size()));
     t_populate = job;
 #else
     (void)ranges;

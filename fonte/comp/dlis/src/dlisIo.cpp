@@ -1,10 +1,13 @@
 #include "dlisInternal.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -65,6 +68,62 @@ static size_t ioPread(int fd, uint8_t *dst, size_t n, int64_t at, bool *error)
         done += size_t(k);
     }
     return done;
+}
+
+static std::atomic<int> g_helperCpus{0};
+static std::atomic<unsigned long> g_helpersStarted{0};
+static std::atomic<int> g_helpersTogether{0};
+
+void DlisSetHelperCpus(int cpus)
+{
+    g_helperCpus.store(cpus > 0 ? cpus : 0, std::memory_order_relaxed);
+    g_helpersStarted.store(0, std::memory_order_relaxed);
+    g_helpersTogether.store(0, std::memory_order_relaxed);
+}
+
+void DlisHelperThreadCounts(unsigned long *started, int *together)
+{
+    if (started)
+        *started = g_helpersStarted.load(std::memory_order_relaxed);
+    if (together)
+        *together = g_helpersTogether.load(std::memory_order_relaxed);
+}
+
+void dlisNoteHelperThreads(int started)
+{
+    g_helpersStarted.fetch_add((unsigned long)std::max(started, 0), std::memory_order_relaxed);
+    int most = g_helpersTogether.load(std::memory_order_relaxed);
+    while (started > most && !g_helpersTogether.compare_exchange_weak(most, started, std::memory_order_relaxed)) {
+    }
+}
+
+// The CPUs of the calling thread's affinity mask (taskset's, a container's); 1 when it cannot be
+// read, so that the work stays in line.
+static int affinityCpus()
+{
+    // A machine of more CPUs than cpu_set_t holds needs a larger set.
+    for (int n = CPU_SETSIZE; n <= (1 << 16); n *= 2) {
+        cpu_set_t *set = CPU_ALLOC(n);
+        if (!set)
+            return 1;
+        const size_t size = CPU_ALLOC_SIZE(n);
+        const int rc = sched_getaffinity(0, size, set);
+        const int count = rc == 0 ? CPU_COUNT_S(size, set) : 0;
+        const int error = errno;
+        CPU_FREE(set);
+        if (rc == 0)
+            return std::max(count, 1);
+        if (error != EINVAL)
+            return 1;
+    }
+    return 1;
+}
+
+int dlisHelperThreads(int wanted)
+{
+    const int forced = g_helperCpus.load(std::memory_order_relaxed);
+    const int cpus = forced > 0 ? forced : affinityCpus();
+    return std::max(0, std::min(wanted, cpus - 1));
 }
 
 // A block read ahead by a thread of its own into a buffer of the chunk's layout, behind
@@ -131,6 +190,7 @@ struct DlisAheadSlot {
 // out of the page cache run beside each other and beside the pass.
 struct DlisReadAhead {
     DlisAheadSlot Slots[DLIS_IO_AHEAD_SLOTS];
+    int Count = 0; // the slots used, one a helper thread the CPUs leave room for
     int Started = 0;
     int Next = 0;      // the slot of the next block
     int64_t AskAt = 0; // where the block asked for next starts
@@ -147,30 +207,39 @@ static void ioStopAhead(DlisIO *io)
     io->Ahead = nullptr;
 }
 
-// The blocks after pos are read ahead from now on; false (the reads stay in line) when the
-// threads do not start.
+// The blocks after pos are read ahead from now on; false (the reads stay in line) when no CPU is
+// free for a thread beside the pass or the threads do not start.
 static bool ioStartAhead(DlisIO *io, int64_t pos)
 {
+    const int count = dlisHelperThreads(DLIS_IO_AHEAD_SLOTS);
+    if (count < 1) {
+        io->AheadRefused = true;
+        return false;
+    }
     DlisReadAhead *a = new (std::nothrow) DlisReadAhead;
     if (!a)
         return false;
+    a->Count = count;
     try {
-        for (DlisAheadSlot &slot : a->Slots) {
+        for (int i = 0; i < count; ++i) {
+            DlisAheadSlot &slot = a->Slots[i];
             slot.Buffer.resize(io->Chunk.size());
             slot.Fd = fileno(io->File);
             slot.Thread = std::thread([&slot] { slot.run(); });
             ++a->Started;
         }
     } catch (...) {
+        dlisNoteHelperThreads(a->Started);
         io->Ahead = a;
         ioStopAhead(io);
         return false;
     }
+    dlisNoteHelperThreads(a->Started);
     io->Ahead = a;
     a->AskAt = pos;
-    for (DlisAheadSlot &slot : a->Slots) {
-        slot.ask(a->AskAt);
-        a->AskAt += int64_t(slot.Buffer.size() - DLIS_IO_CARRY);
+    for (int i = 0; i < count; ++i) {
+        a->Slots[i].ask(a->AskAt);
+        a->AskAt += int64_t(a->Slots[i].Buffer.size() - DLIS_IO_CARRY);
     }
     return true;
 }
@@ -211,7 +280,7 @@ static bool ioTakeAhead(DlisIO *io, size_t from)
         slot.ask(a->AskAt);
         a->AskAt += int64_t(slot.Buffer.size() - DLIS_IO_CARRY);
     }
-    a->Next = (a->Next + 1) % DLIS_IO_AHEAD_SLOTS;
+    a->Next = (a->Next + 1) % a->Count;
     return true;
 }
 
@@ -249,7 +318,8 @@ static size_t ioEnsure(DlisIO *io, size_t n)
         }
         // A pass reading a large file straight through: the next blocks are read while this one
         // is used. A small file never pays the threads nor their buffers.
-        if (!error && ++io->StraightBlocks >= 2 && !io->Ahead && io->TotalSize >= DLIS_IO_AHEAD_FILE &&
+        if (!error && ++io->StraightBlocks >= 2 && !io->Ahead && !io->AheadRefused &&
+            io->TotalSize >= DLIS_IO_AHEAD_FILE &&
             io->FilePos < io->TotalSize && ioStartAhead(io, io->FilePos)) {
             if (io->ChunkEnd - io->ChunkPos < n)
                 return ioEnsure(io, n);
