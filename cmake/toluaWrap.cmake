@@ -135,6 +135,15 @@ endwhile()
 set(_cpp "${_checked}${_rest}")
 set(_cpp "#include \"luaTexts.h\"\n${_cpp}")
 
+# A method's self is checked right after it is read, before the other arguments become locals
+# with destructors (std::string): the refusal longjmps, and a local made before it would leak.
+string(REGEX REPLACE
+       "(\n  [^\n]* self = [^\n]*tolua_tousertype\\(tolua_S,1,0\\);\n)((  [^\n#]*\n)*)#ifndef TOLUA_RELEASE\n(  if \\(!self\\) tolua_error\\([^\n]*\n)#endif\n"
+       "\\1\\4\\2" _cpp "${_cpp}")
+if(_cpp MATCHES "\n  [^\n]* self = [^\n]*\n  [^\n]*\n(  [^\n#]*\n)*#ifndef TOLUA_RELEASE\n  if \\(!self\\)")
+  tolua_wrap_fail("a method whose self is checked after its other arguments in ${PKG}")
+endif()
+
 set(_cpp "#ifdef TOLUA_RELEASE\n#error \"TOLUA_RELEASE removes the argument checks of the bindings\"\n#endif\n#include \"${NAME}_tolua.h\"\n${_cpp}")
 string(TOUPPER "${NAME}" _guard)
 set(_h "#ifndef ${_guard}_TOLUA_H\n#define ${_guard}_TOLUA_H\n\nstruct lua_State;\n#ifndef TOLUA_API\n#define TOLUA_API extern\n#endif\n${_h}\nvoid tolua_${NAME}_reg_types (lua_State* tolua_S);\n\n#endif\n")

@@ -348,6 +348,8 @@ private slots:
     void usedOnlyByEachOtherIsFreedWithItsState();
     void reachedAgainAfterCollectionIsStillTheScripts_data();
     void reachedAgainAfterCollectionIsStillTheScripts();
+    void refusedCallsKeepNoCopy_data();
+    void refusedCallsKeepNoCopy();
 };
 
 void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState_data()
@@ -601,6 +603,35 @@ void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts()
         run.graphic.reset();
     }
     QCOMPARE(sgMadeFrees(0), 1);
+}
+
+void TstSgLuaMadeObjects::refusedCallsKeepNoCopy_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    const QList<QPair<const char *, QByteArray>> rows = {
+        {"setUnit on a deleted axis", "for i = 1, 20 do assert(not pcall(gone.setUnit, gone, text)) end"},
+        {"setNameExt on a deleted axis", "for i = 1, 20 do assert(not pcall(gone.setNameExt, gone, text)) end"},
+    };
+    sgMadeAddRows(rows);
+}
+
+// A call refused for its self (an object already deleted) raises before its text arguments are
+// copied into C++: the refusal longjmps past the copy's destructor, which would keep it for good.
+void TstSgLuaMadeObjects::refusedCallsKeepNoCopy()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    SgMadeRun run(display);
+    std::string error;
+    QVERIFY2(run.runAndFollow("made = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm')\n"
+                              "gone = SgAxe:new('g', X_AXE, HORIZONTAL, false, 'm') gone:delete()\n"
+                              "text = 'xxxxx' for i = 1, 13 do text = text .. text end",
+                              &error),
+             error.c_str());
+    const long before = sgMadeLargeLive();
+    QVERIFY2(run.collectAndRun(script, &error), error.c_str());
+    QCOMPARE(sgMadeLargeLive(), before);
 }
 
 QTEST_MAIN(TstSgLuaMadeObjects)

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -18,6 +19,9 @@ struct SgMadeWatch
     bool reused = false;
 };
 constexpr int kSgMadeWatches = 16;
+// Blocks of at least this size are counted while they live (text copies a binding makes).
+constexpr std::size_t kSgMadeLarge = 32 * 1024;
+std::atomic<long> sgMadeLargeBlocks{0};
 SgMadeWatch sgMadeWatches[kSgMadeWatches];
 std::atomic<int> sgMadeWatched{0};
 std::mutex sgMadeMutex;
@@ -48,12 +52,16 @@ void *sgMadeAllocate(std::size_t size)
     if (!p)
         throw std::bad_alloc();
     sgMadeNoteAllocation(p);
+    if (size >= kSgMadeLarge)
+        ++sgMadeLargeBlocks;
     return p;
 }
 
 void sgMadeFree(void *p)
 {
     sgMadeNoteFree(p);
+    if (p && malloc_usable_size(p) >= kSgMadeLarge)
+        --sgMadeLargeBlocks;
     std::free(p);
 }
 } // namespace
@@ -102,6 +110,9 @@ int sgMadeFrees(int i)
 }
 
 void sgMadeStop() { sgMadeWatched.store(0); }
+
+// The blocks of kSgMadeLarge bytes or more made with new and not yet freed.
+long sgMadeLargeLive() { return sgMadeLargeBlocks.load(); }
 } // namespace
 
 #endif
