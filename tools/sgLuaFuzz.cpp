@@ -666,8 +666,12 @@ struct SgLuaFuzzRun
             ys[i] = (i * 7) % 11;
         }
         auto *source = new SgVectorDataSrc("v", 30, xs, "m", ys, "m", false, 0, true);
+        // The source exists: its push is never refused (lost there, it would be nobody's), as a
+        // display's host pushes what it made.
+        LuaEnv::beginUnrefusedAllocations(L);
         sgLuaFreshObject(L, source);
         tolua_pushusertype_and_takeownership(L, source, "SgVectorDataSrc");
+        LuaEnv::endUnrefusedAllocations(L);
         return 1;
     }
     // tell(text): with --trace, the step about to run told on stderr with its seed (the step of

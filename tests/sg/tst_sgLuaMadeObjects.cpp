@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
@@ -168,6 +169,28 @@ QStringList sgMadeClasses(QStringList *missing)
     return classes;
 }
 
+// The last source the host made for the script.
+void *sgMadeHostMade = nullptr;
+
+// capMemory(): the memory cap at what the state holds, so that the next allocation meets it.
+int sgMadeCapMemory(lua_State *L)
+{
+    if (LuaEnv *env = LuaEnv::fromState(L))
+        env->setMemoryLimit(std::max<size_t>(1, env->memoryUsed()));
+    return 0;
+}
+
+// Pushes what the host made for the script, which Lua owns: the object exists, so its push is
+// never refused (lost there, it would be nobody's).
+void sgMadeHostPush(lua_State *L, void *source, const char *type)
+{
+    sgMadeHostMade = source;
+    LuaEnv::beginUnrefusedAllocations(L);
+    sgLuaFreshObject(L, source);
+    tolua_pushusertype_and_takeownership(L, source, type);
+    LuaEnv::endUnrefusedAllocations(L);
+}
+
 // The display entry's sources: the host's, which Lua owns until an owner takes them.
 int sgMadeHostPoints(lua_State *L)
 {
@@ -177,16 +200,14 @@ int sgMadeHostPoints(lua_State *L)
         ys[i] = (i * 7) % 10;
     }
     auto *source = new SgVectorDataSrc("v", 20, xs, "m", ys, "m", false, 0, true);
-    sgLuaFreshObject(L, source);
-    tolua_pushusertype_and_takeownership(L, source, "SgVectorDataSrc");
+    sgMadeHostPush(L, source, "SgVectorDataSrc");
     return 1;
 }
 
 int sgMadeHostItems(lua_State *L)
 {
     auto *source = new SgItemVectorDataSrc("i", {1, 2, 3});
-    sgLuaFreshObject(L, source);
-    tolua_pushusertype_and_takeownership(L, source, "SgItemVectorDataSrc");
+    sgMadeHostPush(L, source, "SgItemVectorDataSrc");
     return 1;
 }
 
@@ -237,6 +258,8 @@ struct SgMadeRun
         lua_setglobal(L, "points");
         lua_pushcfunction(L, &sgMadeHostItems);
         lua_setglobal(L, "items");
+        lua_pushcfunction(L, &sgMadeCapMemory);
+        lua_setglobal(L, "capMemory");
     }
     static void setup(SgLuaEnv *env, void *data)
     {
@@ -288,6 +311,14 @@ struct SgMadeRun
         else
             graphic.reset();
     }
+    // The graphic, if it outlived the state, draws without it and goes.
+    void drawAndLetGo()
+    {
+        if (graphic) {
+            draw();
+            graphic.reset();
+        }
+    }
     QImage draw()
     {
         graphic->resize();
@@ -321,10 +352,7 @@ void sgMadeFreedOnce(bool display, const QByteArray &script, bool withState)
     run.closeState();
     if (withState)
         QCOMPARE(sgMadeFrees(0), 1);
-    if (run.graphic) {
-        run.draw();
-        run.graphic.reset();
-    }
+    run.drawAndLetGo();
     QCOMPARE(sgMadeFrees(0), 1);
 }
 } // namespace
@@ -350,6 +378,8 @@ private slots:
     void reachedAgainAfterCollectionIsStillTheScripts();
     void refusedCallsKeepNoCopy_data();
     void refusedCallsKeepNoCopy();
+    void hostMadeUnderTheCapIsFreedWithItsState_data();
+    void hostMadeUnderTheCapIsFreedWithItsState();
 };
 
 void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState_data()
@@ -383,10 +413,7 @@ void TstSgLuaMadeObjects::madeForNobodyIsFreedWithItsState()
     QVERIFY2(run.runAndFollow(QByteArray("made = ") + maker, &error), error.c_str());
     run.closeState();
     QCOMPARE(sgMadeFrees(0), 1);
-    if (run.graphic) {
-        run.draw();
-        run.graphic.reset();
-    }
+    run.drawAndLetGo();
     QCOMPARE(sgMadeFrees(0), 1);
 }
 
@@ -598,10 +625,7 @@ void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts()
     QVERIFY(made);
     sgMadeFollow({made});
     run.closeState();
-    if (run.graphic) {
-        run.draw();
-        run.graphic.reset();
-    }
+    run.drawAndLetGo();
     QCOMPARE(sgMadeFrees(0), 1);
 }
 
@@ -632,6 +656,33 @@ void TstSgLuaMadeObjects::refusedCallsKeepNoCopy()
     const long before = sgMadeLargeLive();
     QVERIFY2(run.collectAndRun(script, &error), error.c_str());
     QCOMPARE(sgMadeLargeLive(), before);
+}
+
+void TstSgLuaMadeObjects::hostMadeUnderTheCapIsFreedWithItsState_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("maker");
+    sgMadeAddRows({{"host's points", "points()"}, {"host's items", "items()"}});
+}
+
+// A source the host made for the script while the memory cap is reached: its push is never
+// refused (a refusal there would leave it nobody's), so it is Lua's and goes as its state closes.
+void TstSgLuaMadeObjects::hostMadeUnderTheCapIsFreedWithItsState()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, maker);
+    SgMadeRun run(display);
+    run.hostSources = true;
+    sgMadeHostMade = nullptr;
+    std::string error;
+    // The table after the source meets the cap in any case: the run ends on it.
+    QVERIFY(!run.run(QByteArray(kSgMadePrelude) + "capMemory() made = " + maker + " more = {}", &error));
+    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("mem")), error.c_str());
+    QVERIFY(sgMadeHostMade);
+    sgMadeFollow({sgMadeHostMade});
+    run.closeState();
+    run.drawAndLetGo();
+    QCOMPARE(sgMadeFrees(0), 1);
 }
 
 QTEST_MAIN(TstSgLuaMadeObjects)
