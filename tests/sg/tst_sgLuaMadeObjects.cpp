@@ -374,6 +374,8 @@ private slots:
     void refusedDeleteLeavesItToTheState();
     void usedOnlyByEachOtherIsFreedWithItsState_data();
     void usedOnlyByEachOtherIsFreedWithItsState();
+    void observingItsLastUserIsToldThenFreed_data();
+    void observingItsLastUserIsToldThenFreed();
     void reachedAgainAfterCollectionIsStillTheScripts_data();
     void reachedAgainAfterCollectionIsStillTheScripts();
     void refusedCallsKeepNoCopy_data();
@@ -589,6 +591,29 @@ void TstSgLuaMadeObjects::usedOnlyByEachOtherIsFreedWithItsState()
     QFETCH(bool, display);
     QFETCH(QByteArray, script);
     sgMadeFreedOnce(display, script, true);
+}
+
+void TstSgLuaMadeObjects::observingItsLastUserIsToldThenFreed_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<QByteArray>("script");
+    // The plot's axis and the axis for nobody observe each other: the plot's axis is the other's
+    // last user, and the other is among those it tells of its end.
+    sgMadeAddRows({
+        {"axis following the styles of a plot's axis that follows it",
+         "made = SgAxe:new('b', Y_AXE, VERTICAL, false, 'm') made:setStyleSyncAxe(xa) xa:setStyleSyncAxe(made)"},
+        {"axis following the limits of a plot's axis that follows it",
+         "made = SgAxe:new('b', X_AXE, HORIZONTAL, false, 'm') made:setSyncAxe(xa) xa:setSyncAxe(made)"},
+    });
+}
+
+// An object for nobody that observes its last user outlives its state; the user's end, telling
+// its observers, frees it once, and no observer is told after it was freed.
+void TstSgLuaMadeObjects::observingItsLastUserIsToldThenFreed()
+{
+    QFETCH(bool, display);
+    QFETCH(QByteArray, script);
+    sgMadeFreedOnce(display, script, false);
 }
 
 void TstSgLuaMadeObjects::reachedAgainAfterCollectionIsStillTheScripts_data()

@@ -43,6 +43,24 @@ public:
     void observedEvent(SgObserver *, int, void *) override { victim.reset(); }
 };
 
+// Logs its id when a subject it observes is destroyed.
+class TstEndRecorder : public SgObserver
+{
+public:
+    TstEndRecorder(int id, std::vector<int> *log) : m_id(id), m_log(log) {}
+    void observedDestroyed(SgObserver *) override { m_log->push_back(m_id); }
+    int m_id;
+    std::vector<int> *m_log;
+};
+
+// Destroys what it holds when a subject it observes is destroyed.
+class TstEndKiller : public SgObserver
+{
+public:
+    std::unique_ptr<SgObserver> victim;
+    void observedDestroyed(SgObserver *) override { victim.reset(); }
+};
+
 } // namespace
 
 class TstSgObserver : public QObject
@@ -55,6 +73,8 @@ private slots:
     void destroyedObserverLeavesSubjects();
     void destroyedSubjectClearsLinks();
     void observerDestroyedDuringWalk();
+    void observerDestroyedWhileSubjectTellsItsEnd_data();
+    void observerDestroyedWhileSubjectTellsItsEnd();
 };
 
 void TstSgObserver::registration_data()
@@ -154,6 +174,50 @@ void TstSgObserver::observerDestroyedDuringWalk()
     subject.notifyObservers(EV_DATA, nullptr);
     QCOMPARE(QList<int>(log.begin(), log.end()), QList<int>{309});
     QCOMPARE(subject.observerCount(EV_DATA), 2);
+}
+
+void TstSgObserver::observerDestroyedWhileSubjectTellsItsEnd_data()
+{
+    // The kinds the killer and the victim observe the subject with (the victim is told after the
+    // killer), and whether the victim goes in a telling within the subject's.
+    QTest::addColumn<int>("killerKind");
+    QTest::addColumn<int>("victimKind");
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("same list") << int(EV_DATA) << int(EV_DATA) << false;
+    QTest::newRow("later list") << int(EV_LEVEL) << int(EV_PROPERTY) << false;
+    QTest::newRow("in the end of another subject") << int(EV_LEVEL) << int(EV_PROPERTY) << true;
+}
+
+// An observer that a handler destroys while a subject tells of its end is not told after it went
+// (under ASan: no call on freed memory; in a plain build: no call through a freed object).
+void TstSgObserver::observerDestroyedWhileSubjectTellsItsEnd()
+{
+    QFETCH(int, killerKind);
+    QFETCH(int, victimKind);
+    QFETCH(bool, nested);
+    std::vector<int> log;
+    auto subject = std::make_unique<SgObserver>();
+    TstEndKiller killer;
+    auto made = std::make_unique<TstEndRecorder>(2, &log);
+    TstEndRecorder *victim = made.get();
+    // Nested: the killer destroys another subject, whose own killer destroys the victim.
+    TstEndKiller innerKiller;
+    if (nested) {
+        auto inner = std::make_unique<SgObserver>();
+        innerKiller.observe(inner.get(), EV_DATA);
+        innerKiller.victim = std::move(made);
+        killer.victim = std::move(inner);
+    } else {
+        killer.victim = std::move(made);
+    }
+    TstEndRecorder after(3, &log);
+    killer.observe(subject.get(), killerKind);
+    victim->observe(subject.get(), victimKind);
+    after.observe(subject.get(), EV_LOG_CHANGED);
+    subject.reset();
+    QVERIFY(!killer.victim);
+    QVERIFY(!innerKiller.victim);
+    QCOMPARE(QList<int>(log.begin(), log.end()), QList<int>{3});
 }
 
 QTEST_MAIN(TstSgObserver)

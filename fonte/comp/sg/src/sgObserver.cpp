@@ -3,12 +3,35 @@
 #include "callStack.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 // Lists and subject sets longer than this keep an index; shorter ones are searched.
 const size_t kSgObserverIndexFrom = 32;
 const size_t kSgObserverNone = size_t(-1);
+
+// The observers that subjects are telling of their end, innermost telling first. A handler may
+// delete another observer still to be told (the script state's watch frees what only the going
+// subject used): its end takes it out of every telling before its turn.
+struct SgObserverTelling
+{
+    std::vector<SgObserver *> *told;
+    const std::unordered_map<SgObserver *, size_t> *at;
+    SgObserverTelling *outer;
+};
+thread_local SgObserverTelling *sgObserverTellings = nullptr;
+
+struct SgObserverTellingScope
+{
+    SgObserverTellingScope(std::vector<SgObserver *> *told, const std::unordered_map<SgObserver *, size_t> *at)
+        : telling{told, at, sgObserverTellings}
+    {
+        sgObserverTellings = &telling;
+    }
+    ~SgObserverTellingScope() { sgObserverTellings = telling.outer; }
+    SgObserverTelling telling;
+};
 } // namespace
 
 struct SgObserver::List
@@ -80,6 +103,11 @@ SgObserver::SgObserver()
 SgObserver::~SgObserver()
 {
     CALL_STACK_SCOPE("SgObserver::~SgObserver");
+    for (SgObserverTelling *t = sgObserverTellings; t; t = t->outer) {
+        const auto it = t->at->find(this);
+        if (it != t->at->end())
+            (*t->told)[it->second] = nullptr;
+    }
     // Leave every subject this object observes.
     const auto subjects = std::move(m_subjects);
     m_subjects.clear();
@@ -95,7 +123,7 @@ SgObserver::~SgObserver()
     // Clear the links that observers keep to this subject, then tell each observer once, in the
     // order of the lists.
     std::vector<SgObserver *> told;
-    std::unordered_set<SgObserver *> seen;
+    std::unordered_map<SgObserver *, size_t> seen;
     for (int kind = 0; kind < kNumKinds; ++kind) {
         List *list = m_lists[kind];
         if (!list)
@@ -106,14 +134,18 @@ SgObserver::~SgObserver()
             const size_t at = o->findSubject(this);
             if (at != kSgObserverNone)
                 o->dropSubjectKind(at, kind);
-            if (seen.insert(o).second)
+            if (seen.emplace(o, told.size()).second)
                 told.push_back(o);
         }
         delete list;
         m_lists[kind] = nullptr;
     }
+    if (told.empty())
+        return;
+    const SgObserverTellingScope telling(&told, &seen);
     for (SgObserver *o : told)
-        o->observedDestroyed(this);
+        if (o)
+            o->observedDestroyed(this);
 }
 
 size_t SgObserver::findSubject(const SgObserver *subject) const
