@@ -307,6 +307,7 @@ def run_checks(build, commands, stamp_name, label):
     bad = []
     for group, (directory, flags, stamp, key, _) in enumerate(todo):
         if group not in failed:
+            os.makedirs(os.path.dirname(stamp), exist_ok=True)
             with open(stamp, 'w', encoding='utf-8') as f:
                 f.write(key + '\n')
             continue
@@ -427,7 +428,12 @@ def main():
         print('check_headers%s: none to check in this part' % label)
         return 0
     stamp = 'header_check.ok' if n == 1 else 'header_check.%dof%d.ok' % (k, n)
-    return run_checks(build, commands_of(build, targets), stamp, label)
+    commands = commands_of(build, targets)
+    missing = sorted(set(targets) - set(commands))
+    if missing:
+        print('check_headers%s: ninja has no command for %s' % (label, ' '.join(missing[:5])))
+        return 1
+    return run_checks(build, commands, stamp, label)
 
 
 if __name__ == '__main__':
