@@ -5,7 +5,8 @@
   scripts/check_headers.py BUILD --all          every public header (ZORNA_HEADER_CHECK=all too)
   scripts/check_headers.py BUILD --shard K/N    the K-th of N even parts of them
   scripts/check_headers.py BUILD --prepare      builds what the checks read, nothing else
-  scripts/check_headers.py BUILD --measure      writes each header's cost (header_check_costs.txt)
+  scripts/check_headers.py BUILD --measure      writes each header's cost (header_check_costs.txt;
+                                                a Clang build with clang-check)
 
 A header stops compiling alone only when it or a project header it includes changes, or when
 what builds it changes (the build files, the precompiled headers' lists, the machine's packages).
@@ -417,7 +418,7 @@ def main():
     if '--shard' in args:
         k, n = (int(x) for x in args[args.index('--shard') + 1].split('/'))
     if '--measure' in args:
-        return measure(build, sorted(o for os_ in check_objects(build).values() for o in os_))
+        return measure(build, sorted(o for objs in check_objects(build).values() for o in objs))
     targets, said = chosen(build, args)
     if '--prepare' in args:
         return prepare(build, targets)
