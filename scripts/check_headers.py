@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Builds the public-header checks (tests/CMakeLists.txt, test check_headers).
+"""Checks that the public headers compile alone (tests/CMakeLists.txt, tests check_headers_*).
 
-  scripts/check_headers.py BUILD          the headers a branch can have broken
-  scripts/check_headers.py BUILD --all    every public header (ZORNA_HEADER_CHECK=all too)
+  scripts/check_headers.py BUILD                the headers a branch can have broken
+  scripts/check_headers.py BUILD --all          every public header (ZORNA_HEADER_CHECK=all too)
+  scripts/check_headers.py BUILD --shard K/N    the K-th of N even parts of them
+  scripts/check_headers.py BUILD --prepare      builds what the checks read, nothing else
+  scripts/check_headers.py BUILD --measure      writes each header's cost (header_check_costs.txt;
+                                                a Clang build with clang-check)
 
 A header stops compiling alone only when it or a project header it includes changes, or when
 what builds it changes (the build files, the precompiled headers' lists, the machine's packages).
@@ -12,16 +16,23 @@ relied on an include dropped from another is among them. It checks all of them w
 files, this script or the setup change, when no merge base is found, and on main itself, so the
 whole check runs in CI whenever its answer could differ from the last full one.
 
+The whole check took 30 s on two cold cores, so ctest runs it as N entries side by side, each
+its part of the chosen headers: cut in their order (a component's headers stay together, in few
+processes) where the measured costs of header_check_costs.txt (a new header: the median) add up
+to an N-th. Only --prepare, the entries' setup, runs ninja (the precompiled headers and the
+generated headers the checks need; nothing when they are built): two ninja in one build folder
+share its log unsafely. The parts compile the commands ninja would run, which `ninja -t
+commands` gives without touching that log.
+
 Where the build's compiler is Clang and clang-check of the same LLVM is installed, the checks run
 through it, many in one process, each header still a translation unit of its own with its
 target's flags: a process per header spent a third of the full check in Clang's start, the object
-and the dependency file (150 s of processor time against 93 s). A component whose
-headers all passed is not checked again until a file in its include folders, its flags or its
-precompiled header changes (ccache's part in the build's route). Without clang-check the build
-compiles the checks' objects as before.
+and the dependency file (150 s of processor time against 93 s). Otherwise each check's command
+runs as the build has it (GCC, or Clang through scripts/clang_header_check.py). A component whose
+headers of a part all passed is not checked again until a file in its include folders, its
+flags or its precompiled header changes (ccache's part in the build's route).
 """
 import hashlib
-import json
 import os
 import re
 import shlex
@@ -36,7 +47,10 @@ from check_sources_alone import TOP, changed_files  # noqa: E402
 BUILD_SETUP = re.compile(r'(^|/)CMakeLists\.txt$|^cmake/|^scripts/(check_headers|clang_header_check|setup)\.py$'
                          r'|^scripts/(setup|build)\.sh$')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-OBJECT = re.compile(r'^(tests/CMakeFiles/[^/]+_header_check\.dir/headerCheck/[^/]+/([^/]+)\.cpp\.o):')
+OBJECT = re.compile(r'^(tests/CMakeFiles/[^/]+_header_check\.dir/headerCheck/([^/]+)/([^/]+)\.cpp\.o):')
+COSTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'header_check_costs.txt')
+# Diagnostics shown in full; past them only the headers' names.
+SHOWN = 5
 
 
 def check_objects(build):
@@ -47,8 +61,14 @@ def check_objects(build):
     for line in out.splitlines():
         m = OBJECT.match(line)
         if m:
-            objects.setdefault(m.group(2), []).append(m.group(1))
+            objects.setdefault(m.group(3), []).append(m.group(1))
     return objects
+
+
+def cost_name(obj):
+    """component/header of a check's object, the costs' key."""
+    m = OBJECT.match(obj + ':')
+    return '%s/%s' % (m.group(2), m.group(3))
 
 
 def includers():
@@ -100,40 +120,66 @@ def clang_check_of(compiler):
     return tool if os.access(tool, os.X_OK) else None
 
 
-def check_commands(build, wanted):
-    """{object: (directory, flags, source)} of the wanted objects, with the flags clang-check
-    takes (no launcher, output, dependency file or source), and the compiler; None when the
-    compile commands are missing or a check does not compile with Clang."""
+def read_costs():
+    costs = {}
     try:
-        with open(os.path.join(build, 'compile_commands.json'), encoding='utf-8') as f:
-            entries = json.load(f)
+        with open(COSTS, encoding='utf-8') as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 2 and not line.startswith('#'):
+                    costs[parts[0]] = int(parts[1])
     except OSError:
-        return None, None
-    out, compiler = {}, None
-    for e in entries:
-        args = e.get('arguments') or shlex.split(e['command'])
-        if args and os.path.basename(args[0]) in ('ccache', 'sccache'):
-            args = args[1:]
-        if '-o' not in args:
-            continue
-        obj = args[args.index('-o') + 1]
-        if obj not in wanted:
-            continue
-        flags, skip = [], False
-        for a in args[1:]:
-            if skip:
-                skip = False
-            elif a in ('-o', '-MF', '-MT', '-MQ'):
-                skip = True
-            elif a not in ('-MD', '-MMD', '-c') and a != e['file']:
-                flags.append(a)
-        if compiler not in (None, args[0]):
-            return None, None
-        compiler = args[0]
-        out[obj] = (e['directory'], flags, os.path.join(e['directory'], e['file']))
-    if set(out) != set(wanted):
-        return None, None
-    return out, compiler
+        pass
+    return costs
+
+
+def shard_of(targets, k, n):
+    """The targets of part k of n: the targets in their order, cut where their costs add up to
+    k n-ths of the whole (each target in the part where the middle of its cost falls)."""
+    if n == 1:
+        return list(targets)
+    costs = read_costs()
+    known = sorted(costs.values())
+    default = known[len(known) // 2] if known else 1
+    weights = [max(1, costs.get(cost_name(t), default)) for t in targets]
+    total = sum(weights)
+    part, before = [], 0
+    for t, w in zip(targets, weights):
+        if min(n, int((before + w / 2) * n // total) + 1) == k:
+            part.append(t)
+        before += w
+    return part
+
+
+def commands_of(build, objects):
+    """{object: (directory, command line, arguments)}: what ninja would run to build each, read
+    from the build file only (ninja -t commands does not open ninja's log)."""
+    out = {}
+    for i in range(0, len(objects), 500):
+        lines = subprocess.run(['ninja', '-C', build, '-t', 'commands', '-s'] + objects[i:i + 500],
+                               capture_output=True, text=True, check=True).stdout.splitlines()
+        for line in lines:
+            args = shlex.split(line) if any(c in line for c in "\"'\\") else line.split()
+            if '-o' in args:
+                out[args[args.index('-o') + 1]] = (build, line, args)
+    return out
+
+
+def clang_flags(args):
+    """(compiler, flags clang-check takes, source) of a compile command: no launcher, output,
+    dependency file or source."""
+    if args and os.path.basename(args[0]) in ('ccache', 'sccache'):
+        args = args[1:]
+    source = args[args.index('-c') + 1] if '-c' in args[:-1] else args[-1]
+    flags, skip = [], False
+    for a in args[1:]:
+        if skip:
+            skip = False
+        elif a in ('-o', '-MF', '-MT', '-MQ'):
+            skip = True
+        elif a not in ('-MD', '-MMD', '-c') and a != source:
+            flags.append(a)
+    return args[0], flags, source
 
 
 def source_dir(build):
@@ -181,19 +227,39 @@ def inputs_key(tool, directory, flags, sources, build):
     return h.hexdigest()
 
 
-def run_clang_check(tool, build, commands):
-    """Checks the objects' sources through clang-check, in groups of one target's flags, the
-    groups in chunks run side by side; returns the exit status."""
+def header_of(obj, flags, directory):
+    """The checked header's path, as its include folders find it."""
+    name = cost_name(obj).split('/')[1] + '.h'
+    dirs = [a[2:] for a in flags if a.startswith('-I') and len(a) > 2]
+    dirs += [flags[i + 1] for i, a in enumerate(flags[:-1]) if a == '-I']
+    for d in dirs:
+        p = os.path.join(directory, d, name)
+        if os.path.isfile(p):
+            return os.path.relpath(p, TOP) if p.startswith(TOP + os.sep) else p
+    return name
+
+
+def run_checks(build, commands, stamp_name, label):
+    """Checks the objects' sources, through clang-check where the build's compiler is Clang, in
+    groups of one target's flags; otherwise each by its command, side by side. A group whose
+    stamp holds the key of its inputs passed already. Returns the exit status."""
+    compilers = {clang_flags(args)[0] for _, _, args in commands.values()}
+    tool = clang_check_of(compilers.pop()) if len(compilers) == 1 else None
     groups = {}
     for obj in sorted(commands):
-        directory, flags, source = commands[obj]
-        stamp = os.path.join(build, obj.split('/headerCheck/')[0], 'header_check.ok')
-        groups.setdefault((directory, tuple(flags), stamp), []).append(source)
+        directory, line, args = commands[obj]
+        compiler, flags, source = clang_flags(args)
+        if not tool:
+            # The launcher and the compiler are part of what the check reads.
+            flags = [compiler] + flags
+        stamp = os.path.join(build, obj.split('/headerCheck/')[0], stamp_name)
+        groups.setdefault((directory, tuple(flags), stamp), []).append((obj, source, line))
     todo, skipped = [], 0
     # A start of clang-check costs as much as a few checks: chunks as large as keep every job busy.
-    size = max(16, -(-len(commands) // (jobs() * 3)))
-    for (directory, flags, stamp), sources in groups.items():
-        key = inputs_key(tool, directory, list(flags), sources, build)
+    size = max(16, -(-len(commands) // (jobs() * 3))) if tool else 1
+    for (directory, flags, stamp), members in groups.items():
+        sources = [s for _, s, _ in members]
+        key = inputs_key(tool or '', directory, list(flags), sources, build)
         try:
             with open(stamp, encoding='utf-8') as f:
                 if f.read().strip() == key:
@@ -201,41 +267,67 @@ def run_clang_check(tool, build, commands):
                     continue
         except OSError:
             pass
-        n = -(-len(sources) // size)
-        chunks = [sources[i::n] for i in range(n)]
-        todo.append((directory, list(flags), stamp, key, chunks))
+        n = -(-len(members) // size)
+        todo.append((directory, list(flags), stamp, key, [members[i::n] for i in range(n)]))
+
+    def run(chunk, directory, flags):
+        if tool:
+            r = subprocess.run([tool] + [s for _, s, _ in chunk] + ['--'] + flags, cwd=directory,
+                               capture_output=True, text=True)
+        else:
+            obj, _, line = chunk[0]
+            os.makedirs(os.path.join(directory, os.path.dirname(obj)), exist_ok=True)
+            r = subprocess.run(line, shell=True, cwd=directory, capture_output=True, text=True)
+        return r.returncode, (r.stdout + r.stderr).rstrip()
 
     def check(job):
         group, chunk = job
-        directory, flags = todo[group][:2]
-        r = subprocess.run([tool] + chunk + ['--'] + flags, cwd=directory, capture_output=True, text=True)
-        return group, r.returncode, r.stdout + r.stderr
+        return group, chunk, run(chunk, *todo[group][:2])
+
+    def alone(job):
+        group, member = job
+        return group, member, run([member], *todo[group][:2])
 
     work = sorted(((g, c) for g, t in enumerate(todo) for c in t[4]), key=lambda w: -len(w[1]))
-    bad = {}
+    failed = {}
     with ThreadPoolExecutor(max_workers=jobs()) as pool:
-        for group, code, text in pool.map(check, work):
+        again = []
+        for group, chunk, (code, text) in pool.map(check, work):
+            if code == 0:
+                continue
+            if len(chunk) == 1:
+                failed.setdefault(group, []).append((chunk[0], text))
+            else:
+                # Which of the chunk's headers failed, each with its own diagnostics.
+                again += [(group, m) for m in chunk]
+        for group, member, (code, text) in pool.map(alone, again):
             if code != 0:
-                bad.setdefault(group, []).append(text.rstrip())
-    for group, (_, _, stamp, key, _) in enumerate(todo):
-        if group in bad:
-            print('\n'.join(bad[group]))
-        else:
+                failed.setdefault(group, []).append((member, text))
+        for group in {g for g, _ in again} - set(failed):
+            failed[group] = [(None, 'a run of its headers failed, none of them alone')]
+    bad = []
+    for group, (directory, flags, stamp, key, _) in enumerate(todo):
+        if group not in failed:
+            os.makedirs(os.path.dirname(stamp), exist_ok=True)
             with open(stamp, 'w', encoding='utf-8') as f:
                 f.write(key + '\n')
-    failed = len(bad)
+            continue
+        for member, text in sorted(failed[group], key=lambda f: f[0] or ()):
+            header = header_of(member[0], flags, directory) if member else os.path.dirname(stamp)
+            if len(bad) < SHOWN:
+                print('check_headers: %s does not compile alone:\n%s\n' % (header, text))
+            bad.append(header)
     checked = sum(len(c) for *_, cs in todo for c in cs)
-    print('check_headers: %d headers checked by %s in %d runs (%d unchanged since they last passed); %d of %d '
-          'targets failed' % (checked, os.path.basename(tool), len(work), skipped, failed, len(todo)))
+    print('check_headers%s: %d headers checked by %s in %d runs (%d unchanged since they last passed); %d of %d '
+          'targets failed' % (label, checked, os.path.basename(tool) if tool else 'their build commands', len(work),
+                              skipped, len(failed), len(todo)))
+    if bad:
+        print('check_headers%s: %d headers do not compile alone: %s' % (label, len(bad), ' '.join(bad)))
     return 1 if failed else 0
 
 
-def main():
-    args = sys.argv[1:]
-    if not args:
-        print(__doc__)
-        return 2
-    build = os.path.abspath(args[0])
+def chosen(build, args):
+    """(objects, what to say): the checks' objects the branch needs, all where it says so."""
     objects = check_objects(build)
     everything = '--all' in args or os.environ.get('ZORNA_HEADER_CHECK') == 'all'
     why = 'asked for'
@@ -248,23 +340,101 @@ def main():
             everything, why = True, 'the build setup changed (%s)' % ', '.join(setup[:3])
     if everything:
         names = sorted(objects)
-        print('check_headers: every public header: %s' % why)
+        said = 'every public header: %s' % why
     else:
         names = sorted(affected(changed) & set(objects))
-        print('check_headers: %d of %d public headers changed or include a changed one%s'
-              % (len(names), len(objects), ': ' + ' '.join(names[:20]) if names else ''))
-        if not names:
-            return 0
-    targets = [o for n in names for o in objects[n]]
-    commands, compiler = check_commands(build, set(targets))
-    tool = clang_check_of(compiler) if commands else None
-    if tool:
-        return run_clang_check(tool, build, commands)
-    cmd = ['cmake', '--build', build]
-    jobs = os.environ.get('ZORNA_JOBS')
-    if jobs:
-        cmd += ['-j', jobs]
-    return subprocess.run(cmd + ['--target'] + targets).returncode
+        said = ('%d of %d public headers changed or include a changed one%s'
+                % (len(names), len(objects), ': ' + ' '.join(names[:20]) if names else ''))
+    return sorted(o for n in names for o in objects[n]), said
+
+
+def prepare(build, targets):
+    """Builds the checks' inputs (precompiled headers, what their targets generate), not the
+    checks: the one ninja run of the check."""
+    if not targets:
+        return 0
+    out = subprocess.run(['ninja', '-C', build, '-t', 'query'] + targets, capture_output=True, text=True,
+                         check=True).stdout
+    needs, state = set(), None
+    for line in out.splitlines():
+        s = line.strip()
+        if s.startswith('input:'):
+            state = 'source'
+        elif s == 'outputs:' or not line.startswith(' '):
+            state = None
+        elif state == 'source':
+            state = 'deps'
+        elif state == 'deps':
+            needs.add(s.lstrip('|').strip())
+    cmd = ['ninja', '-C', build]
+    if os.environ.get('ZORNA_JOBS'):
+        cmd += ['-j', os.environ['ZORNA_JOBS']]
+    return subprocess.run(cmd + sorted(needs)).returncode
+
+
+def measure(build, targets):
+    """Each header's check alone, its processor time less that of an empty source with the
+    same flags, in milliseconds, to header_check_costs.txt."""
+    commands = commands_of(build, targets)
+    compilers = {clang_flags(a)[0] for _, _, a in commands.values()}
+    tool = clang_check_of(compilers.pop()) if len(compilers) == 1 else None
+    if not tool:
+        print('check_headers: the costs are measured through clang-check, of a Clang build')
+        return 1
+    empty = os.path.join(build, 'tests', 'headerCheck', 'empty_measure.cpp')
+    with open(empty, 'w', encoding='utf-8') as f:
+        f.write('\n')
+
+    def cpu(source, flags):
+        p = subprocess.Popen([tool, source, '--'] + flags, cwd=build, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        _, _, usage = os.wait4(p.pid, 0)
+        p.returncode = 0
+        return usage.ru_utime + usage.ru_stime
+
+    def one(obj):
+        _, flags, source = clang_flags(commands[obj][2])
+        return obj, min(cpu(source, flags) for _ in range(2)) - min(cpu(empty, flags) for _ in range(2))
+
+    with ThreadPoolExecutor(max_workers=jobs()) as pool:
+        costs = dict(pool.map(one, sorted(commands)))
+    os.remove(empty)
+    with open(COSTS, 'w', encoding='utf-8') as f:
+        f.write('# Milliseconds of processor time of each public header\'s check (scripts/check_headers.py '
+                '--measure):\n# what divides the check between its ctest entries.\n')
+        for obj in sorted(costs, key=cost_name):
+            f.write('%s %d\n' % (cost_name(obj), max(1, round(costs[obj] * 1000))))
+    print('check_headers: %d costs, %.1f s in all, written to %s' % (len(costs), sum(costs.values()), COSTS))
+    return 0
+
+
+def main():
+    args = sys.argv[1:]
+    if not args or args[0].startswith('-'):
+        print(__doc__)
+        return 2
+    build = os.path.abspath(args[0])
+    k, n = 1, 1
+    if '--shard' in args:
+        k, n = (int(x) for x in args[args.index('--shard') + 1].split('/'))
+    if '--measure' in args:
+        return measure(build, sorted(o for objs in check_objects(build).values() for o in objs))
+    targets, said = chosen(build, args)
+    if '--prepare' in args:
+        return prepare(build, targets)
+    label = ' (part %d of %d)' % (k, n) if n > 1 else ''
+    print('check_headers%s: %s' % (label, said))
+    targets = shard_of(targets, k, n)
+    if not targets:
+        print('check_headers%s: none to check in this part' % label)
+        return 0
+    stamp = 'header_check.ok' if n == 1 else 'header_check.%dof%d.ok' % (k, n)
+    commands = commands_of(build, targets)
+    missing = sorted(set(targets) - set(commands))
+    if missing:
+        print('check_headers%s: ninja has no command for %s' % (label, ' '.join(missing[:5])))
+        return 1
+    return run_checks(build, commands, stamp, label)
 
 
 if __name__ == '__main__':
