@@ -1,8 +1,10 @@
-// GDAL is loaded by its first call: start-up and a LAS import leave it out of the process; the
-// first calls, from several threads at once, load it once with the start-up's settings in force
-// and hand every argument through; a function's address given to GDAL is GDAL's own.
+// GDAL is loaded by its first call: start-up, a LAS import and a project's GIS list without data
+// leave it out of the process; the first calls, from several threads at once, load it once with
+// the start-up's settings and the drivers in force and hand every argument through; a function's
+// address given to GDAL is GDAL's own.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
+#include "geoData.h"
 #include "lasFile.h"
 #include "lasImportRunner.h"
 #include "lazyLibrary.h"
@@ -28,6 +30,7 @@
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_string.h>
+#include <gdal.h>
 #include <dlfcn.h>
 #include <memory>
 #include <thread>
@@ -110,6 +113,9 @@ void TestGdalLoadedLate::startAndLasImportLeaveItOut()
         QVERIFY2(well, qPrintable(message));
         QCOMPARE(well->curveGroups().size(), 1);
         PdmuUndoManager::instance()->clear();
+        // A project's GIS list, as opening a project without GIS data makes it.
+        GeoData geo(dm.get());
+        QVERIFY2(geo.initGeoData(project, dm.get(), nullptr, QString(), &message), qPrintable(message));
     }
     QVERIFY(!gdalMapped());
     QVERIFY(!LazyLibrary::loaded(ZORNA_ZORNAGDAL_LIBRARY));
@@ -148,6 +154,10 @@ void TestGdalLoadedLate::firstCallsLoadItOnce()
     }
     QVERIFY(gdalMapped());
     QVERIFY(LazyLibrary::loaded(ZORNA_ZORNAGDAL_LIBRARY));
+    // The GIS list's settings and drivers, in force from the load.
+    QCOMPARE(QByteArray(CPLGetConfigOption("GDAL_FIX_ESRI_WKT", "")), QByteArray("GEOGCS"));
+    QCOMPARE(QByteArray(CPLGetConfigOption("GDAL_HTTP_TIMEOUT", "")), QByteArray("1"));
+    QVERIFY(GDALGetDriverCount() > 100);
     // Doubles in every vector register and past them, through a first call of its own.
     const char *text = CPLSPrintf("%g %g %g %g %g %g %g %g %g %g", 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5, 10.5);
     QCOMPARE(QByteArray(text), QByteArray("1.5 2.5 3.5 4.5 5.5 6.5 7.5 8.5 9.5 10.5"));
