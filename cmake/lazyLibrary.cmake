@@ -7,11 +7,17 @@
 # process that never calls the library never maps it. The stubs are hidden: each library or
 # program that links <target> has its own, and the loaded library never binds its own calls to
 # them. A function used but not listed fails the link of the program that reaches it ("undefined
-# reference"): add it to the list. Elsewhere than Linux on x86-64, or with ZORNA_LAZY_LIBRARIES
-# off, <target> links the library as usual. <target>_SONAME holds the soname for
-# LazyLibrary::atLoad, and the targets that link it get it as ZORNA_<TARGET>_LIBRARY.
+# reference"): add it to the list. Elsewhere than Linux on x86-64, with ZORNA_LAZY_LIBRARIES
+# off or in a build with UndefinedBehaviorSanitizer, <target> links the library as usual. The
+# targets that link it get its soname as ZORNA_<TARGET>_LIBRARY (for LazyLibrary::atLoad), and
+# ZORNA_<TARGET>_LAZY when it is loaded lazily.
 option(ZORNA_LAZY_LIBRARIES "Load GDAL at its first call instead of at start (Linux x86-64)" ON)
-if(ZORNA_LAZY_LIBRARIES AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+# UndefinedBehaviorSanitizer's checks of dynamic types reference the library's classes' type
+# information, data that no stub can stand for: a sanitizer build links the library as usual.
+set(_zorna_lazy_possible OFF)
+if(ZORNA_LAZY_LIBRARIES AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$"
+   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=([^ ]*,)?(undefined|vptr)")
+  set(_zorna_lazy_possible ON)
   enable_language(ASM)
 endif()
 
@@ -27,9 +33,7 @@ function(zorna_lazy_library target)
     endforeach()
   endif()
   string(TOUPPER ${target} _upper)
-  set(${target}_SONAME ${_soname} PARENT_SCOPE)
-  if(NOT ZORNA_LAZY_LIBRARIES OR NOT _soname OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux"
-     OR NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  if(NOT _zorna_lazy_possible OR NOT _soname)
     add_library(${target} INTERFACE)
     set(ZORNA_${_upper}_INTERFACE ON PARENT_SCOPE)
     target_link_libraries(${target} INTERFACE ${ZL_IMPORTED})
@@ -100,7 +104,7 @@ function(zorna_lazy_library target)
   if(_definitions)
     target_compile_definitions(${target} INTERFACE ${_definitions})
   endif()
-  target_compile_definitions(${target} INTERFACE ZORNA_${_upper}_LIBRARY="${_soname}")
+  target_compile_definitions(${target} INTERFACE ZORNA_${_upper}_LIBRARY="${_soname}" ZORNA_${_upper}_LAZY)
   # zornaLazyBind
   target_link_libraries(${target} PUBLIC platform)
 endfunction()

@@ -81,7 +81,13 @@ private:
 
 void TestGdalLoadedLate::startAndLasImportLeaveItOut()
 {
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    // Linked as usual (a sanitizer build): the rest still holds.
+    const bool lazy = false;
+#else
+    const bool lazy = true;
     QVERIFY(!gdalMapped());
+#endif
     m_folders = std::make_unique<PdmfmAppFolders>(QStringLiteral(ZORNA_BIN_DIR));
     QString message;
     QVERIFY2(m_folders->findConfigDir(QStringLiteral("config"), message), qPrintable(message));
@@ -117,13 +123,17 @@ void TestGdalLoadedLate::startAndLasImportLeaveItOut()
         GeoData geo(dm.get());
         QVERIFY2(geo.initGeoData(project, dm.get(), nullptr, QString(), &message), qPrintable(message));
     }
-    QVERIFY(!gdalMapped());
-    QVERIFY(!LazyLibrary::loaded(ZORNA_ZORNAGDAL_LIBRARY));
+    if (lazy) {
+        QVERIFY(!gdalMapped());
+        QVERIFY(!LazyLibrary::loaded(ZORNA_ZORNAGDAL_LIBRARY));
+    }
 }
 
 void TestGdalLoadedLate::firstCallsLoadItOnce()
 {
+#ifdef ZORNA_ZORNAGDAL_LAZY
     QVERIFY(!gdalMapped());
+#endif
     const QByteArray epsg = m_folders->libraryPath(QStringLiteral("epsg")).toUtf8();
     const QByteArray proj = m_folders->libraryPath(QStringLiteral("proj4")).toUtf8();
     // Each thread's first call binds a stub, the first of them loads GDAL; a variadic call with
