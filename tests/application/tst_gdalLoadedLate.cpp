@@ -71,13 +71,34 @@ class TestGdalLoadedLate : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startAndLasImportLeaveItOut();
     void firstCallsLoadItOnce();
     void addressesAreGdals();
+    void cleanupTestCase();
 
 private:
     std::unique_ptr<PdmfmAppFolders> m_folders;
 };
+
+// Start-up as the program's.
+void TestGdalLoadedLate::initTestCase()
+{
+#ifdef ZORNA_ZORNAGDAL_LAZY
+    QVERIFY(!gdalMapped());
+#endif
+    m_folders = std::make_unique<PdmfmAppFolders>(QStringLiteral(ZORNA_BIN_DIR));
+    QString message;
+    QVERIFY2(m_folders->findConfigDir(QStringLiteral("config"), message), qPrintable(message));
+    const CommandLineOptions options({QStringLiteral("zorna"), QStringLiteral("-noLuaRsrcs")});
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    QVERIFY(setupLibraries(m_folders.get(), options));
+    // A project's GIS list, made at every opening: GDAL's drivers are registered at its load.
+    { const GeoData list(nullptr); }
+#ifdef ZORNA_ZORNAGDAL_LAZY
+    QVERIFY(!gdalMapped());
+#endif
+}
 
 void TestGdalLoadedLate::startAndLasImportLeaveItOut()
 {
@@ -88,13 +109,7 @@ void TestGdalLoadedLate::startAndLasImportLeaveItOut()
     const bool lazy = true;
     QVERIFY(!gdalMapped());
 #endif
-    m_folders = std::make_unique<PdmfmAppFolders>(QStringLiteral(ZORNA_BIN_DIR));
     QString message;
-    QVERIFY2(m_folders->findConfigDir(QStringLiteral("config"), message), qPrintable(message));
-    const CommandLineOptions options({QStringLiteral("zorna"), QStringLiteral("-noLuaRsrcs")});
-    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
-    QVERIFY(setupLibraries(m_folders.get(), options));
-
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("poço.las"));
     QFile out(path);
@@ -175,11 +190,17 @@ void TestGdalLoadedLate::firstCallsLoadItOnce()
 
 void TestGdalLoadedLate::addressesAreGdals()
 {
+    // Loaded, when this runs alone.
+    CPLGetConfigOption("GDAL_DATA", "");
     void *gdal = dlopen(ZORNA_ZORNAGDAL_LIBRARY, RTLD_LAZY | RTLD_NOLOAD);
     QVERIFY(gdal);
     QCOMPARE(reinterpret_cast<void *>(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler)),
              dlsym(gdal, "CPLQuietErrorHandler"));
     dlclose(gdal);
+}
+
+void TestGdalLoadedLate::cleanupTestCase()
+{
     pdmLuaLibReset();
     PdmClose();
 }
