@@ -18,6 +18,7 @@
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaUndo.h"
+#include "lazyLibrary.h"
 #include "pdmvInit.h"
 #include "pdmvguiDialogs.h"
 #include "pdmStyleText.h"
@@ -263,8 +264,13 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
     }
     // The displays' dialogs (configuration, layer drawing, well order, save image).
     pdmvguiInstallDialogs();
-    CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
-    CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());
+    // Set when GDAL is loaded (its first call), before any of its work.
+    const QByteArray projFolder = folders->libraryPath(QStringLiteral("proj4")).toUtf8();
+    const QByteArray gdalData = folders->libraryPath(QStringLiteral("epsg")).toUtf8();
+    LazyLibrary::atLoad(ZORNA_ZORNAGDAL_LIBRARY, [projFolder, gdalData] {
+        CPLSetConfigOption("PROJ_LIB", projFolder.constData());
+        CPLSetConfigOption("GDAL_DATA", gdalData.constData());
+    });
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "mapGenerator.h"
+#include "lazyLibrary.h"
 
 #include "dsi.h"
 #include "sgColor.h"
@@ -191,7 +192,7 @@ using MapGenDataset = std::unique_ptr<GDALDataset, MapGenDatasetClose>;
 // GDAL's own messages are not shown; the generator returns its own.
 struct MapGenQuietErrors
 {
-    MapGenQuietErrors() { CPLPushErrorHandler(CPLQuietErrorHandler); }
+    MapGenQuietErrors() { CPLPushErrorHandler(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler)); }
     ~MapGenQuietErrors() { CPLPopErrorHandler(); }
     MapGenQuietErrors(const MapGenQuietErrors &) = delete;
     MapGenQuietErrors &operator=(const MapGenQuietErrors &) = delete;

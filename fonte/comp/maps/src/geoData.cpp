@@ -180,8 +180,6 @@ bool GeoData::initGeoData(const PdmSharedProject &project, PdmDataManager *dataM
     for (const QString &tag : m_shapeCache.keys())
         dropCaches(tag);
     m_mapCache.clear();
-    // How GDAL reads ESRI projection files from here on.
-    CPLSetConfigOption("GDAL_FIX_ESRI_WKT", "GEOGCS");
     if (!m_project || !m_dataManager)
         return true;
     QString error;

@@ -1,4 +1,5 @@
 #include "geoDataFiles.h"
+#include "lazyLibrary.h"
 
 #include "callStack.h"
 
@@ -66,12 +67,18 @@ void CPL_STDCALL GeoDataErrorCatcher::handle(CPLErr level, CPLErrorNum, const ch
 void geoDataRegisterDrivers()
 {
     CALL_STACK_SCOPE("geoDataRegisterDrivers");
+    // When GDAL is loaded (by its first call, or now if it is already), before any of its work:
+    // a project without GIS data never loads it.
     static const bool registered = [] {
-        GDALAllRegister();
-        // A project's files never make the program reach the network.
-        CPLSetConfigOption("GDAL_HTTP_TIMEOUT", "1");
-        CPLSetConfigOption("CPL_VSIL_CURL_ALLOWED_EXTENSIONS", "none");
-        CPLSetConfigOption("GDAL_DISABLE_READDIR_ON_OPEN", "EMPTY_DIR");
+        LazyLibrary::atLoad(ZORNA_ZORNAGDAL_LIBRARY, [] {
+            GDALAllRegister();
+            // A project's files never make the program reach the network.
+            CPLSetConfigOption("GDAL_HTTP_TIMEOUT", "1");
+            CPLSetConfigOption("CPL_VSIL_CURL_ALLOWED_EXTENSIONS", "none");
+            CPLSetConfigOption("GDAL_DISABLE_READDIR_ON_OPEN", "EMPTY_DIR");
+            // How GDAL reads ESRI projection files.
+            CPLSetConfigOption("GDAL_FIX_ESRI_WKT", "GEOGCS");
+        });
         return true;
     }();
     Q_UNUSED(registered);
@@ -242,7 +249,7 @@ bool geoDataComputeRange(GDALRasterBand *band, double range[2])
 {
     // Not even the catchers around hear it: a band of no-data only has no range, and GDAL's
     // complaint about that is no damage of the file.
-    CPLPushErrorHandler(CPLQuietErrorHandler);
+    CPLPushErrorHandler(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler));
     const bool computed = band && GDALComputeRasterMinMax(band, TRUE, range) == CE_None;
     CPLPopErrorHandler();
     return computed;

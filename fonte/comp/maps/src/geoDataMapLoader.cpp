@@ -1,4 +1,5 @@
 #include "geoDataMapLoader.h"
+#include "lazyLibrary.h"
 
 #include "callStack.h"
 #include "geoData.h"
@@ -407,9 +408,10 @@ bool GeoDataMapLoader::loadFile()
             // target (the other pole) fail on the way, as the suggestion expects: they are told
             // only when no extent comes of it.
             const GeoDataErrorCatcher edges(true);
-            suggested = GDALSuggestedWarpOutput(source.get(), GDALGenImgProjTransform, exact, transform, &width,
-                                                &height)
-                        == CE_None;
+            // GDAL's own address: the suggestion reads its transformer's inside only when it
+            // recognises the function.
+            const GDALTransformerFunc genImgProj = LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, GDALGenImgProjTransform);
+            suggested = GDALSuggestedWarpOutput(source.get(), genImgProj, exact, transform, &width, &height) == CE_None;
             edgesReason = edges.reason();
             GDALDestroyGenImgProjTransformer(exact);
         }

@@ -1,4 +1,5 @@
 #include "geoData.h"
+#include "lazyLibrary.h"
 
 #include "callStack.h"
 #include "pdmWell.h"
@@ -170,7 +171,7 @@ OGRSpatialReference spatialReferenceFromEpsg(int code)
 {
     CALL_STACK_SCOPE("spatialReferenceFromEpsg");
     // Failures show in the result; GDAL's own lines would only reach the terminal.
-    const CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+    const CPLErrorHandlerPusher quiet(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler));
     OGRSpatialReference reference;
     if (code <= 0 || reference.importFromEPSG(code) != OGRERR_NONE)
         return OGRSpatialReference();
@@ -194,7 +195,7 @@ OGRSpatialReference *GeoData::calculateProjection(const QString &definition)
 {
     CALL_STACK_SCOPE("GeoData::calculateProjection");
     // Failures show in the result; GDAL's own lines would only reach the terminal.
-    const CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+    const CPLErrorHandlerPusher quiet(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler));
     if (definition.isEmpty())
         return nullptr;
     const QStringList fields = definition.split(QLatin1Char(';'));
@@ -294,7 +295,7 @@ OGRSpatialReference spatialReferenceFromWkt(const QString &wkt)
 {
     CALL_STACK_SCOPE("spatialReferenceFromWkt");
     // Failures show in the result; GDAL's own lines would only reach the terminal.
-    const CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+    const CPLErrorHandlerPusher quiet(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler));
     const QString text = wkt.trimmed();
     if (text.startsWith(QLatin1String("EPSG:"), Qt::CaseInsensitive)) {
         bool ok = false;
@@ -332,7 +333,7 @@ bool transformPoint(double *x, double *y, const OGRSpatialReference &from, const
 {
     CALL_STACK_SCOPE("transformPoint");
     // Failures show in the result; GDAL's own lines would only reach the terminal.
-    const CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
+    const CPLErrorHandlerPusher quiet(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler));
     if (from.IsEmpty() || to.IsEmpty() || spatialReferencesSame(from, to))
         return true;
     // Both in easting-northing order, whatever the definitions say.
