@@ -489,10 +489,22 @@ bool LasFile::readDeferredData()
                     return;
                 }
                 const char *cell = q;
+                double *target = into[size_t(column)];
+                double value = 0;
+                // The plain decimal forms are read as the cell is scanned; any other cell is
+                // scanned to its end and given to the general conversion.
+                if (target) {
+                    const char *after = LasBytes::toDoubleShort(q, e, &value);
+                    if (after && (after == e || lasPlainSeparator(*after))) {
+                        target[row] = value;
+                        q = after;
+                        ++column;
+                        continue;
+                    }
+                }
                 while (q < e && !lasPlainSeparator(*q))
                     ++q;
-                double value = 0;
-                if (double *target = into[size_t(column)]) {
+                if (target) {
                     if (!LasBytes::toDoubleTrimmed(cell, q, &value)) {
                         if (++badCount > mostBad) {
                             plain = false;
