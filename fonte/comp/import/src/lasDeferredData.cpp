@@ -407,7 +407,8 @@ bool LasFile::readDeferredData()
     auto pieceFrom = [&](int piece) { return from + (to - from) * piece / pieces; };
     // First the values of each piece counted (a line of another number of values than the curves',
     // or one that is not plain, is left to the whole text, as is a first line that would make the
-    // section comma-delimited).
+    // section comma-delimited). Unwrapped, a data line is a row: its lines are counted, and the
+    // conversion below tells a line of another size or one that is not plain.
     std::vector<qint64> values(size_t(pieces) + 1, 0);
     std::atomic<bool> plain{true};
     LasPieces::run(pieces, [&](int piece) {
@@ -419,7 +420,7 @@ bool LasFile::readDeferredData()
         while (plain.load(std::memory_order_relaxed) && lines.next(&b, &e)) {
             if (!lasDataLine(&b, &e))
                 continue;
-            const int n = lasPlainCount(b, e);
+            const int n = m_wrapped || first ? lasPlainCount(b, e) : columns;
             if (n <= 0 || *b == '~' || (!m_wrapped && n != columns)
                 || (first && LasBytes::count(b, e, ',') == columns)) {
                 plain = false;
@@ -502,8 +503,13 @@ bool LasFile::readDeferredData()
                         continue;
                     }
                 }
-                while (q < e && !lasPlainSeparator(*q))
-                    ++q;
+                bool simple = true;
+                for (; q < e && !lasPlainSeparator(*q); ++q)
+                    simple = simple && LasBytes::simpleByte(*q);
+                if (!simple) {
+                    plain = false; // a byte the general rules split by
+                    return;
+                }
                 if (target) {
                     if (!LasBytes::toDoubleTrimmed(cell, q, &value)) {
                         if (++badCount > mostBad) {
@@ -520,6 +526,9 @@ bool LasFile::readDeferredData()
             if (column == columns) {
                 column = 0;
                 ++row;
+            } else if (!m_wrapped) {
+                plain = false; // a line shorter than a row
+                return;
             }
         }
         // Each piece must convert the values the count found there: a file changed between the
