@@ -104,6 +104,8 @@ private slots:
     void longLines();
     void numberForms_data();
     void numberForms();
+    void deferredBlockEdges_data();
+    void deferredBlockEdges();
     void cleanup();
 };
 
@@ -1358,6 +1360,54 @@ void TestLasFile::numberForms()
             }
         }
     }
+}
+
+void TestLasFile::deferredBlockEdges_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    // Sections longer than the buffer a piece is read through (64 kB): the end of a line, "\r\n"
+    // split, a cell, a bad cell or a sign cut by the buffer's edge, from one piece or several.
+    for (const QByteArray end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        for (int at : {65533, 65534, 65535, 65536, 65537, 2 * 65536 - 1}) {
+            for (const QByteArray cut : {QByteArray("-999.25"), QByteArray("x1"), QByteArray("+1.5e-3")}) {
+                QByteArray data;
+                int row = 0;
+                auto line = [&](const QByteArray &last) {
+                    return QByteArray::number(1000 + row) + " 1.25 -2.5 " + last + end;
+                };
+                while (data.size() < 3 * 65536) {
+                    // The row whose last cell ends at the edge: blanks before it.
+                    const QByteArray plain = line(cut);
+                    const qsizetype cellEnd = data.size() + plain.size() - end.size();
+                    if (cellEnd <= at && at < cellEnd + 16 && data.size() < at) {
+                        const qsizetype pad = at - cellEnd;
+                        data += line(QByteArray(pad, ' ') + cut);
+                    } else {
+                        data += plain;
+                    }
+                    ++row;
+                }
+                QTest::addRow("end %s, edge %d, cell %s", end == "\n" ? "lf" : end == "\r" ? "cr" : "crlf", at,
+                              cut.constData())
+                    << las20(kFourCurves, data, " NULL. -999.25 : n\n") << (at % 2 ? 1 << 30 : 70000);
+            }
+        }
+    }
+}
+
+// Reading through the pieces' buffers gives what the whole text's reader gives, wherever the
+// buffers' edges fall.
+void TestLasFile::deferredBlockEdges()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceBytes);
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, bytes);
+    QVERIFY(!path.isEmpty());
+    const QString whole = lasReadDump(path, false, pieceBytes, false);
+    QVERIFY2(!whole.contains(QStringLiteral("group Log 2")), qPrintable(whole.left(300)));
+    QCOMPARE(lasReadDump(path, true, pieceBytes, false), whole);
 }
 
 QTEST_MAIN(TestLasFile)
