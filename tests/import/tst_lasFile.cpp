@@ -1388,9 +1388,12 @@ void TestLasFile::deferredBlockEdges_data()
                     }
                     ++row;
                 }
-                QTest::addRow("end %s, edge %d, cell %s", end == "\n" ? "lf" : end == "\r" ? "cr" : "crlf", at,
-                              cut.constData())
+                const char *name = end == "\n" ? "lf" : end == "\r" ? "cr" : "crlf";
+                QTest::addRow("end %s, edge %d, cell %s", name, at, cut.constData())
                     << las20(kFourCurves, data, " NULL. -999.25 : n\n") << (at % 2 ? 1 << 30 : 70000);
+                // The last line without its end, read after the buffer was filled again.
+                QTest::addRow("end %s, edge %d, cell %s, no last end", name, at, cut.constData())
+                    << las20(kFourCurves, data.chopped(end.size()), " NULL. -999.25 : n\n") << (at % 2 ? 70000 : 1 << 30);
             }
         }
     }

@@ -263,8 +263,10 @@ inline int count(const char *p, const char *end, char delimiter)
 // in all), converted where one product or quotient of exact doubles gives the value: a mantissa
 // up to 2^53 and a power of ten up to 10^22 are exact, and one operation on them rounds once,
 // correctly, as the general conversion does (its bits). Returns where the number read ends, or
-// nullptr when the text needs the general conversion.
-inline const char *toDoubleShort(const char *p, const char *end, double *value)
+// nullptr when the text needs the general conversion. Ended: the byte at end is readable and
+// neither a digit nor a point (a line's end, a blank), so that the digits need no bound.
+template <bool Ended>
+inline const char *toDoubleShortIn(const char *p, const char *end, double *value)
 {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -275,15 +277,15 @@ inline const char *toDoubleShort(const char *p, const char *end, double *value)
     }
     unsigned long long mantissa = 0;
     const char *digits = p;
-    while (p < end && static_cast<unsigned char>(*p - '0') < 10) {
+    while ((Ended || p < end) && static_cast<unsigned char>(*p - '0') < 10) {
         mantissa = mantissa * 10 + static_cast<unsigned char>(*p - '0');
         ++p;
     }
     long long count = p - digits;
     int exponent = 0;
-    if (p < end && *p == '.') {
+    if ((Ended || p < end) && *p == '.') {
         const char *fraction = ++p;
-        while (p < end && static_cast<unsigned char>(*p - '0') < 10) {
+        while ((Ended || p < end) && static_cast<unsigned char>(*p - '0') < 10) {
             mantissa = mantissa * 10 + static_cast<unsigned char>(*p - '0');
             ++p;
         }
@@ -315,6 +317,16 @@ inline const char *toDoubleShort(const char *p, const char *end, double *value)
     const double v = exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
     *value = negative ? -v : v;
     return p;
+}
+
+inline const char *toDoubleShort(const char *p, const char *end, double *value)
+{
+    return toDoubleShortIn<false>(p, end, value);
+}
+
+inline const char *toDoubleShortEnded(const char *p, const char *end, double *value)
+{
+    return toDoubleShortIn<true>(p, end, value);
 }
 
 // C-locale conversion of the whole trimmed text; non-finite values do not convert.

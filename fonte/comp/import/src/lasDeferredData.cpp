@@ -59,7 +59,7 @@ class LasPieceLines
 {
 public:
     LasPieceLines(int handle, qint64 sectionFrom, qint64 from, qint64 stop, qint64 end)
-        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(kPieceBlock))
+        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(kPieceBlock) + 1)
     {
         if (from <= sectionFrom) {
             m_at = sectionFrom;
@@ -91,7 +91,8 @@ public:
 
     bool failed() const { return m_failed; }
 
-    // The next line [*b, *e) without its end; false at the piece's end.
+    // The next line [*b, *e) without its end; false at the piece's end. The byte at *e is the
+    // line's end or a NUL.
     bool next(const char **b, const char **e)
     {
         if (m_failed || m_at >= m_end || (m_at >= m_stop && m_afterNewline))
@@ -139,16 +140,20 @@ private:
         if (kept > 0 && at > m_bufferAt)
             std::memmove(m_buffer.data(), m_buffer.data() + (at - m_bufferAt), size_t(kept));
         const qint64 have = std::max<qint64>(kept, 0);
-        if (have == qint64(m_buffer.size()))
-            m_buffer.resize(m_buffer.size() * 2);
-        const qint64 bytes = std::min<qint64>(qint64(m_buffer.size()) - have, m_end - (at + have));
+        // The byte after the buffer's bytes stays a NUL: a line's end is never a digit.
+        const qint64 room = qint64(m_buffer.size()) - 1;
+        if (have == room)
+            m_buffer.resize(size_t(room) * 2 + 1);
+        const qint64 bytes = std::min<qint64>(qint64(m_buffer.size()) - 1 - have, m_end - (at + have));
         m_bufferAt = at;
         m_size = have;
+        m_buffer[size_t(m_size)] = 0;
         if (bytes <= 0 || !lasReadAt(m_handle, m_buffer.data() + have, bytes, at + have)) {
             m_failed = bytes > 0;
             return false;
         }
         m_size = have + bytes;
+        m_buffer[size_t(m_size)] = 0;
         return true;
     }
 
@@ -499,8 +504,8 @@ bool LasFile::readDeferredData()
                 // The plain decimal forms are read as the cell is scanned; any other cell is
                 // scanned to its end and given to the general conversion.
                 if (target) {
-                    const char *after = LasBytes::toDoubleShort(q, e, &value);
-                    if (after && (after == e || lasPlainSeparator(*after))) {
+                    const char *after = LasBytes::toDoubleShortEnded(q, e, &value);
+                    if (after && (after == e || (after < e && lasPlainSeparator(*after)))) {
                         target[row] = value;
                         q = after;
                         ++column;
