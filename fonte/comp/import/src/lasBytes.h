@@ -313,7 +313,7 @@ inline const char *toDoubleShortIn(const char *p, const char *end, double *value
     }
     if (mantissa > (1ull << 53) || exponent < -22 || exponent > 22)
         return nullptr;
-    const double m = double(mantissa);
+    const double m = double(static_cast<long long>(mantissa)); // within 2^53: one signed conversion
     const double v = exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
     *value = negative ? -v : v;
     return p;
