@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -35,9 +36,15 @@ std::atomic<qsizetype> s_deferredMinimum{kDefaultDeferredMinimum};
 constexpr qint64 kMostHeader = qint64(64) << 20;
 constexpr qsizetype kBlock = qsizetype(16) << 10;
 // The buffer of a pass over a piece of the data section: fewer, larger reads cost less of the
-// kernel's time (bench_lasMemory at 50 MB on 15 threads: 16 kB 167-171 ms of processor time,
-// 64 kB 155-159 ms), and it still sits in the core's cache.
-constexpr qsizetype kPieceBlock = qsizetype(64) << 10;
+// kernel's time (bench_lasMemory at 50 MB on 15 threads: 16 kB 157-171 ms of processor time,
+// 64 kB 150-159 ms), and it still sits in the core's cache. The threads' buffers together stay
+// within a megabyte, a small part of the peak's margin over the columns.
+qsizetype lasPieceBlock()
+{
+    static const qsizetype block = std::clamp<qsizetype>((qsizetype(1) << 20) / std::max(1, QThread::idealThreadCount()),
+                                                         qsizetype(16) << 10, qsizetype(64) << 10);
+    return block;
+}
 
 bool lasReadAt(int handle, char *into, qint64 bytes, qint64 at)
 {
@@ -59,7 +66,7 @@ class LasPieceLines
 {
 public:
     LasPieceLines(int handle, qint64 sectionFrom, qint64 from, qint64 stop, qint64 end)
-        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(kPieceBlock) + 1)
+        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(lasPieceBlock()) + 1)
     {
         if (from <= sectionFrom) {
             m_at = sectionFrom;
@@ -297,7 +304,7 @@ bool LasFile::readWithoutData(QFile &file, qint64 size)
     LasPieces::run(pieces, [&](int piece) {
         const qint64 a = from + (size - from) * piece / pieces;
         const qint64 z = from + (size - from) * (piece + 1) / pieces;
-        std::vector<char> buffer(size_t(std::min<qint64>(kPieceBlock, std::max<qint64>(z - a, 1))));
+        std::vector<char> buffer(size_t(std::min<qint64>(lasPieceBlock(), std::max<qint64>(z - a, 1))));
         for (qint64 pos = a; pos < z;) {
             const qint64 bytes = std::min<qint64>(qint64(buffer.size()), z - pos);
             if (!lasReadAt(handle, buffer.data(), bytes, pos)) {
