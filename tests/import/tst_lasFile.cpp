@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -100,6 +102,10 @@ private slots:
     void deferredMixedTexts();
     void longLines_data();
     void longLines();
+    void numberForms_data();
+    void numberForms();
+    void deferredBlockEdges_data();
+    void deferredBlockEdges();
     void cleanup();
 };
 
@@ -1242,6 +1248,169 @@ void TestLasFile::longLines()
     const QString path = lasWrite(dir, text);
     QVERIFY(!path.isEmpty());
     QCOMPARE(lasReadDump(path, true, 4096, false), lasReadDump(path, false, 4096, false));
+}
+
+// The value the general conversion gives a cell, a leading "+" dropped as the reader drops it; the
+// null value for a cell that is not one finite number.
+static double lasGeneralValue(const QByteArray &cell)
+{
+    const char *b = cell.constData();
+    const char *e = b + cell.size();
+    if (e - b > 1 && *b == '+' && b[1] != '-' && b[1] != '+')
+        ++b;
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(b, e, value);
+    return b < e && r.ec == std::errc() && r.ptr == e && std::isfinite(value) ? value : -999.25;
+}
+
+void TestLasFile::numberForms_data()
+{
+    QTest::addColumn<QByteArrayList>("cells");
+    QTest::addColumn<QByteArray>("blank");
+    // The forms a LAS file holds, their edges (2^53, 19 digits, 10^22) and texts near them that
+    // are not numbers or need the general conversion.
+    const QByteArrayList forms = {
+        "-999.25", ".5", "5.", "-.5", "+.5", "+5", "-0", "0", "-0.0", "+0.000", "007.250", "-0001", "00000000000000000001",
+        "1000.0500", "2.718281828459045", "0.1", "0.3", "123456.789", "1e5", "1E-5", "-2.5e+22", "1e22", "1e-22",
+        "1e23", "1.5e-23", "123.456e-3", "1e0005", "4e0", "12e-10", "9007199254740992", "9007199254740993",
+        "-9007199254740993", "1234567890123456789", "12345678901234567890", "0.1234567890123456789",
+        "0.9007199254740993", "900719925474099.3", "18446744073709551616", "18446744073709551617.5", "1.7976931348623157e308", "4.9e-324", "1e400", "1e-400",
+        "1e", "1e+", "1e-", "e5", "+-1", "-+1", "++1", "--1", "+", "-", ".", "..5", "1.2.3", "1,5", "0x10", "inf",
+        "-inf", "nan", "1d5", "5-", "1e5.5", "1_000"};
+    for (const char *blank : {" ", "  ", "\t"})
+        QTest::addRow("forms, blank \"%s\"", blank) << forms << QByteArray(blank);
+    // Numbers drawn from the forms' parts: signs, leading zeros, digits on either side of the point,
+    // exponents; a fixed seed a row.
+    for (int seed = 1; seed <= 4; ++seed) {
+        quint32 state = quint32(seed) * 2654435761u;
+        auto next = [&state](int n) {
+            state = state * 1664525u + 1013904223u;
+            return int((state >> 8) % quint32(n));
+        };
+        auto digits = [&](int n) {
+            QByteArray text;
+            for (int i = 0; i < n; ++i)
+                text += char('0' + next(10));
+            return text;
+        };
+        QByteArrayList cells;
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray cell = QByteArrayList{"", "", "-", "+"}.at(next(4));
+            if (next(5) == 0)
+                cell += QByteArray(next(4), '0');
+            cell += digits(next(12));
+            if (next(3))
+                cell += "." + digits(next(12));
+            if (next(4) == 0)
+                cell += QByteArray(next(2) ? "e" : "E") + QByteArrayList{"", "-", "+"}.at(next(3)) + QByteArray::number(next(40));
+            if (!cell.isEmpty() && cell != "-" && cell != "+")
+                cells << cell;
+        }
+        QTest::addRow("drawn, seed %d", seed) << cells << QByteArray(seed % 2 ? " " : "\t");
+    }
+}
+
+// Every number a cell holds is read to the bits of the general conversion on both roads, the
+// file's and the whole text's, in pieces cut anywhere; a cell that is not a number is the null.
+void TestLasFile::numberForms()
+{
+    QFETCH(QByteArrayList, cells);
+    QFETCH(QByteArray, blank);
+    constexpr int kCells = 3; // a row: the depth, then three cells
+    QByteArray data = "999 1 2 3\n";
+    const int rows = int((cells.size() + kCells - 1) / kCells);
+    for (int row = 0; row < rows; ++row) {
+        data += QByteArray::number(1000 + row);
+        for (int c = 0; c < kCells; ++c) {
+            const qsizetype at = qsizetype(row) * kCells + c;
+            data += blank + (at < cells.size() ? cells.at(at) : QByteArray("1"));
+        }
+        data += row + 1 < rows ? "\n" : "";
+    }
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, las20(kFourCurves, data, " NULL. -999.25 : n\n"));
+    QVERIFY(!path.isEmpty());
+    for (const int pieceBytes : {0, 1, 13, 4096}) {
+        const bool deferred = pieceBytes > 0;
+        LasFile::setDeferredMinimum(deferred ? 1 : std::numeric_limits<qsizetype>::max());
+        LasPieces::setLimits(deferred ? 1 : std::numeric_limits<qsizetype>::max(), pieceBytes);
+        LasFile file(path);
+        QVERIFY(file.readFile());
+        file.parse(false, false, nullptr);
+        file.readData();
+        // The road from the file converts without keeping the rows' text.
+        QCOMPARE(file.groups().value(QStringLiteral("Log")).rowValues(0).isEmpty(), deferred);
+        file.buildCurves();
+        const QList<LasCurveData> columns = file.groups().value(QStringLiteral("Log")).columns();
+        QCOMPARE(columns.size(), kCells + 1);
+        for (int c = 0; c < kCells; ++c) {
+            const LasValues &values = columns.at(c + 1).numericValues;
+            QCOMPARE(values.size(), rows + 1);
+            for (int row = 0; row < rows; ++row) {
+                const qsizetype at = qsizetype(row) * kCells + c;
+                const QByteArray cell = at < cells.size() ? cells.at(at) : QByteArray("1");
+                const double expected = lasGeneralValue(cell);
+                const double value = values.at(row + 1);
+                QVERIFY2(std::memcmp(&value, &expected, sizeof value) == 0,
+                         qPrintable(QStringLiteral("\"%1\" (pieces of %2 bytes): %3, not %4")
+                                        .arg(QString::fromLatin1(cell))
+                                        .arg(pieceBytes)
+                                        .arg(value, 0, 'g', 17)
+                                        .arg(expected, 0, 'g', 17)));
+            }
+        }
+    }
+}
+
+void TestLasFile::deferredBlockEdges_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceBytes");
+    // Sections longer than the buffer a piece is read through (64 kB): the end of a line, "\r\n"
+    // split, a cell, a bad cell or a sign cut by the buffer's edge, from one piece or several.
+    for (const QByteArray end : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        for (int at : {65533, 65534, 65535, 65536, 65537, 2 * 65536 - 1}) {
+            for (const QByteArray cut : {QByteArray("-999.25"), QByteArray("x1"), QByteArray("+1.5e-3")}) {
+                QByteArray data;
+                int row = 0;
+                auto line = [&](const QByteArray &last) {
+                    return QByteArray::number(1000 + row) + " 1.25 -2.5 " + last + end;
+                };
+                while (data.size() < 3 * 65536) {
+                    // The row whose last cell ends at the edge: blanks before it.
+                    const QByteArray plain = line(cut);
+                    const qsizetype cellEnd = data.size() + plain.size() - end.size();
+                    if (cellEnd <= at && at < cellEnd + 16 && data.size() < at) {
+                        const qsizetype pad = at - cellEnd;
+                        data += line(QByteArray(pad, ' ') + cut);
+                    } else {
+                        data += plain;
+                    }
+                    ++row;
+                }
+                const char *name = end == "\n" ? "lf" : end == "\r" ? "cr" : "crlf";
+                QTest::addRow("end %s, edge %d, cell %s", name, at, cut.constData())
+                    << las20(kFourCurves, data, " NULL. -999.25 : n\n") << (at % 2 ? 1 << 30 : 70000);
+                // The last line without its end, read after the buffer was filled again.
+                QTest::addRow("end %s, edge %d, cell %s, no last end", name, at, cut.constData())
+                    << las20(kFourCurves, data.chopped(end.size()), " NULL. -999.25 : n\n") << (at % 2 ? 70000 : 1 << 30);
+            }
+        }
+    }
+}
+
+// Reading through the pieces' buffers gives what the whole text's reader gives, wherever the
+// buffers' edges fall.
+void TestLasFile::deferredBlockEdges()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceBytes);
+    QTemporaryDir dir;
+    const QString path = lasWrite(dir, bytes);
+    QVERIFY(!path.isEmpty());
+    const QString whole = lasReadDump(path, false, pieceBytes, false);
+    QVERIFY2(!whole.contains(QStringLiteral("group Log 2")), qPrintable(whole.left(300)));
+    QCOMPARE(lasReadDump(path, true, pieceBytes, false), whole);
 }
 
 QTEST_MAIN(TestLasFile)

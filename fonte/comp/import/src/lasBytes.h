@@ -259,9 +259,81 @@ inline int count(const char *p, const char *end, char delimiter)
     return n;
 }
 
+// The plain decimal forms LAS data hold ([+-]digits[.digits][(e|E)[+-]digits], at most 19 digits
+// in all), converted where one product or quotient of exact doubles gives the value: a mantissa
+// up to 2^53 and a power of ten up to 10^22 are exact, and one operation on them rounds once,
+// correctly, as the general conversion does (its bits). Returns where the number read ends, or
+// nullptr when the text needs the general conversion. Ended: the byte at end is readable and
+// neither a digit nor a point (a line's end, a blank), so that the digits need no bound.
+template <bool Ended>
+inline const char *toDoubleShortIn(const char *p, const char *end, double *value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    unsigned long long mantissa = 0;
+    const char *digits = p;
+    while ((Ended || p < end) && static_cast<unsigned char>(*p - '0') < 10) {
+        mantissa = mantissa * 10 + static_cast<unsigned char>(*p - '0');
+        ++p;
+    }
+    long long count = p - digits;
+    int exponent = 0;
+    if ((Ended || p < end) && *p == '.') {
+        const char *fraction = ++p;
+        while ((Ended || p < end) && static_cast<unsigned char>(*p - '0') < 10) {
+            mantissa = mantissa * 10 + static_cast<unsigned char>(*p - '0');
+            ++p;
+        }
+        exponent = -int(p - fraction);
+        count -= exponent;
+    }
+    if (count == 0 || count > 19)
+        return nullptr;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool down = false;
+        if (p < end && (*p == '-' || *p == '+')) {
+            down = *p == '-';
+            ++p;
+        }
+        const char *first = p;
+        int power = 0;
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10 && p - first < 4) {
+            power = power * 10 + (*p - '0');
+            ++p;
+        }
+        if (p == first || (p < end && static_cast<unsigned char>(*p - '0') < 10))
+            return nullptr;
+        exponent += down ? -power : power;
+    }
+    if (mantissa > (1ull << 53) || exponent < -22 || exponent > 22)
+        return nullptr;
+    const double m = double(static_cast<long long>(mantissa)); // within 2^53: one signed conversion
+    const double v = exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
+    *value = negative ? -v : v;
+    return p;
+}
+
+inline const char *toDoubleShort(const char *p, const char *end, double *value)
+{
+    return toDoubleShortIn<false>(p, end, value);
+}
+
+inline const char *toDoubleShortEnded(const char *p, const char *end, double *value)
+{
+    return toDoubleShortIn<true>(p, end, value);
+}
+
 // C-locale conversion of the whole trimmed text; non-finite values do not convert.
 inline bool toDoubleTrimmed(const char *b, const char *e, double *value)
 {
+    if (toDoubleShort(b, e, value) == e)
+        return true;
     if (b < e && *b == '+' && e - b > 1 && b[1] != '-' && b[1] != '+')
         ++b;
     if (b >= e)

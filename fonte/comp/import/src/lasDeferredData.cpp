@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -34,6 +35,16 @@ std::atomic<qsizetype> s_deferredMinimum{kDefaultDeferredMinimum};
 // The most of a header or of what follows the data section that is read whole.
 constexpr qint64 kMostHeader = qint64(64) << 20;
 constexpr qsizetype kBlock = qsizetype(16) << 10;
+// The buffer of a pass over a piece of the data section: fewer, larger reads cost less of the
+// kernel's time (bench_lasMemory at 50 MB on 15 threads: 16 kB 157-171 ms of processor time,
+// 64 kB 150-159 ms), and it still sits in the core's cache. The threads' buffers together stay
+// within a megabyte, a small part of the peak's margin over the columns.
+qsizetype lasPieceBlock()
+{
+    static const qsizetype block = std::clamp<qsizetype>((qsizetype(1) << 20) / std::max(1, QThread::idealThreadCount()),
+                                                         qsizetype(16) << 10, qsizetype(64) << 10);
+    return block;
+}
 
 bool lasReadAt(int handle, char *into, qint64 bytes, qint64 at)
 {
@@ -55,7 +66,7 @@ class LasPieceLines
 {
 public:
     LasPieceLines(int handle, qint64 sectionFrom, qint64 from, qint64 stop, qint64 end)
-        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(kBlock))
+        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(lasPieceBlock()) + 1)
     {
         if (from <= sectionFrom) {
             m_at = sectionFrom;
@@ -87,7 +98,8 @@ public:
 
     bool failed() const { return m_failed; }
 
-    // The next line [*b, *e) without its end; false at the piece's end.
+    // The next line [*b, *e) without its end; false at the piece's end. The byte at *e is the
+    // line's end or a NUL.
     bool next(const char **b, const char **e)
     {
         if (m_failed || m_at >= m_end || (m_at >= m_stop && m_afterNewline))
@@ -135,16 +147,20 @@ private:
         if (kept > 0 && at > m_bufferAt)
             std::memmove(m_buffer.data(), m_buffer.data() + (at - m_bufferAt), size_t(kept));
         const qint64 have = std::max<qint64>(kept, 0);
-        if (have == qint64(m_buffer.size()))
-            m_buffer.resize(m_buffer.size() * 2);
-        const qint64 bytes = std::min<qint64>(qint64(m_buffer.size()) - have, m_end - (at + have));
+        // The byte after the buffer's bytes stays a NUL: a line's end is never a digit.
+        const qint64 room = qint64(m_buffer.size()) - 1;
+        if (have == room)
+            m_buffer.resize(size_t(room) * 2 + 1);
+        const qint64 bytes = std::min<qint64>(qint64(m_buffer.size()) - 1 - have, m_end - (at + have));
         m_bufferAt = at;
         m_size = have;
+        m_buffer[size_t(m_size)] = 0;
         if (bytes <= 0 || !lasReadAt(m_handle, m_buffer.data() + have, bytes, at + have)) {
             m_failed = bytes > 0;
             return false;
         }
         m_size = have + bytes;
+        m_buffer[size_t(m_size)] = 0;
         return true;
     }
 
@@ -288,7 +304,7 @@ bool LasFile::readWithoutData(QFile &file, qint64 size)
     LasPieces::run(pieces, [&](int piece) {
         const qint64 a = from + (size - from) * piece / pieces;
         const qint64 z = from + (size - from) * (piece + 1) / pieces;
-        std::vector<char> buffer(size_t(std::min<qint64>(kBlock, std::max<qint64>(z - a, 1))));
+        std::vector<char> buffer(size_t(std::min<qint64>(lasPieceBlock(), std::max<qint64>(z - a, 1))));
         for (qint64 pos = a; pos < z;) {
             const qint64 bytes = std::min<qint64>(qint64(buffer.size()), z - pos);
             if (!lasReadAt(handle, buffer.data(), bytes, pos)) {
@@ -407,7 +423,8 @@ bool LasFile::readDeferredData()
     auto pieceFrom = [&](int piece) { return from + (to - from) * piece / pieces; };
     // First the values of each piece counted (a line of another number of values than the curves',
     // or one that is not plain, is left to the whole text, as is a first line that would make the
-    // section comma-delimited).
+    // section comma-delimited). Unwrapped, a data line is a row: its lines are counted, and the
+    // conversion below tells a line of another size or one that is not plain.
     std::vector<qint64> values(size_t(pieces) + 1, 0);
     std::atomic<bool> plain{true};
     LasPieces::run(pieces, [&](int piece) {
@@ -419,7 +436,7 @@ bool LasFile::readDeferredData()
         while (plain.load(std::memory_order_relaxed) && lines.next(&b, &e)) {
             if (!lasDataLine(&b, &e))
                 continue;
-            const int n = lasPlainCount(b, e);
+            const int n = m_wrapped || first ? lasPlainCount(b, e) : columns;
             if (n <= 0 || *b == '~' || (!m_wrapped && n != columns)
                 || (first && LasBytes::count(b, e, ',') == columns)) {
                 plain = false;
@@ -489,10 +506,27 @@ bool LasFile::readDeferredData()
                     return;
                 }
                 const char *cell = q;
-                while (q < e && !lasPlainSeparator(*q))
-                    ++q;
+                double *target = into[size_t(column)];
                 double value = 0;
-                if (double *target = into[size_t(column)]) {
+                // The plain decimal forms are read as the cell is scanned; any other cell is
+                // scanned to its end and given to the general conversion.
+                if (target) {
+                    const char *after = LasBytes::toDoubleShortEnded(q, e, &value);
+                    if (after && (after == e || (after < e && lasPlainSeparator(*after)))) {
+                        target[row] = value;
+                        q = after;
+                        ++column;
+                        continue;
+                    }
+                }
+                bool simple = true;
+                for (; q < e && !lasPlainSeparator(*q); ++q)
+                    simple = simple && LasBytes::simpleByte(*q);
+                if (!simple) {
+                    plain = false; // a byte the general rules split by
+                    return;
+                }
+                if (target) {
                     if (!LasBytes::toDoubleTrimmed(cell, q, &value)) {
                         if (++badCount > mostBad) {
                             plain = false;
@@ -508,6 +542,9 @@ bool LasFile::readDeferredData()
             if (column == columns) {
                 column = 0;
                 ++row;
+            } else if (!m_wrapped) {
+                plain = false; // a line shorter than a row
+                return;
             }
         }
         // Each piece must convert the values the count found there: a file changed between the

@@ -708,7 +708,14 @@ bool LasGroupData::plainNumberRow(int row, double *values, size_t columnCount) c
                 break;
             if (column == columnCount)
                 return false;
-            // The whole cell must be one finite number, as the general rules would read it.
+            // The whole cell must be one finite number, as the general rules would read it (a
+            // leading "+" too: they drop it).
+            const char *after = LasBytes::toDoubleShort(q, end, &values[column]);
+            if (after && (after == end || *after == ' ')) {
+                q = after;
+                ++column;
+                continue;
+            }
             const std::from_chars_result r = std::from_chars(q, end, values[column]);
             if (r.ec != std::errc() || (r.ptr < end && *r.ptr != ' ') || !std::isfinite(values[column]))
                 return false;
