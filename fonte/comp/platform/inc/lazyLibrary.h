@@ -21,8 +21,13 @@ PLATFORM_EXPORT void *symbol(const char *library, const char *name);
 }
 
 // The function f of the library as a pointer to pass (its declared type, never a stub's address:
-// tests/check_lazy_addresses fails the build's check where one is taken).
-#define LAZY_FUNCTION(library, f) (reinterpret_cast<decltype(&f)>(LazyLibrary::symbol(library, #f)))
+// the ctest check_lazy_addresses fails where one is taken), found once at each place of use.
+#define LAZY_FUNCTION(library, f)                                                                 \
+    ([] {                                                                                         \
+        using Function = decltype(&f);                                                            \
+        static const auto address = reinterpret_cast<Function>(LazyLibrary::symbol(library, #f)); \
+        return address;                                                                           \
+    }())
 
 // What a stub hands its resolver on its first call: where the address goes, the symbol and the
 // library's soname.

@@ -17,17 +17,18 @@ struct LazyEntry {
 };
 
 // Recursive: a hook's own calls of the library bind their stubs under the same lock, and other
-// threads wait until the hooks have run.
+// threads wait until the hooks have run. Never destroyed: a stub may first be called by another
+// object's destructor at exit.
 std::recursive_mutex &lazyMutex()
 {
-    static std::recursive_mutex mutex;
-    return mutex;
+    static auto *mutex = new std::recursive_mutex;
+    return *mutex;
 }
 
 std::map<std::string, LazyEntry> &lazyEntries()
 {
-    static std::map<std::string, LazyEntry> entries;
-    return entries;
+    static auto *entries = new std::map<std::string, LazyEntry>;
+    return *entries;
 }
 
 [[noreturn]] void lazyFail(const char *what, const char *name, const char *library)
