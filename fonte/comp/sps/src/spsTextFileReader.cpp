@@ -1209,7 +1209,7 @@ namespace {
 // The texts converted lately, by a hash of their characters: a text met again (a zone's or a
 // lithology's name, row after row) is a copy of the earlier one, sharing its characters, instead
 // of one more allocation per cell. Only equal texts are shared, so the values are the same; a
-// text that comes once costs the hash. One table for every column, of fixed size.
+// text that comes once costs the hash. One table for every column, of fixed size (4096 texts).
 class SpsRecentTexts
 {
 public:
@@ -1219,10 +1219,18 @@ public:
         quint64 h = quint64(size);
         for (qsizetype i = 0; i < size; ++i)
             h = (h ^ quint64(text[i])) * 0x100000001B3ull;
-        QString &slot = m_slots[size_t((h ^ (h >> 29)) & (kSlots - 1))];
-        if (!same(slot, text, size))
-            slot = make(text, size);
-        return slot;
+        // Two places for each hash, the one found or made last first: texts that share a hash
+        // and alternate do not push each other out.
+        QString *pair = &m_slots[size_t((h ^ (h >> 29)) & (kSlots / 2 - 1)) * 2];
+        if (same(pair[0], text, size))
+            return pair[0];
+        if (same(pair[1], text, size)) {
+            pair[0].swap(pair[1]);
+            return pair[0];
+        }
+        pair[1] = std::move(pair[0]);
+        pair[0] = make(text, size);
+        return pair[0];
     }
 
 private:
