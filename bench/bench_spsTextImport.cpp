@@ -4,7 +4,8 @@
 // Then the same file with its texts in quotes, read with the '"' text qualifier (which the text
 // wizard always sets), against the floor that also steps over the quoted fields. Both readings
 // must give the same values, their numbers the floor's sum, and their text column and row count
-// the generated ones (exit 1 otherwise).
+// the generated ones (exit 1 otherwise). The minor page faults of a round, reader and floor: the
+// first touch of fresh memory, which decides the ratio as much as the work does.
 #include "benchCallgrind.h"
 #include "benchMemory.h"
 #include "benchTiming.h"
@@ -129,6 +130,8 @@ Values valuesOf(const SpsConvertedContent &content)
 struct CaseFigures
 {
     BenchBestTimes reader, plain, load, read, convert;
+    // Minor page faults of the last round: load, read, convert; floor.
+    long faults[4] = {0, 0, 0, 0};
     Values values;
     double floorSum = 0;
     long peakKb = 0;
@@ -147,25 +150,33 @@ CaseFigures runCase(const QString &path, QChar qualifier, int rounds)
         const auto readerPass = [&] {
             SpsTextFileReader r;
             bool loaded = false;
+            long f0 = benchMinorFaults();
             f.load.take([&] { loaded = r.loadFileText(path); });
+            f.faults[0] = benchMinorFaults() - f0;
             if (!loaded)
                 return;
             r.setCharSeparated(true);
             r.addCharSeparator(QLatin1Char(';'));
             r.setTextQualifier(qualifier);
             r.setNamesInFirstLine(true);
+            f0 = benchMinorFaults();
             f.read.take([&] { r.readFile(); });
+            f.faults[1] = benchMinorFaults() - f0;
             for (int c = 0; c < 10; ++c)
                 r.setFieldType(c, SpsFieldNumber);
             r.setFieldIndex(0, true);
+            f0 = benchMinorFaults();
             f.convert.take([&] {
                 const SpsConvertedContent content = r.convertContentFields();
                 if (round == 0)
                     kept = content;
             });
+            f.faults[2] = benchMinorFaults() - f0;
         };
         const auto floorRound = [&] {
+            const long f0 = benchMinorFaults();
             f.plain.take([&] { f.floorSum = qualifier.isNull() ? floorPass<false>(path) : floorPass<true>(path); });
+            f.faults[3] = benchMinorFaults() - f0;
         };
         // Under callgrind the first round's instructions, reader and floor.
         if (round == 0) {
@@ -217,6 +228,8 @@ int main(int argc, char **argv)
                     f.peakKb / 1024.0, f.peakKb / 1024.0 * 1.048576 / mb);
         std::printf("  of which load %.0f ms, read %.0f ms, convert %.0f ms\n", f.load.wallNs / 1e6, f.read.wallNs / 1e6,
                     f.convert.wallNs / 1e6);
+        std::printf("  minor page faults of a round: load %ld, read %ld, convert %ld; floor %ld\n", f.faults[0], f.faults[1],
+                    f.faults[2], f.faults[3]);
         if (f.readerIr > 0 && f.floorIr > 0)
             std::printf("  instructions: reader %lld, floor %lld, ratio %.2f\n", f.readerIr, f.floorIr,
                         double(f.readerIr) / double(f.floorIr));

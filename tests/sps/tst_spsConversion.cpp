@@ -12,13 +12,14 @@
 
 namespace {
 
-// A ';'-separated file with its names line, read.
-SpsTextFileReader readerOf(const QString &text)
+// A ';'-separated file with its names line, read (with the text qualifier given).
+SpsTextFileReader readerOf(const QString &text, QChar qualifier = QChar())
 {
     SpsTextFileReader reader;
     reader.setFileText(text, QStringLiteral("poco.csv"));
     reader.setCharSeparated(true);
     reader.addCharSeparator(QLatin1Char(';'));
+    reader.setTextQualifier(qualifier);
     reader.setNamesInFirstLine(true);
     reader.readFile();
     return reader;
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void blankLinesInAnIndexedFile();
     void twoDigitYears_data();
     void twoDigitYears();
+    void repeatedTexts_data();
+    void repeatedTexts();
 };
 
 void TstSpsConversion::typeProposal()
@@ -650,13 +653,8 @@ void TstSpsConversion::numbersAtLineEnds()
     QFETCH(QString, text);
     QFETCH(QChar, qualifier);
     QFETCH(QList<double>, values);
-    SpsTextFileReader reader;
-    reader.setFileText(text, QStringLiteral("poco.csv"));
-    reader.setCharSeparated(true);
-    reader.addCharSeparator(QLatin1Char(';'));
-    reader.setTextQualifier(qualifier);
-    reader.setNamesInFirstLine(true);
-    QVERIFY(reader.readFile());
+    SpsTextFileReader reader = readerOf(text, qualifier);
+    QCOMPARE(reader.fieldMetadata().size(), 2);
     reader.setFieldType(0, SpsFieldNumber);
     reader.setFieldIndex(0, true);
     reader.setFieldType(1, SpsFieldNumber);
@@ -729,6 +727,97 @@ void TstSpsConversion::twoDigitYears()
         QCOMPARE(content.status(), int(SpsConvertedContent::Ok));
         QCOMPARE(content.fields().at(0).dateTimeValues().value(0), expected);
     }
+}
+
+void TstSpsConversion::repeatedTexts_data()
+{
+    // A text met again in the conversion shares the earlier one's characters: each cell must still
+    // hold its own text next to texts of its length one character apart, in either column, in the
+    // byte reading (ASCII lines) and the UTF-16 one, quoted (doubled qualifiers, a separator
+    // inside, empty cells) or not, with CR LF line ends, and past the table of recent texts.
+    // Cells as the file holds them; after the ':' of a cell, the value expected when it differs.
+    QTest::addColumn<QStringList>("cellsA");
+    QTest::addColumn<QStringList>("cellsB");
+    QTest::addColumn<QChar>("qualifier");
+    QTest::addColumn<QString>("lineEnd");
+    const QChar quote = QLatin1Char('"');
+    const QString lf = QStringLiteral("\n");
+    const QStringList near{QStringLiteral("camada_1"), QStringLiteral("camada_2"), QStringLiteral("camada_1"),
+                           QStringLiteral("camada_2"), QStringLiteral("camada_10"), QStringLiteral("camada_1")};
+    QStringList reversed = near;
+    std::reverse(reversed.begin(), reversed.end());
+    QTest::newRow("one character apart") << near << reversed << QChar() << lf;
+    QTest::newRow("one character apart, CR LF") << near << reversed << QChar() << QStringLiteral("\r\n");
+    QStringList quotedNear;
+    for (const QString &cell : near)
+        quotedNear << quote + cell + quote + QLatin1Char(':') + cell;
+    QTest::newRow("quoted") << quotedNear << near << quote << lf;
+    const QStringList accents{QStringLiteral("Argilito"), QStringLiteral("Argilíto"), QStringLiteral("Argilito"),
+                              QStringLiteral("Argilíto"), QStringLiteral("Argilítu"), QStringLiteral("Argilíto")};
+    QTest::newRow("non-ASCII beside ASCII") << accents << near << QChar() << lf;
+    QTest::newRow("non-ASCII beside ASCII, quoted") << accents << quotedNear << quote << lf;
+    QTest::newRow("doubled qualifiers")
+        << QStringList{QStringLiteral("\"a\"\"b\":a\"b"), QStringLiteral("\"a\"\"b\":a\"b"),
+                       QStringLiteral("\"a\"\"c\":a\"c"), QStringLiteral("\"ab\":ab"),
+                       QStringLiteral("\"a\"\"b\":a\"b"), QStringLiteral("\"ab\":ab")}
+        << near << quote << lf;
+    QTest::newRow("separator inside quotes")
+        << QStringList{QStringLiteral("\"a;b\":a;b"), QStringLiteral("\"a;c\":a;c"), QStringLiteral("\"a;b\":a;b"),
+                       QStringLiteral("a"), QStringLiteral("\"a;c\":a;c"), QStringLiteral("\"a;\":a;")}
+        << near << quote << lf;
+    QTest::newRow("empty cells")
+        << QStringList{QStringLiteral("\"\":"), QStringLiteral("x"), QStringLiteral(":"), QStringLiteral("\"x\":x"),
+                       QStringLiteral("\"\":"), QStringLiteral("x")}
+        << QStringList{QStringLiteral("x"), QStringLiteral("\"\":"), QStringLiteral("x"), QStringLiteral(":"),
+                       QStringLiteral("x"), QStringLiteral("\"x\":x")}
+        << quote << lf;
+    QTest::newRow("the same texts in both columns") << near << near << QChar() << lf;
+    // More texts than the table holds, of one length, then again in another order: many share
+    // a place in it.
+    QStringList many;
+    QStringList manyAgain;
+    for (int i = 0; i < 6000; ++i) {
+        many << QStringLiteral("t%1").arg(i, 5, 10, QLatin1Char('0'));
+        manyAgain << QStringLiteral("t%1").arg((i * 7919) % 6000, 5, 10, QLatin1Char('0'));
+    }
+    QTest::newRow("past the table") << many + manyAgain << manyAgain + many << QChar() << lf;
+}
+
+void TstSpsConversion::repeatedTexts()
+{
+    QFETCH(QStringList, cellsA);
+    QFETCH(QStringList, cellsB);
+    QFETCH(QChar, qualifier);
+    QFETCH(QString, lineEnd);
+    const QString &end = lineEnd;
+    QCOMPARE(cellsA.size(), cellsB.size());
+    // A cell "written:expected", or the cell itself; the ':' of a cell without one is its own.
+    const auto split = [](const QString &cell, QString *written, QString *expected) {
+        const qsizetype colon = cell.lastIndexOf(QLatin1Char(':'));
+        const bool hasExpected = cell.startsWith(QLatin1Char('"')) || cell == QStringLiteral(":");
+        *written = hasExpected ? cell.left(colon) : cell;
+        *expected = hasExpected ? cell.mid(colon + 1) : cell;
+    };
+    QString text = QStringLiteral("P;A;B") + end;
+    QStringList expectedA;
+    QStringList expectedB;
+    for (int r = 0; r < cellsA.size(); ++r) {
+        QString a, b, valueA, valueB;
+        split(cellsA.at(r), &a, &valueA);
+        split(cellsB.at(r), &b, &valueB);
+        text += QString::number(r) + QLatin1Char(';') + a + QLatin1Char(';') + b + end;
+        expectedA << valueA;
+        expectedB << valueB;
+    }
+    SpsTextFileReader reader = readerOf(text, qualifier);
+    QCOMPARE(reader.fieldMetadata().size(), 3);
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.message(), QString());
+    QCOMPARE(content.rowCount(), int(cellsA.size()));
+    QCOMPARE(QStringList(content.fields().at(1).textValues()), expectedA);
+    QCOMPARE(QStringList(content.fields().at(2).textValues()), expectedB);
 }
 
 QTEST_GUILESS_MAIN(TstSpsConversion)

@@ -1206,6 +1206,55 @@ bool SpsTextFileReader::validateFieldMetadata(QString *error, QString *warning) 
 
 namespace {
 
+// The texts converted lately, by a hash of their characters: a text met again (a zone's or a
+// lithology's name, row after row) is a copy of the earlier one, sharing its characters, instead
+// of one more allocation per cell. Only equal texts are shared, so the values are the same; a
+// text that comes once costs the hash. One table for every column, of fixed size (4096 texts).
+class SpsRecentTexts
+{
+public:
+    template <class Char>
+    QString take(const Char *text, qsizetype size)
+    {
+        quint64 h = quint64(size);
+        for (qsizetype i = 0; i < size; ++i)
+            h = (h ^ quint64(text[i])) * 0x100000001B3ull;
+        // Two places for each hash, the one found or made last first: texts that share a hash
+        // and alternate do not push each other out.
+        QString *pair = &m_slots[size_t((h ^ (h >> 29)) & (kSlots / 2 - 1)) * 2];
+        if (same(pair[0], text, size))
+            return pair[0];
+        if (same(pair[1], text, size)) {
+            pair[0].swap(pair[1]);
+            return pair[0];
+        }
+        pair[1] = std::move(pair[0]);
+        pair[0] = make(text, size);
+        return pair[0];
+    }
+
+private:
+    static constexpr size_t kSlots = 4096;
+    template <class Char>
+    static bool same(const QString &slot, const Char *text, qsizetype size)
+    {
+        if (slot.size() != size)
+            return false;
+        const auto *chars = reinterpret_cast<const char16_t *>(slot.utf16());
+        for (qsizetype i = 0; i < size; ++i) {
+            if (chars[i] != char16_t(text[i]))
+                return false;
+        }
+        return true;
+    }
+    static QString make(const uchar *text, qsizetype size)
+    {
+        return QString::fromLatin1(reinterpret_cast<const char *>(text), size);
+    }
+    static QString make(const char16_t *text, qsizetype size) { return QString(reinterpret_cast<const QChar *>(text), size); }
+    std::vector<QString> m_slots = std::vector<QString>(kSlots);
+};
+
 // One column under conversion, with its counters and their first examples.
 struct SpsColumnWork
 {
@@ -1299,6 +1348,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     std::vector<char> readFields;
     std::vector<double> readNumbers;
     QString fieldBuffer;
+    SpsRecentTexts recentTexts;
     QVector<int> convertedLines;
     convertedLines.reserve(converted);
     for (int r = 0; r < m_rows.size() && active > 0; ++r) {
@@ -1355,7 +1405,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     if (b.isEmpty())
                         field.appendText(m_textNullValue);
                     else
-                        field.appendText(QString(b));
+                        field.appendText(recentTexts.take(spsChars(b), b.size()));
                     continue;
                 }
                 // A single-number index read as the numbers are; what it refuses goes on to the
@@ -1456,7 +1506,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                                                .arg(QString::number(shown), f, field.dateTimeMask);
                 }
             } else {
-                field.appendText(f.isEmpty() ? m_textNullValue : f.toString());
+                field.appendText(f.isEmpty() ? m_textNullValue : recentTexts.take(spsChars(f), f.size()));
             }
         }
     }
