@@ -25,6 +25,8 @@
 #include <QTemporaryFile>
 #include <QtDebug>
 
+#include <unistd.h>
+
 // The database layer's busy indicator shown on the shell's progress bar, with the wait cursor.
 class SQLiteProjectDAOProgress : public PdmDbProgress
 {
@@ -326,9 +328,10 @@ QString SQLiteProjectDAO::readOnlyReason() const
         return tr("O disco do diretório %1 do projeto está cheio: %2").arg(sqliteProjectDAONative(folder), tail);
     if (m_lockUnavailable || !QFileInfo(folder).isWritable())
         return tr("O diretório %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(folder), tail);
-    // Never made here: a database gone is the save's to tell.
-    QFile file(dbFileName);
-    if (file.exists() && !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // Asked without opening the file: closing a descriptor of it would drop every lock SQLite
+    // holds on it here. A database gone is the save's to tell.
+    const QByteArray path = QFile::encodeName(dbFileName);
+    if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), W_OK) != 0)
         return tr("A base de dados %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(dbFileName), tail);
     return QString();
 }
