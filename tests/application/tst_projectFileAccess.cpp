@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -299,6 +302,25 @@ QStringList tstFaBroken()
     return broken;
 }
 
+void tstFaArmGate()
+{
+    TstFaGate &gate = tstFaGate();
+    std::lock_guard<std::mutex> lock(gate.mutex);
+    gate.armed = true;
+    gate.reached = false;
+    gate.open = false;
+    gate.timedOut = false;
+    gate.results.clear();
+}
+
+void tstFaOpenGate()
+{
+    TstFaGate &gate = tstFaGate();
+    std::lock_guard<std::mutex> lock(gate.mutex);
+    gate.open = true;
+    gate.changed.notify_all();
+}
+
 void tstFaDisarm()
 {
     TstFaWatch &watch = tstFaWatch();
@@ -327,6 +349,7 @@ private slots:
     void init();
     void cleanup();
     void onlySqliteAndTheLockOpenTheFile();
+    void importSourceCheckIsShown();
 
 private:
     QString makeProject(const QString &name, int wells);
@@ -443,6 +466,44 @@ void TstProjectFileAccess::onlySqliteAndTheLockOpenTheFile()
     // No false damage, no read-only place (the fixture's curves draw validation notes).
     const QStringList told = m_warnings.filter(QRegularExpression(QStringLiteral("^Aviso\\|")));
     QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+}
+
+// The page check of a project opened for an import runs before its data is offered: while it
+// runs a progress box says so and the program goes on serving its events.
+void TstProjectFileAccess::importSourceCheckIsShown()
+{
+    const QString other = makeProject(QStringLiteral("Outra"), 1);
+    QVERIFY(!other.isEmpty());
+    auto manager = projectStoreManager(&m_folders);
+    QString message;
+    QVERIFY2(manager->newProject(path(QStringLiteral("Bacia.zrn")), projectStoreParameters(QStringLiteral("Bacia")),
+                                 message),
+             qPrintable(message));
+    tstFaArmGate();
+    QString shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(widget);
+            if (box && box->isVisible() && shown.isEmpty()) {
+                shown = box->labelText();
+                tstFaOpenGate();
+            }
+        }
+    });
+    poll.start();
+    std::unique_ptr<ImportProjectSource> source(importOpenProjectSource(manager->project(), other, false, &message));
+    poll.stop();
+    QVERIFY2(source, qPrintable(message));
+    QVERIFY2(!tstFaGate().timedOut, "no progress box while the page check ran");
+    QCOMPARE(shown, QStringLiteral("Verificando a base de dados:\n")
+                        + QDir::toNativeSeparators(path(QStringLiteral("Outra/Outra.zdb"))));
+    QCOMPARE(tstFaGate().results, std::vector<int>({SQLITE_ROW, SQLITE_DONE}));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog *>(widget) || !widget->isVisible());
+    source.reset();
+    manager->closeProject(true);
 }
 
 QTEST_MAIN(TstProjectFileAccess)
