@@ -350,6 +350,7 @@ private slots:
     void cleanup();
     void onlySqliteAndTheLockOpenTheFile();
     void importSourceCheckIsShown();
+    void closeStopsThePageCheck();
 
 private:
     QString makeProject(const QString &name, int wells);
@@ -504,6 +505,26 @@ void TstProjectFileAccess::importSourceCheckIsShown()
         QVERIFY(!qobject_cast<QProgressDialog *>(widget) || !widget->isVisible());
     source.reset();
     manager->closeProject(true);
+}
+
+// A project closed right after its open, before the page check's statement ran: the check
+// stops there instead of reading the whole file.
+void TstProjectFileAccess::closeStopsThePageCheck()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"), 1);
+    QVERIFY(!file.isEmpty());
+    auto manager = projectStoreManager(&m_folders);
+    QString message;
+    tstFaArmGate();
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    {
+        std::unique_lock<std::mutex> lock(tstFaGate().mutex);
+        QVERIFY(tstFaGate().changed.wait_for(lock, std::chrono::seconds(5), [] { return tstFaGate().reached; }));
+    }
+    manager->closeProject(true);
+    QVERIFY2(!tstFaGate().timedOut, "the close did not ask the check to stop");
+    for (const int rc : tstFaGate().results)
+        QVERIFY2(rc == SQLITE_INTERRUPT, qPrintable(QStringLiteral("the check ran on after the close (%1)").arg(rc)));
 }
 
 QTEST_MAIN(TstProjectFileAccess)
