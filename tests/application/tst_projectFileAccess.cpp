@@ -351,6 +351,7 @@ private slots:
     void onlySqliteAndTheLockOpenTheFile();
     void importSourceCheckIsShown();
     void closeStopsThePageCheck();
+    void refusedOpensKeepNoDescriptor();
 
 private:
     QString makeProject(const QString &name, int wells);
@@ -525,6 +526,57 @@ void TstProjectFileAccess::closeStopsThePageCheck()
     QVERIFY2(!tstFaGate().timedOut, "the close did not ask the check to stop");
     for (const int rc : tstFaGate().results)
         QVERIFY2(rc == SQLITE_INTERRUPT, qPrintable(QStringLiteral("the check ran on after the close (%1)").arg(rc)));
+}
+
+namespace {
+
+// The descriptors of this program that name the file.
+int tstFaDescriptorsOf(const QString &file)
+{
+    struct stat target;
+    if (::stat(QFile::encodeName(file).constData(), &target) != 0)
+        return -1;
+    int count = 0;
+    const QStringList entries =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        struct stat status;
+        if (::fstat(entry.toInt(), &status) == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// Windows refused while another holds the project: each refusal's descriptor of the file is kept
+// while SQLite has the file open here (closing it would drop SQLite's locks), but refusals do not
+// add up; once the holder closes, none is left.
+void TstProjectFileAccess::refusedOpensKeepNoDescriptor()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"), 1);
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    auto holder = projectStoreManager(&m_folders);
+    QString message;
+    QVERIFY2(holder->openProject(file, message), qPrintable(message));
+    auto *dao = qobject_cast<SQLiteProjectDAO *>(holder->projectDAO());
+    QVERIFY(dao);
+    QCOMPARE(dao->damage(), QString());
+    const int held = tstFaDescriptorsOf(db);
+    for (int n = 0; n < 20; ++n) {
+        auto second = projectStoreManager(&m_folders);
+        QVERIFY(!second->openProject(file, message));
+    }
+    const int after = tstFaDescriptorsOf(db);
+    QVERIFY2(after <= held + 1, qPrintable(QStringLiteral("%1 descriptors with the holder, %2 after 20 refusals")
+                                               .arg(held)
+                                               .arg(after)));
+    holder->closeProject(true);
+    auto next = projectStoreManager(&m_folders);
+    QVERIFY2(next->openProject(file, message), qPrintable(message));
+    next->closeProject(true);
+    QCOMPARE(tstFaDescriptorsOf(db), 0);
 }
 
 QTEST_MAIN(TstProjectFileAccess)
