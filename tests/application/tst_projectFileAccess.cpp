@@ -352,6 +352,7 @@ private slots:
     void importSourceCheckIsShown();
     void closeStopsThePageCheck();
     void refusedOpensKeepNoDescriptor();
+    void saveOfNothingDoesNotWaitForTheCheck();
 
 private:
     QString makeProject(const QString &name, int wells);
@@ -577,6 +578,35 @@ void TstProjectFileAccess::refusedOpensKeepNoDescriptor()
     QVERIFY2(next->openProject(file, message), qPrintable(message));
     next->closeProject(true);
     QCOMPARE(tstFaDescriptorsOf(db), 0);
+}
+
+// A save right after the open, with nothing changed, has nothing to write: it does not wait for
+// the page check, which still runs; the file is as it was.
+void TstProjectFileAccess::saveOfNothingDoesNotWaitForTheCheck()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"), 1);
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    QFile in(db);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray before = in.readAll();
+    in.close();
+    auto manager = projectStoreManager(&m_folders);
+    QString message;
+    tstFaArmGate();
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    {
+        std::lock_guard<std::mutex> lock(tstFaGate().mutex);
+        QVERIFY2(!tstFaGate().open && !tstFaGate().timedOut, "the save waited for the page check");
+    }
+    tstFaOpenGate();
+    auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO());
+    QVERIFY(dao);
+    QCOMPARE(dao->damage(), QString());
+    manager->closeProject(true);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QVERIFY(in.readAll() == before);
 }
 
 QTEST_MAIN(TstProjectFileAccess)

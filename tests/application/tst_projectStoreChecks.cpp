@@ -186,6 +186,11 @@ void TstProjectStoreChecks::damageFoundAfterOpenIsTold()
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+    // A save with something to write (one of nothing writes nothing and does not wait).
+    if (saveAtOnce) {
+        PdmDataManager *dm = manager->project()->dataManager();
+        manager->project()->pdmProject()->addWell(PdmWellHandle(dm->createShared(new PdmWell(QStringLiteral("1-RJS-3")))));
+    }
     const QString expected = QStringLiteral("A base de dados %1 do projeto está danificada (")
                                  .arg(QDir::toNativeSeparators(db));
     if (found.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmSemanticManager.h"
 #include "pdmdbIntegrityCheck.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
@@ -334,6 +335,18 @@ QString SQLiteProjectDAO::readOnlyReason() const
     if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), W_OK) != 0)
         return tr("A base de dados %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(dbFileName), tail);
     return QString();
+}
+
+bool SQLiteProjectDAO::nothingToWrite() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::nothingToWrite");
+    // Only the page check is waited for: once it ended, a save goes as always (and is refused
+    // when it found damage).
+    if (!m_check || m_check->isFinished() || isForReading() || !db || db->isNewDatabase() || m_fullSaveNeeded
+        || !project || !project->dataManager())
+        return false;
+    PdmDataManager *dm = project->dataManager();
+    return !dm->isModified() && !(dm->semanticManager() && dm->semanticManager()->isModified());
 }
 
 bool SQLiteProjectDAO::setDbParameters(const QMap<QString, QString> &parameters, QString *error)
