@@ -711,7 +711,7 @@ void TstImportFromProject::brokenSources()
     // The box says why, in the open's words.
     QCOMPARE(m_prompts.warnings.size(), 1);
     QVERIFY2(m_prompts.warnings.first().startsWith(QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
-                                                                  "Verifique a consistência do projeto selecionado:\n\n"))
+                                                                  "Verifique a consistência do projeto selecionado\n\n"))
                  && m_prompts.warnings.first().endsWith(message),
              qPrintable(m_prompts.warnings.first()));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -860,9 +860,13 @@ void TstImportFromProject::typedPathAndEnter_data()
     QTest::newRow("nothing typed") << "" << false << "";
     QTest::newRow("the source's path") << "origem.zrn" << true << "";
     QTest::newRow("blanks around it") << "  origem.zrn  " << true << "";
+    // %1: the typed file. The Part's text as it stands, the cause on a line of its own.
     QTest::newRow("no such file") << "falta.zrn" << false
                                   << "Erro...|Não foi possível abrir o projeto desejado.\nVerifique a consistência do "
-                                     "projeto selecionado:\n\n";
+                                     "projeto selecionado\n\nO arquivo %1 não existe.";
+    QTest::newRow("a folder") << "pasta.zrn" << false
+                              << "Erro...|Não foi possível abrir o projeto desejado.\nVerifique a consistência do "
+                                 "projeto selecionado\n\n%1 não é um arquivo.";
 }
 
 // The file field takes a typed path, as the file button's answer; Enter with nothing chosen (no
@@ -872,6 +876,8 @@ void TstImportFromProject::typedPathAndEnter()
     QFETCH(QString, typed);
     QFETCH(bool, opens);
     QFETCH(QString, warning);
+    if (typed == QLatin1String("pasta.zrn"))
+        QVERIFY(QDir(m_dir->path()).mkdir(typed));
     ImportFromProjectDlg dialog(destination());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -886,8 +892,7 @@ void TstImportFromProject::typedPathAndEnter()
     if (warning.isEmpty()) {
         QVERIFY2(m_prompts.warnings.isEmpty(), qPrintable(m_prompts.warnings.join('\n')));
     } else {
-        QCOMPARE(m_prompts.warnings.size(), 1);
-        QVERIFY2(m_prompts.warnings.first().startsWith(warning), qPrintable(m_prompts.warnings.first()));
+        QCOMPARE(m_prompts.warnings, QStringList{warning.arg(QDir::toNativeSeparators(m_dir->filePath(typed)))});
     }
     // Enter again, and Ok, with nothing checked: still open, nothing imported.
     QTest::keyClick(dialog.prjLEd, Qt::Key_Return);
