@@ -2322,6 +2322,14 @@ Import the first %2 elements?</translation>
 <context>
     <name>ImportFromProjectDlg</name>
     <message>
+        <source>O arquivo %1 não existe.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 não é um arquivo.</source>
+        <translation>%1 is not a file.</translation>
+    </message>
+    <message>
         <source>Importação de dado(s) do projeto </source>
         <translation>Import of data from project </translation>
     </message>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ApplicationImportSource</name>
+    <message>
+        <source>Verificando a base de dados:</source>
+        <translation>Checking the database:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importação de dado(s) de projeto.</source>
+        <translation>Import of project data.</translation>
+    </message>
+    <message>
+        <source>Operação cancelada pelo usuário.</source>
+        <translation>Operation cancelled by the user.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 do projeto está danificada; nada foi importado dela.
+%2</source>
+        <translation>The project&apos;s database %1 is damaged; nothing was imported from it.
+%2</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 do projeto não pôde ser verificada; nada foi importado dela.
+%2</source>
+        <translation>The project&apos;s database %1 could not be checked; nothing was imported from it.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PdmDbSectionDAO</name>
     <message>
         <source>Erro atualizando vértices da seção no poço:

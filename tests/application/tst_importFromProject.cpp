@@ -20,6 +20,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmdbPageDamage.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuOriginControl.h"
@@ -201,6 +202,9 @@ private slots:
     void oldSourceIsReadUnchanged();
     void brokenSources_data();
     void brokenSources();
+    void damagedSourceIsRefused_data();
+    void damagedSourceIsRefused();
+    void unreadableWellIsLeftOut();
     void dialogRefusals_data();
     void dialogRefusals();
     void changeOfSourceKeepsHistoryAndPalette();
@@ -707,13 +711,87 @@ void TstImportFromProject::brokenSources()
     // The box says why, in the open's words.
     QCOMPARE(m_prompts.warnings.size(), 1);
     QVERIFY2(m_prompts.warnings.first().startsWith(QStringLiteral("Erro...|Não foi possível abrir o projeto desejado.\n"
-                                                                  "Verifique a consistência do projeto selecionado:\n\n"))
+                                                                  "Verifique a consistência do projeto selecionado\n\n"))
                  && m_prompts.warnings.first().endsWith(message),
              qPrintable(m_prompts.warnings.first()));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.treeView->model());
     QCOMPARE(stack()->count(), 1);
     QCOMPARE(destination()->pdmProject()->wells().size(), 1);
+}
+
+void TstImportFromProject::damagedSourceIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("rowids out of order") << "order" << "Rowid";
+    QTest::newRow("a cell running off its page") << "size" << "On tree page";
+    QTest::newRow("a cell offset past the cells") << "offset" << "On tree page";
+}
+
+// Damage only SQLite's page check finds (the open's checks pass and the rows read): the source's
+// pages are checked before its tree is offered, and a damaged one is refused with SQLite's
+// report; nothing of it reaches the open project.
+void TstImportFromProject::damagedSourceIsRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, found);
+    const QString database = m_dir->filePath(QStringLiteral("origem/origem.zdb"));
+    QVERIFY(pdmdbPageDamage(database, damage));
+    const QString checked = pdmdbPageQuickCheck(database);
+    QVERIFY2(checked != QLatin1String("ok") && checked.contains(found), qPrintable(checked));
+    const QByteArray before = tstIfpHash(database);
+    QString message;
+    std::unique_ptr<ImportProjectSource> source(importOpenProjectSource(destination(), m_sourceFile, false, &message));
+    QVERIFY2(!source, "a damaged source was offered for import");
+    QVERIFY2(message.startsWith(QStringLiteral("A base de dados %1 do projeto está danificada; nada foi importado dela.\n")
+                                    .arg(QDir::toNativeSeparators(database)))
+                 && message.contains(found),
+             qPrintable(message));
+
+    ImportFromProjectDlg dialog(destination());
+    QVERIFY(!dialog.openProject(m_sourceFile));
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QVERIFY2(m_prompts.warnings.first().endsWith(message), qPrintable(m_prompts.warnings.first()));
+    QVERIFY(!dialog.treeView->model());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(destination()->pdmProject()->wells().size(), 1);
+    QCOMPARE(tstIfpHash(database), before);
+}
+
+// A well whose chosen groups do not read whole (the rows of a group gone from the file) is not
+// imported at all, and said so; the other wells are.
+void TstImportFromProject::unreadableWellIsLeftOut()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstIfpUnreadable"));
+        db.setDatabaseName(m_dir->filePath(QStringLiteral("origem/origem.zdb")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT g.id FROM CurveGroup g JOIN Well w ON g.idWell = w.id "
+                                          "WHERE w.name = 'P1' AND g.name = 'Perfis'")));
+        QVERIFY(query.next());
+        const QString table = QStringLiteral("GroupData") + query.value(0).toString();
+        query.finish();
+        QVERIFY2(query.exec(QStringLiteral("DROP TABLE ") + table), qPrintable(table));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstIfpUnreadable"));
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QAbstractItemModel *tree = source->treeModel();
+    tree->setData(tree->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    ImportFromProject import(destination(), source->project());
+    QString errors;
+    QCOMPARE(import.run(ImportFromProject::selection(tree, source->project()->pdmProject()), false, {}, &errors),
+             ImportFromProject::Imported);
+    QCOMPARE(errors, QStringLiteral("Não foi possível importar dados do poço \"P1\"\n"));
+    QVERIFY2(!destination()->pdmProject()->wellByName(QStringLiteral("P1")), "a well that did not read was imported");
+    // P2 came, with its two groups, whole.
+    const PdmSharedWell p2 = destination()->pdmProject()->wellByName(QStringLiteral("P2"));
+    QCOMPARE(tstIfpGroupNames(p2).size(), 5);
+    QCOMPARE(tstIfpValues(tstIfpGroupOf(p2, QStringLiteral("Run (A)_(1)"))->curve(QStringLiteral("GR"))),
+             QVector<double>({1, 2, 3}));
 }
 
 void TstImportFromProject::dialogRefusals_data()
@@ -782,9 +860,13 @@ void TstImportFromProject::typedPathAndEnter_data()
     QTest::newRow("nothing typed") << "" << false << "";
     QTest::newRow("the source's path") << "origem.zrn" << true << "";
     QTest::newRow("blanks around it") << "  origem.zrn  " << true << "";
+    // %1: the typed file. The Part's text as it stands, the cause on a line of its own.
     QTest::newRow("no such file") << "falta.zrn" << false
                                   << "Erro...|Não foi possível abrir o projeto desejado.\nVerifique a consistência do "
-                                     "projeto selecionado:\n\n";
+                                     "projeto selecionado\n\nO arquivo %1 não existe.";
+    QTest::newRow("a folder") << "pasta.zrn" << false
+                              << "Erro...|Não foi possível abrir o projeto desejado.\nVerifique a consistência do "
+                                 "projeto selecionado\n\n%1 não é um arquivo.";
 }
 
 // The file field takes a typed path, as the file button's answer; Enter with nothing chosen (no
@@ -794,6 +876,8 @@ void TstImportFromProject::typedPathAndEnter()
     QFETCH(QString, typed);
     QFETCH(bool, opens);
     QFETCH(QString, warning);
+    if (typed == QLatin1String("pasta.zrn"))
+        QVERIFY(QDir(m_dir->path()).mkdir(typed));
     ImportFromProjectDlg dialog(destination());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -808,8 +892,7 @@ void TstImportFromProject::typedPathAndEnter()
     if (warning.isEmpty()) {
         QVERIFY2(m_prompts.warnings.isEmpty(), qPrintable(m_prompts.warnings.join('\n')));
     } else {
-        QCOMPARE(m_prompts.warnings.size(), 1);
-        QVERIFY2(m_prompts.warnings.first().startsWith(warning), qPrintable(m_prompts.warnings.first()));
+        QCOMPARE(m_prompts.warnings, QStringList{warning.arg(QDir::toNativeSeparators(m_dir->filePath(typed)))});
     }
     // Enter again, and Ok, with nothing checked: still open, nothing imported.
     QTest::keyClick(dialog.prjLEd, Qt::Key_Return);

@@ -22,6 +22,7 @@
 #include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmdbPageDamage.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
@@ -63,68 +64,6 @@ void tstPscFill(Project *project)
         well->addCurveGroup(PdmCurveGroupHandle(group), well);
         project->pdmProject()->addWell(PdmWellHandle(well));
     }
-}
-
-// SQLite's page check of a file: "ok" or what it found.
-QString tstPscQuickCheck(const QString &file)
-{
-    QString result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstPscCheck"));
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
-            result = query.value(0).toString();
-        query.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tstPscCheck"));
-    return result;
-}
-
-// Damages the leaf page of the table Well (read lazily, after the open) in a way that reading its
-// rows does not notice: the first two cells swapped (rowids out of order), the first cell's size
-// made to run off the page, or the first cell's offset pointed past the cell area.
-bool tstPscDamage(const QString &file, const QString &kind)
-{
-    int root = 0;
-    int pageSize = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstPscDamage"));
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Well'")) && query.next())
-                root = query.value(0).toInt();
-            if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
-                pageSize = query.value(0).toInt();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tstPscDamage"));
-    if (root < 2 || pageSize <= 0)
-        return false;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(root - 1) * pageSize))
-        return false;
-    QByteArray page = f.read(pageSize);
-    // A table leaf with at least two cells; the cell pointers follow its 8-byte header.
-    const int cells = (uchar(page[3]) << 8) | uchar(page[4]);
-    if (page.size() != pageSize || uchar(page[0]) != 0x0d || cells < 2)
-        return false;
-    if (kind == QLatin1String("order")) {
-        const QByteArray first = page.mid(8, 2);
-        page.replace(8, 2, page.mid(10, 2));
-        page.replace(10, 2, first);
-    } else if (kind == QLatin1String("size")) {
-        const int offset = (uchar(page[8]) << 8) | uchar(page[9]);
-        page[offset] = char(0x7f);
-    } else {
-        page[8] = char((pageSize - 2) >> 8);
-        page[9] = char((pageSize - 2) & 0xff);
-    }
-    return f.seek(qint64(root - 1) * pageSize) && f.write(page) == pageSize;
 }
 
 // A save as that fails once the new folder is made, leaving in it a file the program did not
@@ -238,8 +177,8 @@ void TstProjectStoreChecks::damageFoundAfterOpenIsTold()
     QVERIFY(!file.isEmpty());
     const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
     if (!damage.isEmpty()) {
-        QVERIFY(tstPscDamage(db, damage));
-        const QString checked = tstPscQuickCheck(db);
+        QVERIFY(pdmdbPageDamage(db, damage));
+        const QString checked = pdmdbPageQuickCheck(db);
         QVERIFY2(checked != QLatin1String("ok") && checked.contains(found), qPrintable(checked));
     }
     const QByteArray before = tstPscHash(db);
@@ -247,6 +186,11 @@ void TstProjectStoreChecks::damageFoundAfterOpenIsTold()
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+    // A save with something to write (one of nothing writes nothing and does not wait).
+    if (saveAtOnce) {
+        PdmDataManager *dm = manager->project()->dataManager();
+        manager->project()->pdmProject()->addWell(PdmWellHandle(dm->createShared(new PdmWell(QStringLiteral("1-RJS-3")))));
+    }
     const QString expected = QStringLiteral("A base de dados %1 do projeto está danificada (")
                                  .arg(QDir::toNativeSeparators(db));
     if (found.isEmpty()) {
@@ -276,7 +220,7 @@ void TstProjectStoreChecks::damageFoundAfterOpenIsTold()
     QCOMPARE(tstPscHash(db), before);
     // Whatever can still be read goes into a sound file, or the save as says why it cannot.
     if (manager->saveProjectAs(path(QStringLiteral("Copia.zrn")), tstPscParameters(QStringLiteral("Copia")), message))
-        QCOMPARE(tstPscQuickCheck(path(QStringLiteral("Copia/Copia.zdb"))), QStringLiteral("ok"));
+        QCOMPARE(pdmdbPageQuickCheck(path(QStringLiteral("Copia/Copia.zdb"))), QStringLiteral("ok"));
     else
         QVERIFY(!message.isEmpty());
     QCOMPARE(tstPscHash(db), before);

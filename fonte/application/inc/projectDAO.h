@@ -62,6 +62,9 @@ public:
     virtual void createAndSaveCompleted();
     // Why the open storage cannot be written (a read-only folder or file); empty when it can.
     virtual QString readOnlyReason() const;
+    // True while a save would write only the change date (the model unchanged since the open or
+    // the last save) and would have to wait for the storage first: such a save writes nothing.
+    virtual bool nothingToWrite() const { return false; }
     // Opened only to be read (the source of an import): no write lock is taken and nothing is
     // saved; the storage's own read locking keeps a writer elsewhere consistent.
     void setForReading(bool forReading) { m_forReading = forReading; }

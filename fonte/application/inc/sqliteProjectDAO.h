@@ -56,6 +56,7 @@ public:
     bool lockStorage(QString *error) override;
     void createAndSaveCompleted() override;
     QString readOnlyReason() const override;
+    bool nothingToWrite() const override;
 
     // Deletes what create made: the database and, with removeFolder, the storage folder.
     bool removeNew(bool removeFolder, QString *error);

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "importProjectSource.h"
+#include "pdmdbIntegrityCheck.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "projectManager.h"
@@ -9,7 +10,11 @@
 #include "projectTreeModel.h"
 #include "sqliteProjectDAO.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
 #include <QIdentityProxyModel>
+#include <QProgressDialog>
 #include <QSet>
 
 #include <memory>
@@ -78,6 +83,46 @@ private:
     std::unique_ptr<AppImportTree> m_tree;
 };
 
+// SQLite's check of the source's pages, before anything of it is offered: the open reads only
+// what it needs, and damaged pages read later would bring wrong or missing values into the open
+// project. Its cost is told by a progress box while the window goes on being painted; empty
+// when the file is sound, else why nothing of it is imported.
+QString appCheckImportSource(const QString &database)
+{
+    CALL_STACK_SCOPE("appCheckImportSource");
+    PdmDbIntegrityCheck check(database);
+    check.start();
+    if (!check.isFinished()) {
+        QProgressDialog progress(QCoreApplication::translate("ApplicationImportSource", "Verificando a base de dados:")
+                                     + QLatin1Char('\n') + QDir::toNativeSeparators(database),
+                                 QCoreApplication::translate("ApplicationImportSource", "Cancelar"), 0, 0,
+                                 QApplication::activeWindow());
+        progress.setWindowTitle(QCoreApplication::translate("ApplicationImportSource", "Importação de dado(s) de projeto."));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(400);
+        // Counts the wait from here: shown once it lasts.
+        progress.setValue(0);
+        QEventLoop loop;
+        QObject::connect(&check, &PdmDbIntegrityCheck::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        if (!check.isFinished())
+            loop.exec();
+        if (!check.isFinished())
+            return QCoreApplication::translate("ApplicationImportSource", "Operação cancelada pelo usuário.");
+    }
+    const QString native = QDir::toNativeSeparators(database);
+    if (!check.problems().isEmpty())
+        return QCoreApplication::translate("ApplicationImportSource",
+                                           "A base de dados %1 do projeto está danificada; nada foi importado dela.\n%2")
+            .arg(native, check.problems());
+    if (!check.notChecked().isEmpty())
+        return QCoreApplication::translate("ApplicationImportSource",
+                                           "A base de dados %1 do projeto não pôde ser verificada; nada foi importado "
+                                           "dela.\n%2")
+            .arg(native, check.notChecked());
+    return QString();
+}
+
 ImportProjectSource *appOpenImportSource(Project *destination, const QString &file, bool wellFolders,
                                          QString *message)
 {
@@ -99,6 +144,17 @@ ImportProjectSource *appOpenImportSource(Project *destination, const QString &fi
         if (message)
             *message = error;
         return nullptr;
+    }
+    if (auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO())) {
+        const QString damage = appCheckImportSource(dao->databaseFileName());
+        if (!damage.isEmpty()) {
+            manager->closeProject(false);
+            if (wasClean && !stack->isClean())
+                stack->setClean();
+            if (message)
+                *message = damage;
+            return nullptr;
+        }
     }
     return new AppImportSource(std::move(manager), wellFolders);
 }

@@ -104,9 +104,32 @@ bool projectLockFileOpenElsewhere(int fd, const QList<int> &ignored)
 // Closing a descriptor of a file drops every POSIX lock this process holds on it, SQLite's
 // included: a descriptor of a file that SQLite (or anything else here) also has open is kept,
 // its lock let go, until a later call finds the file no longer open elsewhere.
-void projectLockCloseSafely(int fd)
+QList<int> &projectLockKept()
 {
     static QList<int> kept;
+    return kept;
+}
+
+// A kept descriptor of the file the path names, taken out of the kept ones; -1 when none is
+// kept. Reused by the next lock of that file, so that refusals do not add up while the file stays
+// open elsewhere.
+int projectLockTakeKept(const QByteArray &path)
+{
+    struct stat target;
+    if (::stat(path.constData(), &target) != 0)
+        return -1;
+    QList<int> &kept = projectLockKept();
+    for (int i = 0; i < kept.size(); ++i) {
+        struct stat status;
+        if (::fstat(kept.at(i), &status) == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+            return kept.takeAt(i);
+    }
+    return -1;
+}
+
+void projectLockCloseSafely(int fd)
+{
+    QList<int> &kept = projectLockKept();
     if (fd >= 0) {
         struct flock unlock = {};
         unlock.l_type = F_UNLCK;
@@ -187,7 +210,10 @@ ProjectLockFile::FileLock ProjectLockFile::lockFile()
         return FileLocked;
     // A write lock needs the file open for writing: a file that cannot be written is saved
     // nowhere, and the open says so.
-    const int fd = ::open(QFile::encodeName(m_databaseFile).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const QByteArray path = QFile::encodeName(m_databaseFile);
+    int fd = projectLockTakeKept(path);
+    if (fd < 0)
+        fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return FileNone;
     struct stat status;

@@ -403,6 +403,12 @@ bool ProjectManager::saveProject(QString &message)
     if (PdmfmImageManager *images = m_project->imageManager())
         images->purgeRemovedImages();
     emit projectAboutToBeSaved(m_project);
+    // Nothing changed since the open or the last save: the file holds the model, and the save
+    // does not wait for the page check to write only the change date.
+    if (m_projectDAO->nothingToWrite()) {
+        emit projectSaved(m_project);
+        return true;
+    }
     if (!m_project->checkOrigin(message))
         return false;
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
+#include "pdmSemanticManager.h"
 #include "pdmdbIntegrityCheck.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
@@ -24,6 +25,8 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QtDebug>
+
+#include <unistd.h>
 
 // The database layer's busy indicator shown on the shell's progress bar, with the wait cursor.
 class SQLiteProjectDAOProgress : public PdmDbProgress
@@ -326,11 +329,24 @@ QString SQLiteProjectDAO::readOnlyReason() const
         return tr("O disco do diretório %1 do projeto está cheio: %2").arg(sqliteProjectDAONative(folder), tail);
     if (m_lockUnavailable || !QFileInfo(folder).isWritable())
         return tr("O diretório %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(folder), tail);
-    // Never made here: a database gone is the save's to tell.
-    QFile file(dbFileName);
-    if (file.exists() && !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // Asked without opening the file: closing a descriptor of it would drop every lock SQLite
+    // holds on it here. A database gone is the save's to tell.
+    const QByteArray path = QFile::encodeName(dbFileName);
+    if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), W_OK) != 0)
         return tr("A base de dados %1 do projeto é somente leitura: %2").arg(sqliteProjectDAONative(dbFileName), tail);
     return QString();
+}
+
+bool SQLiteProjectDAO::nothingToWrite() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::nothingToWrite");
+    // Only the page check is waited for: once it ended, a save goes as always (and is refused
+    // when it found damage).
+    if (!m_check || m_check->isFinished() || isForReading() || !db || db->isNewDatabase() || m_fullSaveNeeded
+        || !project || !project->dataManager())
+        return false;
+    PdmDataManager *dm = project->dataManager();
+    return !dm->isModified() && !(dm->semanticManager() && dm->semanticManager()->isModified());
 }
 
 bool SQLiteProjectDAO::setDbParameters(const QMap<QString, QString> &parameters, QString *error)

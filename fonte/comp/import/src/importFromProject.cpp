@@ -58,6 +58,24 @@ QString ifpText(const QModelIndex &index)
     return index.data(Qt::DisplayRole).toString();
 }
 
+// Whether the chosen curve groups of a source well read whole (each group, its index and its
+// curves); a part that cannot be read would be copied empty or left out without a word.
+bool ifpReadsWhole(const PdmSharedWell &well, const QMap<QString, QStringList> &chosen, QString *why)
+{
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group) {
+            *why = handle.loadError();
+            if (why->isEmpty())
+                continue;
+            return false;
+        }
+        if (chosen.contains(group->name()) && !group->loadData(why))
+            return false;
+    }
+    return true;
+}
+
 // The project catalogue as the lithology commands change it; the tree model is rebuilt so that
 // its views follow.
 class IfpLithologyCatalogue : public PdmuLithologyCatalogue
@@ -397,7 +415,9 @@ bool ImportFromProject::importWells(const Selection &selection, const PdmuObject
     for (auto entry = selection.wells.cbegin(); entry != selection.wells.cend(); ++entry) {
         QString error;
         const PdmSharedWell source = m_source->pdmProject()->wellByName(entry.key(), &error);
-        if (!error.isEmpty() || !source) {
+        // A well that does not read whole is not imported at all.
+        QString unread;
+        if (!error.isEmpty() || !source || !ifpReadsWhole(source, entry.value(), &unread)) {
             *errors += ifpTr(QT_TRANSLATE_NOOP("ImportFromProjectDlg", "Não foi possível importar dados do poço \"%1\"\n")).arg(entry.key());
             if (!step())
                 return false;

@@ -172,11 +172,11 @@ bool ImportFromProjectDlg::openSource(const QString &path, bool wellFolders)
     restorePalette();
     treeView->setEnabled(bool(m_source));
     if (!m_source) {
-        // Why it could not be read, when the open said it.
+        // Why it could not be read, when the open said it, on a line of its own.
         QString text = tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
                           "selecionado");
         if (!message.isEmpty())
-            text += QStringLiteral(":\n\n") + message;
+            text += QStringLiteral("\n\n") + message;
         if (ImportPrompts *prompts = ImportPrompts::current())
             prompts->warning(this, tr("Erro..."), text);
         return false;
@@ -247,11 +247,14 @@ bool ImportFromProjectDlg::takeTypedProject()
     if (!QFileInfo(path).isFile()) {
         // A slip of the keys: the dialog stays for another path.
         m_refusedPath = path;
+        const QString native = QDir::toNativeSeparators(path);
+        const QString cause = QFileInfo::exists(path) ? tr("%1 não é um arquivo.").arg(native)
+                                                      : tr("O arquivo %1 não existe.").arg(native);
         if (ImportPrompts *prompts = ImportPrompts::current())
             prompts->warning(this, tr("Erro..."),
                              tr("Não foi possível abrir o projeto desejado.\nVerifique a consistência do projeto "
                                 "selecionado")
-                                 + QStringLiteral(":\n\n") + QDir::toNativeSeparators(path));
+                                 + QStringLiteral("\n\n") + cause);
         return true;
     }
     openProject(path);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,7 +19,8 @@ struct PdmDbIntegrityCheck::State
     std::condition_variable ended;
     // The thread's connection while it is open, so that the destructor can interrupt it.
     sqlite3 *handle = nullptr;
-    bool stop = false;
+    // Read by SQLite's progress handler without the mutex.
+    std::atomic<bool> stop{false};
     bool done = false;
     QString problems;
     QString notChecked;
@@ -29,6 +31,13 @@ namespace {
 
 // Lines of SQLite's report kept: the first ones say where; a badly damaged file gives thousands.
 const int kPdmdbIntegrityLines = 10;
+
+// Ends the check once it is asked to stop: sqlite3_interrupt alone is lost when no statement
+// runs yet (SQLite clears it as the first statement starts).
+int pdmdbIntegrityStopped(void *stop)
+{
+    return static_cast<std::atomic<bool> *>(stop)->load() ? 1 : 0;
+}
 
 } // namespace
 
@@ -49,6 +58,9 @@ void PdmDbIntegrityCheck::run(State *state)
     if (rc == SQLITE_OK) {
         // A writer commits in a moment; the project's own save waits for this check first.
         sqlite3_busy_timeout(db, 10000);
+        // Asked at every step of the few before the check's own: the check itself heeds
+        // sqlite3_interrupt.
+        sqlite3_progress_handler(db, 1, &pdmdbIntegrityStopped, &state->stop);
         sqlite3_stmt *statement = nullptr;
         const QByteArray sql = "PRAGMA quick_check(" + QByteArray::number(kPdmdbIntegrityLines) + ")";
         rc = sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);

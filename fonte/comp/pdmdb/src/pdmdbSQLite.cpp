@@ -18,6 +18,7 @@
 
 #include <algorithm>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -89,22 +90,48 @@ void PdmDbSQLite::closeConnection()
 
 namespace {
 
-// Whether the file's path still names the file the connection has open (SQLite compares the
-// path's inode with the open one's); false when the file system cannot tell.
-bool pdmdbSQLitePathIsOpenFile(sqlite3 *handle)
-{
-    CALL_STACK_SCOPE("pdmdbSQLitePathIsOpenFile");
-    int moved = 1;
-    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
-           && moved == 0;
-}
-
 // A failure of SQLite told in the user's words, with SQLite's text (the connection's, else the
 // code's) after them.
 QString pdmdbSQLiteFailure(sqlite3 *handle, int rc)
 {
     CALL_STACK_SCOPE("pdmdbSQLiteFailure");
     return pdmdbResultText(rc, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc)));
+}
+
+// The connection's main file as it is on disk, read through the connection's own descriptor,
+// into a new file synced to disk; false when it could not be (the new file then removed).
+bool pdmdbSQLiteCopyOpenFile(sqlite3 *handle, const QString &target)
+{
+    CALL_STACK_SCOPE("pdmdbSQLiteCopyOpenFile");
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return false;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return false;
+    const int out = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0)
+        return false;
+    QByteArray chunk(4 * 1024 * 1024, Qt::Uninitialized);
+    bool ok = true;
+    for (sqlite3_int64 offset = 0; ok && offset < size;) {
+        const int amount = int(std::min<sqlite3_int64>(chunk.size(), size - offset));
+        ok = file->pMethods->xRead(file, chunk.data(), amount, offset) == SQLITE_OK;
+        for (int written = 0; ok && written < amount;) {
+            const ssize_t n = ::write(out, chunk.constData() + written, size_t(amount - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            written += int(n);
+        }
+        offset += amount;
+    }
+    ok = ok && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    if (!ok)
+        QFile::remove(target);
+    return ok;
 }
 
 // The database as the connection reads it, page by page, into a new file; the failure's text.
@@ -168,21 +195,12 @@ bool PdmDbSQLite::copyOpenDatabase(const QString &target, QString &error)
                          nullptr) != SQLITE_OK) {
             failure = pdmdbSQLiteFailure(sourceHandle, sqlite3_extended_errcode(sourceHandle));
         } else {
-            // The file itself while its path still names the open one (a file copy is several
-            // times faster than SQLite's page by page backup), checked again after the copy.
-            // A file replaced or removed on disk is not what this connection reads: then the
-            // pages come from the connection.
-            const QString open = QString::fromUtf8(sqlite3_db_filename(sourceHandle, "main"));
-            bool copied = false;
-            if (pdmdbSQLitePathIsOpenFile(sourceHandle)) {
-                QFile in(open);
-                // On disk before anything relies on the copy (a conversion's backup).
-                copied = in.copy(target) && syncToDisk(target);
-                if (copied && !pdmdbSQLitePathIsOpenFile(sourceHandle)) {
-                    QFile::remove(target);
-                    copied = false;
-                }
-            }
+            // The file the connection has open, read through SQLite's own descriptor (a file
+            // copy is several times faster than SQLite's page by page backup): another
+            // descriptor of it, once closed, would drop every lock SQLite holds on the file,
+            // this read transaction's included. On disk before anything relies on the copy (a
+            // conversion's backup).
+            const bool copied = pdmdbSQLiteCopyOpenFile(sourceHandle, target);
             if (!copied) {
                 QFile::remove(target);
                 failure = pdmdbSQLiteBackupInto(sourceHandle, target);
