@@ -4,7 +4,9 @@
 //   the load of every channel, timed apart, best of five rounds taken in turn with a plain loop
 //   that reads the same file and byte-swaps the same values into arrays of the same size (processor
 //   and wall time); peak memory against the decoded arrays; then the file without ELEMENT-LIMIT,
-//   and the file with one SLONG channel among the FSINGLs, three rounds in turn with its floor;
+//   the file with one SLONG channel among the FSINGLs, and the file with a vendor's set, an
+//   encrypted set and an encrypted frame record among its frames (the well list's index keeps them
+//   for the open), each three rounds in turn with its floor;
 // - about 1.8 million tiny frames: time per frame of the passes (no floor, no ratio);
 // - a LIS file of a few thousand rows: scan and load (no floor, no ratio).
 // The files go into a private temporary folder that is deleted at the end.
@@ -129,6 +131,40 @@ void benchDlisLine(const char *what, double seconds, double floor, const char *u
 
 } // namespace
 
+// The large file written with an SLONG channel (slong) or with vendor records, read in turn with
+// its floor, three rounds; whether the samples of both equal the values written.
+static bool benchDlisVariant(const std::string &large, uint32_t rows, uint64_t written, int slong, bool vendorRecords)
+{
+    benchDlisWriteLarge(large, rows, benchDlisChannels, false, slong, vendorRecords);
+    double floor = 1e9;
+    bool same = true;
+    BenchDlisTimes best;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<DlisSamples> floorOut;
+        const double f0 = benchDlisNow();
+        const double got = benchDlisFloor(large, rows, benchDlisChannels, &floorOut, slong);
+        floor = std::min(floor, benchDlisNow() - f0);
+        same = same && got == double(rows) * (benchDlisChannels + 1) && benchDlisDigest(floorOut, rows) == written;
+        floorOut = {};
+        BenchDlisTimes r = benchDlisPasses(large, false);
+        same = same && r.rows == rows && r.digest == written;
+        if (round == 0 || r.total() < best.total())
+            best = r;
+    }
+    if (vendorRecords)
+        std::printf("DLIS large frames with a vendor set, an encrypted set and an encrypted frame record: samples of "
+                    "the library and the floor against the values written: %s\n",
+                    same ? "equal" : "DIFFER");
+    else
+        std::printf("DLIS large frames, channel C%d an SLONG: samples of the library and the floor against the values "
+                    "written: %s\n",
+                    slong, same ? "equal" : "DIFFER");
+    std::printf("  list wells %.3f ms, open %.3f ms, load %.3f ms\n", best.list * 1e3, best.open * 1e3, best.load * 1e3);
+    benchDlisLine("  list + open + load", best.total(), floor);
+    std::remove(large.c_str());
+    return same;
+}
+
 int main(int argc, char **argv)
 {
     char tmpl[] = "/tmp/bench_dlisRead.XXXXXX";
@@ -220,35 +256,10 @@ int main(int argc, char **argv)
                 total * 1e3, total > 0 ? nTotal / total : 0.0);
     std::remove(large.c_str());
 
-    // One SLONG channel among the FSINGLs, as real files have: the floor and the library in turn.
-    {
-        const int slong = 5;
-        benchDlisWriteLarge(large, rows, benchDlisChannels, false, slong);
-        double slongFloor = 1e9;
-        bool slongSame = true;
-        BenchDlisTimes best;
-        for (int round = 0; round < 3; ++round) {
-            std::vector<DlisSamples> floorOut;
-            const double f0 = benchDlisNow();
-            const double got = benchDlisFloor(large, rows, benchDlisChannels, &floorOut, slong);
-            slongFloor = std::min(slongFloor, benchDlisNow() - f0);
-            slongSame = slongSame && got == double(rows) * (benchDlisChannels + 1) &&
-                        benchDlisDigest(floorOut, rows) == written;
-            floorOut = {};
-            BenchDlisTimes r = benchDlisPasses(large, false);
-            slongSame = slongSame && r.rows == rows && r.digest == written;
-            if (round == 0 || r.total() < best.total())
-                best = r;
-        }
-        std::printf("DLIS large frames, channel C%d an SLONG: samples of the library and the floor against the values "
-                    "written: %s\n",
-                    slong, slongSame ? "equal" : "DIFFER");
-        std::printf("  list wells %.3f ms, open %.3f ms, load %.3f ms\n", best.list * 1e3, best.open * 1e3,
-                    best.load * 1e3);
-        benchDlisLine("  list + open + load", best.total(), slongFloor);
-        same = same && slongSame;
-        std::remove(large.c_str());
-    }
+    // One SLONG channel among the FSINGLs, as real files have, then a vendor's set and encrypted
+    // records among the frames, as service companies' files have: the floor and the library in turn.
+    same = benchDlisVariant(large, rows, written, 5, false) && same;
+    same = benchDlisVariant(large, rows, written, -1, true) && same;
 
     // Tiny frames: DEPT and GR, both FSINGL.
     std::string tiny = dir + "/tiny.dlis";

@@ -11,7 +11,8 @@
 // whatever the file, weigh in the ratio).
 //
 // Files: 200,000 rows x 25 curves (49.8 MB) with 1 % of the cells null, its wrapped form, the
-// same with decreasing depths (the finish reverses every column), and 16,000 rows (4 MB); with
+// same with decreasing depths (the finish reverses every column), and 4,200, 16,000 and 32,000
+// rows (1, 4 and 8 MB; of their peaks, the code first run in the process is told apart); with
 // the argument "big", 2,000,000 rows (500 MB) too.
 #include "benchMemory.h"
 #include "lasBenchText.h"
@@ -156,7 +157,7 @@ int benchOneImport(const QString &path, bool deferred, bool sums = false)
     LasFile::setDeferredMinimum(deferred ? 0 : std::numeric_limits<qsizetype>::max());
     qint64 modelBytes = 0;
     QByteArray hash;
-    long peakKb = 0;
+    long peakKb = 0, fileKb = 0;
     double ms = 0;
     {
         auto dm = std::make_unique<PdmDataManager>();
@@ -165,6 +166,7 @@ int benchOneImport(const QString &path, bool deferred, bool sums = false)
         const PdmSharedProject project = dm->createShared(new PdmProject());
         PdmuUndoManager *undo = PdmuUndoManager::instance();
         const long baseKb = benchStatusKb("VmRSS:");
+        const long baseFileKb = benchStatusKb("RssFile:");
         benchResetPeak();
         QElapsedTimer timer;
         timer.start();
@@ -194,6 +196,8 @@ int benchOneImport(const QString &path, bool deferred, bool sums = false)
         undo->pushCommand(macro);
         ms = timer.nsecsElapsed() / 1e6;
         peakKb = benchStatusKb("VmHWM:") - baseKb;
+        // Pages of files mapped in: the import's code run for the first time in this process.
+        fileKb = benchStatusKb("RssFile:") - baseFileKb;
         if (qEnvironmentVariableIsSet("ZORNA_BENCH_STAGES"))
             std::fprintf(stderr, "peak after parse %ld kB, readData %ld kB, buildCurves %ld kB, finish %ld kB\n",
                          parsedKb, readKb, builtKb, peakKb);
@@ -207,8 +211,8 @@ int benchOneImport(const QString &path, bool deferred, bool sums = false)
     if (sums)
         std::printf("peak %ld ms %.1f\n%s", peakKb, ms, hash.constData());
     else
-        std::printf("model %lld peak %ld ms %.1f hash %s\n", static_cast<long long>(modelBytes), peakKb, ms,
-                    hash.constData());
+        std::printf("model %lld peak %ld ms %.1f hash %s code %ld\n", static_cast<long long>(modelBytes), peakKb, ms,
+                    hash.constData(), fileKb);
     std::fflush(stdout);
     PdmuUndoManager::destroyInstance();
     PdmClose();
@@ -220,6 +224,7 @@ struct BenchRun
     bool ok = false;
     qint64 model = 0;
     long peakKb = 0;
+    long codeKb = 0;
     double ms = 0;
     QByteArray hash;
 };
@@ -233,12 +238,13 @@ BenchRun benchChild(const QString &program, const QString &path, bool deferred)
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
         return run;
     const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-    if (words.size() != 8)
+    if (words.size() != 10)
         return run;
     run.model = words[1].toLongLong();
     run.peakKb = words[3].toLong();
     run.ms = words[5].toDouble();
     run.hash = words[7];
+    run.codeKb = words[9].toLong();
     run.ok = true;
     return run;
 }
@@ -273,7 +279,9 @@ int main(int argc, char **argv)
     QList<BenchFile> files{{"1 % null", 200000, false, false},
                            {"wrapped, 1 % null", 200000, true, false},
                            {"decreasing depths, 1 % null", 200000, false, true},
-                           {"4 MB, 1 % null", 16000, false, false}};
+                           {"1 MB, 1 % null", 4200, false, false},
+                           {"4 MB, 1 % null", 16000, false, false},
+                           {"8 MB, 1 % null", 32000, false, false}};
     if (args.contains(QLatin1String("big")))
         files.append({"500 MB, 1 % null", 2000000, false, false});
     bool same = true;
@@ -322,6 +330,13 @@ int main(int argc, char **argv)
                         f.what, fileBytes / 1e6, i == 0 ? "read converting as it goes" : "whole text held (floor)",
                         modelMb, peakMb, kRounds, peakMb / modelMb, best[i].ms, kRounds);
         }
+        // The fixed part of a small file's ratio: pages of code run for the first time in the
+        // process, which a running program has already, and the model's objects.
+        const double codeMb = best[0].codeKb * 1024 / 1e6;
+        std::printf("bench_lasMemory: %s: of the peak, %.1f MB code mapped in (first run in the process); the rest "
+                    "%.1f MB, ratio %.2f\n",
+                    f.what, codeMb, best[0].peakKb * 1024 / 1e6 - codeMb,
+                    (best[0].peakKb * 1024 / 1e6 - codeMb) / (best[0].model / 1e6));
         within = within && (fileBytes < 45000000 || best[0].peakKb * 1024.0 <= 1.1 * best[0].model);
         std::printf("bench_lasMemory: %s: time against the floor %.2f; models %s\n", f.what, best[0].ms / best[1].ms,
                     equal ? "equal" : "DIFFER");

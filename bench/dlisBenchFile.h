@@ -23,8 +23,10 @@ const int benchDlisChannels = 38; // FSINGL channels beside the FDOUBL index
 // Streams the large-frame file: frame MAIN with DEPT and benchDlisChannels channels; with
 // noElementLimit the channels come without ELEMENT-LIMIT, as many writers give them. Channel
 // slong (none when negative) is an SLONG of the same values (integers all), as real files mix them.
+// With vendorRecords, what service companies' files hold among the frames: a set of a type of
+// their own, an encrypted set and an encrypted frame record.
 long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, bool noElementLimit = false,
-                         int slong = -1)
+                         int slong = -1, bool vendorRecords = false)
 {
     using wlfix::operator<<;
     FILE *f = std::fopen(path.c_str(), "wb");
@@ -54,6 +56,12 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, boo
                 body << (i == slong ? wlfix::dlis::uLong(uint32_t(r % 1000) + uint32_t(i))
                                     : wlfix::dlis::fsingl(float(r % 1000) + float(i)));
             w.record(false, 0, body);
+            if (vendorRecords && r == rows / 3)
+                w.record(true, 3, wlfix::cat({wlfix::dlis::set("440-CHANNEL"), wlfix::dlis::tattr("A")}));
+            if (vendorRecords && r == 2 * rows / 3) {
+                w.record(true, 3, wlfix::cat({wlfix::dlis::set("CHANNEL"), wlfix::dlis::tattr("A")}), wlfix::dlis::ENCRYPT);
+                w.record(false, 0, body, wlfix::dlis::ENCRYPT);
+            }
         }
         w.record(false, 127, wlfix::dlis::eod("MAIN"));
     }
@@ -172,7 +180,8 @@ double benchDlisFloor(const std::string &path, uint32_t rows, int floats, std::v
                 bodyEnd -= vr[bodyEnd - 1];
             const uint8_t *body = vr.data() + pos + 4;
             const size_t n = bodyEnd - pos - 4;
-            if (!(attr & 0x80) && type == 0) {
+            // Frame data, not encrypted.
+            if (!(attr & 0x80) && !(attr & 0x10) && type == 0) {
                 if (!(attr & 0x40) && !(attr & 0x20)) {
                     frame(body, n);
                 } else {

@@ -17,6 +17,7 @@ class TstDlisListIndex : public QObject
 private slots:
     void openAfterList_data();
     void openAfterList();
+    void openAfterListReadsLess_data();
     void openAfterListReadsLess();
     void runsEndWhereTheNameChanges_data();
     void runsEndWhereTheNameChanges();
@@ -220,16 +221,29 @@ void TstDlisListIndex::openAfterList_data()
                w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(1), fsingl(1)})));
            }))
         << 1;
-    // Problems the index cannot stand for: the open reads the file again and tells them.
-    Bytes crc = indexFile(300, nullptr, 1024, CHECKSUM);
-    crc[crc.size() / 2] ^= 0x55;
-    QTest::newRow("damaged frame record") << toQ(crc) << -1;
+    // What most service companies' files hold: passed over by the list, kept for the open.
+    QTest::newRow("vendor set among the frame records")
+        << toQ(indexFile(300, [](Writer &w, int r) {
+               if (r == 100 || r == 200)
+                   w.record(true, 3, cat({set(r == 100 ? "440-CHANNEL" : "440-OP-TOOL"), tattr("A")}));
+           }))
+        << 0;
+    QTest::newRow("encrypted set record")
+        << toQ(indexFile(300, [](Writer &w, int r) {
+               if (r == 120)
+                   w.record(true, 3, cat({set("CHANNEL"), tattr("A")}), ENCRYPT);
+           }))
+        << 0;
     QTest::newRow("encrypted frame record")
         << toQ(indexFile(300, [](Writer &w, int r) {
                if (r == 150)
                    w.record(false, 0, fdata("MAIN", 999, Bytes{1, 2}), ENCRYPT);
            }))
         << 0;
+    // Problems the index cannot stand for: the open reads the file again and tells them.
+    Bytes crc = indexFile(300, nullptr, 1024, CHECKSUM);
+    crc[crc.size() / 2] ^= 0x55;
+    QTest::newRow("damaged frame record") << toQ(crc) << -1;
     QTest::newRow("frame name that does not decode")
         << toQ(indexFile(300, [](Writer &w, int r) {
                if (r == 150)
@@ -264,11 +278,34 @@ static qint64 bytesReadByProcess()
     return -1;
 }
 
+void TstDlisListIndex::openAfterListReadsLess_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("vendorSets");
+    QTest::addColumn<int>("encrypted");
+    // Large enough for the blocks read ahead by threads.
+    QTest::newRow("frame records only") << 400000 << 0 << 0;
+    QTest::newRow("vendor sets") << 150000 << 3 << 0;
+    QTest::newRow("encrypted records") << 150000 << 0 << 2;
+    QTest::newRow("vendor sets and encrypted records") << 150000 << 2 << 2;
+}
+
 void TstDlisListIndex::openAfterListReadsLess()
 {
+    QFETCH(int, rows);
+    QFETCH(int, vendorSets);
+    QFETCH(int, encrypted);
     QTemporaryDir dir;
     const QString path = dir.filePath("big.dlis");
-    const Bytes bytes = indexFile(400000);
+    const Bytes bytes = indexFile(rows, [&](Writer &w, int r) {
+        for (int k = 1; k <= vendorSets; ++k)
+            if (r == k * rows / (vendorSets + 1))
+                w.record(true, 3, cat({set("440-CHANNEL"), tattr("A")}));
+        for (int k = 1; k <= encrypted; ++k)
+            if (r == k * rows / (encrypted + 1) + 7)
+                w.record(k % 2 == 0, k % 2 == 0 ? 3 : 0,
+                         k % 2 == 0 ? cat({set("CHANNEL"), tattr("A")}) : fdata("MAIN", 999, Bytes{1, 2}), ENCRYPT);
+    });
     wlfix::writeFile(path.toStdString(), bytes);
     if (bytesReadByProcess() < 0)
         QSKIP("no /proc/self/io");
@@ -283,10 +320,11 @@ void TstDlisListIndex::openAfterListReadsLess()
     before = bytesReadByProcess();
     const OpenOutcome listed = openOutcome(path, QString());
     const qint64 listedRead = bytesReadByProcess() - before;
-    // The load reads the file once; the open only the few records the index points at.
-    QVERIFY2(listedRead < qint64(bytes.size()) * 5 / 4, qPrintable(QString::number(listedRead)));
+    // The load reads the file once; the open only the few records the index points at, each seek
+    // a few visible records.
+    QVERIFY2(listedRead < qint64(bytes.size()) * 5 / 4, qPrintable(QString("%1 of %2 bytes").arg(listedRead).arg(bytes.size())));
     compareOutcomes(listed, alone);
-    QCOMPARE(alone.samples[0], 400000.0);
+    QCOMPARE(alone.samples[0], double(rows));
 }
 
 // Frame records of two frames in one visible record, A A A B B A: the list's runs and the frame

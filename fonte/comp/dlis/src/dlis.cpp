@@ -47,13 +47,15 @@ static void logRecordError(int rc)
 }
 
 // What the well list learnt of a file's records, so that the open of the same unchanged file
-// need not read them all again: each EFLR, and the IFLRs as runs of records of one type and one
-// frame name. Made only of files whose records all read without a problem.
+// need not read them all again: each EFLR (another vendor's sets among them), each encrypted
+// record, and the IFLRs as runs of records of one type and one frame name. Made only of files
+// whose records all read without a problem.
 struct DlisIndexItem {
     uint64_t Ordinal = 0; // of the first record
     uint64_t Count = 1;
     int64_t From = 0, To = 0; // stream positions before the first record and after the last
     bool Eflr = false;
+    bool Encrypted = false; // passed over by the open as by its own pass, and told
     uint8_t Type = 0;
     int64_t VrStart = 0; // the visible record of the first record's first segment, the offset in it
     uint32_t SegmentOffset = 0;
@@ -129,14 +131,14 @@ static int indexRecord(DlisHandle *h, DlisFileIndex &ix, bool &indexed, uint64_t
                        const DlisLRSH &header, DlisLRWalk &walk)
 {
     const bool eflr = header.Attributes & LRSH_EFLR;
-    if (header.Attributes & LRSH_ENCRYPT)
-        indexed = false;
+    const bool encrypted = header.Attributes & LRSH_ENCRYPT;
     DlisIndexItem *run = indexed && !ix.Items.empty() ? &ix.Items.back() : nullptr;
-    if (run && (run->Eflr || eflr || run->Type != header.Type))
+    if (run && (run->Eflr || run->Encrypted || eflr || encrypted || run->Type != header.Type))
         run = nullptr;
     walk.Known = run ? run->Ddr.data() : nullptr;
     walk.KnownSize = run ? run->Ddr.size() : 0;
-    walk.Want = !indexed ? 0 : (eflr ? size_t(DLIS_MAX_LR_SIZE) : size_t(INDEX_NAME_BYTES + INDEX_HEAD_BYTES));
+    // An encrypted record's bytes are never read: the open checks it is still there, as it was.
+    walk.Want = !indexed || encrypted ? 0 : (eflr ? size_t(DLIS_MAX_LR_SIZE) : size_t(INDEX_NAME_BYTES + INDEX_HEAD_BYTES));
     int64_t vrStart = 0;
     uint32_t segmentOffset = 0;
     if (indexed && dlisIoRecordAt(h->Reader->IO, &vrStart, &segmentOffset))
@@ -148,7 +150,11 @@ static int indexRecord(DlisHandle *h, DlisFileIndex &ix, bool &indexed, uint64_t
         indexed = false;
         return rc;
     }
-    if (eflr) {
+    if (encrypted) {
+        DlisIndexItem &it = newIndexItem(ix, n, from, header, vrStart, segmentOffset);
+        it.Encrypted = true;
+        it.Count = 1;
+    } else if (eflr) {
         newIndexItem(ix, n, from, header, vrStart, segmentOffset).Hash = indexHash(walk.Head.data(), walk.Head.size());
     } else if (!run || !walk.Starts) {
         DlisObName name;
@@ -177,9 +183,11 @@ static bool indexHolds(DlisHandle *h, const DlisFileIndex &ix)
     DlisIO *io = h->Reader->IO;
     DlisLR lr;
     for (const DlisIndexItem &it : ix.Items) {
-        if (dlisIoSeekRecord(io, it.VrStart, it.SegmentOffset) || dlisReadLR(h->Reader, lr) || lr.Encrypted ||
-            bool(lr.Structure) != it.Eflr || lr.Type != it.Type)
+        if (dlisIoSeekRecord(io, it.VrStart, it.SegmentOffset) || dlisReadLR(h->Reader, lr) ||
+            bool(lr.Encrypted) != it.Encrypted || bool(lr.Structure) != it.Eflr || lr.Type != it.Type)
             return false;
+        if (it.Encrypted)
+            continue;
         if (it.Eflr ? indexHash(lr.Data, lr.Size) != it.Hash
                     : lr.Size < it.Ddr.size() + it.Head.size() ||
                           !std::equal(it.Ddr.begin(), it.Ddr.end(), lr.Data) ||
@@ -256,6 +264,15 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
             ix.End = from;
             break;
         }
+        if (rc == DLIS_ERR_SET_UNKNOWN) {
+            // Another vendor's set, told as information by the peek: the open reads it again.
+            rc = indexRecord(h, ix, indexed, n, from, header, walk);
+            if (rc == DLIS_ERR_EOF)
+                break;
+            if (rc)
+                logRecordError(rc);
+            continue;
+        }
         if (rc) {
             indexed = false;
             logRecordError(rc);
@@ -274,7 +291,7 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
                 break;
             if (rc)
                 logRecordError(rc);
-            else if (indexed && !ix.Items.back().Eflr)
+            else if (indexed && !ix.Items.back().Eflr && !ix.Items.back().Encrypted)
                 n += takeAlike(h, ix.Items.back(), n);
             continue;
         }
@@ -351,6 +368,12 @@ static int structureDone(DlisHandle *h)
     return 0;
 }
 
+static void logEncrypted(bool eflr, int type)
+{
+    dlisMsg(DLIS_LOG_WARNING, "-- Registro encriptado ignorado! (%s, Tipo=%d - '%s')\n", eflr ? "EFLR" : "IFLR", type,
+            dlisLrTypeName(eflr, type));
+}
+
 static int structurePass(DlisHandle *h)
 {
     if (!progressCall(h, 0.0))
@@ -369,8 +392,7 @@ static int structurePass(DlisHandle *h)
             continue;
         }
         if (lr.Encrypted) {
-            dlisMsg(DLIS_LOG_WARNING, "-- Registro encriptado ignorado! (%s, Tipo=%d - '%s')\n",
-                    lr.Structure ? "EFLR" : "IFLR", lr.Type, dlisLrTypeName(lr.Structure, lr.Type));
+            logEncrypted(lr.Structure, lr.Type);
             continue;
         }
         if (lr.Structure) {
@@ -415,7 +437,9 @@ static int replayPass(DlisHandle *h, const DlisFileIndex &ix)
                     return DLIS_CANCELLED;
             }
         int rc = 0;
-        if (it.Eflr) {
+        if (it.Encrypted) {
+            logEncrypted(it.Eflr, it.Type);
+        } else if (it.Eflr) {
             rc = dlisIoSeekRecord(io, it.VrStart, it.SegmentOffset);
             if (!rc)
                 rc = dlisReadLR(h->Reader, lr);

@@ -167,6 +167,8 @@ enum {
 };
 
 enum { DLIS_IO_BUFFER = 1 << 18 }; // the stream's buffer: what a seek may cost to read again
+// After a seek: so many reads of at least this much before the stream reads whole buffers again.
+enum { DLIS_IO_SOUGHT_READ = 1 << 14, DLIS_IO_SOUGHT_READS = 8 };
 // Room before a block for the bytes still to be used from the one before (less than a visible
 // record and its header): a block read ahead is taken in place, behind them.
 enum { DLIS_IO_CARRY = (1 << 16) + 64 };
@@ -203,6 +205,10 @@ struct DlisIO {
     // A pass reading straight through has the next block read by a thread of its own while it
     // decodes the block before (after two blocks in a row; a seek stops it).
     int StraightBlocks = 0;
+    // After a seek to a record the index points at: reads of a few visible records, not of a
+    // whole buffer each (the open checks and reads again records scattered over the file), until
+    // the pass goes on straight.
+    int SoughtReads = 0;
     DlisReadAhead *Ahead = nullptr;
     // The CPUs left no room for the threads when the stream first read straight through: it
     // reads in line from then on, without asking again at every block.

@@ -254,6 +254,7 @@ static void ioDropChunk(DlisIO *io, int64_t pos)
     io->Record = nullptr;
     io->FilePos = pos;
     io->StraightBlocks = 0;
+    io->SoughtReads = 0;
 }
 
 // The bytes [from, end) of the chunk and the next block of the file behind them, the block read
@@ -307,7 +308,12 @@ static size_t ioEnsure(DlisIO *io, size_t n)
     while (io->ChunkEnd - io->ChunkPos < n) {
         // A read in line is of one chunk, as a seek may cost; the room before a block read ahead
         // is not for it.
-        const size_t room = (io->ChunkEnd < size_t(DLIS_IO_BUFFER) ? size_t(DLIS_IO_BUFFER) : io->Chunk.size()) - io->ChunkEnd;
+        size_t room = (io->ChunkEnd < size_t(DLIS_IO_BUFFER) ? size_t(DLIS_IO_BUFFER) : io->Chunk.size()) - io->ChunkEnd;
+        const bool sought = io->SoughtReads > 0;
+        if (sought) {
+            --io->SoughtReads;
+            room = std::min(room, std::max(n - (io->ChunkEnd - io->ChunkPos), size_t(DLIS_IO_SOUGHT_READ)));
+        }
         bool error = false;
         size_t got = ioPread(fileno(io->File), c + io->ChunkEnd, room, io->FilePos, &error);
         io->ChunkEnd += got;
@@ -318,7 +324,7 @@ static size_t ioEnsure(DlisIO *io, size_t n)
         }
         // A pass reading a large file straight through: the next blocks are read while this one
         // is used. A small file never pays the threads nor their buffers.
-        if (!error && ++io->StraightBlocks >= 2 && !io->Ahead && !io->AheadRefused &&
+        if (!error && !sought && ++io->StraightBlocks >= 2 && !io->Ahead && !io->AheadRefused &&
             io->TotalSize >= DLIS_IO_AHEAD_FILE &&
             io->FilePos < io->TotalSize && ioStartAhead(io, io->FilePos)) {
             if (io->ChunkEnd - io->ChunkPos < n)
@@ -792,6 +798,7 @@ int dlisIoSeekRecord(DlisIO *io, int64_t vrStart, uint32_t segmentOffset)
     if (fseeko(io->File, vrStart, SEEK_SET) != 0)
         return DLIS_ERR_SEEK;
     ioDropChunk(io, vrStart);
+    io->SoughtReads = DLIS_IO_SOUGHT_READS;
     io->RecordLength = 0;
     io->SegmentOffset = 0;
     io->SegmentLength = 0;

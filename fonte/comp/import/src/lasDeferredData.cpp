@@ -27,9 +27,10 @@
 
 namespace {
 
-// Below a megabyte the whole text costs little memory; from there on both roads take the same time
-// (bench_lasRead at 1 and 4 MB: 0.94-1.02).
-constexpr qsizetype kDefaultDeferredMinimum = qsizetype(1) << 20;
+// Both roads take the same time from a megabyte on (bench_lasRead at 1 and 4 MB: 0.94-1.02), and
+// below it the whole text would be most of a small import's peak (bench_lasMemory at 1 MB: 2.2 MB
+// above the code for a model of 0.8 MB, 1.2 MB read converting): only tiny files are held whole.
+constexpr qsizetype kDefaultDeferredMinimum = qsizetype(64) << 10;
 std::atomic<qsizetype> s_deferredMinimum{kDefaultDeferredMinimum};
 
 // The most of a header or of what follows the data section that is read whole.
