@@ -59,13 +59,17 @@ public:
     // holds it) when another open project holds that place.
     virtual bool lockStorage(QString *error);
     // A save as is complete once its project file is in place: what marked it as under way goes.
-    virtual void createAndSaveCompleted();
+    // A step that failed is told in the returned text; the save as stays done.
+    virtual QString createAndSaveCompleted();
     // Why the open storage cannot be written (a read-only folder or file); empty when it can.
     virtual QString readOnlyReason() const;
     // Opened only to be read (the source of an import): no write lock is taken and nothing is
     // saved; the storage's own read locking keeps a writer elsewhere consistent.
     void setForReading(bool forReading) { m_forReading = forReading; }
     bool isForReading() const { return m_forReading; }
+    // The project file that names this storage.
+    void setProjectFile(const QString &file) { m_projectFile = file; }
+    QString projectFile() const { return m_projectFile; }
 
     virtual void setProgressBar(QtBusyProgressBar *bar);
     virtual void fillVersionAttributesMap(bool creation, QMap<QString, QString> *map);
@@ -98,6 +102,7 @@ protected:
     int m_updateAnswer = -1;
     QStringList m_warnings;
     bool m_forReading = false;
+    QString m_projectFile;
 
 private:
     int checkVersion(const QString &key, const QString &current, const QMap<QString, QString> &map,

@@ -261,6 +261,10 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
         return Stale;
     if (!projectLockProcessRuns(info.pid))
         return Stale;
+    // This program's own, left by a removal that failed: a window of it that held the file
+    // would hold the system's lock, which was free.
+    if (sameName && info.pid == QCoreApplication::applicationPid() && m_fileLock >= 0)
+        return Stale;
     *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
     return Live;
 }

@@ -8,6 +8,7 @@
 #include "pdmfmFileManager.h"
 #include "project.h"
 #include "projectLockFile.h"
+#include "projectManager.h"
 #include "projectWarning.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -114,27 +115,55 @@ bool sqliteProjectDAOCopyOpen(PdmDbSQLite *db, const QString &source, const QStr
     return true;
 }
 
-// The stored model version, read without opening the project; empty when there is none.
-QString sqliteProjectDAOStoredModel(const QString &file)
+// The first value a query gives, read without opening the project; empty when there is none.
+QString sqliteProjectDAOPeek(const QString &file, const QString &sql, const QString &bound = QString())
 {
     static int counter = 0;
     const QString name = QStringLiteral("SQLiteProjectDAO_peek_%1").arg(++counter);
-    QString version;
+    QString value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT value FROM Version WHERE name = ?"));
-            query.addBindValue(QStringLiteral("MODEL_VERSION"));
+            query.prepare(sql);
+            if (!bound.isNull())
+                query.addBindValue(bound);
             if (query.exec() && query.next())
-                version = query.value(0).toString();
+                value = query.value(0).toString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return version;
+    return value;
+}
+
+// The stored model version, read without opening the project; empty when there is none.
+QString sqliteProjectDAOStoredModel(const QString &file)
+{
+    return sqliteProjectDAOPeek(file, QStringLiteral("SELECT value FROM Version WHERE name = ?"),
+                                QStringLiteral("MODEL_VERSION"));
+}
+
+// A save as that completed names its database from its project file, and the database holds a
+// project: a marker left beside it (its removal failed) says nothing of leftovers.
+bool sqliteProjectDAOCompleteProject(const QString &databaseFile, const QString &projectFile)
+{
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(databaseFile).isFile())
+        return false;
+    QMap<QString, QString> parameters;
+    QString message;
+    ProjectManager reader(nullptr);
+    if (!reader.loadProjectFile(projectFile, parameters, message))
+        return false;
+    if (!parameters.contains(QStringLiteral("projectBasePath")))
+        parameters.insert(QStringLiteral("projectBasePath"), QFileInfo(projectFile).absolutePath());
+    SQLiteProjectDAO named(nullptr);
+    if (!named.setDbParameters(parameters, &message)
+        || PdmfmFileManager::canonicalPath(named.databaseFileName()) != PdmfmFileManager::canonicalPath(databaseFile))
+        return false;
+    return !sqliteProjectDAOPeek(databaseFile, QStringLiteral("SELECT id FROM Project")).isEmpty();
 }
 
 }
@@ -251,10 +280,11 @@ QString SQLiteProjectDAO::saveAsMarkerFileName() const
     return dbFileName + QStringLiteral("-saveas");
 }
 
-bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile)
+bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile, const QString &projectFile)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::saveAsWasCutOff");
-    return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile();
+    return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile()
+           && !sqliteProjectDAOCompleteProject(databaseFile, projectFile);
 }
 
 bool SQLiteProjectDAO::lockDatabase(QString *error, bool forOpen)
@@ -289,12 +319,17 @@ void SQLiteProjectDAO::unlockDatabase()
     m_lock.reset();
 }
 
-void SQLiteProjectDAO::removeSaveAsMarker()
+bool SQLiteProjectDAO::removeSaveAsMarker(QString *failure)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::removeSaveAsMarker");
-    if (m_madeSaveAsMarker)
-        QFile::remove(saveAsMarkerFileName());
+    const bool made = m_madeSaveAsMarker;
     m_madeSaveAsMarker = false;
+    QFile marker(saveAsMarkerFileName());
+    if (!made || marker.remove() || !marker.exists())
+        return true;
+    if (failure)
+        *failure = marker.errorString();
+    return false;
 }
 
 bool SQLiteProjectDAO::lockStorage(QString *error)
@@ -306,13 +341,17 @@ bool SQLiteProjectDAO::lockStorage(QString *error)
     return lockDatabase(error, false);
 }
 
-void SQLiteProjectDAO::createAndSaveCompleted()
+QString SQLiteProjectDAO::createAndSaveCompleted()
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSaveCompleted");
-    removeSaveAsMarker();
-    // A marker back after a power cut would let a later save as onto this name take the
-    // complete project for its own leftovers.
+    QString failure;
+    if (!removeSaveAsMarker(&failure))
+        return tr("O projeto foi salvo, mas o arquivo %1, que marcava o \"Salvar como\" em andamento, não pôde ser "
+                  "removido (%2). Remova-o quando puder.")
+            .arg(sqliteProjectDAONative(saveAsMarkerFileName()), failure);
+    // A marker back after a power cut is judged by the project it lies beside.
     PdmDbSQLite::syncToDisk(dbDir);
+    return QString();
 }
 
 QString SQLiteProjectDAO::readOnlyReason() const
@@ -675,7 +714,19 @@ bool SQLiteProjectDAO::save(QString *error)
         return false;
     }
     m_fullSaveNeeded = false;
+    tellConfirmFailure();
     return true;
+}
+
+void SQLiteProjectDAO::tellConfirmFailure()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::tellConfirmFailure");
+    const QString failure = db ? db->saveConfirmFailure() : QString();
+    if (failure.isEmpty())
+        return;
+    projectWarn(tr("Aviso"), tr("O projeto foi salvo na base de dados %1, mas o disco informou um erro ao confirmar a "
+                                "gravação: %2\nVerifique o disco antes de continuar.")
+                                 .arg(sqliteProjectDAONative(dbFileName), failure));
 }
 
 bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
@@ -699,7 +750,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
         // project's. Only what a save as that was cut off or failed left (its marker says so) is
         // its own, and a journal without its database, from which nothing can be read (this
         // window holds the place's lock: no other is writing there).
-        if (QFileInfo::exists(dbFileName) && !QFileInfo::exists(saveAsMarkerFileName())) {
+        if (QFileInfo::exists(dbFileName) && !saveAsWasCutOff(dbFileName, projectFile())) {
             *error = tr("Erro: a base de dados %1 já existe e não será sobrescrita.\nEscolha outro nome ou remova "
                         "o projeto existente antes.")
                          .arg(sqliteProjectDAONative(dbFileName));
@@ -774,6 +825,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
     copyPersistenceState(current);
     QString dbError;
     if (db->save(!copy, dbError)) {
+        tellConfirmFailure();
         db->installPersistenceServices();
         if (source && source->db)
             db->updateBridges(*source->db);
