@@ -248,6 +248,9 @@ private slots:
     void lockJudgesTheFile_data();
     void lockJudgesTheFile();
     void lockOfNewFilesNamesThem();
+    void lockTextsSayWhatTheLockSays_data();
+    void lockTextsSayWhatTheLockSays();
+    void lockBeingWrittenIsWaitedFor();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
     void writerKilledMidTransactionOpensAsBefore();
@@ -435,8 +438,10 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Bacia"))).filter(QStringLiteral(".lock")), QStringList());
 }
 
-// A lock is judged by what it says of the file it guards. One that cannot be read is named with
-// the file to remove, or, where nothing can be written, the project opens to be read; the lock
+// A lock is judged by what it says of the file it guards. One that cannot be read (empty, as a
+// power cut leaves it) is taken over and said when no window of this machine holds the file's own
+// lock; one that is no file is named to be removed; where nothing can be written, the project
+// opens to be read; the lock
 // of a copied folder is not the copy's; the database renamed or reached through a symbolic link
 // is the same locked file.
 void TstProjectStoreFaults::lockJudgesTheFile_data()
@@ -444,8 +449,8 @@ void TstProjectStoreFaults::lockJudgesTheFile_data()
     QTest::addColumn<QString>("lock");
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("empty lock") << "empty" << false << "remove";
-    QTest::newRow("lock of garbage") << "garbage" << false << "remove";
+    QTest::newRow("empty lock") << "empty" << false << "taken over";
+    QTest::newRow("lock of garbage") << "garbage" << false << "taken over";
     QTest::newRow("folder in place of the lock") << "folder" << false << "remove";
     QTest::newRow("lock of garbage, read-only folder") << "garbage" << true << "read-only";
     QTest::newRow("lock of a killed program, read-only folder") << "dead" << true << "read-only";
@@ -514,7 +519,15 @@ void TstProjectStoreFaults::lockJudgesTheFile()
     auto second = makeManager();
     QString got;
     const bool opens = second->openProject(opened, got);
-    if (outcome == QLatin1String("remove")) {
+    if (outcome == QLatin1String("taken over")) {
+        QVERIFY2(opens, qPrintable(got));
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(QDir::toNativeSeparators(lockFile)), qPrintable(m_warnings.first()));
+        // The lock is this window's now.
+        auto third = makeManager();
+        QVERIFY(!third->openProject(opened, got));
+        QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    } else if (outcome == QLatin1String("remove")) {
         QVERIFY(!opens);
         QVERIFY2(got.contains(QDir::toNativeSeparators(lockFile)) && got.contains(QStringLiteral("remova")), qPrintable(got));
     } else if (outcome == QLatin1String("read-only")) {
@@ -553,6 +566,85 @@ void TstProjectStoreFaults::lockOfNewFilesNamesThem()
     auto second = makeManager();
     QVERIFY(!second->openProject(path(QStringLiteral("Renomeada.zrn")), message));
     QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
+    first->closeProject(true);
+}
+
+// The refusal says what the lock says and leaves out what it does not: a lock naming only its
+// process, a lock written with CRLF line ends (by another system's program or editor).
+void TstProjectStoreFaults::lockTextsSayWhatTheLockSays_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("only a process") << "pid";
+    QTest::newRow("CRLF line ends") << "crlf";
+}
+
+void TstProjectStoreFaults::lockTextsSayWhatTheLockSays()
+{
+    QFETCH(QString, form);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    // A process that runs, holding nothing of its own.
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(holder.waitForStarted());
+    const QByteArray pid = QByteArray::number(holder.processId());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QByteArray text = pid + '\n';
+    if (form == QLatin1String("crlf"))
+        text = pid + "\r\nZorna\r\n" + host + "\r\n" + QSysInfo::machineUniqueId() + "\r\n" + QSysInfo::bootUniqueId()
+               + "\r\nfile " + ProjectLockFile::identityOf(db) + "\r\n";
+    QFile lock(db + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write(text) == text.size());
+    lock.close();
+    auto manager = makeManager();
+    QString got;
+    const bool opened = manager->openProject(file, got);
+    holder.kill();
+    holder.waitForFinished();
+    QVERIFY2(!opened, "a lock of a running process was taken over");
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(!got.contains(QLatin1Char('\r')), qPrintable(got));
+    if (form == QLatin1String("pid")) {
+        QVERIFY2(!got.contains(QStringLiteral("computador")) && got.contains(QStringLiteral("(processo %1)").arg(pid)),
+                 qPrintable(got));
+    } else {
+        QVERIFY2(got.contains(QStringLiteral("no computador %1 (Zorna, processo %2)").arg(QString::fromUtf8(host), pid)),
+                 qPrintable(got));
+    }
+}
+
+// Two windows opening the same project by the same path at once: the one that loses meets the
+// file's lock taken while the winner's lock file is still being written, and is told who holds
+// the project, not that it was reached by another path.
+void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto first = makeManager();
+    QString message;
+    QVERIFY2(first->openProject(file, message), qPrintable(message));
+    const QString lockFile = path(QStringLiteral("Bacia/Bacia.zdb.lock"));
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    const QByteArray contents = lock.readAll();
+    QVERIFY(!contents.isEmpty());
+    // The winner's lock file as it is between its creation and its write.
+    QVERIFY(lock.resize(0));
+    lock.close();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QFile out(lockFile);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+            out.write(contents);
+    });
+    auto second = makeManager();
+    QString got;
+    const bool opened = second->openProject(file, got);
+    writer.join();
+    QVERIFY(!opened);
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(!got.contains(QStringLiteral("outro caminho")) && got.contains(QSysInfo::machineHostName()), qPrintable(got));
     first->closeProject(true);
 }
 

@@ -257,6 +257,7 @@ private slots:
     void failedSaveAsLeavesNoBlock_data();
     void failedSaveAsLeavesNoBlock();
     void completedSaveAsIsNoLeftover();
+    void lockSurvivesAPowerCut();
     void failureAfterTheCommitPoint_data();
     void failureAfterTheCommitPoint();
 
@@ -981,6 +982,54 @@ void TstProjectStoreOnDisk::completedSaveAsIsNoLeftover()
     QCOMPARE(told.size(), 1);
     qInfo("%s", qPrintable(told.first()));
     qInfo("%s", qPrintable(message));
+}
+
+// The lock file is whole on the disk before anything makes its name last (the save's syncs of
+// the folder): no image a power cut can leave while a project is opened and saved holds an empty
+// or cut lock, and every one of them opens, without a file to remove by hand.
+void TstProjectStoreOnDisk::lockSurvivesAPowerCut()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    ::sync();
+    PowerCutDisk::instance().arm(m_dir->path());
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
+    const bool saved = manager->saveProject(message);
+    const PowerCutDisk::Point held = PowerCutDisk::instance().now(QStringLiteral("the project open and saved"));
+    PowerCutDisk::instance().disarm();
+    QVERIFY2(saved, qPrintable(message));
+    manager->closeProject(true);
+    QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
+    points << held;
+    const QString lockName = QStringLiteral("Bacia/Bacia.zdb.lock");
+    const QByteArray mine = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    QStringList table, wrong;
+    for (int k = 0; k < points.size(); ++k) {
+        const PowerCutDisk::Point &point = points.at(k);
+        QString outcome;
+        if (!point.files.contains(lockName)) {
+            outcome = QStringLiteral("no lock");
+        } else {
+            const QByteArray lock = point.files.value(lockName);
+            outcome = lock.startsWith(mine) && lock.contains("\nfile ") && lock.endsWith('\n')
+                          ? QStringLiteral("whole lock")
+                          : QStringLiteral("cut lock of %1 bytes").arg(lock.size());
+        }
+        const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
+        QVERIFY(PowerCutDisk::write(point, image));
+        const QString reads = contentsOf(image + QStringLiteral("/Bacia.zrn"));
+        const bool opens = !reads.startsWith(QStringLiteral("refused: "));
+        outcome += opens ? QStringLiteral(", opens") : QStringLiteral(", ") + reads;
+        const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
+        table << row;
+        if (outcome.startsWith(QStringLiteral("cut")) || !opens)
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> the lock in the image\n") + table.join('\n')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 // Every system call from the commit point of a save on (the journal's removal; for a save as,

@@ -295,6 +295,8 @@ bool SQLiteProjectDAO::lockDatabase(QString *error, bool forOpen)
     auto lock = std::make_unique<ProjectLockFile>(dbFileName);
     switch (lock->tryLock(forOpen)) {
     case ProjectLockFile::Locked:
+        if (!lock->notice().isEmpty())
+            projectWarn(tr("Aviso"), lock->notice());
         m_lock = std::move(lock);
         m_lockUnavailable = false;
         m_lockDiskFull = false;
