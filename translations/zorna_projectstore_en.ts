@@ -153,6 +153,22 @@ Choose another place, or close the project there first.</translation>
 <context>
     <name>SQLiteProjectDAO</name>
     <message>
+        <source>Abrir projeto</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>O projeto da base de dados %1 foi criado, mas nunca foi salvo (o programa parou antes da primeira gravação): não há dados nele.
+
+Deseja começar o projeto novamente?</source>
+        <translation>The project of the database %1 was created but never saved (the program stopped before its first save): it holds no data.
+
+Do you want to start the project again?</translation>
+    </message>
+    <message>
+        <source>O projeto da base de dados %1 foi criado, mas nunca foi salvo: não há dados nele.</source>
+        <translation>The project of the database %1 was created but never saved: it holds no data.</translation>
+    </message>
+    <message>
         <source>O projeto foi salvo, mas o arquivo %1, que marcava o &quot;Salvar como&quot; em andamento, não pôde ser removido (%2). Remova-o quando puder.</source>
         <translation>The project was saved, but the file %1, which marked the &quot;Save as&quot; in progress, could not be removed (%2). Remove it when you can.</translation>
     </message>

@@ -251,6 +251,8 @@ private slots:
     void lockTextsSayWhatTheLockSays_data();
     void lockTextsSayWhatTheLockSays();
     void lockBeingWrittenIsWaitedFor();
+    void newProjectNeverSaved_data();
+    void newProjectNeverSaved();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
     void writerKilledMidTransactionOpensAsBefore();
@@ -646,6 +648,55 @@ void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor()
     qInfo("%s", qPrintable(got));
     QVERIFY2(!got.contains(QStringLiteral("outro caminho")) && got.contains(QSysInfo::machineHostName()), qPrintable(got));
     first->closeProject(true);
+}
+
+// A new project killed or cut before its first save (its project file and a database of the
+// schema alone) opens with the word that it was never saved and, when the user says so, starts
+// again as a new project, which saves and opens; otherwise it is left as it is.
+void TstProjectStoreFaults::newProjectNeverSaved_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::newRow("started again") << true;
+    QTest::newRow("left as it is") << false;
+}
+
+void TstProjectStoreFaults::newProjectNeverSaved()
+{
+    QFETCH(bool, again);
+    const QString file = path(QStringLiteral("Nova.zrn"));
+    QString message;
+    {
+        auto made = makeManager();
+        QVERIFY2(made->newProject(file, tstSfParameters(QStringLiteral("Nova")), message), qPrintable(message));
+        // Closed without its first save, as a kill leaves it.
+        made->closeProject(true);
+    }
+    const QByteArray before = tstSfHash(path(QStringLiteral("Nova/Nova.zdb")));
+    auto manager = makeManager();
+    bool opened = false;
+    QStringList asked;
+    {
+        ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+        boxes.push(again ? QMessageBox::Yes : QMessageBox::No);
+        opened = manager->openProject(file, message);
+        asked = boxes.texts.filter(QStringLiteral("nunca foi salvo"));
+    }
+    QVERIFY2(asked.size() == 1, qPrintable(message));
+    qInfo("%s", qPrintable(asked.first()));
+    if (!again) {
+        QVERIFY(!opened);
+        QVERIFY2(message.contains(QStringLiteral("nunca foi salvo")), qPrintable(message));
+        QCOMPARE(tstSfHash(path(QStringLiteral("Nova/Nova.zdb"))), before);
+        return;
+    }
+    QVERIFY2(opened, qPrintable(message));
+    tstSfAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    auto reader = makeManager();
+    QVERIFY2(reader->openProject(file, message), qPrintable(message));
+    QCOMPARE(reader->project()->pdmProject()->wells().size(), 1);
+    reader->closeProject(true);
 }
 
 // A database that SQLite's reading would take with rows missing or as empty rows is refused at

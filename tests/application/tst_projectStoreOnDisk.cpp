@@ -329,6 +329,9 @@ QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile, bool forRe
         return QStringLiteral("none");
     auto reader = makeManager();
     reader->setOpenForReading(forReading);
+    // A new project never saved is not started again by reading it.
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::No);
     QString message;
     if (!reader->openProject(projectFile, message))
         return QStringLiteral("refused: ") + message;
@@ -436,9 +439,10 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
             const QString old = contentsOf(image + QStringLiteral("/Bacia.zrn"));
             const QString now = contentsOf(image + QLatin1Char('/') + QFileInfo(target).fileName());
             // A new project's file is written before its first save (which the document
-            // manager makes right after): until then its database holds no project.
+            // manager makes right after): until then its database holds no project, and the
+            // open says it was never saved.
             const bool unsaved = made && now.startsWith(QStringLiteral("refused: "))
-                                 && now.contains(QStringLiteral("Erro obtendo identificador do projeto"));
+                                 && now.contains(QStringLiteral("nunca foi salvo"));
             outcome = now == after ? QStringLiteral("new") : now == QLatin1String("none") ? QStringLiteral("none")
                       : now == before ? QStringLiteral("old")
                       : unsaved       ? QStringLiteral("new, not saved yet")

@@ -67,6 +67,9 @@ public:
     // saved; the storage's own read locking keeps a writer elsewhere consistent.
     void setForReading(bool forReading) { m_forReading = forReading; }
     bool isForReading() const { return m_forReading; }
+    // The load found a new project never saved and, as the user asked, made it anew: it is set
+    // up as a new project.
+    bool startedAgain() const { return m_startedAgain; }
     // The project file that names this storage.
     void setProjectFile(const QString &file) { m_projectFile = file; }
     QString projectFile() const { return m_projectFile; }
@@ -103,6 +106,7 @@ protected:
     QStringList m_warnings;
     bool m_forReading = false;
     QString m_projectFile;
+    bool m_startedAgain = false;
 
 private:
     int checkVersion(const QString &key, const QString &current, const QMap<QString, QString> &map,

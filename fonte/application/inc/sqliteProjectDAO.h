@@ -86,6 +86,8 @@ public:
 private:
     bool createDatabaseFile(bool madeDir, QString *error);
     void integrityChecked();
+    // A new project whose first save never came: asked, it starts again as a new project.
+    bool startAgain(bool *unchanged, QString *error);
     // A save done that the disk erred on while confirming it: told, the save stays done.
     void tellConfirmFailure();
     // Takes the database's lock (again a success when held); false with who holds it, or with

@@ -347,7 +347,7 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
     }
     projectManagerDropDeadEntries(project->dataManager());
     project->validate(unchanged);
-    if (!setupProjectComponents(project, dao, false, message)) {
+    if (!setupProjectComponents(project, dao, dao->startedAgain(), message)) {
         discard(project, dao);
         return false;
     }

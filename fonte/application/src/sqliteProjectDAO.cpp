@@ -146,6 +146,13 @@ QString sqliteProjectDAOStoredModel(const QString &file)
                                 QStringLiteral("MODEL_VERSION"));
 }
 
+// A new project stopped before its first save: the file holds the schema and no project.
+bool sqliteProjectDAONeverSaved(const QString &file)
+{
+    return !sqliteProjectDAOStoredModel(file).isEmpty()
+           && sqliteProjectDAOPeek(file, QStringLiteral("SELECT count(*) FROM Project")) == QLatin1String("0");
+}
+
 // A save as that completed names its database from its project file, and the database holds a
 // project: a marker left beside it (its removal failed) says nothing of leftovers.
 bool sqliteProjectDAOCompleteProject(const QString &databaseFile, const QString &projectFile)
@@ -604,6 +611,8 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     db->setKeepsOpenState(isForReading());
     QString dbError;
     PdmSharedProject root = db->loadDatabase(lazyMode && !older, dbError);
+    if (!root && !isForReading() && sqliteProjectDAONeverSaved(dbFileName))
+        return startAgain(unchanged, error);
     if (!root) {
         *error = dbError;
         return false;
@@ -639,6 +648,38 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
         connect(m_check.get(), &PdmDbIntegrityCheck::finished, this, &SQLiteProjectDAO::integrityChecked);
         m_check->start();
     }
+    return true;
+}
+
+bool SQLiteProjectDAO::startAgain(bool *unchanged, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::startAgain");
+    QMessageBox::StandardButton answer;
+    {
+        ArrowCursorGuard arrow;
+        answer = QMessageBox::question(nullptr, tr("Abrir projeto"),
+                                       tr("O projeto da base de dados %1 foi criado, mas nunca foi salvo (o programa "
+                                          "parou antes da primeira gravação): não há dados nele.\n\nDeseja começar o "
+                                          "projeto novamente?")
+                                           .arg(sqliteProjectDAONative(dbFileName)),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    }
+    if (answer != QMessageBox::Yes) {
+        *error = tr("O projeto da base de dados %1 foi criado, mas nunca foi salvo: não há dados nele.")
+                     .arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    // As a new project: a new database in its place, saved whole at the first save.
+    delete db;
+    db = nullptr;
+    if (!QFile::remove(dbFileName)) {
+        *error = tr("Erro removendo arquivo anterior %1").arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    if (!createDatabaseFile(false, error))
+        return false;
+    m_startedAgain = true;
+    *unchanged = false;
     return true;
 }
 
