@@ -421,13 +421,9 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     QStringList wrong;
     QHash<QByteArray, QString> seen;
     for (int k = 0; k < points.size(); ++k) {
-        PowerCutDisk::Point point = points.at(k);
-        // After a power cut the machine starts again: a lock of before is nobody's (its boot
-        // differs; tested apart).
-        for (const QString &name : point.files.keys()) {
-            if (name.endsWith(QStringLiteral(".lock")))
-                point.files.remove(name);
-        }
+        // The locks stay in the images: each is whole or not there, and is taken over (it names
+        // another file, the original's), as after the machine starts again.
+        const PowerCutDisk::Point point = points.at(k);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (auto it = point.files.constBegin(); it != point.files.constEnd(); ++it)
             hash.addData(it.key().toUtf8() + '\0' + QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
