@@ -98,6 +98,18 @@ Escolha outro lugar, ou feche o projeto lá antes.</source>
 Choose another place, or close the project there first.</translation>
     </message>
     <message>
+        <source>A base de dados %1 já está aberta para gravação em outra janela, cujo arquivo de trava %2 não pôde ser lido, e não será aberta aqui para gravação.
+Feche o projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações uma da outra.</source>
+        <translation>The database %1 is already open for writing in another window, whose lock file %2 could not be read, and will not be opened here for writing.
+Close the project there first: two windows writing the same project would lose each other&apos;s changes.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está aberta para gravação em outra janela, cujo arquivo de trava %2 não pôde ser lido: o projeto não foi gravado nela.
+Escolha outro lugar, ou feche o projeto lá antes.</source>
+        <translation>The database %1 is open for writing in another window, whose lock file %2 could not be read: the project was not written into it.
+Choose another place, or close the project there first.</translation>
+    </message>
+    <message>
         <source>%1 no computador %2</source>
         <translation>%1 on computer %2</translation>
     </message>

@@ -250,6 +250,7 @@ private slots:
     void lockOfNewFilesNamesThem();
     void lockTextsSayWhatTheLockSays_data();
     void lockTextsSayWhatTheLockSays();
+    void lockBeingWrittenIsWaitedFor_data();
     void lockBeingWrittenIsWaitedFor();
     void newProjectNeverSaved_data();
     void newProjectNeverSaved();
@@ -618,9 +619,18 @@ void TstProjectStoreFaults::lockTextsSayWhatTheLockSays()
 
 // Two windows opening the same project by the same path at once: the one that loses meets the
 // file's lock taken while the winner's lock file is still being written, and is told who holds
-// the project, not that it was reached by another path.
+// the project, not that it was reached by another path; a holder's lock file that stays
+// unreadable is named.
+void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written meanwhile") << true;
+    QTest::newRow("left unreadable") << false;
+}
+
 void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor()
 {
+    QFETCH(bool, written);
     const QString file = makeProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
     auto first = makeManager();
@@ -637,7 +647,7 @@ void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor()
     std::thread writer([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         QFile out(lockFile);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (written && out.open(QIODevice::WriteOnly | QIODevice::Append))
             out.write(contents);
     });
     auto second = makeManager();
@@ -646,7 +656,11 @@ void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor()
     writer.join();
     QVERIFY(!opened);
     qInfo("%s", qPrintable(got));
-    QVERIFY2(!got.contains(QStringLiteral("outro caminho")) && got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    QVERIFY2(!got.contains(QStringLiteral("outro caminho")), qPrintable(got));
+    if (written)
+        QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    else
+        QVERIFY2(got.contains(QDir::toNativeSeparators(lockFile)), qPrintable(got));
     first->closeProject(true);
 }
 

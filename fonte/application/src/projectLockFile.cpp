@@ -143,6 +143,20 @@ QString projectLockHeldElsewhereText(const QString &database, bool forOpen)
                          .arg(projectLockNative(database));
 }
 
+// Another window holds the file's lock and its lock file beside it cannot be read.
+QString projectLockUnreadableHeldText(const QString &database, const QString &lockFile, bool forOpen)
+{
+    return forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta para gravação em outra janela, cujo arquivo de "
+                                         "trava %2 não pôde ser lido, e não será aberta aqui para gravação.\nFeche o "
+                                         "projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações "
+                                         "uma da outra.")
+                         .arg(projectLockNative(database), projectLockNative(lockFile))
+                   : ProjectLockFile::tr("A base de dados %1 está aberta para gravação em outra janela, cujo arquivo de "
+                                         "trava %2 não pôde ser lido: o projeto não foi gravado nela.\nEscolha outro "
+                                         "lugar, ou feche o projeto lá antes.")
+                         .arg(projectLockNative(database), projectLockNative(lockFile));
+}
+
 QString projectLockHeldText(const QString &database, const QString &lockFile, const ProjectLockInfo &info,
                             bool forOpen)
 {
@@ -331,7 +345,9 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
             }
             ::usleep(20000);
         }
-        m_message = projectLockHeldElsewhereText(m_databaseFile, forOpen);
+        // A lock file here that cannot be read is the holder's by this path all the same.
+        m_message = judge(m_fileName, true, &holder) == Damaged ? projectLockUnreadableHeldText(m_databaseFile, m_fileName, forOpen)
+                                                                : projectLockHeldElsewhereText(m_databaseFile, forOpen);
         return Held;
     }
     switch (verdict) {
