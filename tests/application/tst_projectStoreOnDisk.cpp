@@ -1041,13 +1041,16 @@ void TstProjectStoreOnDisk::lockSurvivesAPowerCut()
 void TstProjectStoreOnDisk::failureAfterTheCommitPoint_data()
 {
     QTest::addColumn<bool>("saveAs");
-    QTest::newRow("save") << false;
-    QTest::newRow("save as") << true;
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("save") << false << false;
+    QTest::newRow("save as") << true << false;
+    QTest::newRow("first save of a converted project") << false << true;
 }
 
 void TstProjectStoreOnDisk::failureAfterTheCommitPoint()
 {
     QFETCH(bool, saveAs);
+    QFETCH(bool, converted);
     QStringList table, wrong;
     QStringList steps;
     // From the last commit of the database on: the new database's writes before it are a save
@@ -1062,9 +1065,16 @@ void TstProjectStoreOnDisk::failureAfterTheCommitPoint()
         QVERIFY(!file.isEmpty());
         const QString target = saveAs ? path(QStringLiteral("Copia.zrn")) : file;
         const auto parameters = projectStoreParameters(QStringLiteral("Copia"));
+        // An older model, converted at the open after a copy of the file is kept beside it.
+        if (converted)
+            QCOMPARE(tstOdModelVersion(path(QStringLiteral("Bacia/Bacia.zdb")), QStringLiteral("1.27")), QStringLiteral("1.27"));
         auto manager = makeManager();
         QString message;
-        QVERIFY2(manager->openProject(file, message), qPrintable(message));
+        {
+            ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+            boxes.push(QMessageBox::Yes);
+            QVERIFY2(manager->openProject(file, message), qPrintable(message));
+        }
         const QString before = projectStoreContents(manager->project());
         manager->project()->pdmProject()->wells().first().data()->setName(QStringLiteral("7-ABC-1A-RJS"));
         projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
