@@ -123,15 +123,43 @@ Se o projeto não está mais aberto em %1 (o programa parou sem fechá-lo), remo
 If the project is no longer open on %1 (the program stopped without closing it), remove the file %2.</translation>
     </message>
     <message>
-        <source>A base de dados %1 está aberta ou sendo gravada por %2 no computador %3 (%4, processo %5): o projeto não foi gravado nela.
+        <source>A base de dados %1 está aberta ou sendo gravada por %2 (%3): o projeto não foi gravado nela.
 Escolha outro lugar, ou feche o projeto lá antes.</source>
-        <translation>The database %1 is open or being written by %2 on computer %3 (%4, process %5): the project was not written there.
+        <translation>The database %1 is open or being written by %2 (%3): the project was not written there.
 Choose another place, or close the project there first.</translation>
     </message>
     <message>
-        <source>A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não será aberta aqui para gravação.
+        <source>A base de dados %1 já está aberta para gravação em outra janela, cujo arquivo de trava %2 não pôde ser lido, e não será aberta aqui para gravação.
 Feche o projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações uma da outra.</source>
-        <translation>The database %1 is already open by %2 on computer %3 (%4, process %5) and will not be opened here for writing.
+        <translation>The database %1 is already open for writing in another window, whose lock file %2 could not be read, and will not be opened here for writing.
+Close the project there first: two windows writing the same project would lose each other&apos;s changes.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 está aberta para gravação em outra janela, cujo arquivo de trava %2 não pôde ser lido: o projeto não foi gravado nela.
+Escolha outro lugar, ou feche o projeto lá antes.</source>
+        <translation>The database %1 is open for writing in another window, whose lock file %2 could not be read: the project was not written into it.
+Choose another place, or close the project there first.</translation>
+    </message>
+    <message>
+        <source>%1 no computador %2</source>
+        <translation>%1 on computer %2</translation>
+    </message>
+    <message>
+        <source>processo %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1, processo %2</source>
+        <translation>%1, process %2</translation>
+    </message>
+    <message>
+        <source>O arquivo de trava %1 da base de dados %2 não pôde ser lido (estava vazio ou danificado, como após uma queda de energia) e foi substituído: nenhuma janela deste computador tinha o projeto aberto.</source>
+        <translation>The lock file %1 of the database %2 could not be read (it was empty or damaged, as after a power cut) and was replaced: no window of this computer had the project open.</translation>
+    </message>
+    <message>
+        <source>A base de dados %1 já está aberta por %2 (%3) e não será aberta aqui para gravação.
+Feche o projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações uma da outra.</source>
+        <translation>The database %1 is already open by %2 (%3) and will not be opened here for writing.
 Close the project there first: two windows writing the same project would lose each other&apos;s changes.</translation>
     </message>
     <message>
@@ -167,6 +195,32 @@ Choose another place, or close the project there first.</translation>
 </context>
 <context>
     <name>SQLiteProjectDAO</name>
+    <message>
+        <source>Abrir projeto</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>O projeto da base de dados %1 foi criado, mas nunca foi salvo (o programa parou antes da primeira gravação): não há dados nele.
+
+Deseja começar o projeto novamente?</source>
+        <translation>The project of the database %1 was created but never saved (the program stopped before its first save): it holds no data.
+
+Do you want to start the project again?</translation>
+    </message>
+    <message>
+        <source>O projeto da base de dados %1 foi criado, mas nunca foi salvo: não há dados nele.</source>
+        <translation>The project of the database %1 was created but never saved: it holds no data.</translation>
+    </message>
+    <message>
+        <source>O projeto foi salvo, mas o arquivo %1, que marcava o &quot;Salvar como&quot; em andamento, não pôde ser removido (%2). Remova-o quando puder.</source>
+        <translation>The project was saved, but the file %1, which marked the &quot;Save as&quot; in progress, could not be removed (%2). Remove it when you can.</translation>
+    </message>
+    <message>
+        <source>O projeto foi salvo na base de dados %1, mas o disco informou um erro ao confirmar a gravação: %2
+Verifique o disco antes de continuar.</source>
+        <translation>The project was saved in the database %1, but the disk reported an error while confirming the write: %2
+Check the disk before going on.</translation>
+    </message>
     <message>
         <source>O disco do diretório %1 do projeto está cheio: %2</source>
         <translation>The disk of the project&apos;s folder %1 is full: %2</translation>

@@ -248,6 +248,12 @@ private slots:
     void lockJudgesTheFile_data();
     void lockJudgesTheFile();
     void lockOfNewFilesNamesThem();
+    void lockTextsSayWhatTheLockSays_data();
+    void lockTextsSayWhatTheLockSays();
+    void lockBeingWrittenIsWaitedFor_data();
+    void lockBeingWrittenIsWaitedFor();
+    void newProjectNeverSaved_data();
+    void newProjectNeverSaved();
     void damagedDatabaseIsRefused_data();
     void damagedDatabaseIsRefused();
     void writerKilledMidTransactionOpensAsBefore();
@@ -435,8 +441,10 @@ void TstProjectStoreFaults::lockFollowsTheProject()
     QCOMPARE(tstSfFilesUnder(path(QStringLiteral("Bacia"))).filter(QStringLiteral(".lock")), QStringList());
 }
 
-// A lock is judged by what it says of the file it guards. One that cannot be read is named with
-// the file to remove, or, where nothing can be written, the project opens to be read; the lock
+// A lock is judged by what it says of the file it guards. One that cannot be read (empty, as a
+// power cut leaves it) is taken over and said when no window of this machine holds the file's own
+// lock; one that is no file is named to be removed; where nothing can be written, the project
+// opens to be read; the lock
 // of a copied folder is not the copy's; the database renamed or reached through a symbolic link
 // is the same locked file.
 void TstProjectStoreFaults::lockJudgesTheFile_data()
@@ -444,8 +452,8 @@ void TstProjectStoreFaults::lockJudgesTheFile_data()
     QTest::addColumn<QString>("lock");
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("empty lock") << "empty" << false << "remove";
-    QTest::newRow("lock of garbage") << "garbage" << false << "remove";
+    QTest::newRow("empty lock") << "empty" << false << "taken over";
+    QTest::newRow("lock of garbage") << "garbage" << false << "taken over";
     QTest::newRow("folder in place of the lock") << "folder" << false << "remove";
     QTest::newRow("lock of garbage, read-only folder") << "garbage" << true << "read-only";
     QTest::newRow("lock of a killed program, read-only folder") << "dead" << true << "read-only";
@@ -514,7 +522,15 @@ void TstProjectStoreFaults::lockJudgesTheFile()
     auto second = makeManager();
     QString got;
     const bool opens = second->openProject(opened, got);
-    if (outcome == QLatin1String("remove")) {
+    if (outcome == QLatin1String("taken over")) {
+        QVERIFY2(opens, qPrintable(got));
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(QDir::toNativeSeparators(lockFile)), qPrintable(m_warnings.first()));
+        // The lock is this window's now.
+        auto third = makeManager();
+        QVERIFY(!third->openProject(opened, got));
+        QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    } else if (outcome == QLatin1String("remove")) {
         QVERIFY(!opens);
         QVERIFY2(got.contains(QDir::toNativeSeparators(lockFile)) && got.contains(QStringLiteral("remova")), qPrintable(got));
     } else if (outcome == QLatin1String("read-only")) {
@@ -554,6 +570,147 @@ void TstProjectStoreFaults::lockOfNewFilesNamesThem()
     QVERIFY(!second->openProject(path(QStringLiteral("Renomeada.zrn")), message));
     QVERIFY2(message.contains(QSysInfo::machineHostName()), qPrintable(message));
     first->closeProject(true);
+}
+
+// The refusal says what the lock says and leaves out what it does not: a lock naming only its
+// process, a lock written with CRLF line ends (by another system's program or editor).
+void TstProjectStoreFaults::lockTextsSayWhatTheLockSays_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("only a process") << "pid";
+    QTest::newRow("CRLF line ends") << "crlf";
+}
+
+void TstProjectStoreFaults::lockTextsSayWhatTheLockSays()
+{
+    QFETCH(QString, form);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
+    // A process that runs, holding nothing of its own.
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(holder.waitForStarted());
+    const QByteArray pid = QByteArray::number(holder.processId());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QByteArray text = pid + '\n';
+    if (form == QLatin1String("crlf"))
+        text = pid + "\r\nZorna\r\n" + host + "\r\n" + QSysInfo::machineUniqueId() + "\r\n" + QSysInfo::bootUniqueId()
+               + "\r\nfile " + ProjectLockFile::identityOf(db) + "\r\n";
+    QFile lock(db + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write(text) == text.size());
+    lock.close();
+    auto manager = makeManager();
+    QString got;
+    const bool opened = manager->openProject(file, got);
+    holder.kill();
+    holder.waitForFinished();
+    QVERIFY2(!opened, "a lock of a running process was taken over");
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(!got.contains(QLatin1Char('\r')), qPrintable(got));
+    if (form == QLatin1String("pid")) {
+        QVERIFY2(!got.contains(QStringLiteral("computador")) && got.contains(QStringLiteral("(processo %1)").arg(pid)),
+                 qPrintable(got));
+    } else {
+        QVERIFY2(got.contains(QStringLiteral("no computador %1 (Zorna, processo %2)").arg(QString::fromUtf8(host), pid)),
+                 qPrintable(got));
+    }
+}
+
+// Two windows opening the same project by the same path at once: the one that loses meets the
+// file's lock taken while the winner's lock file is still being written, and is told who holds
+// the project, not that it was reached by another path; a holder's lock file that stays
+// unreadable is named.
+void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written meanwhile") << true;
+    QTest::newRow("left unreadable") << false;
+}
+
+void TstProjectStoreFaults::lockBeingWrittenIsWaitedFor()
+{
+    QFETCH(bool, written);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto first = makeManager();
+    QString message;
+    QVERIFY2(first->openProject(file, message), qPrintable(message));
+    const QString lockFile = path(QStringLiteral("Bacia/Bacia.zdb.lock"));
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    const QByteArray contents = lock.readAll();
+    QVERIFY(!contents.isEmpty());
+    // The winner's lock file as it is between its creation and its write.
+    QVERIFY(lock.resize(0));
+    lock.close();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QFile out(lockFile);
+        if (written && out.open(QIODevice::WriteOnly | QIODevice::Append))
+            out.write(contents);
+    });
+    auto second = makeManager();
+    QString got;
+    const bool opened = second->openProject(file, got);
+    writer.join();
+    QVERIFY(!opened);
+    qInfo("%s", qPrintable(got));
+    QVERIFY2(!got.contains(QStringLiteral("outro caminho")), qPrintable(got));
+    if (written)
+        QVERIFY2(got.contains(QSysInfo::machineHostName()), qPrintable(got));
+    else
+        QVERIFY2(got.contains(QDir::toNativeSeparators(lockFile)), qPrintable(got));
+    first->closeProject(true);
+}
+
+// A new project killed or cut before its first save (its project file and a database of the
+// schema alone) opens with the word that it was never saved and, when the user says so, starts
+// again as a new project, which saves and opens; otherwise it is left as it is.
+void TstProjectStoreFaults::newProjectNeverSaved_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::newRow("started again") << true;
+    QTest::newRow("left as it is") << false;
+}
+
+void TstProjectStoreFaults::newProjectNeverSaved()
+{
+    QFETCH(bool, again);
+    const QString file = path(QStringLiteral("Nova.zrn"));
+    QString message;
+    {
+        auto made = makeManager();
+        QVERIFY2(made->newProject(file, tstSfParameters(QStringLiteral("Nova")), message), qPrintable(message));
+        // Closed without its first save, as a kill leaves it.
+        made->closeProject(true);
+    }
+    const QByteArray before = tstSfHash(path(QStringLiteral("Nova/Nova.zdb")));
+    auto manager = makeManager();
+    bool opened = false;
+    QStringList asked;
+    {
+        ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+        boxes.push(again ? QMessageBox::Yes : QMessageBox::No);
+        opened = manager->openProject(file, message);
+        asked = boxes.texts.filter(QStringLiteral("nunca foi salvo"));
+    }
+    QVERIFY2(asked.size() == 1, qPrintable(message));
+    qInfo("%s", qPrintable(asked.first()));
+    if (!again) {
+        QVERIFY(!opened);
+        QVERIFY2(message.contains(QStringLiteral("nunca foi salvo")), qPrintable(message));
+        QCOMPARE(tstSfHash(path(QStringLiteral("Nova/Nova.zdb"))), before);
+        return;
+    }
+    QVERIFY2(opened, qPrintable(message));
+    tstSfAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    auto reader = makeManager();
+    QVERIFY2(reader->openProject(file, message), qPrintable(message));
+    QCOMPARE(reader->project()->pdmProject()->wells().size(), 1);
+    reader->closeProject(true);
 }
 
 // A database that SQLite's reading would take with rows missing or as empty rows is refused at

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -37,10 +39,67 @@
 
 namespace {
 
-// The unlink of the test program: fails the next `failures` removals of a journal with EIO (the
-// later ones go through), as a disk that errs now and then.
+// The unlink of the test program: fails the next `failures` removals of a path ending with
+// tstOdUnlinkSuffix (a journal unless told) with EIO (the later ones go through), as a disk that
+// errs now and then.
 int tstOdJournalUnlinkFailures = 0;
+QByteArray tstOdUnlinkSuffix = "-journal";
 QStringList tstOdFailedUnlinks;
+
+// Single failed system calls after a commit point: while armed, the calls under root that change
+// what the disk holds or confirm it (unlink, rename, rmdir, fsync, fdatasync, pwrite64, write)
+// are counted from the call that commits (commitCall on a path ending with commitPath, itself
+// counted; a link puts a file in place as a rename does) on; the failAt-th fails with EIO (0: none, the calls are only listed).
+struct TstOdFailedCalls
+{
+    bool armed = false;
+    bool pastCommit = false;
+    QString root;
+    QByteArray commitCall;
+    QString commitPath;
+    int failAt = 0;
+    QStringList calls;
+    QString failed;
+};
+TstOdFailedCalls tstOdCalls;
+thread_local bool tstOdInCall = false;
+
+QString tstOdFdPath(int fd)
+{
+    char link[4096];
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(proc.constData(), link, sizeof(link) - 1);
+    return n > 0 ? QFile::decodeName(QByteArray(link, int(n))) : QString();
+}
+
+// Whether this call fails (errno then EIO).
+bool tstOdFailCall(const char *call, const QString &path)
+{
+    if (!tstOdCalls.armed || tstOdInCall || path.isEmpty())
+        return false;
+    tstOdInCall = true;
+    const QString absolute = QDir::cleanPath(QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path);
+    bool fail = false;
+    if (absolute == tstOdCalls.root || absolute.startsWith(tstOdCalls.root + QLatin1Char('/'))) {
+        if (!tstOdCalls.pastCommit && tstOdCalls.commitCall == call && absolute.endsWith(tstOdCalls.commitPath))
+            tstOdCalls.pastCommit = true;
+        if (tstOdCalls.pastCommit) {
+            tstOdCalls.calls << QStringLiteral("%1 %2").arg(QLatin1String(call), QDir(tstOdCalls.root).relativeFilePath(absolute));
+            fail = tstOdCalls.calls.size() == tstOdCalls.failAt;
+            if (fail)
+                tstOdCalls.failed = tstOdCalls.calls.last();
+        }
+    }
+    tstOdInCall = false;
+    if (fail)
+        errno = EIO;
+    return fail;
+}
+
+int tstOdSyncFailure(int fd)
+{
+    return tstOdFailCall("fsync", tstOdFdPath(fd)) ? EIO : 0;
+}
 
 }
 
@@ -52,6 +111,8 @@ extern "C" ssize_t pwrite64(int fd, const void *buffer, size_t size, off64_t off
 {
     using Write = ssize_t (*)(int, const void *, size_t, off64_t);
     static const Write real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "pwrite64"));
+    if (tstOdCalls.armed && tstOdFailCall("write", tstOdFdPath(fd)))
+        return -1;
     if (!tstOdFailWritesInto.isEmpty()) {
         char name[4096];
         const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
@@ -68,12 +129,60 @@ extern "C" int unlink(const char *path)
 {
     using Unlink = int (*)(const char *);
     static const Unlink real = reinterpret_cast<Unlink>(::dlsym(RTLD_NEXT, "unlink"));
-    if (tstOdJournalUnlinkFailures > 0 && QByteArray(path).endsWith("-journal")) {
+    if (tstOdCalls.armed && tstOdFailCall("unlink", QFile::decodeName(path)))
+        return -1;
+    if (tstOdJournalUnlinkFailures > 0 && QByteArray(path).endsWith(tstOdUnlinkSuffix)) {
         --tstOdJournalUnlinkFailures;
         tstOdFailedUnlinks << QFile::decodeName(path);
         errno = EIO;
         return -1;
     }
+    return real(path);
+}
+
+extern "C" ssize_t write(int fd, const void *buffer, size_t size)
+{
+    using Write = ssize_t (*)(int, const void *, size_t);
+    static const Write real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "write"));
+    if (tstOdCalls.armed && fd > 2 && tstOdFailCall("write", tstOdFdPath(fd)))
+        return -1;
+    return real(fd, buffer, size);
+}
+
+extern "C" int rename(const char *from, const char *to)
+{
+    using Rename = int (*)(const char *, const char *);
+    static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    if (tstOdCalls.armed && tstOdFailCall("rename", QFile::decodeName(to)))
+        return -1;
+    return real(from, to);
+}
+
+extern "C" int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
+{
+    using Rename = int (*)(int, const char *, int, const char *, unsigned int);
+    static const Rename real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat2"));
+    if (tstOdCalls.armed && tstOdFailCall("rename", QFile::decodeName(to)))
+        return -1;
+    return real(fromDir, from, toDir, to, flags);
+}
+
+// Qt puts a file written without a name (O_TMPFILE) in place by a link.
+extern "C" int linkat(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    using Link = int (*)(int, const char *, int, const char *, int);
+    static const Link real = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "linkat"));
+    if (tstOdCalls.armed && tstOdFailCall("rename", QFile::decodeName(to)))
+        return -1;
+    return real(fromDir, from, toDir, to, flags);
+}
+
+extern "C" int rmdir(const char *path)
+{
+    using Remove = int (*)(const char *);
+    static const Remove real = reinterpret_cast<Remove>(::dlsym(RTLD_NEXT, "rmdir"));
+    if (tstOdCalls.armed && tstOdFailCall("rmdir", QFile::decodeName(path)))
+        return -1;
     return real(path);
 }
 
@@ -147,14 +256,19 @@ private slots:
     void lockOfAnotherMachine();
     void failedSaveAsLeavesNoBlock_data();
     void failedSaveAsLeavesNoBlock();
+    void completedSaveAsIsNoLeftover();
+    void lockSurvivesAPowerCut();
+    void failureAfterTheCommitPoint_data();
+    void failureAfterTheCommitPoint();
 
 private:
     std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
     // A saved, closed project with one logged well at dir/name.zrn.
     QString makeProject(const QString &name);
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
-    // What the project file reads as: its wells' contents, or why it did not open.
-    QString contentsOf(const QString &projectFile);
+    // What the project file reads as: its wells' contents, or why it did not open. Opened only
+    // to be read, it may be open for writing in a window meanwhile.
+    QString contentsOf(const QString &projectFile, bool forReading = false);
 
     TestSettingsSandbox m_sandbox;
     PdmfmAppFolders m_folders;
@@ -184,6 +298,10 @@ void TstProjectStoreOnDisk::cleanup()
     for (const QString &mounted : std::as_const(m_mounts))
         QProcess::execute(QStringLiteral("umount"), {mounted});
     m_mounts.clear();
+    tstOdJournalUnlinkFailures = 0;
+    tstOdUnlinkSuffix = "-journal";
+    tstOdCalls = TstOdFailedCalls();
+    PowerCutDisk::syncFailure = nullptr;
     installWarningSinks();
 }
 
@@ -205,11 +323,15 @@ QString TstProjectStoreOnDisk::makeProject(const QString &name)
     return file;
 }
 
-QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile)
+QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile, bool forReading)
 {
     if (!QFileInfo::exists(projectFile))
         return QStringLiteral("none");
     auto reader = makeManager();
+    reader->setOpenForReading(forReading);
+    // A new project never saved is not started again by reading it.
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::No);
     QString message;
     if (!reader->openProject(projectFile, message))
         return QStringLiteral("refused: ") + message;
@@ -299,13 +421,9 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     QStringList wrong;
     QHash<QByteArray, QString> seen;
     for (int k = 0; k < points.size(); ++k) {
-        PowerCutDisk::Point point = points.at(k);
-        // After a power cut the machine starts again: a lock of before is nobody's (its boot
-        // differs; tested apart).
-        for (const QString &name : point.files.keys()) {
-            if (name.endsWith(QStringLiteral(".lock")))
-                point.files.remove(name);
-        }
+        // The locks stay in the images: each is whole or not there, and is taken over (it names
+        // another file, the original's), as after the machine starts again.
+        const PowerCutDisk::Point point = points.at(k);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (auto it = point.files.constBegin(); it != point.files.constEnd(); ++it)
             hash.addData(it.key().toUtf8() + '\0' + QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
@@ -317,9 +435,10 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
             const QString old = contentsOf(image + QStringLiteral("/Bacia.zrn"));
             const QString now = contentsOf(image + QLatin1Char('/') + QFileInfo(target).fileName());
             // A new project's file is written before its first save (which the document
-            // manager makes right after): until then its database holds no project.
+            // manager makes right after): until then its database holds no project, and the
+            // open says it was never saved.
             const bool unsaved = made && now.startsWith(QStringLiteral("refused: "))
-                                 && now.contains(QStringLiteral("Erro obtendo identificador do projeto"));
+                                 && now.contains(QStringLiteral("nunca foi salvo"));
             outcome = now == after ? QStringLiteral("new") : now == QLatin1String("none") ? QStringLiteral("none")
                       : now == before ? QStringLiteral("old")
                       : unsaved       ? QStringLiteral("new, not saved yet")
@@ -678,7 +797,7 @@ void TstProjectStoreOnDisk::lockOfAnotherMachine_data()
     QTest::newRow("this machine, program gone") << true << "same" << "gone" << true;
     QTest::newRow("this machine, before it last started") << true << "same" << "earlier boot" << true;
     QTest::newRow("this machine, another file (copied folder)") << true << "other" << "here" << true;
-    QTest::newRow("this machine, program running") << true << "same" << "here" << false;
+    QTest::newRow("this machine, program running") << true << "same" << "another here" << false;
 }
 
 void TstProjectStoreOnDisk::lockOfAnotherMachine()
@@ -701,9 +820,21 @@ void TstProjectStoreOnDisk::lockOfAnotherMachine()
     const QByteArray boot = thisMachine && process != QLatin1String("earlier boot")
                                 ? QSysInfo::bootUniqueId()
                                 : QByteArray("0b5e7f00-1111-4222-8333-944455556666");
-    const qint64 pid = process == QLatin1String("gone") ? projectStoreDeadPid()
-                       : process == QLatin1String("running") ? 4242
-                                                              : qint64(QCoreApplication::applicationPid());
+    // Another program of this machine that runs (this one's own lock, with the file's lock free,
+    // is a leftover of its own).
+    QProcess another;
+    if (process == QLatin1String("another here")) {
+        another.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(another.waitForStarted());
+    }
+    const auto stopAnother = qScopeGuard([&another] {
+        another.kill();
+        another.waitForFinished();
+    });
+    const qint64 pid = process == QLatin1String("gone")           ? projectStoreDeadPid()
+                       : process == QLatin1String("running")      ? 4242
+                       : process == QLatin1String("another here") ? another.processId()
+                                                                  : qint64(QCoreApplication::applicationPid());
     QVERIFY(projectStoreWriteLock(lockFile, pid, host, machine, boot, recorded));
     const auto hashOf = [](const QString &name) {
         QFile in(name);
@@ -806,6 +937,211 @@ void TstProjectStoreOnDisk::failedSaveAsLeavesNoBlock()
     // What the failed save as could not remove was named.
     if (journalLeft)
         QVERIFY2(failure.contains(QDir::toNativeSeparators(journal)), qPrintable(failure));
+}
+
+// A save as that completed but could not remove its marker says so, and is done. The complete
+// project it left is no leftover of a save as cut off: a later save as of another project onto
+// that name refuses in words, and the document manager asks about the folder instead of taking
+// it over.
+void TstProjectStoreOnDisk::completedSaveAsIsNoLeftover()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    const QString other = makeProject(QStringLiteral("Outro"));
+    QVERIFY(!file.isEmpty() && !other.isEmpty());
+    const QString copy = path(QStringLiteral("Copia.zrn"));
+    const QString marker = path(QStringLiteral("Copia/Copia.zdb-saveas"));
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
+    tstOdFailedUnlinks.clear();
+    tstOdUnlinkSuffix = ".zdb-saveas";
+    tstOdJournalUnlinkFailures = 1;
+    const bool saved = manager->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message);
+    tstOdJournalUnlinkFailures = 0;
+    tstOdUnlinkSuffix = "-journal";
+    QVERIFY2(saved, qPrintable(message));
+    QCOMPARE(tstOdFailedUnlinks, QStringList{marker});
+    QVERIFY(QFile::exists(marker));
+    const QString complete = projectStoreContents(manager->project());
+    manager->closeProject(true);
+    QCOMPARE(contentsOf(copy), complete);
+
+    auto second = makeManager();
+    QVERIFY2(second->openProject(other, message), qPrintable(message));
+    const bool overwritten = second->saveProjectAs(copy, projectStoreParameters(QStringLiteral("Copia")), message);
+    second->closeProject(true);
+    QCOMPARE(contentsOf(copy), complete);
+    QVERIFY2(!overwritten, "the complete project was taken for a save as cut off and overwritten");
+    QVERIFY2(message.contains(QStringLiteral("já existe")) && message.contains(QDir::toNativeSeparators(path(QStringLiteral("Copia/Copia.zdb")))),
+             qPrintable(message));
+    // The document manager asks before it writes into that folder.
+    QVERIFY(!SQLiteProjectDAO::saveAsWasCutOff(path(QStringLiteral("Copia/Copia.zdb")), copy));
+    // The marker that stayed was named.
+    const QStringList told = m_warnings.filter(QDir::toNativeSeparators(marker));
+    QCOMPARE(told.size(), 1);
+    qInfo("%s", qPrintable(told.first()));
+    qInfo("%s", qPrintable(message));
+}
+
+// The lock file is whole on the disk before anything makes its name last (the save's syncs of
+// the folder): no image a power cut can leave while a project is opened and saved holds an empty
+// or cut lock, and every one of them opens, without a file to remove by hand.
+void TstProjectStoreOnDisk::lockSurvivesAPowerCut()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    ::sync();
+    PowerCutDisk::instance().arm(m_dir->path());
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));
+    const bool saved = manager->saveProject(message);
+    const PowerCutDisk::Point held = PowerCutDisk::instance().now(QStringLiteral("the project open and saved"));
+    PowerCutDisk::instance().disarm();
+    QVERIFY2(saved, qPrintable(message));
+    manager->closeProject(true);
+    QList<PowerCutDisk::Point> points = PowerCutDisk::instance().points();
+    points << held;
+    const QString lockName = QStringLiteral("Bacia/Bacia.zdb.lock");
+    const QByteArray mine = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    QStringList table, wrong;
+    for (int k = 0; k < points.size(); ++k) {
+        const PowerCutDisk::Point &point = points.at(k);
+        QString outcome;
+        if (!point.files.contains(lockName)) {
+            outcome = QStringLiteral("no lock");
+        } else {
+            const QByteArray lock = point.files.value(lockName);
+            outcome = lock.startsWith(mine) && lock.contains("\nfile ") && lock.endsWith('\n')
+                          ? QStringLiteral("whole lock")
+                          : QStringLiteral("cut lock of %1 bytes").arg(lock.size());
+        }
+        const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
+        QVERIFY(PowerCutDisk::write(point, image));
+        const QString reads = contentsOf(image + QStringLiteral("/Bacia.zrn"));
+        const bool opens = !reads.startsWith(QStringLiteral("refused: "));
+        outcome += opens ? QStringLiteral(", opens") : QStringLiteral(", ") + reads;
+        const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
+        table << row;
+        if (outcome.startsWith(QStringLiteral("cut")) || !opens)
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("power cut after the sync of ... -> the lock in the image\n") + table.join('\n')));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+// Every system call from the commit point of a save on (the journal's removal; for a save as,
+// that of the new database's first commit, then the project file put in place, the folders'
+// syncs, the marker's removal, the old lock's removal) fails once, in turn. A save that said it was
+// done left the new state on disk and the window saves on; one that said nothing was saved left
+// the file as before and a retry saves it: never "nothing saved" over a file that holds the
+// change, nor "saved" over one that does not.
+void TstProjectStoreOnDisk::failureAfterTheCommitPoint_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("save") << false << false;
+    QTest::newRow("save as") << true << false;
+    QTest::newRow("first save of a converted project") << false << true;
+}
+
+void TstProjectStoreOnDisk::failureAfterTheCommitPoint()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(bool, converted);
+    QStringList table, wrong;
+    QStringList steps;
+    // From the last commit of the database on: the new database's writes before it are a save
+    // as's that fails as a whole (tested apart).
+    int firstStep = 1;
+    int total = 0;
+    for (int failAt = 0; failAt == 0 || failAt <= total; failAt = failAt == 0 ? firstStep : failAt + 1) {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        m_warnings.clear();
+        const QString file = makeProject(QStringLiteral("Bacia"));
+        QVERIFY(!file.isEmpty());
+        const QString target = saveAs ? path(QStringLiteral("Copia.zrn")) : file;
+        const auto parameters = projectStoreParameters(QStringLiteral("Copia"));
+        // An older model, converted at the open after a copy of the file is kept beside it.
+        if (converted)
+            QCOMPARE(tstOdModelVersion(path(QStringLiteral("Bacia/Bacia.zdb")), QStringLiteral("1.27")), QStringLiteral("1.27"));
+        auto manager = makeManager();
+        QString message;
+        {
+            ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+            boxes.push(QMessageBox::Yes);
+            QVERIFY2(manager->openProject(file, message), qPrintable(message));
+        }
+        const QString before = projectStoreContents(manager->project());
+        manager->project()->pdmProject()->wells().first().data()->setName(QStringLiteral("7-ABC-1A-RJS"));
+        projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"), 800, 3.0);
+        const QString after = projectStoreContents(manager->project());
+
+        tstOdCalls = TstOdFailedCalls();
+        tstOdCalls.root = QDir::cleanPath(m_dir->path());
+        tstOdCalls.commitCall = "unlink";
+        tstOdCalls.commitPath = saveAs ? QStringLiteral("/Copia.zdb-journal") : QStringLiteral("/Bacia.zdb-journal");
+        tstOdCalls.failAt = failAt;
+        PowerCutDisk::syncFailure = &tstOdSyncFailure;
+        tstOdCalls.armed = true;
+        const bool saved = saveAs ? manager->saveProjectAs(target, parameters, message) : manager->saveProject(message);
+        tstOdCalls.armed = false;
+        PowerCutDisk::syncFailure = nullptr;
+        if (failAt == 0) {
+            total = int(tstOdCalls.calls.size());
+            firstStep = int(tstOdCalls.calls.lastIndexOf(QRegularExpression(QStringLiteral("^unlink .*-journal$")))) + 1;
+            steps = tstOdCalls.calls.mid(firstStep - 1);
+            QVERIFY2(saved, qPrintable(message));
+            QVERIFY2(!steps.isEmpty(), "no call after the commit point");
+        }
+        QString outcome;
+        bool sound = false;
+        if (saved) {
+            // The window saves on, from the state it was told is saved.
+            projectStoreAddWell(manager->project(), QStringLiteral("3-MORE-3-RJS"), 300, 5.0);
+            QString again;
+            const bool savedAgain = manager->saveProject(again);
+            const QString later = projectStoreContents(manager->project());
+            manager->closeProject(true);
+            const QString reads = contentsOf(target);
+            sound = savedAgain && reads == later;
+            outcome = !savedAgain ? QStringLiteral("saved, the next save fails: ") + again
+                      : sound      ? QStringLiteral("saved")
+                                   : QStringLiteral("saved, the file reads ") + reads;
+            // The fixture's wells draw the validation's remarks: only what the save told counts.
+            const QStringList told = m_warnings.filter(QRegularExpression(QStringLiteral("^Aviso\\|")));
+            if (!told.isEmpty())
+                outcome += QStringLiteral(", told: ") + told.join(QLatin1Char(' '));
+        } else {
+            const QString reads = contentsOf(target, true);
+            const bool asBefore = reads == (saveAs ? QStringLiteral("none") : before);
+            QString again;
+            const bool retried = saveAs ? manager->saveProjectAs(target, parameters, again) : manager->saveProject(again);
+            manager->closeProject(true);
+            const QString finally = contentsOf(target);
+            sound = asBefore && retried && finally == after;
+            outcome = !asBefore ? QStringLiteral("\"nothing saved\", the file reads ") + reads
+                      : !retried ? QStringLiteral("nothing saved, the retry fails: ") + again
+                      : sound    ? QStringLiteral("nothing saved, the retry saves")
+                                 : QStringLiteral("nothing saved, after the retry the file reads ") + finally;
+            outcome += QStringLiteral(" (told: %1)").arg(message.left(160));
+        }
+        if (saveAs && contentsOf(file) != before) {
+            outcome += QStringLiteral(", the old project changed");
+            sound = false;
+        }
+        const QString row = failAt == 0 ? QStringLiteral("no failure -> %1").arg(outcome)
+                                        : QStringLiteral("%1 fails -> %2").arg(tstOdCalls.failed, outcome);
+        table << row;
+        if (!sound)
+            wrong << row;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("calls after the commit point: %1\n").arg(steps.join(QStringLiteral(", ")))
+                           + table.join(QLatin1Char('\n'))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char *argv[])

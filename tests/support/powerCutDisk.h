@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QString>
 
+#include <cerrno>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -91,6 +92,10 @@ public:
         }
         return true;
     }
+
+    // When set, asked before each fsync and fdatasync of the test program: an errno makes the
+    // sync fail with it, without syncing (0 lets it run).
+    static inline int (*syncFailure)(int fd) = nullptr;
 
     // Called by the fsync and fdatasync of the test program, after the real one succeeded.
     void synced(int fd)
@@ -210,6 +215,12 @@ extern "C" int fsync(int fd)
 {
     using Sync = int (*)(int);
     static const Sync real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    if (PowerCutDisk::syncFailure) {
+        if (const int failure = PowerCutDisk::syncFailure(fd)) {
+            errno = failure;
+            return -1;
+        }
+    }
     const int rc = real(fd);
     if (rc == 0)
         PowerCutDisk::instance().synced(fd);
@@ -220,6 +231,12 @@ extern "C" int fdatasync(int fd)
 {
     using Sync = int (*)(int);
     static const Sync real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fdatasync"));
+    if (PowerCutDisk::syncFailure) {
+        if (const int failure = PowerCutDisk::syncFailure(fd)) {
+            errno = failure;
+            return -1;
+        }
+    }
     const int rc = real(fd);
     if (rc == 0)
         PowerCutDisk::instance().synced(fd);

@@ -59,7 +59,8 @@ public:
     // holds it) when another open project holds that place.
     virtual bool lockStorage(QString *error);
     // A save as is complete once its project file is in place: what marked it as under way goes.
-    virtual void createAndSaveCompleted();
+    // A step that failed is told in the returned text; the save as stays done.
+    virtual QString createAndSaveCompleted();
     // Why the open storage cannot be written (a read-only folder or file); empty when it can.
     virtual QString readOnlyReason() const;
     // True while a save would write only the change date (the model unchanged since the open or
@@ -69,6 +70,12 @@ public:
     // saved; the storage's own read locking keeps a writer elsewhere consistent.
     void setForReading(bool forReading) { m_forReading = forReading; }
     bool isForReading() const { return m_forReading; }
+    // The load found a new project never saved and, as the user asked, made it anew: it is set
+    // up as a new project.
+    bool startedAgain() const { return m_startedAgain; }
+    // The project file that names this storage.
+    void setProjectFile(const QString &file) { m_projectFile = file; }
+    QString projectFile() const { return m_projectFile; }
 
     virtual void setProgressBar(QtBusyProgressBar *bar);
     virtual void fillVersionAttributesMap(bool creation, QMap<QString, QString> *map);
@@ -101,6 +108,8 @@ protected:
     int m_updateAnswer = -1;
     QStringList m_warnings;
     bool m_forReading = false;
+    QString m_projectFile;
+    bool m_startedAgain = false;
 
 private:
     int checkVersion(const QString &key, const QString &current, const QMap<QString, QString> &map,

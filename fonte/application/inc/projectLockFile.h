@@ -13,7 +13,8 @@
 // of a copied folder) is not held; a lock in the folder that names this very file under another
 // name (the database renamed while open) is. The identity is compared only in a lock of this
 // machine (device numbers are each machine's own): a lock of another machine is held for what it
-// says. What cannot be read is told with the file to remove.
+// says. What cannot be read is taken over, and told, when the system's lock below shows no window
+// of this machine holds the file; otherwise told with the file to remove.
 // Beside the file, the lock holds an advisory lock of the system on the database file itself (an
 // open file description lock on one byte SQLite never locks), which follows the file however it
 // is reached: a hard link in another folder, a bind mount, another name. The lock file says who
@@ -52,6 +53,8 @@ public:
     void recordIdentity();
     // Why tryLock did not lock, in the user's words.
     QString message() const { return m_message; }
+    // With Locked: what was taken over to lock (an unreadable lock), to be told; else empty.
+    QString notice() const { return m_notice; }
     // With Unavailable: whether the disk is full (else the place is read-only).
     bool diskFull() const { return m_diskFull; }
 
@@ -80,6 +83,7 @@ private:
     bool m_diskFull = false;
     bool m_forOpen = true;
     QString m_message;
+    QString m_notice;
     int m_fileLock = -1;
 };
 

@@ -54,7 +54,7 @@ public:
     bool removeCreatedStorage(QString *error) override;
     bool undoCreateAndSave(ProjectDAO *current, QString *error) override;
     bool lockStorage(QString *error) override;
-    void createAndSaveCompleted() override;
+    QString createAndSaveCompleted() override;
     QString readOnlyReason() const override;
     bool nothingToWrite() const override;
 
@@ -76,8 +76,9 @@ public:
     QString lockFileName() const;
     // Beside the database while a save as writes it: its leftovers after a kill are its own.
     QString saveAsMarkerFileName() const;
-    // Whether a save as into this database file was cut off and left its marker.
-    static bool saveAsWasCutOff(const QString &databaseFile);
+    // Whether a save as into this database file was cut off and left its marker: not when the
+    // project file names the database and the database holds a project (a save as that completed).
+    static bool saveAsWasCutOff(const QString &databaseFile, const QString &projectFile);
 
     // What SQLite's check of the file's pages, run after the open, found (waiting for it when it
     // still runs), told in the program's words; empty when the file is sound or was not checked.
@@ -86,13 +87,18 @@ public:
 private:
     bool createDatabaseFile(bool madeDir, QString *error);
     void integrityChecked();
+    // A new project whose first save never came: asked, it starts again as a new project.
+    bool startAgain(bool *unchanged, QString *error);
+    // A save done that the disk erred on while confirming it: told, the save stays done.
+    void tellConfirmFailure();
     // Takes the database's lock (again a success when held); false with who holds it, or with
     // the lock file to remove when it cannot be read. A place that takes no file (read-only,
     // full disk) takes no lock: the project opens to be read.
     // forOpen: taken to open the project (else to write a new one or a save as there).
     bool lockDatabase(QString *error, bool forOpen = true);
     void unlockDatabase();
-    void removeSaveAsMarker();
+    // False, with the system's reason, when the marker this storage made stays.
+    bool removeSaveAsMarker(QString *failure = nullptr);
 
     Project *project;
     QString dbFileName;

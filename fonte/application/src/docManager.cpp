@@ -226,7 +226,8 @@ bool DocManager::doSave(const QString &fileName, bool asNewFile, QString &errorM
     // A folder left by a save as under this name that was cut off holds that save as's own
     // files: the retry takes it over without asking.
     const bool cutOff =
-        SQLiteProjectDAO::saveAsWasCutOff(dataDir + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".zdb"));
+        SQLiteProjectDAO::saveAsWasCutOff(dataDir + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".zdb"),
+                                          fileName);
     if (!cutOff && !checkDataDir(dataDir, m_mainWindow)) {
         errorMessage.clear();
         return false;

@@ -106,9 +106,10 @@ bool ProjectDAO::lockStorage(QString *error)
     return true;
 }
 
-void ProjectDAO::createAndSaveCompleted()
+QString ProjectDAO::createAndSaveCompleted()
 {
     CALL_STACK_SCOPE("ProjectDAO::createAndSaveCompleted");
+    return QString();
 }
 
 QString ProjectDAO::readOnlyReason() const

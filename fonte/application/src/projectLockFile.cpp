@@ -1,6 +1,7 @@
 #include "projectLockFile.h"
 
 #include "callStack.h"
+#include "pdmdbSQLite.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,12 @@ bool projectLockRead(const QString &file, ProjectLockInfo *info)
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> lines = in.read(4096).split('\n');
+    QList<QByteArray> lines = in.read(4096).split('\n');
+    // Written with CRLF line ends: the names are the same.
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
     bool ok = false;
     info->pid = lines.value(0).trimmed().toLongLong(&ok);
     if (!ok || info->pid <= 0)
@@ -160,23 +166,39 @@ QString projectLockHeldElsewhereText(const QString &database, bool forOpen)
                          .arg(projectLockNative(database));
 }
 
+// Another window holds the file's lock and its lock file beside it cannot be read.
+QString projectLockUnreadableHeldText(const QString &database, const QString &lockFile, bool forOpen)
+{
+    return forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta para gravação em outra janela, cujo arquivo de "
+                                         "trava %2 não pôde ser lido, e não será aberta aqui para gravação.\nFeche o "
+                                         "projeto lá antes: duas janelas gravando o mesmo projeto perderiam as alterações "
+                                         "uma da outra.")
+                         .arg(projectLockNative(database), projectLockNative(lockFile))
+                   : ProjectLockFile::tr("A base de dados %1 está aberta para gravação em outra janela, cujo arquivo de "
+                                         "trava %2 não pôde ser lido: o projeto não foi gravado nela.\nEscolha outro "
+                                         "lugar, ou feche o projeto lá antes.")
+                         .arg(projectLockNative(database), projectLockNative(lockFile));
+}
+
 QString projectLockHeldText(const QString &database, const QString &lockFile, const ProjectLockInfo &info,
                             bool forOpen)
 {
     QString user = QFileInfo(lockFile).owner();
     if (user.isEmpty())
         user = ProjectLockFile::tr("outro usuário");
+    // What the lock does not say is left out, not shown empty.
+    const QString who = info.host.isEmpty() ? user : ProjectLockFile::tr("%1 no computador %2").arg(user, info.host);
+    const QString process = info.application.isEmpty()
+                                ? ProjectLockFile::tr("processo %1").arg(info.pid)
+                                : ProjectLockFile::tr("%1, processo %2").arg(info.application).arg(info.pid);
     QString text =
-        forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta por %2 no computador %3 (%4, processo %5) e não "
-                                      "será aberta aqui para gravação.\nFeche o projeto lá antes: duas janelas gravando o "
-                                      "mesmo projeto perderiam as alterações uma da outra.")
-                      .arg(projectLockNative(database), user, info.host, info.application)
-                      .arg(info.pid)
-                : ProjectLockFile::tr("A base de dados %1 está aberta ou sendo gravada por %2 no computador %3 (%4, processo "
-                                      "%5): o projeto não foi gravado nela.\nEscolha outro lugar, ou feche o projeto lá "
-                                      "antes.")
-                      .arg(projectLockNative(database), user, info.host, info.application)
-                      .arg(info.pid);
+        forOpen ? ProjectLockFile::tr("A base de dados %1 já está aberta por %2 (%3) e não será aberta aqui para "
+                                      "gravação.\nFeche o projeto lá antes: duas janelas gravando o mesmo projeto "
+                                      "perderiam as alterações uma da outra.")
+                      .arg(projectLockNative(database), who, process)
+                : ProjectLockFile::tr("A base de dados %1 está aberta ou sendo gravada por %2 (%3): o projeto não foi "
+                                      "gravado nela.\nEscolha outro lugar, ou feche o projeto lá antes.")
+                      .arg(projectLockNative(database), who, process);
     // A lock of this machine whose program is gone is taken over; one of another machine
     // cannot be judged from here.
     if (!info.host.isEmpty() && info.host != QSysInfo::machineHostName())
@@ -287,6 +309,10 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
         return Stale;
     if (!projectLockProcessRuns(info.pid))
         return Stale;
+    // This program's own, left by a removal that failed: a window of it that held the file
+    // would hold the system's lock, which was free.
+    if (sameName && info.pid == QCoreApplication::applicationPid() && m_fileLock >= 0)
+        return Stale;
     *holder = projectLockHeldText(m_databaseFile, lockFile, info, m_forOpen);
     return Live;
 }
@@ -305,6 +331,7 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
         return Locked;
     m_forOpen = forOpen;
     m_message.clear();
+    m_notice.clear();
     m_diskFull = false;
     m_identity = identityOf(m_databaseFile);
     const QString folder = QFileInfo(m_databaseFile).path();
@@ -334,15 +361,35 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
         m_message = holder;
         return Held;
     }
-    // Held through another path: nothing here is touched.
+    // Held through another path: nothing here is touched. A window that took the file's lock by
+    // this same path writes its lock file right after: it is waited for a moment, to be named.
     if (fileLock == FileHeld) {
-        m_message = projectLockHeldElsewhereText(m_databaseFile, forOpen);
+        for (int tries = 0; tries < 25; ++tries) {
+            if (judge(m_fileName, true, &holder) == Live) {
+                m_message = holder;
+                return Held;
+            }
+            ::usleep(20000);
+        }
+        // A lock file here that cannot be read is the holder's by this path all the same.
+        m_message = judge(m_fileName, true, &holder) == Damaged ? projectLockUnreadableHeldText(m_databaseFile, m_fileName, forOpen)
+                                                                : projectLockHeldElsewhereText(m_databaseFile, forOpen);
         return Held;
     }
     switch (verdict) {
     case Live:
         break;
     case Damaged:
+        // The file's own lock was free: no window of this machine has the project open (a lock
+        // left empty by a power cut). Taken over, and said.
+        if (fileLock == FileLocked && QFileInfo(m_fileName).isFile() && !QFileInfo(m_fileName).isSymLink()
+            && QFile::remove(m_fileName)) {
+            m_notice = tr("O arquivo de trava %1 da base de dados %2 não pôde ser lido (estava vazio ou danificado, como "
+                          "após uma queda de energia) e foi substituído: nenhuma janela deste computador tinha o projeto "
+                          "aberto.")
+                           .arg(projectLockNative(m_fileName), projectLockNative(m_databaseFile));
+            break;
+        }
         if (!projectLockFolderWritable(folder))
             return unavailable(false);
         m_message = tr("O arquivo de trava %1 da base de dados %2 não pôde ser lido (está vazio, danificado ou não é um "
@@ -386,7 +433,10 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
         return Failed;
     }
     const ssize_t written = ::write(fd, m_contents.constData(), size_t(m_contents.size()));
-    const int failure = written == ssize_t(m_contents.size()) ? 0 : (written < 0 ? errno : ENOSPC);
+    int failure = written == ssize_t(m_contents.size()) ? 0 : (written < 0 ? errno : ENOSPC);
+    // On disk before anything makes its name last: an empty lock after a power cut says nothing.
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
     const bool closed = ::close(fd) == 0;
     if (failure != 0 || !closed) {
         // A lock without its contents could not be judged by anyone: none is left.
@@ -396,6 +446,8 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
         m_message = tr("Erro criando o arquivo de trava %1 do projeto.").arg(projectLockNative(m_fileName));
         return Failed;
     }
+    // Its name too: a lock lost by a power cut leaves nothing to judge either.
+    PdmDbSQLite::syncToDisk(folder);
     m_locked = true;
     release.dismiss();
     return Locked;
@@ -420,7 +472,8 @@ void ProjectLockFile::recordIdentity()
     QFile out(m_fileName);
     // In place: the lock never goes away while it is rewritten.
     if (out.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && out.read(4096) == m_contents && out.seek(0)
-        && out.write(contents) == contents.size() && out.resize(contents.size()) && out.flush()) {
+        && out.write(contents) == contents.size() && out.resize(contents.size()) && out.flush()
+        && ::fsync(out.handle()) == 0) {
         m_identity = identity;
         m_contents = contents;
     }

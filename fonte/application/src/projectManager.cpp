@@ -32,6 +32,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace {
 
 QString projectManagerNative(const QString &path)
@@ -65,6 +67,13 @@ bool projectManagerFileBlocked(const QString &projectFile, const QString &dataDi
 #endif
     return QFileInfo(file).isDir() || file.compare(dir, sensitivity) == 0
         || file.startsWith(dir + QLatin1Char('/'), sensitivity);
+}
+
+// QSaveFile writes its buffer and syncs at its commit without telling whether either failed:
+// both are done and checked first.
+bool projectManagerCommit(QSaveFile &out)
+{
+    return out.flush() && ::fsync(out.handle()) == 0 && out.commit();
 }
 
 // A file put in place (renamed, created) lasts a power cut once its folder is synced; so does a
@@ -196,7 +205,7 @@ bool ProjectManager::createProjectFile(const QString &file, const QMap<QString, 
     CALL_STACK_SCOPE("ProjectManager::createProjectFile");
     QSaveFile out(file);
     const QByteArray bytes = projectFileText(parameters).toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !projectManagerCommit(out)
         || !projectManagerSyncFolders({file})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(file));
         return false;
@@ -264,6 +273,7 @@ ProjectDAO *ProjectManager::instanceProjectDAO(Project *project, const QString &
         return nullptr;
     }
     dao->setProgressBar(m_progressBar);
+    dao->setProjectFile(projectFile);
     return dao;
 }
 
@@ -337,7 +347,7 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
     }
     projectManagerDropDeadEntries(project->dataManager());
     project->validate(unchanged);
-    if (!setupProjectComponents(project, dao, false, message)) {
+    if (!setupProjectComponents(project, dao, dao->startedAgain(), message)) {
         discard(project, dao);
         return false;
     }
@@ -543,7 +553,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     // own files, modified, and no new database is left without its project file. Done only
     // once the new folder and the project file are on disk: a power cut after keeps them.
     const bool folderOnDisk = projectManagerSyncFolders({newDir});
-    const bool committed = folderOnDisk && projectOut.commit();
+    const bool committed = folderOnDisk && projectManagerCommit(projectOut);
     if (!committed || !projectManagerSyncFolders({projectFile})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
         if (committed)
@@ -553,7 +563,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
             message += QLatin1Char('\n') + removeError;
         return takeBack();
     }
-    dao->createAndSaveCompleted();
+    const QString completion = dao->createAndSaveCompleted();
     delete m_projectDAO;
     m_projectDAO = dao;
     m_projectFile = projectFile;
@@ -562,6 +572,8 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     if (files)
         files->commitSave(true, newDir);
     emit projectSaved(m_project);
+    if (!completion.isEmpty())
+        projectWarn(tr("Aviso"), completion);
     return true;
 }
 

@@ -38,9 +38,11 @@ bool ProjectStateFile::write(const QString &path, const QVariantMap &layout, con
             *error = out.errorString();
         return false;
     }
-    if (!out.commit()) {
+    // The commit puts in place what its own write of the buffer failed to write: written first.
+    if (!out.flush() || !out.commit()) {
         if (error)
             *error = out.errorString();
+        out.cancelWriting();
         return false;
     }
     return true;

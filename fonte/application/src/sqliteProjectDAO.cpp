@@ -9,6 +9,7 @@
 #include "pdmfmFileManager.h"
 #include "project.h"
 #include "projectLockFile.h"
+#include "projectManager.h"
 #include "projectWarning.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -117,27 +118,62 @@ bool sqliteProjectDAOCopyOpen(PdmDbSQLite *db, const QString &source, const QStr
     return true;
 }
 
-// The stored model version, read without opening the project; empty when there is none.
-QString sqliteProjectDAOStoredModel(const QString &file)
+// The first value a query gives, read without opening the project; empty when there is none.
+QString sqliteProjectDAOPeek(const QString &file, const QString &sql, const QString &bound = QString())
 {
     static int counter = 0;
     const QString name = QStringLiteral("SQLiteProjectDAO_peek_%1").arg(++counter);
-    QString version;
+    QString value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT value FROM Version WHERE name = ?"));
-            query.addBindValue(QStringLiteral("MODEL_VERSION"));
+            query.prepare(sql);
+            if (!bound.isNull())
+                query.addBindValue(bound);
             if (query.exec() && query.next())
-                version = query.value(0).toString();
+                value = query.value(0).toString();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return version;
+    return value;
+}
+
+// The stored model version, read without opening the project; empty when there is none.
+QString sqliteProjectDAOStoredModel(const QString &file)
+{
+    return sqliteProjectDAOPeek(file, QStringLiteral("SELECT value FROM Version WHERE name = ?"),
+                                QStringLiteral("MODEL_VERSION"));
+}
+
+// A new project stopped before its first save: the file holds the schema and no project.
+bool sqliteProjectDAONeverSaved(const QString &file)
+{
+    return !sqliteProjectDAOStoredModel(file).isEmpty()
+           && sqliteProjectDAOPeek(file, QStringLiteral("SELECT count(*) FROM Project")) == QLatin1String("0");
+}
+
+// A save as that completed names its database from its project file, and the database holds a
+// project: a marker left beside it (its removal failed) says nothing of leftovers.
+bool sqliteProjectDAOCompleteProject(const QString &databaseFile, const QString &projectFile)
+{
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isFile() || !QFileInfo(databaseFile).isFile())
+        return false;
+    QMap<QString, QString> parameters;
+    QString message;
+    ProjectManager reader(nullptr);
+    if (!reader.loadProjectFile(projectFile, parameters, message))
+        return false;
+    if (!parameters.contains(QStringLiteral("projectBasePath")))
+        parameters.insert(QStringLiteral("projectBasePath"), QFileInfo(projectFile).absolutePath());
+    SQLiteProjectDAO named(nullptr);
+    if (!named.setDbParameters(parameters, &message)
+        || PdmfmFileManager::canonicalPath(named.databaseFileName()) != PdmfmFileManager::canonicalPath(databaseFile))
+        return false;
+    return !sqliteProjectDAOPeek(databaseFile, QStringLiteral("SELECT id FROM Project")).isEmpty();
 }
 
 }
@@ -254,10 +290,11 @@ QString SQLiteProjectDAO::saveAsMarkerFileName() const
     return dbFileName + QStringLiteral("-saveas");
 }
 
-bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile)
+bool SQLiteProjectDAO::saveAsWasCutOff(const QString &databaseFile, const QString &projectFile)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::saveAsWasCutOff");
-    return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile();
+    return QFileInfo(databaseFile + QStringLiteral("-saveas")).isFile()
+           && !sqliteProjectDAOCompleteProject(databaseFile, projectFile);
 }
 
 bool SQLiteProjectDAO::lockDatabase(QString *error, bool forOpen)
@@ -268,6 +305,8 @@ bool SQLiteProjectDAO::lockDatabase(QString *error, bool forOpen)
     auto lock = std::make_unique<ProjectLockFile>(dbFileName);
     switch (lock->tryLock(forOpen)) {
     case ProjectLockFile::Locked:
+        if (!lock->notice().isEmpty())
+            projectWarn(tr("Aviso"), lock->notice());
         m_lock = std::move(lock);
         m_lockUnavailable = false;
         m_lockDiskFull = false;
@@ -292,12 +331,17 @@ void SQLiteProjectDAO::unlockDatabase()
     m_lock.reset();
 }
 
-void SQLiteProjectDAO::removeSaveAsMarker()
+bool SQLiteProjectDAO::removeSaveAsMarker(QString *failure)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::removeSaveAsMarker");
-    if (m_madeSaveAsMarker)
-        QFile::remove(saveAsMarkerFileName());
+    const bool made = m_madeSaveAsMarker;
     m_madeSaveAsMarker = false;
+    QFile marker(saveAsMarkerFileName());
+    if (!made || marker.remove() || !marker.exists())
+        return true;
+    if (failure)
+        *failure = marker.errorString();
+    return false;
 }
 
 bool SQLiteProjectDAO::lockStorage(QString *error)
@@ -309,13 +353,17 @@ bool SQLiteProjectDAO::lockStorage(QString *error)
     return lockDatabase(error, false);
 }
 
-void SQLiteProjectDAO::createAndSaveCompleted()
+QString SQLiteProjectDAO::createAndSaveCompleted()
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSaveCompleted");
-    removeSaveAsMarker();
-    // A marker back after a power cut would let a later save as onto this name take the
-    // complete project for its own leftovers.
+    QString failure;
+    if (!removeSaveAsMarker(&failure))
+        return tr("O projeto foi salvo, mas o arquivo %1, que marcava o \"Salvar como\" em andamento, não pôde ser "
+                  "removido (%2). Remova-o quando puder.")
+            .arg(sqliteProjectDAONative(saveAsMarkerFileName()), failure);
+    // A marker back after a power cut is judged by the project it lies beside.
     PdmDbSQLite::syncToDisk(dbDir);
+    return QString();
 }
 
 QString SQLiteProjectDAO::readOnlyReason() const
@@ -579,6 +627,8 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     db->setKeepsOpenState(isForReading());
     QString dbError;
     PdmSharedProject root = db->loadDatabase(lazyMode && !older, dbError);
+    if (!root && !isForReading() && sqliteProjectDAONeverSaved(dbFileName))
+        return startAgain(unchanged, error);
     if (!root) {
         *error = dbError;
         return false;
@@ -614,6 +664,38 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
         connect(m_check.get(), &PdmDbIntegrityCheck::finished, this, &SQLiteProjectDAO::integrityChecked);
         m_check->start();
     }
+    return true;
+}
+
+bool SQLiteProjectDAO::startAgain(bool *unchanged, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::startAgain");
+    QMessageBox::StandardButton answer;
+    {
+        ArrowCursorGuard arrow;
+        answer = QMessageBox::question(nullptr, tr("Abrir projeto"),
+                                       tr("O projeto da base de dados %1 foi criado, mas nunca foi salvo (o programa "
+                                          "parou antes da primeira gravação): não há dados nele.\n\nDeseja começar o "
+                                          "projeto novamente?")
+                                           .arg(sqliteProjectDAONative(dbFileName)),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    }
+    if (answer != QMessageBox::Yes) {
+        *error = tr("O projeto da base de dados %1 foi criado, mas nunca foi salvo: não há dados nele.")
+                     .arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    // As a new project: a new database in its place, saved whole at the first save.
+    delete db;
+    db = nullptr;
+    if (!QFile::remove(dbFileName)) {
+        *error = tr("Erro removendo arquivo anterior %1").arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    if (!createDatabaseFile(false, error))
+        return false;
+    m_startedAgain = true;
+    *unchanged = false;
     return true;
 }
 
@@ -691,7 +773,19 @@ bool SQLiteProjectDAO::save(QString *error)
         return false;
     }
     m_fullSaveNeeded = false;
+    tellConfirmFailure();
     return true;
+}
+
+void SQLiteProjectDAO::tellConfirmFailure()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::tellConfirmFailure");
+    const QString failure = db ? db->saveConfirmFailure() : QString();
+    if (failure.isEmpty())
+        return;
+    projectWarn(tr("Aviso"), tr("O projeto foi salvo na base de dados %1, mas o disco informou um erro ao confirmar a "
+                                "gravação: %2\nVerifique o disco antes de continuar.")
+                                 .arg(sqliteProjectDAONative(dbFileName), failure));
 }
 
 bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
@@ -715,7 +809,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
         // project's. Only what a save as that was cut off or failed left (its marker says so) is
         // its own, and a journal without its database, from which nothing can be read (this
         // window holds the place's lock: no other is writing there).
-        if (QFileInfo::exists(dbFileName) && !QFileInfo::exists(saveAsMarkerFileName())) {
+        if (QFileInfo::exists(dbFileName) && !saveAsWasCutOff(dbFileName, projectFile())) {
             *error = tr("Erro: a base de dados %1 já existe e não será sobrescrita.\nEscolha outro nome ou remova "
                         "o projeto existente antes.")
                          .arg(sqliteProjectDAONative(dbFileName));
@@ -790,6 +884,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
     copyPersistenceState(current);
     QString dbError;
     if (db->save(!copy, dbError)) {
+        tellConfirmFailure();
         db->installPersistenceServices();
         if (source && source->db)
             db->updateBridges(*source->db);

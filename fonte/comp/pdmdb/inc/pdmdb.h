@@ -156,12 +156,15 @@ public:
     // Always false; keeps the first message written into the error text.
     bool setFailed(const QString &message);
     void finish();
+    // After a commit that the disk erred on once it was done: what the disk said.
+    QString confirmFailure() const { return m_confirmFailure; }
 
 private:
     QSqlDatabase &m_connection;
     QString &m_error;
     bool m_started;
     bool m_finished = false;
+    QString m_confirmFailure;
     std::unique_ptr<PdmDbWriteWatch> m_watch;
 };
 
@@ -181,6 +184,9 @@ public:
     // Writes the project in one transaction; a failure leaves the file and the model's change
     // marks as they were.
     virtual bool save(bool full, QString &error);
+    // What the disk reported while confirming the last save, which was done all the same;
+    // empty when it reported nothing.
+    QString saveConfirmFailure() const { return m_saveConfirmFailure; }
     virtual QSqlDatabase getConnection(QString &error) = 0;
     // 0: the file cannot be used (error says why); 1: usable as it is; 2: scripts holds the
     // upgrade scripts to run, in order.
@@ -370,6 +376,7 @@ private:
     // Bridges taken over from the databases this one replaced, retargeted here.
     QList<PdmDbBridgeBase *> m_adoptedBridges;
     bool m_saving = false;
+    QString m_saveConfirmFailure;
     // A removed object back in the registry only while the save reads its values.
     bool m_registryOnly = false;
     PdmDbProgress *m_progress = nullptr;

@@ -42,8 +42,11 @@ public:
     // Keeps the first failure: SQLite's result code and its text.
     void note(int code, const QString &text);
     QString failureText() const { return m_text; }
-    // Commits through the connection; false with the reason in error.
+    // Commits through the connection; false with the reason in error. A commit the disk erred
+    // on only after the commit point (the folder's sync once the journal is gone) is done:
+    // true, with what the disk said in confirmFailure().
     bool commit(QSqlDatabase &connection, QString &error);
+    QString confirmFailure() const { return m_confirmFailure; }
     void rollback(QSqlDatabase &connection);
     // The failure told in the user's words when it is the disk's or the system's (full disk,
     // I/O error, no memory, file busy, transaction ended by SQLite); empty otherwise.
@@ -59,6 +62,7 @@ private:
     bool m_lost = false;
     int m_code = 0;
     QString m_text;
+    QString m_confirmFailure;
 };
 
 // A result code of SQLite as its cause in the user's words ("disco cheio", "erro de E/S"); empty

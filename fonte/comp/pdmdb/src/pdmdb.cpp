@@ -195,6 +195,7 @@ void PdmDbTransaction::finish()
     if (m_error.isEmpty() && !m_watch->failed()) {
         QString reason;
         if (m_watch->commit(m_connection, reason)) {
+            m_confirmFailure = m_watch->confirmFailure();
             m_watch.reset();
             return;
         }
@@ -884,6 +885,7 @@ bool PdmDb::save(bool full, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::save");
     PdmDbSaveProgressScope progress(m_progress, tr("Salvando dados:"));
+    m_saveConfirmFailure.clear();
     QSqlDatabase connection = getConnection(error);
     if (!connection.isValid())
         return false;
@@ -937,6 +939,7 @@ bool PdmDb::save(bool full, QString &error)
     transaction.finish();
     if (!error.isEmpty())
         return false;
+    m_saveConfirmFailure = transaction.confirmFailure();
     m_deletedIds->recordSavedChanges(m_trackerCreator, m_semanticTracker, m_dataManager);
     for (PdmId id : std::as_const(m_cascadedRows))
         m_deletedIds->insert(id);

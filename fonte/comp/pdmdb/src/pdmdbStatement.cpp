@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -191,6 +192,16 @@ bool PdmDbWriteWatch::commit(QSqlDatabase &connection, QString &error)
     m_committing = false;
     if (ok && sqlite3_get_autocommit(m_handle))
         return true;
+    // SQLite reports the folder's sync only from the journal's removal, the last step of a
+    // commit: with the transaction ended and no journal left to roll it back, the file holds it.
+    if (!ok && sqlite3_extended_errcode(m_handle) == SQLITE_IOERR_DIR_FSYNC && sqlite3_get_autocommit(m_handle)) {
+        const char *file = sqlite3_db_filename(m_handle, "main");
+        const char *journal = file ? sqlite3_filename_journal(file) : nullptr;
+        if (journal && *journal && !QFileInfo::exists(QString::fromUtf8(journal))) {
+            m_confirmFailure = pdmdbResultText(SQLITE_IOERR_DIR_FSYNC, connection.lastError().text());
+            return true;
+        }
+    }
     // The driver's commit error carries no code: SQLite's last one is the commit's.
     note(ok ? SQLITE_ERROR : sqlite3_extended_errcode(m_handle), connection.lastError().text());
     error = m_text;
