@@ -8,6 +8,7 @@
 #include "commandLineOptions.h"
 #include "crashLog.h"
 #include "crashLogOffer.h"
+#include "geoData.h"
 #include "geoDataMapLoader.h"
 #include "geoDataProgressDialog.h"
 #include "helpAbout.h"
@@ -50,6 +51,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <cpl_conv.h>
 #include <exception>
 #include <memory>
@@ -270,6 +272,19 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
     LazyLibrary::atLoad(ZORNA_ZORNAGDAL_LIBRARY, [projFolder, gdalData] {
         CPLSetConfigOption("PROJ_LIB", projFolder.constData());
         CPLSetConfigOption("GDAL_DATA", gdalData.constData());
+    });
+    // A GDAL that cannot be loaded is told once, in a box on the interface's thread, whichever
+    // thread first needed it; the GIS work asking is refused and the rest goes on.
+    LazyLibrary::setFailureSink([](const char *library, const std::string &reason) {
+        if (std::strcmp(library, ZORNA_ZORNAGDAL_LIBRARY) != 0 || !qobject_cast<QApplication *>(qApp))
+            return;
+        const QString text = gisUnavailableMessage(reason);
+        QMetaObject::invokeMethod(
+            qApp,
+            [text] {
+                QMessageBox::warning(nullptr, ApplicationBody::tr("%1: Erro").arg(QStringLiteral("Zorna")), text);
+            },
+            Qt::QueuedConnection);
     });
     return true;
 }

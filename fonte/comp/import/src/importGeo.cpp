@@ -68,6 +68,16 @@ QString importGeoLastError()
     return QString::fromUtf8(CPLGetLastErrorMsg());
 }
 
+// A file of a GIS import is refused, as one GDAL cannot read, when GDAL cannot be loaded.
+bool importGeoRefused(const QString &path, QString *error)
+{
+    QString message;
+    if (gisAvailable(&message))
+        return false;
+    *error = ImportGeo::tr("Erro processando arquivo '%1'.\n%2").arg(QDir::toNativeSeparators(path), message);
+    return true;
+}
+
 } // namespace
 
 ImportGeo::ImportGeo(Project *project, const QString &fileType, QWidget *parent, Qt::WindowFlags flags)
@@ -393,6 +403,8 @@ bool ImportShape::importShapeFile(const QString &name, const QString &path, cons
 {
     CALL_STACK_SCOPE("ImportShape::importShapeFile");
     *noProjection = false;
+    if (importGeoRefused(path, error))
+        return false;
     static const char *const drivers[] = {"ESRI Shapefile", nullptr};
     ImportGeoDataset source = importGeoOpen(path, GDAL_OF_VECTOR, drivers);
     if (!source) {
@@ -457,6 +469,8 @@ bool ImportMap::importMapFile(const QString &name, const QString &path, const QS
 {
     CALL_STACK_SCOPE("ImportMap::importMapFile");
     *noProjection = false;
+    if (importGeoRefused(path, error))
+        return false;
     static const char *const drivers[] = {"GTiff", "ZMap", "AAIGrid", "XYZ", "GXF", nullptr};
     ImportGeoDataset dataset = importGeoOpen(path, GDAL_OF_RASTER, drivers);
     if (!dataset) {
