@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +55,8 @@ class TestLasFile : public QObject
     Q_OBJECT
 
 private slots:
+    void lineEndsWithinTheLine_data();
+    void lineEndsWithinTheLine();
     void parseLine_data();
     void parseLine();
     void formatKind_data();
@@ -108,6 +112,58 @@ private slots:
     void deferredBlockEdges();
     void cleanup();
 };
+
+void TestLasFile::lineEndsWithinTheLine_data()
+{
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("mixed") << QByteArray();
+}
+
+// Each line's end is found within the line: the text after the page of the lines read is
+// unreadable memory, which a search past the line would touch (and die of).
+void TestLasFile::lineEndsWithinTheLine()
+{
+    QFETCH(QByteArray, end);
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    const qsizetype pages = 64;
+    char *memory = static_cast<char *>(mmap(nullptr, size_t(page * pages), PROT_READ | PROT_WRITE,
+                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    QVERIFY(memory != MAP_FAILED);
+    const char *const ends[] = {"\r", "\n", "\r\n"};
+    QList<QPair<qsizetype, qsizetype>> lines;
+    qsizetype at = 0;
+    for (int i = 0; at < page * pages - 64; ++i) {
+        const QByteArray line = QByteArray::number(1000 + i) + " 1.5 " + QByteArray(i % 37, 'x');
+        const QByteArray ending = end.isEmpty() ? QByteArray(ends[i % 3]) : end;
+        std::memcpy(memory + at, line.constData(), size_t(line.size()));
+        std::memcpy(memory + at + line.size(), ending.constData(), size_t(ending.size()));
+        lines.append({at, at + line.size()});
+        at += line.size() + ending.size();
+    }
+    const QByteArray text = QByteArray::fromRawData(memory, at);
+    LasLineReader reader(text);
+    qsizetype begin = 0, stop = 0;
+    int read = 0;
+    for (qsizetype open = 1; open <= pages; ++open) {
+        // Readable up to the page of the next lines' ends, and one line's end beyond it at most.
+        QCOMPARE(mprotect(memory + page * open, size_t(page * (pages - open)), PROT_NONE), 0);
+        for (; read < lines.size() && lines.at(read).second + 2 < page * open; ++read) {
+            QVERIFY(reader.readLineRange(&begin, &stop));
+            QCOMPARE(begin, lines.at(read).first);
+            QCOMPARE(stop, lines.at(read).second);
+        }
+        QCOMPARE(mprotect(memory, size_t(page * pages), PROT_READ | PROT_WRITE), 0);
+    }
+    for (; read < lines.size(); ++read) {
+        QVERIFY(reader.readLineRange(&begin, &stop));
+        QCOMPARE(stop, lines.at(read).second);
+    }
+    QVERIFY(!reader.readLineRange(&begin, &stop));
+    munmap(memory, size_t(page * pages));
+}
 
 void TestLasFile::parseLine_data()
 {

@@ -108,9 +108,10 @@ public:
             const char *start = m_buffer.data() + (m_at - m_bufferAt);
             const char *stop = m_buffer.data() + m_size;
             const bool last = m_bufferAt + m_size >= m_end; // nothing of the section after the buffer
-            const void *nl = std::memchr(start, '\n', size_t(stop - start));
-            const char *lineEnd = nl ? static_cast<const char *>(nl) : stop;
-            const char *cr = static_cast<const char *>(std::memchr(start, '\r', size_t(lineEnd - start)));
+            const char *found = LasBytes::lineEnd(start, stop);
+            const char *nl = found < stop && *found == '\n' ? found : nullptr;
+            const char *lineEnd = nl ? nl : stop;
+            const char *cr = found < stop && *found == '\r' ? found : nullptr;
             if (cr && (cr + 1 < stop || last)) {
                 *b = start;
                 *e = cr;
