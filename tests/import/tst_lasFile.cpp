@@ -7,6 +7,7 @@
 #include "lasTopsFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <sys/mman.h>
@@ -101,6 +103,7 @@ private slots:
     void deferredKeepsNoData();
     void deferredReadAgain();
     void deferredFileGone();
+    void deferredFileChanged_data();
     void deferredFileChanged();
     void deferredMixedTexts_data();
     void deferredMixedTexts();
@@ -1205,20 +1208,49 @@ void TestLasFile::deferredFileGone()
     QCOMPARE(file.message(), QString::fromUtf8("Não foi possível abrir arquivo \"data.las\" para leitura."));
 }
 
+void TestLasFile::deferredFileChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("data appended") << QStringLiteral("append");
+    // Same size and time (cp -p, rsync -t, a clock of 2 s): the header's bytes, or the file itself.
+    QTest::newRow("header rewritten in place, time kept") << QStringLiteral("header");
+    QTest::newRow("replaced by another file, time kept") << QStringLiteral("replace");
+}
+
 void TestLasFile::deferredFileChanged()
 {
     // The data section is read at the finish: a file changed since its header was read is told,
     // never read under the old header.
+    QFETCH(QString, change);
     QTemporaryDir dir;
-    const QString path = lasWrite(dir, lasPieceText("plain"));
+    const QByteArray bytes = lasPieceText("plain");
+    const QString path = lasWrite(dir, bytes);
     LasFile::setDeferredMinimum(1);
     LasFile file(path);
     QVERIFY(file.readFile());
     file.parse(false, false, nullptr);
-    {
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (change == QLatin1String("append")) {
         QFile changed(path);
         QVERIFY(changed.open(QIODevice::Append));
         QVERIFY(changed.write("9999 1 2 3\n") > 0);
+    } else {
+        QByteArray other = bytes;
+        // A description of the header, or a digit of the data.
+        const qsizetype at = change == QLatin1String("header") ? other.indexOf(": v") + 2 : other.lastIndexOf('1');
+        QVERIFY(at > 2);
+        other[at] = change == QLatin1String("header") ? 'x' : '2';
+        const QString written = change == QLatin1String("header") ? path : dir.filePath(QStringLiteral("other.las"));
+        {
+            QFile out(written);
+            QVERIFY(out.open(QIODevice::ReadWrite));
+            QCOMPARE(out.write(other), other.size());
+            QVERIFY(out.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        if (written != path)
+            QVERIFY(::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0);
+        QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
     }
     file.readData();
     file.buildCurves();
