@@ -555,19 +555,33 @@ void TstGeoDataShapes::cutShortShape_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("wkts");
     QTest::addColumn<int>("points"); // of the series drawn, in all
+    QTest::addColumn<QString>("count"); // the records drawn, of all
     QTest::newRow("polygons") << int(wkbPolygon)
                               << QStringList{"POLYGON ((-45 -23,-44 -23,-44 -22,-45 -23))",
                                              "POLYGON ((-43 -23,-42 -23,-42 -22,-43 -23))",
                                              "POLYGON ((-41 -23,-40 -23,-40 -22,-39 -22,-41 -23))"}
-                              << 8;
+                              << 8 << "2 de 3";
     QTest::newRow("lines") << int(wkbLineString)
                            << QStringList{"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22)",
                                           "LINESTRING (-45 -21,-44 -21,-43 -21)"}
-                           << 4;
+                           << 4 << "2 de 3";
     QTest::newRow("points") << int(wkbMultiPoint)
                             << QStringList{"MULTIPOINT ((-45 -23))", "MULTIPOINT ((-44 -23))",
                                            "MULTIPOINT ((-43 -23),(-42 -23),(-41 -23))"}
-                            << 2;
+                            << 2 << "2 de 3";
+    // An empty record draws nothing: it is not counted as drawn.
+    QTest::newRow("polygons, one empty") << int(wkbPolygon)
+                                         << QStringList{"POLYGON EMPTY", "POLYGON ((-43 -23,-42 -23,-42 -22,-43 -23))",
+                                                        "POLYGON ((-41 -23,-40 -23,-40 -22,-39 -22,-41 -23))"}
+                                         << 4 << "1 de 3";
+    QTest::newRow("points, one empty") << int(wkbMultiPoint)
+                                       << QStringList{"MULTIPOINT EMPTY", "MULTIPOINT ((-44 -23))",
+                                                      "MULTIPOINT ((-43 -23),(-42 -23),(-41 -23))"}
+                                       << 1 << "1 de 3";
+    // Nothing drawn: the file is not.
+    QTest::newRow("lines, nothing drawn") << int(wkbLineString)
+                                          << QStringList{"LINESTRING EMPTY", "LINESTRING (-45 -21,-44 -21,-43 -21)"}
+                                          << 0 << "0 de 2";
 }
 
 // A shape file cut short inside its last record: what was read is drawn, and the user is told
@@ -578,6 +592,7 @@ void TstGeoDataShapes::cutShortShape()
     QFETCH(int, type);
     QFETCH(QStringList, wkts);
     QFETCH(int, points);
+    QFETCH(QString, count);
     Fixture f;
     const QString path = writeShape(f.dir.filePath("c.shp"), OGRwkbGeometryType(type), wkts);
     QVERIFY(!path.isEmpty());
@@ -595,7 +610,11 @@ void TstGeoDataShapes::cutShortShape()
     QCOMPARE(f.warnings.size(), 1);
     QVERIFY2(f.warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'c'.\n")),
              qPrintable(f.warnings.first()));
-    QVERIFY2(f.warnings.first().endsWith("\n2 de 3 registros desenhados."), qPrintable(f.warnings.first()));
+    QVERIFY2(f.warnings.first().endsWith("\n" + count + " registros desenhados."), qPrintable(f.warnings.first()));
+    if (points == 0) {
+        QVERIFY(f.geo.cachedShapeTags().isEmpty());
+        return;
+    }
     QCOMPARE(f.geo.cachedShapeTags(), QStringList{"c"});
     f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)));
     QCOMPARE(f.warnings.size(), 2);

@@ -140,13 +140,15 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
     if (partial)
         partial->clear();
     GeoDataErrorCatcher catcher;
-    // Records read with their geometry, and records OGR could not read (it reports them and
-    // gives them no geometry).
-    int records = 0, unread = 0;
+    // Records read, records OGR could not read (it reports them and gives them no geometry), and
+    // records drawn: those with a geometry that is not empty.
+    int records = 0, unread = 0, drawn = 0;
     auto countRecord = [&](const OGRGeometry *geometry) {
         ++records;
         if (!geometry && !catcher.reason().isEmpty())
             ++unread;
+        if (geometry && !geometry->IsEmpty())
+            ++drawn;
     };
     const int kind = getLayerGeomType(layer);
     if (kind == 1) {
@@ -283,9 +285,9 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
         return QString();
     const QString text = catcher.reason() + QLatin1Char('\n')
                          + QCoreApplication::translate("GeoData", "%1 de %2 registros desenhados.")
-                               .arg(records - unread)
+                               .arg(drawn)
                                .arg(total);
-    if (records == unread)
+    if (drawn == 0)
         return text;
     if (partial)
         *partial = text;
