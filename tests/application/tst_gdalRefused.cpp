@@ -1,6 +1,7 @@
 // A GDAL that cannot be loaded or bound, or a library only it brings that cannot: each replaced
 // by an empty, an incomplete and a wrong file in a process of its own. The process goes on: the
-// GIS work is refused with the reason, told once, and the rest of the program still works.
+// GIS work is refused with the reason, told once, and the rest of the program still works; in
+// the program's application object, an event whose work reaches GDAL ends, the next one runs.
 #include "geoData.h"
 #include "lasFile.h"
 #include "lazyLibrary.h"
@@ -104,15 +105,23 @@ void TestGdalRefused::refusedNotEnded()
     const QString path = env.value(QStringLiteral("LD_LIBRARY_PATH"));
     env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? dir.path() : dir.path() + QLatin1Char(':') + path);
     env.insert(QLatin1String(kChild), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childRefuses")});
-    QVERIFY(child.waitForFinished(60000));
-    const QString log = QString::fromUtf8(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(log));
-    QVERIFY2(log.contains(QStringLiteral("told: As funções de GIS não estão disponíveis: ")), qPrintable(log));
-    QVERIFY2(log.contains(told), qPrintable(log));
+    // The GIS work's guards, then a stub called in an event of the program's application object.
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/application_gdalRefusedHelper");
+    for (const auto &[program, arguments] : {std::pair<QString, QStringList>{QCoreApplication::applicationFilePath(),
+                                                                             {QStringLiteral("childRefuses")}},
+                                             {helper, {}}}) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, arguments);
+        QVERIFY(child.waitForFinished(60000));
+        const QString log = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(program + log));
+        QVERIFY2(log.contains(QStringLiteral("told: ")), qPrintable(log));
+        QVERIFY2(log.contains(told), qPrintable(log));
+        if (program != helper)
+            QVERIFY2(log.contains(QStringLiteral("told: As funções de GIS não estão disponíveis: ")), qPrintable(log));
+    }
 #endif
 }
 

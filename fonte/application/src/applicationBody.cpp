@@ -351,6 +351,17 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
     return result;
 }
 
+ZornaApplication::ZornaApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool ZornaApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const LazyLibrary::Unavailable &) {
+        return false;
+    }
+}
+
 int applicationBody(int argc, char **argv)
 {
     CALL_STACK_SCOPE("applicationBody");
@@ -362,7 +373,7 @@ int applicationBody(int argc, char **argv)
             helpOnly = true;
     }
     std::unique_ptr<QCoreApplication> application(helpOnly ? new QCoreApplication(argc, argv)
-                                                            : new QApplication(argc, argv));
+                                                            : new ZornaApplication(argc, argv));
     installVectorStateCleaner(application.get());
     try {
         return ApplicationBody::run(QCoreApplication::arguments());
