@@ -58,6 +58,20 @@ std::string dlReason()
 class ElfFile
 {
 public:
+    // Whether the file is an ELF file of another class or machine: the loader passes over it
+    // and searches on.
+    static bool otherKind(const std::string &path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        Elf64_Ehdr eh {};
+        const bool read = whole(fd, &eh, sizeof eh, 0);
+        ::close(fd);
+        return read && std::memcmp(eh.e_ident, ELFMAG, SELFMAG) == 0
+               && (eh.e_ident[EI_CLASS] != ELFCLASS64 || eh.e_machine != EM_X86_64);
+    }
+
     // Empty when the file holds every byte its headers name; else the reason.
     std::string check(const std::string &path)
     {
@@ -207,6 +221,8 @@ std::vector<std::string> searchFolders(size_t *environment)
             for (unsigned i = 0; i < info->dls_cnt; ++i)
                 folders.emplace_back(info->dls_serpath[i].dls_name);
     }
+    if (program)
+        dlclose(program);
     return folders;
 }
 
@@ -239,7 +255,7 @@ std::string checkFiles(const std::string &library)
             folders.insert(folders.end(), system.begin() + long(environment), system.end());
             for (const std::string &folder : folders) {
                 const std::string candidate = folder + "/" + name;
-                if (::access(candidate.c_str(), F_OK) == 0) {
+                if (::access(candidate.c_str(), F_OK) == 0 && !ElfFile::otherKind(candidate)) {
                     path = candidate;
                     break;
                 }
