@@ -68,13 +68,14 @@ QString importGeoLastError()
     return QString::fromUtf8(CPLGetLastErrorMsg());
 }
 
-// A file of a GIS import is refused, as one GDAL cannot read, when GDAL cannot be loaded.
-bool importGeoRefused(const QString &path, QString *error)
+// A file of a GIS import is refused, as one GDAL cannot read, when GDAL cannot be loaded; told
+// in the importer's words for a file it cannot read ("%1" the file, "%2" the reason).
+bool importGeoRefused(const QString &path, const QString &told, QString *error)
 {
     QString message;
     if (gisAvailable(&message))
         return false;
-    *error = ImportGeo::tr("Erro processando arquivo '%1'.\n%2").arg(QDir::toNativeSeparators(path), message);
+    *error = told.arg(QDir::toNativeSeparators(path), message);
     return true;
 }
 
@@ -403,7 +404,7 @@ bool ImportShape::importShapeFile(const QString &name, const QString &path, cons
 {
     CALL_STACK_SCOPE("ImportShape::importShapeFile");
     *noProjection = false;
-    if (importGeoRefused(path, error))
+    if (importGeoRefused(path, tr("Erro processando arquivo '%1'.\n%2"), error))
         return false;
     static const char *const drivers[] = {"ESRI Shapefile", nullptr};
     ImportGeoDataset source = importGeoOpen(path, GDAL_OF_VECTOR, drivers);
@@ -469,7 +470,7 @@ bool ImportMap::importMapFile(const QString &name, const QString &path, const QS
 {
     CALL_STACK_SCOPE("ImportMap::importMapFile");
     *noProjection = false;
-    if (importGeoRefused(path, error))
+    if (importGeoRefused(path, tr("Erro processando arquivo '%1'.\n%2"), error))
         return false;
     static const char *const drivers[] = {"GTiff", "ZMap", "AAIGrid", "XYZ", "GXF", nullptr};
     ImportGeoDataset dataset = importGeoOpen(path, GDAL_OF_RASTER, drivers);
