@@ -3,6 +3,8 @@
 // GIS work is refused with the reason, told once, and the rest of the program still works; in
 // the program's application object, an event whose work reaches GDAL ends, the next one runs.
 #include "geoData.h"
+#include "gisProjectFixture.h"
+#include "importGeo.h"
 #include "lasFile.h"
 #include "lazyLibrary.h"
 
@@ -135,11 +137,22 @@ void TestGdalRefused::childRefuses()
         QCOMPARE(QByteArray(library), QByteArray(ZORNA_ZORNAGDAL_LIBRARY));
         std::printf("told: %s\n", qPrintable(gisUnavailableMessage(reason)));
     });
-    // A GIS layer's file and a reprojection are refused with the reason.
+    // A projection definition and a GIS layer's import are refused with the reason.
     QString message;
     QVERIFY(!gisAvailable(&message));
     QVERIFY2(message.startsWith(QStringLiteral("As funções de GIS não estão disponíveis: ")), qPrintable(message));
     QVERIFY(!GeoData::calculateProjection(QStringLiteral("1;4326")));
+    GisProjectFixture gis;
+    QVERIFY2(gis.setUp(&message), qPrintable(message));
+    {
+        ImportShape importer(gis.project.get());
+        bool noProjection = false;
+        QString error;
+        QVERIFY(!importer.importShapeFile(QStringLiteral("a"), gis.dir->filePath(QStringLiteral("a.shp")),
+                                          QStringLiteral("a"), {}, &noProjection, &error, nullptr));
+        QVERIFY2(error.contains(QStringLiteral("As funções de GIS não estão disponíveis: ")), qPrintable(error));
+    }
+    QCOMPARE(gis.project->geoData()->count(), 0);
     // A call the guards missed is thrown back to its caller, never the end of the process.
     QVERIFY_THROWS_EXCEPTION(LazyLibrary::Unavailable, CPLGetConfigOption("GDAL_DATA", ""));
     QCOMPARE(told, 1);
