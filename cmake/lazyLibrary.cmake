@@ -4,7 +4,9 @@
 # and definitions, and stubs for the functions listed in <file> (one mangled name a line, # for
 # comments). Each stub jumps through a slot that first points at a binder (zornaLazyBind, in
 # platform), which loads the library on the first call of any of them and fills the slot, so a
-# process that never calls the library never maps it. The stubs are hidden: each library or
+# process that never calls the library never maps it. A library that cannot be loaded or lacks a
+# listed function is refused: the first call throws LazyLibrary::Unavailable through the stub to
+# its caller (LazyLibrary::available asks first). The stubs are hidden: each library or
 # program that links <target> has its own, and the loaded library never binds its own calls to
 # them. A function used but not listed fails the link of the program that reaches it ("undefined
 # reference"): add it to the list. Elsewhere than Linux on x86-64, with ZORNA_LAZY_LIBRARIES
@@ -52,6 +54,7 @@ function(zorna_lazy_library target)
   set(_data "")
   set(_descriptors "")
   set(_names "")
+  set(_table "")
   set(_i 0)
   foreach(_s ${_symbols})
     string(APPEND _text "\t.p2align 4\n\t.globl ${_s}\n\t.hidden ${_s}\n\t.type ${_s}, @function\n${_s}:\n"
@@ -60,6 +63,7 @@ function(zorna_lazy_library target)
     string(APPEND _data "\t.p2align 3\n.Lslot${_i}:\n\t.quad .Llazy${_i}\n")
     string(APPEND _descriptors "\t.p2align 3\n.Ldesc${_i}:\n\t.quad .Lslot${_i}, .Lname${_i}, .Llibrary\n")
     string(APPEND _names ".Lname${_i}:\n\t.asciz \"${_s}\"\n")
+    string(APPEND _table "\t.quad .Lname${_i}\n")
     math(EXPR _i "${_i} + 1")
   endforeach()
   # The binder keeps every register a call may pass arguments in (%al counts a variadic call's
@@ -91,6 +95,12 @@ function(zorna_lazy_library target)
     "\t.data\n${_data}"
     "\t.section .data.rel.ro,\"aw\"\n${_descriptors}"
     "\t.section .rodata\n${_names}"
+    # The names, registered at the start of the program or library that holds the stubs: the
+    # load binds them all, so that a library lacking one is refused before any call.
+    "\t.section .data.rel.ro,\"aw\"\n\t.p2align 3\n.Lnames:\n${_table}\t.quad 0\n"
+    ".Ltable:\n\t.quad .Llibrary, .Lnames\n"
+    "\t.text\n.Lregister:\n\tleaq .Ltable(%rip), %rdi\n\tjmp zornaLazyRegister@PLT\n"
+    "\t.section .init_array,\"aw\"\n\t.p2align 3\n\t.quad .Lregister\n"
     "\t.section .note.GNU-stack,\"\",@progbits\n")
   set(_file ${CMAKE_CURRENT_BINARY_DIR}/${target}Stubs.S)
   file(CONFIGURE OUTPUT ${_file} CONTENT "${_stubs}" @ONLY)

@@ -4,6 +4,10 @@
 <context>
     <name>GeoData</name>
     <message>
+        <source>As funções de GIS não estão disponíveis: %1</source>
+        <translation>The GIS functions are not available: %1</translation>
+    </message>
+    <message>
         <source>os poços &apos;%1&apos; e &apos;%2&apos; têm as mesmas coordenadas dentro da projeção do projeto.</source>
         <translation>the wells &apos;%1&apos; and &apos;%2&apos; have the same coordinates in the project&apos;s projection.</translation>
     </message>

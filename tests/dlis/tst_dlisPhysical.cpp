@@ -18,6 +18,7 @@ private slots:
     void lostRecordsCountOnce_data();
     void lostRecordsCountOnce();
     void joining();
+    void joiningEmptyBodies();
     void components_data();
     void components();
     void templateDefaults();
@@ -277,6 +278,19 @@ void TstDlisPhysical::joining()
         QCOMPARE(f.count(DLIS_CHANNEL), 0);
         QVERIFY(f.log().contains(fault == 2 ? "-- Erro 402h" : "-- Erro 403h"));
     }
+}
+
+// A first segment with its successor bit whose pad count takes its whole body: nothing to join
+// yet (no buffer), nothing copied. 100 bytes: the label, a visible record, one segment.
+void TstDlisPhysical::joiningEmptyBodies()
+{
+    Bytes file = wd::sul();
+    file << wd::vr(wd::segment(wd::EFLR | wd::SUCC, 3, Bytes(), 12));
+    QCOMPARE(file.size(), size_t(100));
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    QCOMPARE(f.count(DLIS_CHANNEL), 0);
+    QVERIFY(f.log().contains("-- Erro 402h"));
 }
 
 void TstDlisPhysical::components_data()

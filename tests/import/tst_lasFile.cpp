@@ -7,6 +7,7 @@
 #include "lasTopsFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -15,8 +16,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +57,8 @@ class TestLasFile : public QObject
     Q_OBJECT
 
 private slots:
+    void lineEndsWithinTheLine_data();
+    void lineEndsWithinTheLine();
     void parseLine_data();
     void parseLine();
     void formatKind_data();
@@ -97,6 +103,7 @@ private slots:
     void deferredKeepsNoData();
     void deferredReadAgain();
     void deferredFileGone();
+    void deferredFileChanged_data();
     void deferredFileChanged();
     void deferredMixedTexts_data();
     void deferredMixedTexts();
@@ -108,6 +115,58 @@ private slots:
     void deferredBlockEdges();
     void cleanup();
 };
+
+void TestLasFile::lineEndsWithinTheLine_data()
+{
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("mixed") << QByteArray();
+}
+
+// Each line's end is found within the line: the text after the page of the lines read is
+// unreadable memory, which a search past the line would touch (and die of).
+void TestLasFile::lineEndsWithinTheLine()
+{
+    QFETCH(QByteArray, end);
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    const qsizetype pages = 64;
+    char *memory = static_cast<char *>(mmap(nullptr, size_t(page * pages), PROT_READ | PROT_WRITE,
+                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    QVERIFY(memory != MAP_FAILED);
+    const char *const ends[] = {"\r", "\n", "\r\n"};
+    QList<QPair<qsizetype, qsizetype>> lines;
+    qsizetype at = 0;
+    for (int i = 0; at < page * pages - 64; ++i) {
+        const QByteArray line = QByteArray::number(1000 + i) + " 1.5 " + QByteArray(i % 37, 'x');
+        const QByteArray ending = end.isEmpty() ? QByteArray(ends[i % 3]) : end;
+        std::memcpy(memory + at, line.constData(), size_t(line.size()));
+        std::memcpy(memory + at + line.size(), ending.constData(), size_t(ending.size()));
+        lines.append({at, at + line.size()});
+        at += line.size() + ending.size();
+    }
+    const QByteArray text = QByteArray::fromRawData(memory, at);
+    LasLineReader reader(text);
+    qsizetype begin = 0, stop = 0;
+    int read = 0;
+    for (qsizetype open = 1; open <= pages; ++open) {
+        // Readable up to the page of the next lines' ends, and one line's end beyond it at most.
+        QCOMPARE(mprotect(memory + page * open, size_t(page * (pages - open)), PROT_NONE), 0);
+        for (; read < lines.size() && lines.at(read).second + 2 < page * open; ++read) {
+            QVERIFY(reader.readLineRange(&begin, &stop));
+            QCOMPARE(begin, lines.at(read).first);
+            QCOMPARE(stop, lines.at(read).second);
+        }
+        QCOMPARE(mprotect(memory, size_t(page * pages), PROT_READ | PROT_WRITE), 0);
+    }
+    for (; read < lines.size(); ++read) {
+        QVERIFY(reader.readLineRange(&begin, &stop));
+        QCOMPARE(stop, lines.at(read).second);
+    }
+    QVERIFY(!reader.readLineRange(&begin, &stop));
+    munmap(memory, size_t(page * pages));
+}
 
 void TestLasFile::parseLine_data()
 {
@@ -1149,20 +1208,49 @@ void TestLasFile::deferredFileGone()
     QCOMPARE(file.message(), QString::fromUtf8("Não foi possível abrir arquivo \"data.las\" para leitura."));
 }
 
+void TestLasFile::deferredFileChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("data appended") << QStringLiteral("append");
+    // Same size and time (cp -p, rsync -t, a clock of 2 s): the header's bytes, or the file itself.
+    QTest::newRow("header rewritten in place, time kept") << QStringLiteral("header");
+    QTest::newRow("replaced by another file, time kept") << QStringLiteral("replace");
+}
+
 void TestLasFile::deferredFileChanged()
 {
     // The data section is read at the finish: a file changed since its header was read is told,
     // never read under the old header.
+    QFETCH(QString, change);
     QTemporaryDir dir;
-    const QString path = lasWrite(dir, lasPieceText("plain"));
+    const QByteArray bytes = lasPieceText("plain");
+    const QString path = lasWrite(dir, bytes);
     LasFile::setDeferredMinimum(1);
     LasFile file(path);
     QVERIFY(file.readFile());
     file.parse(false, false, nullptr);
-    {
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (change == QLatin1String("append")) {
         QFile changed(path);
         QVERIFY(changed.open(QIODevice::Append));
         QVERIFY(changed.write("9999 1 2 3\n") > 0);
+    } else {
+        QByteArray other = bytes;
+        // A description of the header, or a digit of the data.
+        const qsizetype at = change == QLatin1String("header") ? other.indexOf(": v") + 2 : other.lastIndexOf('1');
+        QVERIFY(at > 2);
+        other[at] = change == QLatin1String("header") ? 'x' : '2';
+        const QString written = change == QLatin1String("header") ? path : dir.filePath(QStringLiteral("other.las"));
+        {
+            QFile out(written);
+            QVERIFY(out.open(QIODevice::ReadWrite));
+            QCOMPARE(out.write(other), other.size());
+            QVERIFY(out.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        if (written != path)
+            QVERIFY(::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0);
+        QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
     }
     file.readData();
     file.buildCurves();

@@ -89,6 +89,25 @@ QString writeShape(const QString &path, OGRwkbGeometryType type, const QStringLi
     return written ? path : QString();
 }
 
+// The series drawn at 1 px a metre, y upwards, over 600 x 400 px from world (left, bottom) - 50 m.
+QImage drawSeries(const QList<SgSeries *> &series, double left, double bottom)
+{
+    QWidget widget;
+    widget.resize(600, 400);
+    SgPainter painter(&widget);
+    painter.setResolution(96, 96);
+    painter.begin();
+    painter.screenImage()->fill(Qt::white);
+    SgTransformation t;
+    t.setDeviceRect(0, 599, 0, 399);
+    t.setWorldWindow(left - 50, left + 549, bottom - 50, bottom + 349);
+    painter.pushTransformation(&t);
+    for (SgSeries *one : series)
+        one->draw(&painter);
+    painter.popTransformation();
+    return *painter.screenImage();
+}
+
 struct Fixture
 {
     QTemporaryDir dir;
@@ -158,6 +177,8 @@ private slots:
     void zeroAndNonFiniteCoordinates();
     void ringsAndStyle();
     void holesDrawn();
+    void holesAsOgrReadsThem_data();
+    void holesAsOgrReadsThem();
     void reprojectedInPlace();
     void fewerFeaturesResetSurplus();
     void viewerProtocol();
@@ -333,24 +354,7 @@ void TstGeoDataShapes::holesDrawn()
     QCOMPARE(int(square->polygonSource()->ringStarts().size() + 1 + triangle->polygonSource()->ringStarts().size() + 1),
              3);
     // 1 px a metre, y upwards; the polygons' own style (a translucent blue fill).
-    auto draw = [&](QImage *image) {
-        QWidget widget;
-        widget.resize(600, 400);
-        SgPainter painter(&widget);
-        painter.setResolution(96, 96);
-        painter.begin();
-        painter.screenImage()->fill(Qt::white);
-        SgTransformation t;
-        t.setDeviceRect(0, 599, 0, 399);
-        t.setWorldWindow(499950, 500549, 7399950, 7400349);
-        painter.pushTransformation(&t);
-        for (SgSeries *one : series)
-            one->draw(&painter);
-        painter.popTransformation();
-        *image = *painter.screenImage();
-    };
-    QImage image;
-    draw(&image);
+    const QImage image = drawSeries(series, 500000, 7400000);
     const TestShotFolder shots;
     QVERIFY(image.save(shots.filePath(QStringLiteral("gisHoles.png"))));
     // Device (x, y) of world (500000 + dx, 7400000 + dy): (50 + dx, 50 + dy) counted from the bottom.
@@ -382,6 +386,83 @@ void TstGeoDataShapes::holesDrawn()
     QCOMPARE(square->polygonSource()->count(), 10);
     QVERIFY(f.warnings.isEmpty());
     qDeleteAll(series);
+}
+
+void TstGeoDataShapes::holesAsOgrReadsThem_data()
+{
+    // An exterior of 300 m by 300 m and holes not all inside it (invalid rings); probes by
+    // (dx, dy) from its corner.
+    QTest::addColumn<QString>("holes");
+    QTest::addColumn<QList<QPoint>>("probes");
+    const auto ring = [](int x0, int y0, int x1, int y1) {
+        return QString::asprintf("(%d %d,%d %d,%d %d,%d %d,%d %d)", 500000 + x0, 7400000 + y0, 500000 + x0,
+                                 7400000 + y1, 500000 + x1, 7400000 + y1, 500000 + x1, 7400000 + y0, 500000 + x0,
+                                 7400000 + y0);
+    };
+    QTest::newRow("inside") << ring(100, 100, 200, 200) << QList<QPoint>{{150, 150}, {50, 150}, {250, 250}};
+    QTest::newRow("outside") << ring(400, 100, 500, 200) << QList<QPoint>{{450, 150}, {150, 150}, {350, 150}};
+    QTest::newRow("across the exterior") << ring(200, 100, 400, 200)
+                                         << QList<QPoint>{{250, 150}, {350, 150}, {100, 150}, {250, 250}};
+    QTest::newRow("overlapping") << ring(50, 100, 150, 200) + QLatin1Char(',') + ring(100, 120, 250, 220)
+                                 << QList<QPoint>{{125, 150}, {75, 150}, {200, 200}, {125, 250}, {25, 25}};
+    QTest::newRow("around the exterior") << ring(-40, -40, 340, 340) << QList<QPoint>{{150, 150}, {320, 150}};
+}
+
+// A polygon's holes drawn as OGR reads a polygon: a point is drawn where it lies in the exterior
+// and in none of the holes, whatever the holes' places.
+void TstGeoDataShapes::holesAsOgrReadsThem()
+{
+    QFETCH(QString, holes);
+    QFETCH(QList<QPoint>, probes);
+    Fixture f;
+    const int utm = 31983;
+    f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(utm)));
+    const QString wkt = QStringLiteral("POLYGON ((500000 7400000,500300 7400000,500300 7400300,500000 7400300,"
+                                       "500000 7400000),%1)")
+                            .arg(holes);
+    const QString path = writeShape(f.dir.filePath("o.shp"), wkbPolygon, {wkt}, {}, utm);
+    QVERIFY(!path.isEmpty());
+    f.add("o", path, 0, 3, QString(), utm);
+    const QList<SgSeries *> series = f.geo.getSeries("o");
+    const QImage image = drawSeries(series, 500000, 7400000);
+    qDeleteAll(series);
+    // What OGR reads of the file: polygons whose rings, each alone, are plain polygons (the whole
+    // may be invalid, which GEOS does not read).
+    GDALDataset *dataset = static_cast<GDALDataset *>(
+        GDALOpenEx(QFile::encodeName(path).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
+    QVERIFY(dataset);
+    const OGRFeatureUniquePtr feature(dataset->GetLayer(0)->GetNextFeature());
+    QVERIFY(feature && feature->GetGeometryRef());
+    std::vector<const OGRPolygon *> polygons;
+    const OGRGeometry *read = feature->GetGeometryRef();
+    if (wkbFlatten(read->getGeometryType()) == wkbPolygon)
+        polygons.push_back(read->toPolygon());
+    const bool several = wkbFlatten(read->getGeometryType()) == wkbMultiPolygon;
+    for (int i = 0; several && i < read->toMultiPolygon()->getNumGeometries(); ++i)
+        polygons.push_back(read->toMultiPolygon()->getGeometryRef(i));
+    QStringList shape; // the rings of each polygon read, for a failure's message
+    for (const OGRPolygon *polygon : polygons)
+        shape << QString::number(polygon->getNumInteriorRings() + 1);
+    const QString readWkt = shape.join(QLatin1Char('+')) + QStringLiteral(" rings");
+    const auto within = [](const OGRLinearRing *ring, const OGRPoint &point) {
+        OGRPolygon alone;
+        alone.addRing(const_cast<OGRLinearRing *>(ring)); // copied
+        return alone.Contains(&point);
+    };
+    for (const QPoint &probe : probes) {
+        const OGRPoint point(500000 + probe.x(), 7400000 + probe.y());
+        bool inside = false;
+        for (const OGRPolygon *polygon : polygons) {
+            bool in = within(polygon->getExteriorRing(), point);
+            for (int i = 0; i < polygon->getNumInteriorRings(); ++i)
+                in = in && !within(polygon->getInteriorRing(i), point);
+            inside = inside || in;
+        }
+        const QColor drawn = image.pixelColor(50 + probe.x(), image.height() - 1 - (50 + probe.y()));
+        QVERIFY2((drawn != QColor(Qt::white)) == inside,
+                 qPrintable(QStringLiteral("(%1, %2): OGR %3 in %4").arg(probe.x()).arg(probe.y()).arg(inside).arg(readWkt)));
+    }
+    GDALClose(dataset);
 }
 
 // The project's projection changes: the same data sources now hold the moved points.
@@ -555,19 +636,33 @@ void TstGeoDataShapes::cutShortShape_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("wkts");
     QTest::addColumn<int>("points"); // of the series drawn, in all
+    QTest::addColumn<QString>("count"); // the records drawn, of all
     QTest::newRow("polygons") << int(wkbPolygon)
                               << QStringList{"POLYGON ((-45 -23,-44 -23,-44 -22,-45 -23))",
                                              "POLYGON ((-43 -23,-42 -23,-42 -22,-43 -23))",
                                              "POLYGON ((-41 -23,-40 -23,-40 -22,-39 -22,-41 -23))"}
-                              << 8;
+                              << 8 << "2 de 3";
     QTest::newRow("lines") << int(wkbLineString)
                            << QStringList{"LINESTRING (-45 -23,-44 -23)", "LINESTRING (-45 -22,-44 -22)",
                                           "LINESTRING (-45 -21,-44 -21,-43 -21)"}
-                           << 4;
+                           << 4 << "2 de 3";
     QTest::newRow("points") << int(wkbMultiPoint)
                             << QStringList{"MULTIPOINT ((-45 -23))", "MULTIPOINT ((-44 -23))",
                                            "MULTIPOINT ((-43 -23),(-42 -23),(-41 -23))"}
-                            << 2;
+                            << 2 << "2 de 3";
+    // An empty record draws nothing: it is not counted as drawn.
+    QTest::newRow("polygons, one empty") << int(wkbPolygon)
+                                         << QStringList{"POLYGON EMPTY", "POLYGON ((-43 -23,-42 -23,-42 -22,-43 -23))",
+                                                        "POLYGON ((-41 -23,-40 -23,-40 -22,-39 -22,-41 -23))"}
+                                         << 4 << "1 de 3";
+    QTest::newRow("points, one empty") << int(wkbMultiPoint)
+                                       << QStringList{"MULTIPOINT EMPTY", "MULTIPOINT ((-44 -23))",
+                                                      "MULTIPOINT ((-43 -23),(-42 -23),(-41 -23))"}
+                                       << 1 << "1 de 3";
+    // Nothing drawn: the file is not.
+    QTest::newRow("lines, nothing drawn") << int(wkbLineString)
+                                          << QStringList{"LINESTRING EMPTY", "LINESTRING (-45 -21,-44 -21,-43 -21)"}
+                                          << 0 << "0 de 2";
 }
 
 // A shape file cut short inside its last record: what was read is drawn, and the user is told
@@ -578,6 +673,7 @@ void TstGeoDataShapes::cutShortShape()
     QFETCH(int, type);
     QFETCH(QStringList, wkts);
     QFETCH(int, points);
+    QFETCH(QString, count);
     Fixture f;
     const QString path = writeShape(f.dir.filePath("c.shp"), OGRwkbGeometryType(type), wkts);
     QVERIFY(!path.isEmpty());
@@ -595,7 +691,11 @@ void TstGeoDataShapes::cutShortShape()
     QCOMPARE(f.warnings.size(), 1);
     QVERIFY2(f.warnings.first().startsWith(QString::fromUtf8("Não foi possível carregar o dado geográfico 'c'.\n")),
              qPrintable(f.warnings.first()));
-    QVERIFY2(f.warnings.first().endsWith("\n2 de 3 registros desenhados."), qPrintable(f.warnings.first()));
+    QVERIFY2(f.warnings.first().endsWith("\n" + count + " registros desenhados."), qPrintable(f.warnings.first()));
+    if (points == 0) {
+        QVERIFY(f.geo.cachedShapeTags().isEmpty());
+        return;
+    }
     QCOMPARE(f.geo.cachedShapeTags(), QStringList{"c"});
     f.project->setProjection(spatialReferenceToWkt(spatialReferenceFromEpsg(31983)));
     QCOMPARE(f.warnings.size(), 2);

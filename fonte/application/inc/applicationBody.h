@@ -3,12 +3,12 @@
 
 #include "zornaappExport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QProxyStyle>
 #include <QString>
 #include <QStringList>
 
-class QApplication;
 class CommandLineOptions;
 class PdmfmAppFolders;
 class ProjectManager;
@@ -22,6 +22,15 @@ public:
     ProxyApplicationStyle();
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+};
+
+// The program's application object. GIS work that reaches GDAL after it was refused (the user
+// told then) ends with the event that asked for it, not with the program and its unsaved work.
+class ZORNAAPP_EXPORT ZornaApplication : public QApplication
+{
+public:
+    ZornaApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
 };
 
 class ZORNAAPP_EXPORT ApplicationBody

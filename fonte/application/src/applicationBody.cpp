@@ -8,6 +8,7 @@
 #include "commandLineOptions.h"
 #include "crashLog.h"
 #include "crashLogOffer.h"
+#include "geoData.h"
 #include "geoDataMapLoader.h"
 #include "geoDataProgressDialog.h"
 #include "helpAbout.h"
@@ -50,6 +51,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <cpl_conv.h>
 #include <exception>
 #include <memory>
@@ -271,6 +273,19 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
         CPLSetConfigOption("PROJ_LIB", projFolder.constData());
         CPLSetConfigOption("GDAL_DATA", gdalData.constData());
     });
+    // A GDAL that cannot be loaded is told once, in a box on the interface's thread, whichever
+    // thread first needed it; the GIS work asking is refused and the rest goes on.
+    LazyLibrary::setFailureSink([](const char *library, const std::string &reason) {
+        if (std::strcmp(library, ZORNA_ZORNAGDAL_LIBRARY) != 0 || !qobject_cast<QApplication *>(qApp))
+            return;
+        const QString text = gisUnavailableMessage(reason);
+        QMetaObject::invokeMethod(
+            qApp,
+            [text] {
+                QMessageBox::warning(nullptr, ApplicationBody::tr("%1: Erro").arg(QStringLiteral("Zorna")), text);
+            },
+            Qt::QueuedConnection);
+    });
     return true;
 }
 
@@ -336,6 +351,17 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
     return result;
 }
 
+ZornaApplication::ZornaApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool ZornaApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const LazyLibrary::Unavailable &) {
+        return false;
+    }
+}
+
 int applicationBody(int argc, char **argv)
 {
     CALL_STACK_SCOPE("applicationBody");
@@ -347,7 +373,7 @@ int applicationBody(int argc, char **argv)
             helpOnly = true;
     }
     std::unique_ptr<QCoreApplication> application(helpOnly ? new QCoreApplication(argc, argv)
-                                                            : new QApplication(argc, argv));
+                                                            : new ZornaApplication(argc, argv));
     installVectorStateCleaner(application.get());
     try {
         return ApplicationBody::run(QCoreApplication::arguments());

@@ -105,8 +105,11 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
                     size_t cap = (need / r->BlockSize + 1) * size_t(r->BlockSize);
                     r->Joined.resize(cap);
                 }
-                std::memcpy(r->Joined.data() + joined, body, len);
-                joined += len;
+                // A body its padding takes whole has nothing to copy, and the buffer may have none.
+                if (len) {
+                    std::memcpy(r->Joined.data() + joined, body, len);
+                    joined += len;
+                }
             }
         }
         ++lr.Segments;

@@ -114,6 +114,10 @@ private:
     // whole text's reader (the data then untouched).
     bool readDeferredData();
     bool loadWholeText();
+    // Whether the opened file is the one whose header was read: size, time, device and inode,
+    // and the digest of the bytes read then, read again.
+    bool sameFileAsRead(QFile &file) const;
+    QByteArray readBytesDigest(int handle) const;
     void readVersionSection(LasLineReader &stream);
     void setDelimiterFrom(const QString &value);
     void readDataSection(const QString &groupName, LasLineReader &stream, QString *line);
@@ -132,6 +136,9 @@ private:
     qint64 m_dataTo = -1;
     qint64 m_fileSize = -1;
     QDateTime m_fileModified;
+    quint64 m_fileDevice = 0;
+    quint64 m_fileInode = 0;
+    QByteArray m_readDigest;
 };
 
 #endif

@@ -68,6 +68,17 @@ QString importGeoLastError()
     return QString::fromUtf8(CPLGetLastErrorMsg());
 }
 
+// A file of a GIS import is refused, as one GDAL cannot read, when GDAL cannot be loaded; told
+// in the importer's words for a file it cannot read ("%1" the file, "%2" the reason).
+bool importGeoRefused(const QString &path, const QString &told, QString *error)
+{
+    QString message;
+    if (gisAvailable(&message))
+        return false;
+    *error = told.arg(QDir::toNativeSeparators(path), message);
+    return true;
+}
+
 } // namespace
 
 ImportGeo::ImportGeo(Project *project, const QString &fileType, QWidget *parent, Qt::WindowFlags flags)
@@ -393,6 +404,8 @@ bool ImportShape::importShapeFile(const QString &name, const QString &path, cons
 {
     CALL_STACK_SCOPE("ImportShape::importShapeFile");
     *noProjection = false;
+    if (importGeoRefused(path, tr("Erro processando arquivo '%1'.\n%2"), error))
+        return false;
     static const char *const drivers[] = {"ESRI Shapefile", nullptr};
     ImportGeoDataset source = importGeoOpen(path, GDAL_OF_VECTOR, drivers);
     if (!source) {
@@ -457,6 +470,8 @@ bool ImportMap::importMapFile(const QString &name, const QString &path, const QS
 {
     CALL_STACK_SCOPE("ImportMap::importMapFile");
     *noProjection = false;
+    if (importGeoRefused(path, tr("Erro processando arquivo '%1'.\n%2"), error))
+        return false;
     static const char *const drivers[] = {"GTiff", "ZMap", "AAIGrid", "XYZ", "GXF", nullptr};
     ImportGeoDataset dataset = importGeoOpen(path, GDAL_OF_RASTER, drivers);
     if (!dataset) {

@@ -8,8 +8,35 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace LasBytes {
+
+// The first "\n" or "\r" in [p, stop), or stop. Reads no byte of the text past the aligned
+// 16 bytes that hold the line's end: a line's search costs its own length, whatever follows.
+inline const char *lineEnd(const char *p, const char *stop)
+{
+#if defined(__SSE2__)
+    for (; p < stop && (reinterpret_cast<std::uintptr_t>(p) & 15); ++p)
+        if (*p == '\n' || *p == '\r')
+            return p;
+    const __m128i nl = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; stop - p >= 16; p += 16) {
+        const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, nl), _mm_cmpeq_epi8(block, cr)));
+        if (hits)
+            return p + __builtin_ctz(unsigned(hits));
+    }
+#endif
+    for (; p < stop; ++p)
+        if (*p == '\n' || *p == '\r')
+            return p;
+    return stop;
+}
 
 // Length of the white-space character at p (0 when none).
 inline int spaceLength(const char *p, const char *end)

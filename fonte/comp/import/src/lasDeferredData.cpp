@@ -12,10 +12,12 @@
 #include "lasPieces.h"
 #include "lasReader.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,9 +111,10 @@ public:
             const char *start = m_buffer.data() + (m_at - m_bufferAt);
             const char *stop = m_buffer.data() + m_size;
             const bool last = m_bufferAt + m_size >= m_end; // nothing of the section after the buffer
-            const void *nl = std::memchr(start, '\n', size_t(stop - start));
-            const char *lineEnd = nl ? static_cast<const char *>(nl) : stop;
-            const char *cr = static_cast<const char *>(std::memchr(start, '\r', size_t(lineEnd - start)));
+            const char *found = LasBytes::lineEnd(start, stop);
+            const char *nl = found < stop && *found == '\n' ? found : nullptr;
+            const char *lineEnd = nl ? nl : stop;
+            const char *cr = found < stop && *found == '\r' ? found : nullptr;
             if (cr && (cr + 1 < stop || last)) {
                 *b = start;
                 *e = cr;
@@ -385,11 +388,50 @@ bool LasFile::readWithoutData(QFile &file, qint64 size)
         m_text.clear();
         return false;
     }
+    struct stat st {};
+    if (::fstat(handle, &st) != 0) {
+        m_text.clear();
+        return false;
+    }
     m_dataFrom = from;
     m_dataTo = dataTo;
     m_fileSize = size;
     m_fileModified = QFileInfo(file).lastModified();
+    m_fileDevice = quint64(st.st_dev);
+    m_fileInode = quint64(st.st_ino);
+    // The header and the tail as read, hashed as readBytesDigest reads them again.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(head);
+    hash.addData(tail);
+    m_readDigest = hash.result();
     return true;
+}
+
+QByteArray LasFile::readBytesDigest(int handle) const
+{
+    CALL_STACK_SCOPE("LasFile::readBytesDigest");
+    // The header before the data section and what follows it: the bytes the curves came from.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto &[from, to] : {std::pair<qint64, qint64>{0, m_dataFrom}, {m_dataTo, m_fileSize}}) {
+        if (from < 0 || to < from)
+            return QByteArray();
+        QByteArray bytes(qsizetype(to - from), Qt::Uninitialized);
+        if (!bytes.isEmpty() && !lasReadAt(handle, bytes.data(), bytes.size(), from))
+            return QByteArray();
+        hash.addData(bytes);
+    }
+    return hash.result();
+}
+
+bool LasFile::sameFileAsRead(QFile &file) const
+{
+    if (file.size() != m_fileSize || QFileInfo(file).lastModified() != m_fileModified)
+        return false;
+    // The same size and time from another file (rsync -t, a rename) or new bytes (cp -p).
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || quint64(st.st_dev) != m_fileDevice || quint64(st.st_ino) != m_fileInode)
+        return false;
+    return !m_readDigest.isEmpty() && readBytesDigest(file.handle()) == m_readDigest;
 }
 
 bool LasFile::readDeferredData()
@@ -414,8 +456,7 @@ bool LasFile::readDeferredData()
             return false;
     }
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != m_fileSize
-        || QFileInfo(file).lastModified() != m_fileModified)
+    if (!file.open(QIODevice::ReadOnly) || !sameFileAsRead(file))
         return false;
     const int handle = file.handle();
     const qint64 from = m_dataFrom;
@@ -566,15 +607,17 @@ bool LasFile::readDeferredData()
 bool LasFile::loadWholeText()
 {
     CALL_STACK_SCOPE("LasFile::loadWholeText");
-    m_dataFrom = -1;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const bool opened = file.open(QIODevice::ReadOnly);
+    // The header and the curves were read from the file as it was: a file changed since then
+    // would give its new data section under the old header.
+    const bool same = opened && sameFileAsRead(file);
+    m_dataFrom = -1;
+    if (!opened) {
         setError(tr("Não foi possível abrir arquivo \"%1\" para leitura.").arg(m_fileName));
         return false;
     }
-    // The header and the curves were read from the file as it was: a file changed since then
-    // would give its new data section under the old header.
-    if (file.size() != m_fileSize || QFileInfo(file).lastModified() != m_fileModified) {
+    if (!same) {
         setError(tr("O arquivo \"%1\" foi alterado depois de lido; abra-o novamente para importá-lo.")
                      .arg(m_fileName));
         return false;

@@ -62,6 +62,9 @@ void LasFile::reset()
     m_dataTo = -1;
     m_fileSize = -1;
     m_fileModified = QDateTime();
+    m_fileDevice = 0;
+    m_fileInode = 0;
+    m_readDigest.clear();
 }
 
 bool LasFile::openFile(QFile *file)

@@ -1,6 +1,7 @@
 #include "lasLineReader.h"
 
 #include "callStack.h"
+#include "lasBytes.h"
 
 #include <cstring>
 
@@ -38,26 +39,14 @@ bool LasLineReader::readLineRange(qsizetype *begin, qsizetype *end)
     const char *data = m_text.constData();
     const char *start = data + m_pos;
     const char *stop = data + size;
-    const char *p = start;
     // A line ends at "\n" or "\r"; "\r\n" counts as one end.
-    while (p < stop) {
-        const void *nl = std::memchr(p, '\n', size_t(stop - p));
-        const char *lineEnd = nl ? static_cast<const char *>(nl) : stop;
-        const void *cr = std::memchr(p, '\r', size_t(lineEnd - p));
-        if (cr) {
-            const char *c = static_cast<const char *>(cr);
-            *begin = start - data;
-            *end = c - data;
-            m_pos = (c + 1 < stop && c[1] == '\n') ? (c + 2 - data) : (c + 1 - data);
-            return true;
-        }
-        *begin = start - data;
-        *end = lineEnd - data;
-        m_pos = nl ? (lineEnd + 1 - data) : size;
-        return true;
-    }
-    *begin = *end = size;
-    m_pos = size;
+    const char *lineEnd = LasBytes::lineEnd(start, stop);
+    *begin = start - data;
+    *end = lineEnd - data;
+    if (lineEnd == stop)
+        m_pos = size;
+    else
+        m_pos = (*lineEnd == '\r' && lineEnd + 1 < stop && lineEnd[1] == '\n') ? (lineEnd + 2 - data) : (lineEnd + 1 - data);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <string>
 #include <vector>
 
 #include <ogr_spatialref.h>
@@ -187,6 +188,11 @@ private:
     QtBusyProgressBar *m_progressBar = nullptr;
 };
 
+// Whether GDAL loads and binds (loading it now when it is not yet); else false with message
+// "As funções de GIS não estão disponíveis: …": the GIS work asking is refused, the rest goes on.
+MAPS_EXPORT bool gisAvailable(QString *message = nullptr);
+// That message for the reason the library was refused.
+MAPS_EXPORT QString gisUnavailableMessage(const std::string &reason);
 // The WKT (WKT1, UTF-8) of the reference; a null text when it is empty or cannot be exported.
 MAPS_EXPORT QString spatialReferenceToWkt(const OGRSpatialReference &reference);
 // The reference of a WKT text (or of a short "EPSG:<code>" text), x as easting; empty for an

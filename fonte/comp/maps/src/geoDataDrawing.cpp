@@ -20,6 +20,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
 
 #include <ogrsf_frmts.h>
 
@@ -70,6 +73,136 @@ bool geoDataLinePoints(const OGRLineString *line, const GeoDataTransform &t, std
         ys->push_back(y);
     }
     return xs->size() >= 2;
+}
+
+struct GeoDataRing
+{
+    std::vector<double> x, y;
+};
+
+// Even-odd crossings of a closed ring, its edges found by rows of y: a point's test costs the
+// edges of its row.
+class GeoDataRingIndex
+{
+public:
+    explicit GeoDataRingIndex(const GeoDataRing &ring) : m_ring(ring)
+    {
+        const size_t n = ring.x.size();
+        const auto [low, high] = std::minmax_element(ring.y.begin(), ring.y.end());
+        m_low = *low;
+        m_rows.resize(std::max<size_t>(1, n / 4));
+        m_step = (*high - m_low) / double(m_rows.size());
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            const auto [a, b] = std::minmax(ring.y[i], ring.y[j]);
+            for (size_t r = row(a); r <= row(b); ++r)
+                m_rows[r].push_back(i);
+        }
+    }
+
+    bool contains(double x, double y) const
+    {
+        if (!(y >= m_low && y <= m_low + m_step * double(m_rows.size())))
+            return false;
+        bool inside = false;
+        const size_t n = m_ring.x.size();
+        for (size_t i : m_rows[row(y)]) {
+            const size_t j = (i + 1) % n;
+            const double yi = m_ring.y[i], yj = m_ring.y[j];
+            if ((yi < y && y <= yj) || (yj < y && y <= yi)) {
+                if (m_ring.x[i] + (y - yi) * (m_ring.x[j] - m_ring.x[i]) / (yj - yi) < x)
+                    inside = !inside;
+            }
+        }
+        return inside;
+    }
+
+private:
+    size_t row(double y) const
+    {
+        if (!(m_step > 0))
+            return 0;
+        return std::min(m_rows.size() - 1, size_t(std::max(0.0, (y - m_low) / m_step)));
+    }
+
+    const GeoDataRing &m_ring;
+    double m_low = 0, m_step = 0;
+    std::vector<std::vector<size_t>> m_rows;
+};
+
+QRectF geoDataRingBox(const GeoDataRing &ring)
+{
+    const auto [left, right] = std::minmax_element(ring.x.begin(), ring.x.end());
+    const auto [bottom, top] = std::minmax_element(ring.y.begin(), ring.y.end());
+    return QRectF(QPointF(*left, *bottom), QPointF(*right, *top));
+}
+
+QPolygonF geoDataRingPolygon(const GeoDataRing &ring, bool reversed)
+{
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(ring.x.size()));
+    for (size_t i = 0; i < ring.x.size(); ++i) {
+        const size_t k = reversed ? ring.x.size() - 1 - i : i;
+        polygon << QPointF(ring.x[k], ring.y[k]);
+    }
+    return polygon;
+}
+
+// A polygon's rings (the exterior first) as rings whose even-odd fill is what OGR reads: the
+// exterior less every hole. Holes inside the exterior and apart from each other (valid rings)
+// stay as they are; others (outside the exterior, across it, overlapping) are cut to it.
+void geoDataHolesAsRead(std::vector<GeoDataRing> *rings)
+{
+    const GeoDataRing &exterior = rings->front();
+    const QRectF outer = geoDataRingBox(exterior);
+    std::vector<QRectF> boxes;
+    bool plain = true;
+    for (size_t r = 1; r < rings->size() && plain; ++r) {
+        boxes.push_back(geoDataRingBox((*rings)[r]));
+        plain = outer.contains(boxes.back());
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    for (size_t i = 0; plain && i < boxes.size(); ++i)
+        for (size_t j = i + 1; plain && j < boxes.size() && boxes[j].left() <= boxes[i].right(); ++j)
+            plain = !boxes[i].intersects(boxes[j]);
+    if (plain) {
+        const GeoDataRingIndex index(exterior);
+        for (size_t r = 1; r < rings->size() && plain; ++r) {
+            const GeoDataRing &hole = (*rings)[r];
+            for (size_t i = 0; i < hole.x.size() && plain; ++i)
+                plain = index.contains(hole.x[i], hole.y[i]);
+        }
+    }
+    if (plain)
+        return;
+    // The holes' union (each turned the same way, so that the non-zero rule joins them) taken
+    // from the exterior.
+    QPainterPath holes;
+    holes.setFillRule(Qt::WindingFill);
+    for (size_t r = 1; r < rings->size(); ++r) {
+        const QPolygonF ring = geoDataRingPolygon((*rings)[r], false);
+        double area = 0;
+        for (qsizetype i = 0; i < ring.size(); ++i) {
+            const QPointF &a = ring[i], &b = ring[(i + 1) % ring.size()];
+            area += a.x() * b.y() - b.x() * a.y();
+        }
+        holes.addPolygon(area < 0 ? geoDataRingPolygon((*rings)[r], true) : ring);
+        holes.closeSubpath();
+    }
+    QPainterPath outline;
+    outline.addPolygon(geoDataRingPolygon(exterior, false));
+    outline.closeSubpath();
+    std::vector<GeoDataRing> kept;
+    for (const QPolygonF &part : outline.subtracted(holes).toSubpathPolygons()) {
+        GeoDataRing ring;
+        for (const QPointF &point : part) {
+            ring.x.push_back(point.x());
+            ring.y.push_back(point.y());
+        }
+        if (ring.x.size() >= 3)
+            kept.push_back(std::move(ring));
+    }
+    rings->swap(kept);
 }
 
 void geoDataResetSource(SgPointDataSrc *source)
@@ -140,13 +273,15 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
     if (partial)
         partial->clear();
     GeoDataErrorCatcher catcher;
-    // Records read with their geometry, and records OGR could not read (it reports them and
-    // gives them no geometry).
-    int records = 0, unread = 0;
+    // Records read, records OGR could not read (it reports them and gives them no geometry), and
+    // records drawn: those with a geometry that is not empty.
+    int records = 0, unread = 0, drawn = 0;
     auto countRecord = [&](const OGRGeometry *geometry) {
         ++records;
         if (!geometry && !catcher.reason().isEmpty())
             ++unread;
+        if (geometry && !geometry->IsEmpty())
+            ++drawn;
     };
     const int kind = getLayerGeomType(layer);
     if (kind == 1) {
@@ -194,20 +329,28 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
         int number = 0;
         // A line, or a polygon's rings (the exterior first, then its holes) in one source.
         auto addRings = [&](const std::vector<const OGRLineString *> &lines, const std::string &name, bool open) {
-            std::vector<double> xs, ys;
-            std::vector<int> starts;
+            std::vector<GeoDataRing> rings;
             for (size_t r = 0; r < lines.size(); ++r) {
-                std::vector<double> rx, ry;
+                GeoDataRing ring;
                 // No exterior, no shape; a hole that is no line is not drawn.
-                if (!geoDataLinePoints(lines[r], transform, &rx, &ry)) {
+                if (!geoDataLinePoints(lines[r], transform, &ring.x, &ring.y)) {
                     if (r == 0)
                         return;
                     continue;
                 }
+                rings.push_back(std::move(ring));
+            }
+            if (!open && rings.size() > 1)
+                geoDataHolesAsRead(&rings);
+            if (rings.empty())
+                return; // holes over the whole exterior
+            std::vector<double> xs, ys;
+            std::vector<int> starts;
+            for (size_t r = 0; r < rings.size(); ++r) {
                 if (r > 0)
                     starts.push_back(int(xs.size()));
-                xs.insert(xs.end(), rx.begin(), rx.end());
-                ys.insert(ys.end(), ry.begin(), ry.end());
+                xs.insert(xs.end(), rings[r].x.begin(), rings[r].x.end());
+                ys.insert(ys.end(), rings[r].y.begin(), rings[r].y.end());
             }
             if (fresh) {
                 auto *source = new SgPolygonDataSrc(name, xs, "m", ys, "m");
@@ -283,9 +426,9 @@ QString GeoData::loadShapeDataSources(const QString &tag, ShapeSources *list, QS
         return QString();
     const QString text = catcher.reason() + QLatin1Char('\n')
                          + QCoreApplication::translate("GeoData", "%1 de %2 registros desenhados.")
-                               .arg(records - unread)
+                               .arg(drawn)
                                .arg(total);
-    if (records == unread)
+    if (drawn == 0)
         return text;
     if (partial)
         *partial = text;

@@ -1,8 +1,10 @@
 #include "geoDataFiles.h"
+#include "geoData.h"
 #include "lazyLibrary.h"
 
 #include "callStack.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +86,22 @@ void geoDataRegisterDrivers()
     Q_UNUSED(registered);
 }
 
+bool gisAvailable(QString *message)
+{
+    std::string reason;
+    if (LazyLibrary::available(ZORNA_ZORNAGDAL_LIBRARY, &reason))
+        return true;
+    if (message)
+        *message = gisUnavailableMessage(reason);
+    return false;
+}
+
+QString gisUnavailableMessage(const std::string &reason)
+{
+    return QCoreApplication::translate("GeoData", "As funções de GIS não estão disponíveis: %1")
+        .arg(QString::fromStdString(reason));
+}
+
 QStringList geoDataRasterCompanions(const QString &path)
 {
     CALL_STACK_SCOPE("geoDataRasterCompanions");
@@ -117,6 +135,9 @@ GeoDataDataset geoDataOpen(const QString &path, unsigned int kind, const char *c
     CALL_STACK_SCOPE("geoDataOpen");
     reason->clear();
     if (path.isEmpty() || path.startsWith(QLatin1String("/vsi"), Qt::CaseInsensitive))
+        return GeoDataDataset();
+    // Refused like a file GDAL cannot read when GDAL itself cannot be loaded.
+    if (!gisAvailable(reason))
         return GeoDataDataset();
     geoDataRegisterDrivers();
     const QByteArray bytes = QFile::encodeName(path);

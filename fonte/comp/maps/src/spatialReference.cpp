@@ -194,6 +194,9 @@ int GeoData::defineProjectionNumber(const QString &name)
 OGRSpatialReference *GeoData::calculateProjection(const QString &definition)
 {
     CALL_STACK_SCOPE("GeoData::calculateProjection");
+    // No reference without GDAL: the definition names none it can build.
+    if (!gisAvailable())
+        return nullptr;
     // Failures show in the result; GDAL's own lines would only reach the terminal.
     const CPLErrorHandlerPusher quiet(LAZY_FUNCTION(ZORNA_ZORNAGDAL_LIBRARY, CPLQuietErrorHandler));
     if (definition.isEmpty())

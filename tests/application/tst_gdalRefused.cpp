@@ -1,0 +1,176 @@
+// A GDAL that cannot be loaded or bound, or a library only it brings that cannot: each replaced
+// by an empty, an incomplete and a wrong file in a process of its own. The process goes on: the
+// GIS work is refused with the reason, told once, and the rest of the program still works; in
+// the program's application object, an event whose work reaches GDAL ends, the next one runs.
+#include "geoData.h"
+#include "gisProjectFixture.h"
+#include "importGeo.h"
+#include "lasFile.h"
+#include "lazyLibrary.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <dlfcn.h>
+#include <cpl_conv.h>
+#include <link.h>
+
+namespace {
+
+const char kChild[] = "ZORNA_GDAL_REFUSED_CHILD";
+
+// The file of a library the process holds.
+QString mappedPath(void *handle)
+{
+    link_map *map = nullptr;
+    if (!handle || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map)
+        return QString();
+    return QString::fromLocal8Bit(map->l_name);
+}
+
+const char kLas[] = "~VERSION INFORMATION\n"
+                    " VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+                    " WRAP. NO : ONE LINE PER DEPTH STEP\n"
+                    "~WELL INFORMATION\n"
+                    " STRT.M 1500.0 : START\n"
+                    " STOP.M 1499.5 : STOP\n"
+                    " STEP.M -0.5 : STEP\n"
+                    " NULL. -999.25 : NULL VALUE\n"
+                    "~CURVE INFORMATION\n"
+                    " DEPT.M : DEPTH\n"
+                    " GR.GAPI : GAMMA RAY\n"
+                    "~A\n"
+                    "1500.0 45.5\n"
+                    "1499.5 61.25\n";
+
+} // namespace
+
+class TestGdalRefused : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusedNotEnded_data();
+    void refusedNotEnded();
+    // Run by refusedNotEnded in a child process.
+    void childRefuses();
+};
+
+void TestGdalRefused::refusedNotEnded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+#ifdef ZORNA_ZORNAGDAL_LAZY
+    // The only library loaded late, and one of those only it brings.
+    for (const char *name : {ZORNA_ZORNAGDAL_LIBRARY, "libgeos_c.so.1"}) {
+        const bool own = QByteArray(name) == ZORNA_ZORNAGDAL_LIBRARY;
+        QTest::addRow("%s empty", name) << name << "empty" << "está vazia";
+        QTest::addRow("%s truncated", name) << name << "truncated" << "está incompleta";
+        QTest::addRow("%s wrong", name) << name << "wrong"
+                                        << (own ? "símbolo não encontrado" : "não foi possível carregar a biblioteca");
+    }
+#endif
+}
+
+void TestGdalRefused::refusedNotEnded()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile out(dir.filePath(name));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    if (kind == QLatin1String("truncated")) {
+        // Half of the real file: headers whole, segments cut.
+        const QString real = mappedPath(dlopen(name.toLocal8Bit().constData(), RTLD_LAZY));
+        QVERIFY2(!real.isEmpty(), qPrintable(name));
+        QFile in(real);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        out.write(in.read(in.size() / 2));
+    } else if (kind == QLatin1String("wrong")) {
+        // A whole library of the program, not the one named.
+        Dl_info info{};
+        QVERIFY(dladdr(reinterpret_cast<void *>(&LazyLibrary::loaded), &info) && info.dli_fname);
+        QFile in(QString::fromLocal8Bit(info.dli_fname));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        out.write(in.readAll());
+    }
+    out.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString path = env.value(QStringLiteral("LD_LIBRARY_PATH"));
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? dir.path() : dir.path() + QLatin1Char(':') + path);
+    env.insert(QLatin1String(kChild), QStringLiteral("1"));
+    // The GIS work's guards, then a stub called in an event of the program's application object.
+    const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/application_gdalRefusedHelper");
+    for (const auto &[program, arguments] : {std::pair<QString, QStringList>{QCoreApplication::applicationFilePath(),
+                                                                             {QStringLiteral("childRefuses")}},
+                                             {helper, {}}}) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, arguments);
+        QVERIFY(child.waitForFinished(60000));
+        const QString log = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(program + log));
+        QVERIFY2(log.contains(QStringLiteral("told: ")), qPrintable(log));
+        QVERIFY2(log.contains(told), qPrintable(log));
+        if (program != helper)
+            QVERIFY2(log.contains(QStringLiteral("told: As funções de GIS não estão disponíveis: ")), qPrintable(log));
+    }
+#endif
+}
+
+void TestGdalRefused::childRefuses()
+{
+    if (qEnvironmentVariableIsEmpty(kChild))
+        QSKIP("run by refusedNotEnded");
+    int told = 0;
+    LazyLibrary::setFailureSink([&told](const char *library, const std::string &reason) {
+        ++told;
+        QCOMPARE(QByteArray(library), QByteArray(ZORNA_ZORNAGDAL_LIBRARY));
+        std::printf("told: %s\n", qPrintable(gisUnavailableMessage(reason)));
+    });
+    // A projection definition and a GIS layer's import are refused with the reason.
+    QString message;
+    QVERIFY(!gisAvailable(&message));
+    QVERIFY2(message.startsWith(QStringLiteral("As funções de GIS não estão disponíveis: ")), qPrintable(message));
+    QVERIFY(!GeoData::calculateProjection(QStringLiteral("1;4326")));
+    GisProjectFixture gis;
+    QVERIFY2(gis.setUp(&message), qPrintable(message));
+    {
+        ImportShape importer(gis.project.get());
+        bool noProjection = false;
+        QString error;
+        QVERIFY(!importer.importShapeFile(QStringLiteral("a"), gis.dir->filePath(QStringLiteral("a.shp")),
+                                          QStringLiteral("a"), {}, &noProjection, &error, nullptr));
+        QVERIFY2(error.contains(QStringLiteral("As funções de GIS não estão disponíveis: ")), qPrintable(error));
+    }
+    QCOMPARE(gis.project->geoData()->count(), 0);
+    // A call the guards missed is thrown back to its caller, never the end of the process.
+    QVERIFY_THROWS_EXCEPTION(LazyLibrary::Unavailable, CPLGetConfigOption("GDAL_DATA", ""));
+    QCOMPARE(told, 1);
+    // The rest of the program goes on.
+    QTemporaryDir dir;
+    const QString las = dir.filePath(QStringLiteral("poço.las"));
+    QFile out(las);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(kLas);
+    out.close();
+    LasFile file(las);
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    double start = 0;
+    QVERIFY(file.wellNumber("STRT", &start));
+    QCOMPARE(start, 1500.0);
+    std::fflush(stdout);
+}
+
+QTEST_MAIN(TestGdalRefused)
+#include "tst_gdalRefused.moc"
