@@ -13,6 +13,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
+#include "qtItemViewUtils.h"
 #include "semanticTreeModel.h"
 #include "semanticTreeProxy.h"
 #include "unitDelegate.h"
@@ -658,7 +659,9 @@ void ImportBaseDlg::curvesTableUnitChanged(bool accepted)
     if (accepted)
         reloadSemanticTree(curvesTable->currentIndex(), curvesTable->currentIndex());
     else
-        warn(tr("Erro..."), tr("A unidade definida é incompatível com a semântica associada à curva."));
+        showAfterEdit(this, [this]() {
+            warn(tr("Erro..."), tr("A unidade definida é incompatível com a semântica associada à curva."));
+        });
 }
 
 void ImportBaseDlg::curveDoubleClicked(const QModelIndex &index)
