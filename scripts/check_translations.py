@@ -6,7 +6,8 @@ Usage: check_translations.py <source tree> [language]
 The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms), the tr() and
 tr_dummy() texts of the configuration's Lua scripts (context "luaContext"), the tr() and tr_dummy()
 texts of the embedded Lua scripts under LUA_FOLDERS (context "luaContext", the one the Lua tr() translates in) and
-the titles and descriptions of the display types (context "DisplayOrgTypes"). A text counts as
+the titles, descriptions and data descriptions (dataTypesMsg) of the display types (context
+"DisplayOrgTypes"). A text counts as
 translated when any translations/*_<language>.ts translates it in the same context (each component
 may keep its own file). It also fails on a title, a viewer name or a message box built from a class
 or kind name ("GeoDisplay", "PdmStyleDlg", a type name variable) instead of a user text. Run by ctest
@@ -81,7 +82,7 @@ def config_texts(top):
             yield "luaContext", m.group(1) if m.group(1) is not None else m.group(2), \
                 "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
         if os.path.basename(path).startswith("displayTemplates"):
-            for m in re.finditer(r'\b(?:shortTitle|title|description)\s*=\s*"([^"]+)"', text):
+            for m in re.finditer(r'\b(?:shortTitle|title|description|dataTypesMsg)\s*=\s*"([^"]+)"', text):
                 yield "DisplayOrgTypes", m.group(1), "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
 
 

@@ -439,7 +439,59 @@
       <source>Temperatura e vitrinita de um modelo lado a lado.</source>
       <translation>Temperature and vitrinite of a model side by side.</translation>
     </message>
-  </context>
+    <message>
+      <source>Selecione um poço, ou grupos de curvas ou curvas de um mesmo poço (os seguintes com Ctrl pressionado).</source>
+      <translation>Select a well, or curve groups or curves of one well (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione uma zona.</source>
+      <translation>Select a zone.</translation>
+    </message>
+    <message>
+      <source>Selecione dois ou mais poços (os seguintes com Ctrl pressionado), ou a pasta Poços.</source>
+      <translation>Select two or more wells (the others with Ctrl held down), or the Wells folder.</translation>
+    </message>
+    <message>
+      <source>Selecione um grupo de curvas, ou curvas de um mesmo grupo (as seguintes com Ctrl pressionado).</source>
+      <translation>Select a curve group, or curves of one group (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione curvas de um mesmo grupo (as seguintes com Ctrl pressionado).</source>
+      <translation>Select curves of one group (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione a pasta Marcadores ou um tipo de marcador.</source>
+      <translation>Select the Markers folder or a marker type.</translation>
+    </message>
+    <message>
+      <source>Selecione a pasta Camadas ou um tipo de camada.</source>
+      <translation>Select the Layers folder or a layer type.</translation>
+    </message>
+    <message>
+      <source>Selecione dados geográficos ou seções (os seguintes com Ctrl pressionado), ou as pastas Dados Geográficos, Seções ou Poços.</source>
+      <translation>Select geographic data or sections (the others with Ctrl held down), or the Geographic Data, Sections or Wells folder.</translation>
+    </message>
+    <message>
+      <source>Selecione uma imagem.</source>
+      <translation>Select an image.</translation>
+    </message>
+    <message>
+      <source>Selecione curvas ou grupos de curvas (os seguintes com Ctrl pressionado).</source>
+      <translation>Select curves or curve groups (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione duas curvas de um mesmo grupo: a primeira com um clique, a segunda com Ctrl pressionado (ou uma só curva).</source>
+      <translation>Select two curves of one group: the first with a click, the second with Ctrl held down (or a single curve).</translation>
+    </message>
+    <message>
+      <source>Selecione uma curva.</source>
+      <translation>Select a curve.</translation>
+    </message>
+    <message>
+      <source>Selecione duas curvas de um mesmo grupo: a primeira com um clique, a segunda com Ctrl pressionado.</source>
+      <translation>Select two curves of one group: the first with a click, the second with Ctrl held down.</translation>
+    </message>
+</context>
   <context>
     <name>luaContext</name>
     <message>
