@@ -2330,5 +2330,109 @@
       <source>Energia</source>
       <translation>Energy</translation>
     </message>
+    <message>
+      <source>Perfil de completação</source>
+      <translation>Completion log</translation>
+    </message>
+    <message>
+      <source>Raios gama, cáliper e broca, resistividades, densidade e nêutron, litologia e marcadores.</source>
+      <translation>Gamma ray, caliper and bit size, resistivities, density and neutron, lithology and markers.</translation>
+    </message>
+    <message>
+      <source>Testemunho</source>
+      <translation>Core</translation>
+    </message>
+    <message>
+      <source>Fotos de testemunho, raios gama, porosidade e permeabilidade de testemunho, e litologia.</source>
+      <translation>Core photos, gamma ray, core porosity and permeability, and lithology.</translation>
+    </message>
+    <message>
+      <source>Densidade-nêutron</source>
+      <translation>Density-neutron</translation>
+    </message>
+    <message>
+      <source>Raios gama e cáliper, densidade e porosidade nêutron na mesma trilha, correção de densidade e fator fotoelétrico.</source>
+      <translation>Gamma ray and caliper, density and neutron porosity in one track, density correction and photoelectric factor.</translation>
+    </message>
+    <message>
+      <source>Geoquímica</source>
+      <translation>Geochemistry</translation>
+    </message>
+    <message>
+      <source>Carbono orgânico total, pirólise (S1, S2), índices de hidrogênio e de oxigênio, Tmáx e reflectância de vitrinita.</source>
+      <translation>Total organic carbon, pyrolysis (S1, S2), hydrogen and oxygen indices, Tmax and vitrinite reflectance.</translation>
+    </message>
+    <message>
+      <source>Raios gama, coluna litológica e marcadores.</source>
+      <translation>Gamma ray, lithology column and markers.</translation>
+    </message>
+    <message>
+      <source>Temperatura do modelo</source>
+      <translation>Model temperature</translation>
+    </message>
+    <message>
+      <source>Temperatura, fluxo térmico, porosidade e condutividade de um modelo</source>
+      <translation>Temperature, heat flow, porosity and conductivity of a model</translation>
+    </message>
+    <message>
+      <source>Vitrinita do modelo</source>
+      <translation>Model vitrinite</translation>
+    </message>
+    <message>
+      <source>Reflectância de vitrinita e temperatura de um modelo</source>
+      <translation>Vitrinite reflectance and temperature of a model</translation>
+    </message>
+    <message>
+      <source>Resistividade-sônico</source>
+      <translation>Resistivity-sonic</translation>
+    </message>
+    <message>
+      <source>Raios gama e potencial espontâneo, resistividades profunda, média, rasa e micro, e sônicos compressional e cisalhante.</source>
+      <translation>Gamma ray and spontaneous potential, deep, medium, shallow and micro resistivities, and compressional and shear sonic.</translation>
+    </message>
+    <message>
+      <source>Assinatura de perfis</source>
+      <translation>Log signature</translation>
+    </message>
+    <message>
+      <source>Raios gama e cáliper, resistividades profunda, média e rasa, densidade e nêutron, e sônico.</source>
+      <translation>Gamma ray and caliper, deep, medium and shallow resistivities, density and neutron, and sonic.</translation>
+    </message>
+    <message>
+      <source>Estratigrafia e geoquímica</source>
+      <translation>Stratigraphy and geochemistry</translation>
+    </message>
+    <message>
+      <source>Marcadores e camadas, raios gama, carbono orgânico total, S2 e índice de hidrogênio, e Tmáx.</source>
+      <translation>Markers and layers, gamma ray, total organic carbon, S2 and hydrogen index, and Tmax.</translation>
+    </message>
+    <message>
+      <source>Resultado da análise petrofísica</source>
+      <translation>Petrophysical analysis result</translation>
+    </message>
+    <message>
+      <source>Perfis de entrada (raios gama e resistividade profunda) e resultados da análise petrofísica: argilosidade (VSH), porosidade efetiva (PHIE), saturação de água (SW), flag de reservatório e net pay.</source>
+      <translation>Input logs (gamma ray and deep resistivity) and petrophysical analysis results: shaliness (VSH), effective porosity (PHIE), water saturation (SW), reservoir flag and net pay.</translation>
+    </message>
+    <message>
+      <source>Topos de formação</source>
+      <translation>Formation tops</translation>
+    </message>
+    <message>
+      <source>Profundidade, raios gama e potencial espontâneo, marcadores (topos de formação) e camadas.</source>
+      <translation>Depth, gamma ray and spontaneous potential, markers (formation tops) and layers.</translation>
+    </message>
+    <message>
+      <source>Marcadores</source>
+      <translation>Markers</translation>
+    </message>
+    <message>
+      <source>Camadas</source>
+      <translation>Layers</translation>
+    </message>
+    <message>
+      <source>IHC</source>
+      <translation>IHC</translation>
+    </message>
   </context>
 </TS>
