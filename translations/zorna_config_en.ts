@@ -2432,7 +2432,7 @@
     </message>
     <message>
       <source>IHC</source>
-      <translation>IHC</translation>
+      <translation>HCI</translation>
     </message>
   </context>
 </TS>
