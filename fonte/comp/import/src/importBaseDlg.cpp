@@ -80,6 +80,8 @@ ImportBaseDlg::ImportBaseDlg(const QString &title, Project *project, QWidget *pa
     m_firstPage = new ImportTextFileFirstPage(project, false, false, this);
     importFilePageStack->insertWidget(0, m_firstPage);
     importFilePageStack->setCurrentIndex(0);
+    // The wizard opens on its file field, as the program's other file dialogs do.
+    m_firstPage->fileLineEdit()->setFocus(Qt::OtherFocusReason);
 
     m_tableModel = new ImportTableModel(this);
     curvesTable->setModel(m_tableModel);
