@@ -6,10 +6,13 @@ Usage: check_translations.py <source tree> [language]
 The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms), the tr() and
 tr_dummy() texts of the configuration's Lua scripts (context "luaContext"), the tr() and tr_dummy()
 texts of the embedded Lua scripts under LUA_FOLDERS (context "luaContext", the one the Lua tr() translates in) and
-the titles and descriptions of the display types (context "DisplayOrgTypes"). A text counts as
+the titles, descriptions and data descriptions (dataTypesMsg) of the display types (context
+"DisplayOrgTypes") and the names and descriptions of the shipped well templates' headers (context
+"luaContext"). A text counts as
 translated when any translations/*_<language>.ts translates it in the same context (each component
 may keep its own file). It also fails on a title, a viewer name or a message box built from a class
-or kind name ("GeoDisplay", "PdmStyleDlg", a type name variable) instead of a user text. Run by ctest
+or kind name ("GeoDisplay", "PdmStyleDlg", a type name variable) instead of a user text, and on a
+track script's default title written as a plain literal instead of through tr(). Run by ctest
 as "check_translations".
 """
 import glob
@@ -80,8 +83,16 @@ def config_texts(top):
         for m in re.finditer(r"""\btr(?:_dummy)?\(\s*(?:'([^'\\]*)'|"([^"\\]*)")\s*\)""", text):
             yield "luaContext", m.group(1) if m.group(1) is not None else m.group(2), \
                 "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
+        # A shipped well template's header: its name and description are shown in the template list.
+        header = re.search(r"^local header = \{\n(.*?)^\}", text, re.S | re.M)
+        if header:
+            start = header.start(1)
+            for m in re.finditer(r"^  (?:templateName = '([^'\n]+)'|description = \[\[(.*?)\]\])", header.group(1), re.M | re.S):
+                source = m.group(1) if m.group(1) is not None else m.group(2)
+                if source:
+                    yield "luaContext", source, "%s:%d" % (rel, text.count("\n", 0, start + m.start()) + 1)
         if os.path.basename(path).startswith("displayTemplates"):
-            for m in re.finditer(r'\b(?:shortTitle|title|description)\s*=\s*"([^"]+)"', text):
+            for m in re.finditer(r'\b(?:shortTitle|title|description|dataTypesMsg)\s*=\s*"([^"]+)"', text):
                 yield "DisplayOrgTypes", m.group(1), "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
 
 
@@ -97,6 +108,15 @@ NAME_RULES = [
     # A label that shows a kind or class name.
     re.compile(r'QLabel\([^;]*\.arg\(\s*(?:typeName|className)\b'),
 ]
+
+
+def untranslated_track_titles(top):
+    """(where, line) of a track script's default title given as a plain literal, never translated."""
+    for path in sorted(glob.glob(os.path.join(top, "config", "tracks", "*.lua"))):
+        text = open(path, encoding="utf-8").read()
+        for m in re.finditer(r'[{,]\s*name\s*=\s*(?:"[^"]*"|\'[^\']*\')\s*[,}]', text):
+            line = text.count("\n", 0, m.start()) + 1
+            yield "%s:%d" % (os.path.relpath(path, top), line), text.splitlines()[line - 1].strip()
 
 
 def names_from_classes(top):
@@ -142,6 +162,9 @@ def main():
     built = sorted(set(names_from_classes(top)))
     for where, line in built:
         print("%s: a user text built from a class or kind name: %s" % (where, line))
+    titles = list(untranslated_track_titles(top))
+    for where, line in titles:
+        print("%s: a track's default title not passed through tr(): %s" % (where, line))
     for context, source, where in missing:
         print("%s: [%s] %r has no translation" % (where, context, source))
     for context, source, where in misspelled:
@@ -150,7 +173,9 @@ def main():
         print("check_translations: %d of the program's texts have no '%s' translation" % (len(missing), language))
     if built:
         print("check_translations: %d titles or names are class or kind names, not user texts" % len(built))
-    if missing or built or misspelled:
+    if titles:
+        print("check_translations: %d track titles are never translated" % len(titles))
+    if missing or built or misspelled or titles:
         return 1
     print("check_translations: every text has a '%s' translation" % language)
     return 0

@@ -347,5 +347,17 @@
         <source>Erro desconhecido!</source>
         <translation>Unknown error!</translation>
     </message>
+    <message>
+        <source>Erro %1h: %2</source>
+        <translation>Error %1h: %2</translation>
+    </message>
+    <message>
+        <source>Erro %1h decodificando objeto %2 de tipo %3 : %4</source>
+        <translation>Error %1h decoding object %2 of type %3: %4</translation>
+    </message>
+    <message>
+        <source>Erro %1h no objeto %2 de tipo %3 : %4 (%5); objeto mantido</source>
+        <translation>Error %1h in object %2 of type %3: %4 (%5); object kept</translation>
+    </message>
 </context>
 </TS>

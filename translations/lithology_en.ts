@@ -524,12 +524,12 @@ The lithology table could not be written to the file &apos;%1&apos;.
         <translation>Unknown lithology id when mixing lithologies</translation>
     </message>
     <message>
-        <source>Retorna o grupo de curvas TopFormationTable do projeto.</source>
-        <translation>Returns the project&apos;s TopFormationTable curve group.</translation>
+        <source>Retorna o grupo de curvas com informações globais de topos de formações.</source>
+        <translation>Returns the curve group holding the project&apos;s formation tops.</translation>
     </message>
     <message>
-        <source>Retorna o grupo de curvas LithologyTable do projeto.</source>
-        <translation>Returns the project&apos;s LithologyTable curve group.</translation>
+        <source>Retorna o grupo de curvas com informações globais de propriedades litológicas.</source>
+        <translation>Returns the curve group holding the project&apos;s lithology properties.</translation>
     </message>
 </context>
 <context>

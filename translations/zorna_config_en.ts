@@ -439,7 +439,59 @@
       <source>Temperatura e vitrinita de um modelo lado a lado.</source>
       <translation>Temperature and vitrinite of a model side by side.</translation>
     </message>
-  </context>
+    <message>
+      <source>Selecione um poço, ou grupos de curvas ou curvas de um mesmo poço (os seguintes com Ctrl pressionado).</source>
+      <translation>Select a well, or curve groups or curves of one well (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione uma zona.</source>
+      <translation>Select a zone.</translation>
+    </message>
+    <message>
+      <source>Selecione dois ou mais poços (os seguintes com Ctrl pressionado), ou a pasta Poços.</source>
+      <translation>Select two or more wells (the others with Ctrl held down), or the Wells folder.</translation>
+    </message>
+    <message>
+      <source>Selecione um grupo de curvas, ou curvas de um mesmo grupo (as seguintes com Ctrl pressionado).</source>
+      <translation>Select a curve group, or curves of one group (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione curvas de um mesmo grupo (as seguintes com Ctrl pressionado).</source>
+      <translation>Select curves of one group (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione a pasta Marcadores ou um tipo de marcador.</source>
+      <translation>Select the Markers folder or a marker type.</translation>
+    </message>
+    <message>
+      <source>Selecione a pasta Camadas ou um tipo de camada.</source>
+      <translation>Select the Layers folder or a layer type.</translation>
+    </message>
+    <message>
+      <source>Selecione dados geográficos ou seções (os seguintes com Ctrl pressionado), ou as pastas Dados Geográficos, Seções ou Poços.</source>
+      <translation>Select geographic data or sections (the others with Ctrl held down), or the Geographic Data, Sections or Wells folder.</translation>
+    </message>
+    <message>
+      <source>Selecione uma imagem.</source>
+      <translation>Select an image.</translation>
+    </message>
+    <message>
+      <source>Selecione curvas ou grupos de curvas (os seguintes com Ctrl pressionado).</source>
+      <translation>Select curves or curve groups (the others with Ctrl held down).</translation>
+    </message>
+    <message>
+      <source>Selecione duas curvas de um mesmo grupo: a primeira com um clique, a segunda com Ctrl pressionado (ou uma só curva).</source>
+      <translation>Select two curves of one group: the first with a click, the second with Ctrl held down (or a single curve).</translation>
+    </message>
+    <message>
+      <source>Selecione uma curva.</source>
+      <translation>Select a curve.</translation>
+    </message>
+    <message>
+      <source>Selecione duas curvas de um mesmo grupo: a primeira com um clique, a segunda com Ctrl pressionado.</source>
+      <translation>Select two curves of one group: the first with a click, the second with Ctrl held down.</translation>
+    </message>
+</context>
   <context>
     <name>luaContext</name>
     <message>
@@ -2277,6 +2329,110 @@
     <message>
       <source>Energia</source>
       <translation>Energy</translation>
+    </message>
+    <message>
+      <source>Perfil de completação</source>
+      <translation>Completion log</translation>
+    </message>
+    <message>
+      <source>Raios gama, cáliper e broca, resistividades, densidade e nêutron, litologia e marcadores.</source>
+      <translation>Gamma ray, caliper and bit size, resistivities, density and neutron, lithology and markers.</translation>
+    </message>
+    <message>
+      <source>Testemunho</source>
+      <translation>Core</translation>
+    </message>
+    <message>
+      <source>Fotos de testemunho, raios gama, porosidade e permeabilidade de testemunho, e litologia.</source>
+      <translation>Core photos, gamma ray, core porosity and permeability, and lithology.</translation>
+    </message>
+    <message>
+      <source>Densidade-nêutron</source>
+      <translation>Density-neutron</translation>
+    </message>
+    <message>
+      <source>Raios gama e cáliper, densidade e porosidade nêutron na mesma trilha, correção de densidade e fator fotoelétrico.</source>
+      <translation>Gamma ray and caliper, density and neutron porosity in one track, density correction and photoelectric factor.</translation>
+    </message>
+    <message>
+      <source>Geoquímica</source>
+      <translation>Geochemistry</translation>
+    </message>
+    <message>
+      <source>Carbono orgânico total, pirólise (S1, S2), índices de hidrogênio e de oxigênio, Tmáx e reflectância de vitrinita.</source>
+      <translation>Total organic carbon, pyrolysis (S1, S2), hydrogen and oxygen indices, Tmax and vitrinite reflectance.</translation>
+    </message>
+    <message>
+      <source>Raios gama, coluna litológica e marcadores.</source>
+      <translation>Gamma ray, lithology column and markers.</translation>
+    </message>
+    <message>
+      <source>Temperatura do modelo</source>
+      <translation>Model temperature</translation>
+    </message>
+    <message>
+      <source>Temperatura, fluxo térmico, porosidade e condutividade de um modelo</source>
+      <translation>Temperature, heat flow, porosity and conductivity of a model</translation>
+    </message>
+    <message>
+      <source>Vitrinita do modelo</source>
+      <translation>Model vitrinite</translation>
+    </message>
+    <message>
+      <source>Reflectância de vitrinita e temperatura de um modelo</source>
+      <translation>Vitrinite reflectance and temperature of a model</translation>
+    </message>
+    <message>
+      <source>Resistividade-sônico</source>
+      <translation>Resistivity-sonic</translation>
+    </message>
+    <message>
+      <source>Raios gama e potencial espontâneo, resistividades profunda, média, rasa e micro, e sônicos compressional e cisalhante.</source>
+      <translation>Gamma ray and spontaneous potential, deep, medium, shallow and micro resistivities, and compressional and shear sonic.</translation>
+    </message>
+    <message>
+      <source>Assinatura de perfis</source>
+      <translation>Log signature</translation>
+    </message>
+    <message>
+      <source>Raios gama e cáliper, resistividades profunda, média e rasa, densidade e nêutron, e sônico.</source>
+      <translation>Gamma ray and caliper, deep, medium and shallow resistivities, density and neutron, and sonic.</translation>
+    </message>
+    <message>
+      <source>Estratigrafia e geoquímica</source>
+      <translation>Stratigraphy and geochemistry</translation>
+    </message>
+    <message>
+      <source>Marcadores e camadas, raios gama, carbono orgânico total, S2 e índice de hidrogênio, e Tmáx.</source>
+      <translation>Markers and layers, gamma ray, total organic carbon, S2 and hydrogen index, and Tmax.</translation>
+    </message>
+    <message>
+      <source>Resultado da análise petrofísica</source>
+      <translation>Petrophysical analysis result</translation>
+    </message>
+    <message>
+      <source>Perfis de entrada (raios gama e resistividade profunda) e resultados da análise petrofísica: argilosidade (VSH), porosidade efetiva (PHIE), saturação de água (SW), flag de reservatório e net pay.</source>
+      <translation>Input logs (gamma ray and deep resistivity) and petrophysical analysis results: shaliness (VSH), effective porosity (PHIE), water saturation (SW), reservoir flag and net pay.</translation>
+    </message>
+    <message>
+      <source>Topos de formação</source>
+      <translation>Formation tops</translation>
+    </message>
+    <message>
+      <source>Profundidade, raios gama e potencial espontâneo, marcadores (topos de formação) e camadas.</source>
+      <translation>Depth, gamma ray and spontaneous potential, markers (formation tops) and layers.</translation>
+    </message>
+    <message>
+      <source>Marcadores</source>
+      <translation>Markers</translation>
+    </message>
+    <message>
+      <source>Camadas</source>
+      <translation>Layers</translation>
+    </message>
+    <message>
+      <source>IHC</source>
+      <translation>HCI</translation>
     </message>
   </context>
 </TS>

@@ -11,6 +11,6 @@ BioStratTrack.clearBioStrat = Column.clearSource
 function BioStratTrack:loadData() self:reload("biostrat", BioStratTrack.setBioStrat) end
 
 return function(display, column, options)
-  return Column.new(BioStratTrack, "biostrat", display, column, options, {name = "Bioestratigrafia", width = 25},
+  return Column.new(BioStratTrack, "biostrat", display, column, options, {name = Column.tr("Bioestratigrafia"), width = 25},
                     Column.namedArea(SglClassArea))
 end

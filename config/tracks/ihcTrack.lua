@@ -50,7 +50,7 @@ end
 function IhcTrack:loadData() self:reload("ihc", IhcTrack.setIhc) end
 
 return function(display, column, options)
-  return Column.new(IhcTrack, "ihc", display, column, options, {name = "IHC", width = 15},
+  return Column.new(IhcTrack, "ihc", display, column, options, {name = Column.tr("IHC"), width = 15},
                     function(d, c)
                       return SglIhcArea:new(g, "Display", c.left, c.right, BottomMarginGuide, BottomHeaderGuide,
                                             d.xaxe, nil, true)

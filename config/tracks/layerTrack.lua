@@ -14,6 +14,6 @@ LayerTrack.layerDataRemoved = Column.removeSource
 function LayerTrack:loadData() self:reload("layer", LayerTrack.setLayerData) end
 
 return function(display, column, options)
-  return Column.new(LayerTrack, "layer", display, column, options, {name = "Camadas", width = 25, columnTitles = true},
+  return Column.new(LayerTrack, "layer", display, column, options, {name = Column.tr("Camadas"), width = 25, columnTitles = true},
                     Column.namedArea(SglClassArea))
 end

@@ -25,7 +25,7 @@ function LitoTrack:loadData()
 end
 
 return function(display, column, options)
-  return Column.new(LitoTrack, "lito", display, column, options, {name = "Litologia", width = 25},
+  return Column.new(LitoTrack, "lito", display, column, options, {name = Column.tr("Litologia"), width = 25},
                     function(d, c)
                       return SglLitoArea:new(Graphic, "Display", c.left, c.right, BottomMarginGuide, BottomHeaderGuide,
                                              d.xaxe, nil, nil, true)

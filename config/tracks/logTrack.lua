@@ -462,8 +462,7 @@ function LogTrack:loadData() end
 
 return function(display, column, options)
   local track = setmetatable({type = "log", logs = {}, yaxe = {}, data = {}, nextLog = 1}, LogTrack)
-  -- The default title is a user text: in the interface's language where the script can translate.
-  options.name = options.name or (type(tr) == "function" and tr("Perfis") or "Perfis")
+  options.name = options.name or Base.tr("Perfis")
   options.width = options.width or 40
   Base.init(track, display, column, options)
   track.column = column

@@ -35,7 +35,7 @@ end
 
 return function(display, column, options)
   local track = Column.new(MarkerTrack, "marker", display, column, options,
-                           {name = "Marcadores", width = 25, columnTitles = true}, Column.namedArea(SglMarkerArea))
+                           {name = Column.tr("Marcadores"), width = 25, columnTitles = true}, Column.namedArea(SglMarkerArea))
   addLines(track, display)
   return track
 end

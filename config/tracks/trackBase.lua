@@ -12,6 +12,11 @@ local OwnedStyle = OwnedStyle or function(...) return SgStyle:new(...) end
 TrackBase = {}
 TrackBase.__index = TrackBase
 
+-- A default title is a user text: in the interface's language where the script can translate.
+function TrackBase.tr(text)
+  return type(tr) == "function" and tr(text) or text
+end
+
 -- Areas use a style without owning it: every track shares these, made once per display.
 local titleStyle = OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                                SgFont:new("Arial", 9, black, TS_PLAIN, CENTER))

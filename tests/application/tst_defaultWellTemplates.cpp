@@ -2,6 +2,7 @@
 // ten, the template header reader reads each one's name and description, and each opens a
 // multi-well display whose log tracks find their curves by the catalogue's semantics; on a well
 // with only a gamma ray, every template still opens with all its tracks.
+#include "englishSession.h"
 #include "projectTreeFixture.h"
 
 #include "displayViewerMultiWellWidget.h"
@@ -11,6 +12,7 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
 #include "templateHeaderReader.h"
+#include "templateListModel.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -219,6 +221,25 @@ void TstDefaultWellTemplates::newProjectRegistersAllTen()
     for (const QString &tag : files.files(PdmfmAppFolders::SystemLocation, {QStringLiteral("WellTemplate")}))
         listed << QFileInfo(files.filePath(tag)).fileName();
     QCOMPARE(listed, expected);
+
+    // The chooser shows the shipped names and descriptions in the interface's language.
+    const auto shown = [&files](int role) {
+        TemplateListModel model(nullptr, &files);
+        model.readTemplates(QStringLiteral("WellTemplate"), PdmfmAppFolders::SystemLocation, 0);
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << model.index(row, 0).data(role).toString();
+        return texts;
+    };
+    QVERIFY(shown(TemplateListModel::NameRole).contains(QStringLiteral("Assinatura de perfis")));
+    EnglishSession english;
+    QVERIFY(english.count() > 0);
+    const QStringList names = shown(TemplateListModel::NameRole);
+    QVERIFY2(names.contains(QStringLiteral("Log signature")), qPrintable(names.join(QLatin1Char('|'))));
+    QVERIFY2(names.contains(QStringLiteral("Formation tops")), qPrintable(names.join(QLatin1Char('|'))));
+    QVERIFY2(!names.contains(QStringLiteral("Assinatura de perfis")), qPrintable(names.join(QLatin1Char('|'))));
+    QVERIFY(shown(TemplateListModel::DescriptionRole)
+                .contains(QStringLiteral("Gamma ray, lithology column and markers.")));
 }
 
 void TstDefaultWellTemplates::headersRead_data()

@@ -1501,7 +1501,12 @@ void TestMainDlg::standardShortcuts()
     QCOMPARE(window->form().projectNewAct->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(window->form().projectOpenAct->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(window->form().projectSaveAct->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(window->form().projectSaveAsAct->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    // Save As and the manual keep the usual keys where the platform gives none.
+    const QKeySequence saveAs(QKeySequence::SaveAs);
+    QCOMPARE(window->form().projectSaveAsAct->shortcut(),
+             saveAs.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Shift+S")) : saveAs);
+    const QKeySequence help(QKeySequence::HelpContents);
+    QCOMPARE(window->form().helpManualAct->shortcut(), help.isEmpty() ? QKeySequence(Qt::Key_F1) : help);
     QCOMPARE(window->form().projectCloseAct->shortcut(), QKeySequence(QKeySequence::Close));
     QCOMPARE(window->form().projectExitAct->shortcut(), QKeySequence(QKeySequence::Quit));
     QVERIFY(!window->form().projectNewAct->shortcut().isEmpty());

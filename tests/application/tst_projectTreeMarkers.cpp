@@ -248,7 +248,8 @@ void TestProjectTreeMarkers::renameFromTheTree()
     const int entries = stack->count();
     QCOMPARE(model.setData(tstMarkerChild(&model, topo, from), to, Qt::EditRole), accepted);
     QCOMPARE(texts(topo), after);
-    QCOMPARE(dialogs.shown, warning.isEmpty() ? QStringList() : QStringList{warning});
+    // The refusal is told once control is back in the event loop.
+    QTRY_COMPARE(dialogs.shown, warning.isEmpty() ? QStringList() : QStringList{warning});
     QCOMPARE(stack->count(), entries + (accepted ? 1 : 0));
     if (!accepted) {
         QCOMPARE(m_markers->name(key), from);

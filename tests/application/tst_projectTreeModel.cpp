@@ -10,6 +10,7 @@
 #include "projectTreeImageRootItem.h"
 #include "projectTreeItem.h"
 #include "projectTreeModel.h"
+#include "refusedEdit.h"
 #include "treeTestDialogs.h"
 #include "zornaTestUnits.h"
 
@@ -51,6 +52,8 @@ private slots:
     void addsToUnopenedFoldersByThreshold();
     void renames_data();
     void renames();
+    void refusedRenameInEditor_data();
+    void refusedRenameInEditor();
     void propagatesCheckStates();
     void toolTips_data();
     void toolTips();
@@ -291,7 +294,8 @@ void TestProjectTreeModel::renames()
     const QString before = index.data().toString();
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(model.setData(index, name, Qt::EditRole), accepted);
-    QCOMPARE(dialogs.shown, message.isEmpty() ? QStringList() : QStringList{message});
+    // The refusal is told once control is back in the event loop.
+    QTRY_COMPARE(dialogs.shown, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(stack->count(), undoText.isEmpty() ? 0 : 1);
     QCOMPARE(stack->undoText(), undoText);
     QCOMPARE(index.data().toString(), caption);
@@ -299,6 +303,32 @@ void TestProjectTreeModel::renames()
         stack->undo();
         QCOMPARE(index.data().toString(), before);
     }
+}
+
+void TestProjectTreeModel::refusedRenameInEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A name refused in the tree's editor is told after the editor closed, however the edition ends.
+void TestProjectTreeModel::refusedRenameInEditor()
+{
+    QFETCH(int, ending);
+    m_fixture = buildProjectTreeFixture(false);
+    QTreeView view;
+    ProjectTreeModel model(m_fixture->project.get(), nullptr, nullptr, nullptr, false);
+    view.setModel(&model);
+    const QModelIndex index = pathIndex(&model, QStringLiteral("Poços/W1/Zonas petrofísicas/Z1"));
+    QVERIFY(index.isValid());
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        view.expand(up);
+    const RefusedEditOutcome outcome = refusedEdit(&view, index, QStringLiteral("Z2"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    const QStringList told{QString::fromUtf8("Nome inválido!\nJá existe outra zona com este mesmo nome.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(pathIndex(&model, QStringLiteral("Poços/W1/Zonas petrofísicas/Z1")).isValid(), true);
 }
 
 void TestProjectTreeModel::propagatesCheckStates()

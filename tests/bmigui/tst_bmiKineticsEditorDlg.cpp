@@ -10,6 +10,7 @@
 #include "bmiKineticsDisplay.h"
 #include "modalAnswerer.h"
 #include "pdmvInit.h"
+#include "refusedEdit.h"
 #include "zornaTestUnits.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ private slots:
     void addComponentNames();
     void typedNameRefusedAsPasteSaysIt_data();
     void typedNameRefusedAsPasteSaysIt();
+    void refusedNameEndings_data();
+    void refusedNameEndings();
     void freqFactorMode_data();
     void freqFactorMode();
     void perComponentRewritesTables();
@@ -357,6 +360,26 @@ void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt_data()
     QTest::newRow("holding ';'") << "C;D" << BmiKinetics::nameProblem(QStringLiteral("C;D"));
     QTest::newRow("empty") << "" << "Não é possível apagar nomes de componentes";
     QTest::newRow("its own name again") << "A" << QString();
+}
+
+void TstBmiKineticsEditorDlg::refusedNameEndings_data()
+{
+    refusedEditEndings();
+}
+
+// The refusal comes after the editor closed, however the edition ends.
+void TstBmiKineticsEditorDlg::refusedNameEndings()
+{
+    QFETCH(int, ending);
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    const QModelIndex cell = dlg.compTable->model()->index(0, 0);
+    const RefusedEditOutcome outcome = refusedEdit(dlg.compTable, cell, QStringLiteral("B"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.boxes.size(), EditEnding(ending) == EditEnding::Escape ? 0 : 1);
+    QCOMPARE(dlg.compModel()->componentNames(), (QStringList{"A", "B"}));
 }
 
 // A component name typed into the table and refused is said as a paste of it says it, and the

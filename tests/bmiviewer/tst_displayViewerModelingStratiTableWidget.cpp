@@ -4,6 +4,7 @@
 #include "displayViewerModelingStratiTableModel.h"
 #include "displayViewerModelingStratiTableWidget.h"
 #include "modalAnswerer.h"
+#include "refusedEdit.h"
 #include "sgStyleEditionDelegate.h"
 #include "sgStyleText.h"
 #include "contextTranslator.h"
@@ -155,6 +156,8 @@ private slots:
     void deleteKey_data();
     void deleteKey();
     void returnMovesDown();
+    void refusedValueInEditor_data();
+    void refusedValueInEditor();
     void writesAfterEachCommand();
     void closingRemovesItsCommands();
     void groupRemovalInvalidates();
@@ -370,6 +373,26 @@ void TstModelingStratiTableWidget::returnMovesDown()
     QCOMPARE(view->currentIndex().row(), 3);
     QVERIFY(!view->indexWidget(view->currentIndex()));
     QVERIFY(!view->findChild<QLineEdit *>());
+}
+
+void TstModelingStratiTableWidget::refusedValueInEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A refused age typed in a cell, however the edition ends, opens no box and leaves the cell.
+void TstModelingStratiTableWidget::refusedValueInEditor()
+{
+    QFETCH(int, ending);
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    const QModelIndex cell = viewer->tableView()->model()->index(0, Model::DepositionBeginColumn);
+    const QString before = viewer->tableModel()->cell(0, Model::DepositionBeginColumn);
+    const RefusedEditOutcome outcome = refusedEdit(viewer->tableView(), cell, QStringLiteral("abc"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(viewer->tableModel()->cell(0, Model::DepositionBeginColumn), before);
 }
 
 void TstModelingStratiTableWidget::writesAfterEachCommand()

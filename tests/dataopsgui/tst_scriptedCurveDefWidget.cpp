@@ -11,6 +11,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "projectTreeFixture.h"
+#include "refusedEdit.h"
 #include "scriptedSelectObj.h"
 #include "scriptedSymbolsTableModel.h"
 #include "treeOpsTestDialogs.h"
@@ -42,6 +43,8 @@ private slots:
     void problemMarks();
     void chooserTree();
     void example();
+    void refusedNameInEditor_data();
+    void refusedNameInEditor();
     void symbolProblems_data();
     void symbolProblems();
     void errors_data();
@@ -294,6 +297,32 @@ void TestScriptedCurveDefWidget::example()
     // Typing alone commits nothing.
     widget.editor()->setPlainText(QStringLiteral("A"));
     QCOMPARE(widget.equation(), QStringLiteral("A * math.exp(B*z)"));
+}
+
+void TestScriptedCurveDefWidget::refusedNameInEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A symbol name refused in the table's editor is told after the editor closed, however the
+// edition ends.
+void TestScriptedCurveDefWidget::refusedNameInEditor()
+{
+    QFETCH(int, ending);
+    // The program's own message boxes, not the recording ones.
+    m_dialogs.reset();
+    ScriptedCurveDefWidget widget(m_f->run1, m_f->root, m_f->dm);
+    widget.model()->appendSymbol();
+    widget.model()->appendSymbol();
+    QVERIFY(widget.model()->setData(widget.model()->index(0, 0), QStringLiteral("GR"), Qt::EditRole));
+    const RefusedEditOutcome outcome =
+        refusedEdit(widget.table(), widget.model()->index(1, 0), QStringLiteral("GR"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    const QStringList told{QStringLiteral("Dois símbolos não podem ter o mesmo nome.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QVERIFY(widget.model()->index(1, 0).data().toString() != QStringLiteral("GR"));
 }
 
 void TestScriptedCurveDefWidget::symbolProblems_data()

@@ -40,6 +40,8 @@ public:
             return QStringLiteral("Well log");
         if (text == QStringLiteral("Visualizador"))
             return QStringLiteral("Display");
+        if (text.startsWith(QStringLiteral("Selecione duas curvas de um mesmo grupo")))
+            return QStringLiteral("Select two curves of one group");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -410,6 +412,15 @@ void TestDisplayOrgRegistry::titlesAreUserTexts()
     for (const char *name : {"solo", "shared", "tip"})
         QCOMPARE(viewer->property(name).toString(), QStringLiteral("Display"));
     QVERIFY(!qobject_cast<QLabel *>(viewer.get())->text().contains(QStringLiteral("NoSuchDisplay")));
+    // The data selection dialog's description, in the interface's language; every type that asks for
+    // data says which.
+    QCOMPARE(registry.displayType(QStringLiteral("MultiCrossPlotCurvePairDisplay"))
+                 ->parameters.value(QStringLiteral("dataTypesMsg")).toString(),
+             QStringLiteral("Select two curves of one group"));
+    for (const DisplayTypeEntry &type : registry.types()) {
+        if (type.parameters.contains(QStringLiteral("dataType1")))
+            QVERIFY2(!type.parameters.value(QStringLiteral("dataTypesMsg")).toString().isEmpty(), qPrintable(type.type));
+    }
 }
 
 void TestDisplayOrgRegistry::shippedConfiguration()

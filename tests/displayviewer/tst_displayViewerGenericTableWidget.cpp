@@ -7,6 +7,7 @@
 #include "pdmIndex.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "refusedEdit.h"
 #include "tableFixture.h"
 #include "zornaTestUnits.h"
 
@@ -58,6 +59,8 @@ private slots:
     void init();
     void cleanup();
     void clearSelectedCells();
+    void refusedValueInCellEditor_data();
+    void refusedValueInCellEditor();
     void addRowAfterSelection();
     void saveAndRefusedSave();
     void cancelRestoresSource();
@@ -122,6 +125,27 @@ DisplayViewerGenericTableWidget *tst_DisplayViewerGenericTableWidget::makeWidget
     auto *widget = new DisplayViewerGenericTableWidget(PdmSharedProject(), m_dm.get(), m_litho.get(), m_group);
     widget->init();
     return widget;
+}
+
+void tst_DisplayViewerGenericTableWidget::refusedValueInCellEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A refused value typed in a cell, however the edition ends, opens no box and leaves the cell.
+void tst_DisplayViewerGenericTableWidget::refusedValueInCellEditor()
+{
+    QFETCH(int, ending);
+    std::unique_ptr<DisplayViewerGenericTableWidget> widget(makeWidget(4));
+    widget->startEdition();
+    QAbstractItemModel *shown = widget->tableView()->model();
+    const QString before = shown->index(1, 1).data().toString();
+    const RefusedEditOutcome outcome =
+        refusedEdit(widget->tableView(), shown->index(1, 1), QStringLiteral("abc"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(shown->index(1, 1).data().toString(), before);
 }
 
 // Delete on a selection of three editable cells is one undo entry; without an editable cell

@@ -5,6 +5,7 @@
 #include "contextTranslator.h"
 #include "displayViewerLitoPanelWidget.h"
 #include "displayViewerMultiWellWidget.h"
+#include "englishSession.h"
 #include "lithologyManager.h"
 #include "lithologyPromptRecorder.h"
 #include "pdmCurve.h"
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <memory>
 #include <QToolBar>
 #include <QUndoCommand>
 
@@ -46,6 +49,8 @@ private slots:
     void toolAsksAndOpensThePanel();
     void paintingAndEditing();
     void itemsNamedInTheInterfaceLanguage();
+    void userLithologyUnderAShippedOne_data();
+    void userLithologyUnderAShippedOne();
     void groupOfSeveralCurvesIsTold();
     void clickedTrackChoosesTheProfile();
 
@@ -318,6 +323,30 @@ void TstDisplayViewerLitoPanel::itemsNamedInTheInterfaceLanguage()
     QCOMPARE(added, QStringLiteral("EN Folhelho"));
     QCOMPARE(changed, QStringLiteral("EN Folhelho"));
     QCOMPARE(m_lithologies->lithology(2).name(), QStringLiteral("Folhelho"));
+}
+
+void TstDisplayViewerLitoPanel::userLithologyUnderAShippedOne_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Portuguese") << false << "Arenito:Meu";
+    QTest::newRow("English") << true << "Sandstone:Meu";
+}
+
+// A user's lithology under a shipped one shows the parent as the parent is shown.
+void TstDisplayViewerLitoPanel::userLithologyUnderAShippedOne()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, shown);
+    m_lithologies->addLithology(Lithology(3, 1, QStringLiteral("Arenito:Meu"), QStringLiteral("ArM")), true);
+    const auto v = viewer();
+    openPanel(v.get());
+    DisplayViewerLitoPanelWidget *panel = v->litoPanel();
+    QVERIFY(panel);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    panel->addLithologyItem(3);
+    emit m_lithologies->lithologiesChanged();
+    QCOMPARE(panel->list()->item(0)->text(), shown);
 }
 
 void TstDisplayViewerLitoPanel::groupOfSeveralCurvesIsTold()

@@ -245,11 +245,13 @@ private slots:
         DisplayViewerMarkerTreeModel model(p.markers.get(), PdmSharedSemantic());
         ModalAnswerer answerer;
         QVERIFY(!model.setData(markerTableRow(&model, QStringLiteral("T"), a), QStringLiteral("B"), Qt::EditRole));
-        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro")});
+        // Told once control is back in the event loop.
+        QTRY_COMPARE(answerer.titles, QStringList{QStringLiteral("Erro")});
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Já existe outro marcador com o mesmo nome.")});
         model.beginObjectsEdition();
         QVERIFY(!model.setData(markerTableRow(&model, QStringLiteral("T"), a), QStringLiteral("B"), Qt::EditRole));
         model.endObjectsEdition();
+        QTest::qWait(50);
         QCOMPARE(answerer.titles.size(), 1);
         QCOMPARE(markerTableUndoCount(), 0);
     }

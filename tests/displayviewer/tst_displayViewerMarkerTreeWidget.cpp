@@ -4,6 +4,7 @@
 #include "markerCatalogueFixture.h"
 #include "markerTableHarness.h"
 #include "modalAnswerer.h"
+#include "refusedEdit.h"
 
 #include "displayViewerLayerTreeModel.h"
 #include "displayViewerLayerTreeWidget.h"
@@ -114,6 +115,29 @@ private slots:
     }
 
     // The window as the organiser sees it: properties, tool bar, title with the filter mark.
+    void refusedNameInEditor_data() { refusedEditEndings(); }
+    // A name refused in the table's editor is told after the editor closed, however the edition
+    // ends.
+    void refusedNameInEditor()
+    {
+        QFETCH(int, ending);
+        MarkerTestProject p;
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1.0);
+        p.marker(QStringLiteral("B"), QStringLiteral("T"), 2.0);
+        auto viewer = markerViewer(p);
+        QTreeView *view = viewer->view();
+        view->expandAll();
+        const QModelIndex cell = markerTableRow(view->model(), QStringLiteral("T"), a);
+        QVERIFY(cell.isValid());
+        const RefusedEditOutcome outcome = refusedEdit(view, cell, QStringLiteral("B"), EditEnding(ending));
+        QVERIFY(outcome.editorOpened);
+        QCOMPARE(outcome.viewWarnings, QStringList());
+        QCOMPARE(outcome.boxesOverEditor, 0);
+        const QStringList told{QStringLiteral("Já existe outro marcador com o mesmo nome.")};
+        QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+        QCOMPARE(p.markers->name(a), QStringLiteral("A"));
+    }
+
     void window()
     {
         MarkerTestProject p;

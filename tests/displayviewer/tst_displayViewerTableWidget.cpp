@@ -10,6 +10,7 @@
 #include "pdmIndex.h"
 #include "pdmuUndoManager.h"
 #include "pdmvDatumComboButton.h"
+#include "refusedEdit.h"
 #include "tableFixture.h"
 #include "tableWidgetHarness.h"
 #include "viewEditorWarnings.h"
@@ -51,6 +52,8 @@ private slots:
     void returnOnLastRow();
     void returnInCellEditor_data();
     void returnInCellEditor();
+    void refusedValueInCellEditor_data();
+    void refusedValueInCellEditor();
     void removeRowRanges();
     void rowValidityWarnings();
     void rowValidity();
@@ -307,6 +310,29 @@ void tst_DisplayViewerTableWidget::returnInCellEditor()
     QCOMPARE(h.widget->shownGroup()->index()->numValues(), rows);
     QCOMPARE(h.widget->currentIndex().row(), row + 1);
     QCOMPARE(h.widget->currentIndex().column(), 1);
+}
+
+void tst_DisplayViewerTableWidget::refusedValueInCellEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A refused value is told once the editor has closed, however the edition ends; the cell keeps
+// its value and the program goes on.
+void tst_DisplayViewerTableWidget::refusedValueInCellEditor()
+{
+    QFETCH(int, ending);
+    makeWidget(TableNumeric, 4);
+    h.widget->startEdition();
+    const QModelIndex cell = h.widget->proxyModel()->index(1, 1);
+    const double before = cell.data(Qt::EditRole).toDouble();
+    const RefusedEditOutcome outcome = refusedEdit(h.widget.get(), cell, QStringLiteral("abc"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    const QStringList told{QStringLiteral("O valor \"abc\" não é um número.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(h.widget->proxyModel()->index(1, 1).data(Qt::EditRole).toDouble(), before);
 }
 
 void tst_DisplayViewerTableWidget::removeRowRanges()

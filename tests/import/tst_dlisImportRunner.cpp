@@ -4,6 +4,7 @@
 #include "dlisFile.h"
 #include "dlisImportFixtures.h"
 #include "dlisImportRunner.h"
+#include "englishSession.h"
 #include "depthlessRowsFixture.h"
 #include "importUtils.h"
 #include "lithologyManager.h"
@@ -87,6 +88,7 @@ private slots:
     void frameFailures();
     void unreadableFramesMakeNothing_data();
     void unreadableFramesMakeNothing();
+    void readErrorsTold_data();
     void readErrorsTold();
     void otherVendorsSetsTold();
     void nothingToImport();
@@ -578,8 +580,25 @@ void TestDlisImportRunner::unreadableFramesMakeNothing()
     QVERIFY(m_project->wells().isEmpty());
 }
 
+void TestDlisImportRunner::readErrorsTold_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("Portuguese") << false
+                                << "2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: Erro 706h: Valor nao encontrado."
+                                << "2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: Erro 1404h";
+    // The reader's first error in the interface's language too.
+    QTest::newRow("English") << true << "2: - Reading the file met 1 error(s); the first: Error 706h: Value not found."
+                             << "2: - Reading the file met 1 error(s); the first: Error 1404h";
+}
+
 void TestDlisImportRunner::readErrorsTold()
 {
+    QFETCH(bool, english);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
     // A frame-data record cut short and a CHANNEL without its representation code: the frame's
     // other rows come in, and the result log tells both problems, each counted once.
     LogicalFile lf;
@@ -595,11 +614,10 @@ void TestDlisImportRunner::readErrorsTold()
     std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
     QVERIFY(macro);
     const QStringList lines = lineTexts(runner.log());
-    QVERIFY2(lines.contains(QStringLiteral("2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: "
-                                           "Erro 706h: Valor nao encontrado.")),
-             qPrintable(lines.join('|')));
-    QVERIFY2(lines.at(1).startsWith(QStringLiteral("2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: Erro 1404h")),
-             qPrintable(lines.join('|')));
+    QVERIFY2(lines.contains(first), qPrintable(lines.join('|')));
+    QVERIFY2(lines.at(1).startsWith(second), qPrintable(lines.join('|')));
+    if (english)
+        QVERIFY2(!lines.at(1).contains(QStringLiteral("objeto")), qPrintable(lines.join('|')));
 }
 
 void TestDlisImportRunner::otherVendorsSetsTold()

@@ -3,6 +3,7 @@
 #include "dlisFile.h"
 #include "dlisImportFixtures.h"
 #include "dlisTreeModel.h"
+#include "englishSession.h"
 #include "importDLISDlg.h"
 #include "importPrompts.h"
 #include "importTestFixture.h"
@@ -53,6 +54,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void openFiles();
+    void fileFieldFocusedAtOpen_data();
+    void fileFieldFocusedAtOpen();
     void destinationWells();
     void sameNameInTwoFolders();
     void oneFile();
@@ -414,6 +417,25 @@ void TestImportDLISDlg::severalFiles()
         QVERIFY(gr);
         QCOMPARE(gr->naValue(), -1.5);
     }
+}
+
+void TestImportDLISDlg::fileFieldFocusedAtOpen_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Portuguese") << false;
+    QTest::newRow("English") << true;
+}
+
+// The wizard opens with the focus in its file field, in either language.
+void TestImportDLISDlg::fileFieldFocusedAtOpen()
+{
+    QFETCH(bool, english);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    ImportDLISDlg dlg(m_project.get());
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(dlg.focusWidget(), static_cast<QWidget *>(dlg.firstPage()->fileLineEdit()));
 }
 
 // "Próximo >" clicked with the mouse, then Enter: the import finishes (the disabled button had

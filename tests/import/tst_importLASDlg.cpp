@@ -6,6 +6,7 @@
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
 #include "englishSession.h"
+#include "refusedEdit.h"
 #include "importUtils.h"
 #include "lasFile.h"
 #include "lasTopsFixture.h"
@@ -43,6 +44,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 
 namespace tst {
@@ -59,6 +61,8 @@ public:
     void warning(QWidget *, const QString &title, const QString &text) override
     {
         warnings.append(TstPrompt{title, text});
+        if (whileEditing && whileEditing())
+            ++warningsWhileEditing;
     }
     bool question(QWidget *, const QString &id, const QString &, const QString &text) override
     {
@@ -91,6 +95,10 @@ public:
     bool answer = false;
     bool acceptDialogs = true;
     int dialogs = 0;
+    // Whether a cell's editor is still open in its view: a warning then counts as told from
+    // inside the view's commit.
+    std::function<bool()> whileEditing;
+    int warningsWhileEditing = 0;
 };
 
 } // namespace tst
@@ -131,6 +139,8 @@ private slots:
     void checkWiring();
     void refusals();
     void association();
+    void refusedUnitInEditor_data();
+    void refusedUnitInEditor();
     void semanticsInEnglish();
     void topsAsMarkers();
     void topsWithoutDatumSaySo();
@@ -706,6 +716,8 @@ void TestImportLASDlg::refusals()
     dialog.curveDoubleClicked(model->index(1, 0));
     QVERIFY(model->importFile()->getDiscardCurve("Log", 1));
     dialog.curvesTableUnitChanged(false);
+    // Told once control is back in the event loop (the refusal comes from the table's commit).
+    QTRY_COMPARE(m_prompts.warnings.size(), 2);
     QCOMPARE(m_prompts.warnings.last().text,
              QString::fromUtf8("A unidade definida é incompatível com a semântica associada à curva."));
 }
@@ -741,6 +753,40 @@ void TestImportLASDlg::association()
     dialog.associateSemantic();
     QCOMPARE(model->data(model->index(2, 4)).toString(), QString("Raios gama"));
     QCOMPARE(model->data(model->index(2, 2)).toString(), QString("gAPI"));
+}
+
+void TestImportLASDlg::refusedUnitInEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A unit the curve's semantic refuses, typed in the check page's table, is told after the
+// editor closed, however the edition ends.
+void TestImportLASDlg::refusedUnitInEditor()
+{
+    QFETCH(int, ending);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.nextPageRequested();
+    ImportTableModel *model = dialog.tableModel();
+    const QModelIndexList found = dialog.semanticTree->model()->match(
+        dialog.semanticTree->model()->index(0, 0), Qt::UserRole, QStringLiteral("gammaray"), 1,
+        Qt::MatchRecursive | Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    dialog.semanticTree->setCurrentIndex(found.first());
+    dialog.curvesTable->selectRow(1);
+    dialog.associateSemantic();
+    QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("gAPI"));
+    QTableView *view = dialog.curvesTable;
+    const QModelIndex unit = view->model()->index(1, 2);
+    m_prompts.whileEditing = [view, unit]() { return view->indexWidget(unit) != nullptr; };
+    const RefusedEditOutcome outcome = refusedEdit(view, unit, QStringLiteral("m"), EditEnding(ending));
+    m_prompts.whileEditing = nullptr;
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(m_prompts.warningsWhileEditing, 0);
+    QCOMPARE(m_prompts.warnings.size(), EditEnding(ending) == EditEnding::Escape ? 0 : 1);
+    QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("gAPI"));
 }
 
 // A project made in Portuguese keeps its catalogue's names; an English session shows them in

@@ -2,6 +2,7 @@
 // with a point or a comma, the percentages and their pink cells, hidden tree rows, the change
 // of kind, removals, and the properties a mixture fills in.
 #include "dialogScript.h"
+#include "englishSession.h"
 #include "lithologyCatalogueFixture.h"
 #include "lithologyCreatorComposedDlg.h"
 #include "lithologyCreatorDlg.h"
@@ -81,6 +82,8 @@ private slots:
     void percentages_data();
     void percentages();
     void zeroSumIsPinkAndRefused();
+    void composedNamesShown_data();
+    void composedNamesShown();
     void homogeneousHidesRows();
     void kindChangeAsks_data();
     void kindChangeAsks();
@@ -264,6 +267,31 @@ void TstLithologyCreatorDlgs::percentages()
     QVERIFY(!layered);
     QCOMPARE(ids, (QList<int>{1, 4}));
     QCOMPARE(out, fractions);
+}
+
+void TstLithologyCreatorDlgs::composedNamesShown_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("Portuguese") << false << QStringList{"Arenito:Fino", "Arenito:Meu"};
+    QTest::newRow("English") << true << QStringList{"Sandstone:Fine", "Sandstone:Meu"};
+}
+
+// The mix's table names a shipped lithology and a user's one under it as the interface shows them.
+void TstLithologyCreatorDlgs::composedNamesShown()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, shown);
+    m_catalogue->addLithology(Lithology(7, 1, QStringLiteral("Arenito:Meu"), QStringLiteral("ArM")), true);
+    m_catalogue->treeModel()->rebuild();
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    LithologyCreatorComposedDlg dialog(m_catalogue.get());
+    tstAdd(&dialog, 2);
+    tstAdd(&dialog, 7);
+    QStringList seen;
+    for (int row = 0; row < dialog.table()->rowCount(); ++row)
+        seen << dialog.table()->item(row, 0)->text();
+    QCOMPARE(seen, shown);
 }
 
 void TstLithologyCreatorDlgs::zeroSumIsPinkAndRefused()

@@ -213,6 +213,8 @@ private slots:
     void init();
     void cleanup();
     void okAtOnceStoresNothing();
+    void refusedRenameInEditor_data();
+    void refusedRenameInEditor();
     void changeAndChangeBackStoresNothing();
     void comparison_data();
     void comparison();
@@ -586,6 +588,27 @@ void TstLithologyManagerDlg::removedPatternThenDelegateThenCancel()
     view->viewport()->repaint();
 }
 
+void TstLithologyManagerDlg::refusedRenameInEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A rename to a sibling's name typed in the tree is refused without a box, however the edition
+// ends, and the tree goes on.
+void TstLithologyManagerDlg::refusedRenameInEditor()
+{
+    QFETCH(int, ending);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    LithologyTree *view = dialog.view(0);
+    const QModelIndex cell = lithologyFindRow(view->model(), 4);
+    QVERIFY(cell.isValid());
+    const RefusedEditOutcome outcome = refusedEdit(view, cell, QStringLiteral("Arenito"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(m_catalogue->lithology(4).name(), QStringLiteral("Folhelho"));
+}
+
 void TstLithologyManagerDlg::projectScenario_data()
 {
     QTest::addColumn<int>("ending");
@@ -832,4 +855,5 @@ void TstLithologyManagerDlg::failedTableLoadChangesNothing()
 }
 
 QTEST_MAIN(TstLithologyManagerDlg)
+#include "refusedEdit.h"
 #include "tst_lithologyManagerDlg.moc"

@@ -1,6 +1,8 @@
 // Mixed lithologies by the embedded basin-modelling rules.
 #include "lithologyManager.h"
 #include "luaEnv.h"
+#include "pdmLuaLib.h"
+#include "pdmLuaObject.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 
@@ -33,6 +35,7 @@ private slots:
     void cleanup();
     void mix_data();
     void mix();
+    void projectFunctionsHelp();
 
 private:
     std::unique_ptr<PdmDataManager> m_dm;
@@ -118,4 +121,39 @@ void TstLithologyMixing::mix()
 }
 
 QTEST_MAIN(TstLithologyMixing)
+// The project functions' script registers its two methods with the help texts that say what they
+// give (the help() of the script console shows them).
+void TstLithologyMixing::projectFunctionsHelp()
+{
+    LuaEnv env;
+    QVERIFY(env.newState(0x133));
+    const int top = env.top();
+    QString error;
+    QVERIFY2(PdmLuaSetupEnvironment(&env, m_dm->createShared(new PdmProject()), m_dm.get(), PDML_WRITE_ALL,
+                                    QStringLiteral("zornaProject.lua"), PDML_NO_UNDO, &error),
+             qPrintable(error));
+    QVERIFY(env.top() > top);
+    lua_pushvalue(env.state(), top + 1);
+    lua_setglobal(env.state(), "Topics");
+    QVERIFY2(env.doString(QStringLiteral("ProjectHelp = {}\n"
+                                         "for _, topic in ipairs(Topics) do\n"
+                                         "  if topic.name == 'project' then\n"
+                                         "    for _, m in ipairs(topic.methods) do ProjectHelp[m[1]] = m[2] end\n"
+                                         "  end\n"
+                                         "end"),
+                          QStringLiteral("test"), &error),
+             qPrintable(error));
+    QStringList help;
+    for (const char *method : {"project:formationTops()", "project:lithoProperties()"}) {
+        QVERIFY2(env.doString(QStringLiteral("HelpText = ProjectHelp['%1']").arg(QLatin1String(method)),
+                              QStringLiteral("test"), &error),
+                 qPrintable(error));
+        lua_getglobal(env.state(), "HelpText");
+        help << QString::fromUtf8(lua_tostring(env.state(), -1));
+        lua_pop(env.state(), 1);
+    }
+    QCOMPARE(help, (QStringList{QStringLiteral("Retorna o grupo de curvas com informações globais de topos de formações."),
+                                QStringLiteral("Retorna o grupo de curvas com informações globais de propriedades litológicas.")}));
+}
+
 #include "tst_lithologyMixing.moc"

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -53,6 +54,8 @@ private slots:
     void rolesAndFlags();
     void namesShownInTheInterfaceLanguage();
     void shippedNamesStoredInPortuguese();
+    void filterOrderAndNamesGoByTheTextShown_data();
+    void filterOrderAndNamesGoByTheTextShown();
     void colourCellNamesStandardColoursOnly_data();
     void colourCellNamesStandardColoursOnly();
     void propertyCells_data();
@@ -679,6 +682,58 @@ void TstLithologyTreeModel::shippedNamesStoredInPortuguese()
     // Every shipped name has its English.
     for (int i = 0; i < stored.size(); ++i)
         QVERIFY2(stored[i] != shown[i], qPrintable(stored[i]));
+}
+
+void TstLithologyTreeModel::filterOrderAndNamesGoByTheTextShown_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("filtered");
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<QString>("composed");
+    QTest::newRow("Portuguese") << false << QStringList{"Arenito", "Calcário", "Folhelho"} << "aren"
+                                << QStringList{"Arenito"} << "Arenito" << "Arenito:Meu";
+    QTest::newRow("English") << true << QStringList{"Limestone", "Sandstone", "Shale"} << "sand"
+                             << QStringList{"Sandstone"} << "Sandstone" << "Sandstone:Meu";
+}
+
+// Filter, order, the uniqueness of a sibling's name and a user's name under a shipped one all go
+// by the text shown in the interface language, not by the stored Portuguese.
+void TstLithologyTreeModel::filterOrderAndNamesGoByTheTextShown()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, order);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, filtered);
+    QFETCH(QString, sibling);
+    QFETCH(QString, composed);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    LithologyManagerBase c;
+    lithologyFillCatalogue(&c);
+    c.addLithology(Lithology(7, -1, QStringLiteral("Calcário"), QStringLiteral("Ca")), true);
+    c.addLithology(Lithology(8, 1, QStringLiteral("Arenito:Meu"), QStringLiteral("ArM")), true);
+    c.treeModel()->rebuild();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setSourceModel(c.treeModel());
+    proxy.setShowDefaultLithology(false);
+    proxy.setShowMixedLithology(false);
+    const QModelIndex top = proxy.index(0, 0);
+    QStringList shown;
+    for (int r = 0; r < proxy.rowCount(top); ++r)
+        shown << proxy.index(r, 0, top).data().toString();
+    QCOMPARE(shown, order);
+
+    proxy.setRowFilter(filter);
+    QCOMPARE(tstNames(&proxy, proxy.index(0, 0)), filtered);
+    proxy.setRowFilter(QString());
+
+    // A rename to the name a sibling shows is refused, whatever the stored names.
+    LithologyTreeModel *m = c.treeModel();
+    QVERIFY(!m->setData(lithologyFindRow(m, 4), sibling, Qt::EditRole));
+    QCOMPARE(c.lithology(4).name(), QStringLiteral("Folhelho"));
+
+    QCOMPARE(Lithology(9, 1, QStringLiteral("Arenito:Meu")).displayName(), composed);
 }
 
 QTEST_MAIN(TstLithologyTreeModel)

@@ -3,6 +3,8 @@
 // stack, flags, the depth order with its conflicts in red, and the type filter.
 #include "markerCatalogueFixture.h"
 #include "modalAnswerer.h"
+#include "refusedEdit.h"
+#include "sgStyle.h"
 
 #include "pdmMarkerTreeModel.h"
 #include "pdmMarkerTreeProxy.h"
@@ -16,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 
 #include <limits>
 
@@ -232,12 +235,46 @@ private slots:
         const QModelIndex item = treeChild(&model, type, "X");
         ModalAnswerer answerer;
         QCOMPARE(model.setData(item, name, Qt::EditRole), accepted);
-        QCOMPARE(answerer.texts, warnings);
+        // The refusal is told once control is back in the event loop.
+        QTRY_COMPARE(answerer.texts, warnings);
         PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
         QCOMPARE(stack->count(), accepted ? 1 : 0);
         QCOMPARE(p.markers->name(x), accepted ? QStringLiteral("Z") : QStringLiteral("X"));
         if (accepted)
             QCOMPARE(stack->command(0)->text(), QString::fromUtf8("- Alteração do nome de um marcador"));
+    }
+
+    void renameInEditor_data() { refusedEditEndings(); }
+    // A name refused in the tree's editor is told after the editor closed, however the edition ends.
+    void renameInEditor()
+    {
+        QFETCH(int, ending);
+        MarkerTestProject p;
+        // The view draws the style icons: real styles, not the model tests' stand-ins (put back
+        // at the end, however the test ends).
+        struct RealStyles : PdmStyleTextEvaluator
+        {
+            ~RealStyles() override { markerTestInstallEvaluator(); }
+            PdmSharedSgStyle evaluate(const QString &) const override
+            {
+                return PdmSharedSgStyle(new SgStyle(nullptr, nullptr, nullptr));
+            }
+        } styles;
+        PdmStyleTextEvaluator::install(&styles);
+        const QString x = p.marker("X", "T", 1.0);
+        p.marker("Y", "T", 1.0);
+        QTreeView view;
+        PdmMarkerTreeModel model(p.markers.get(), true, &view);
+        view.setModel(&model);
+        view.expandAll();
+        const QModelIndex item = treeChild(&model, treeChild(&model, QModelIndex(), "T"), "X");
+        const RefusedEditOutcome outcome = refusedEdit(&view, item, QStringLiteral("Y"), EditEnding(ending));
+        QVERIFY(outcome.editorOpened);
+        QCOMPARE(outcome.viewWarnings, QStringList());
+        QCOMPARE(outcome.boxesOverEditor, 0);
+        const QStringList told{QString::fromUtf8("Já existe outro marcador com o mesmo nome.")};
+        QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+        QCOMPARE(p.markers->name(x), QStringLiteral("X"));
     }
 
     // W1 lists X above Y, W2 Y above X: in depth order both are red with a one-line tooltip

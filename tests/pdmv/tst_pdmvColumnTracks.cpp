@@ -2,6 +2,7 @@
 // they find in the well, what they hand to their scripts, the lithology chooser, the curves
 // removed under them, and the synthetic well drawn against its golden with probes at depths
 // the axis mapping gives.
+#include "englishSession.h"
 #include "goldenImage.h"
 #include "pdmvColumnDisplay.h"
 #include "zornaTestUnits.h"
@@ -38,6 +39,8 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <lua.hpp>
 
@@ -96,6 +99,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void synthetic();
+    void defaultTitlesTranslated_data();
+    void defaultTitlesTranslated();
     void reloadThroughScripts();
     void kindSources_data();
     void kindSources();
@@ -194,6 +199,32 @@ void TstPdmvColumnTracks::synthetic()
     QVERIFY(tstRowHas(image, lito, tstRow(lito, top, bottom, 197), QColor(150, 200, 170)));
     // Biostratigraphy in light grey.
     QVERIFY(tstRowHas(image, bio, tstRow(bio, top, bottom, 120), QColor(192, 192, 192), 4));
+}
+
+void TstPdmvColumnTracks::defaultTitlesTranslated_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("Portuguese") << false << QStringList{"Marcadores", "Camadas", "Litologia", "Bioestratigrafia"};
+    QTest::newRow("English") << true << QStringList{"Markers", "Layers", "Lithology", "Biostratigraphy"};
+}
+
+// A track built without a title gets its default in the interface's language.
+void TstPdmvColumnTracks::defaultTitlesTranslated()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, titles);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    QString error;
+    QVERIFY2(m_d.build(w, {"MarkerTrack", "LayerTrack", "LitoTrack", "BioStratTrack"}, 100, 400, QSize(400, 300),
+                       &error),
+             qPrintable(error));
+    QStringList shown;
+    for (int i = 0; i < titles.size(); ++i)
+        shown << m_d.display->track(i)->name();
+    QCOMPARE(shown, titles);
 }
 
 // The scripts fetch each column's source themselves when the display reloads: emptied columns

@@ -3,6 +3,7 @@
 // layer fills and their colours from style texts read through the style sandbox, and the
 // vertical references, which give every drawn value back exactly on the way back.
 #include "bmGeohistoryFixture.h"
+#include "englishSession.h"
 #include "lithologyCatalogueFixture.h"
 #include "zornaTestUnits.h"
 
@@ -162,6 +163,7 @@ private slots:
     void degenerateModels_data();
     void degenerateModels();
     void axisTitles();
+    void defaultTitlesFollowTheLanguage();
 };
 
 void TstPdmvHistoDisplay::initTestCase()
@@ -514,6 +516,28 @@ void TstPdmvHistoDisplay::axisTitles()
     host.chart->saveState(mine);
     reopened.chart->restoreState(mine);
     QCOMPARE(QString::fromStdString(reopened.chart->vAxe()->nameExt()), QStringLiteral("Soterramento (m)"));
+}
+
+// A chart saved in English with its default titles opens in Portuguese with the Portuguese
+// defaults: a default title is not kept as if typed.
+void TstPdmvHistoDisplay::defaultTitlesFollowTheLanguage()
+{
+    const BmTstGeohistory model = bmTstThreeLayerModel();
+    QVariantMap state;
+    {
+        EnglishSession english;
+        QVERIFY(english.count() > 0);
+        PdmvTstHistoHost host(model);
+        QVERIFY2(host.chart, qPrintable(host.error));
+        QCOMPARE(QString::fromStdString(host.chart->hAxe()->nameExt()), QStringLiteral("Age (Myr)"));
+        QCOMPARE(QString::fromStdString(host.chart->vAxe()->nameExt()), QStringLiteral("Depth (m)"));
+        host.chart->saveState(state);
+    }
+    PdmvTstHistoHost reopened(model);
+    QVERIFY2(reopened.chart, qPrintable(reopened.error));
+    reopened.chart->restoreState(state);
+    QCOMPARE(QString::fromStdString(reopened.chart->hAxe()->nameExt()), QStringLiteral("Idade (Myr)"));
+    QCOMPARE(QString::fromStdString(reopened.chart->vAxe()->nameExt()), QStringLiteral("Profundidade (m)"));
 }
 
 QTEST_MAIN(TstPdmvHistoDisplay)

@@ -1,5 +1,6 @@
 #include "modalAnswerer.h"
 #include "qtKeyValueTableWidget.h"
+#include "refusedEdit.h"
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -54,6 +55,8 @@ private slots:
     void cellsOfSeveralObjects();
     void edits_data();
     void edits();
+    void refusedNameInEditor_data();
+    void refusedNameInEditor();
     void removal_data();
     void removal();
     void removeRowsOneAndThreeOfFive();
@@ -170,7 +173,8 @@ void TestKeyValueTable::edits()
     const int row = f.rowOf(key);
     ModalAnswerer answerer;
     QCOMPARE(f.model().setData(f.model().index(row, column), text, Qt::EditRole), result);
-    QCOMPARE(answerer.texts, warning.isEmpty() ? QStringList() : QStringList{warning});
+    // The refusal is told once control is back in the event loop.
+    QTRY_COMPARE(answerer.texts, warning.isEmpty() ? QStringList() : QStringList{warning});
     if (!warning.isEmpty())
         QCOMPARE(answerer.titles.first(), QStringLiteral("Aviso"));
     QCOMPARE(f.widget.keyValues(), maps);
@@ -178,6 +182,26 @@ void TestKeyValueTable::edits()
     QCOMPARE(f.model().keys().size(), 5);
     if (result && column == 0)
         QCOMPARE(f.model().keys().at(row), text.trimmed());
+}
+
+void TestKeyValueTable::refusedNameInEditor_data()
+{
+    refusedEditEndings();
+}
+
+// A name refused in the cell's editor is told after the editor closed, however the edition ends.
+void TestKeyValueTable::refusedNameInEditor()
+{
+    QFETCH(int, ending);
+    KeyValueFixture f;
+    const QList<QtKeyValueMap> before = f.widget.keyValues();
+    const RefusedEditOutcome outcome =
+        refusedEdit(f.widget.keyValueTbl, f.cell("abc", 0), QStringLiteral("cor"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : QStringList{kTaken});
+    QCOMPARE(f.widget.keyValues(), before);
 }
 
 void TestKeyValueTable::removal_data()

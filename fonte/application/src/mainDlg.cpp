@@ -415,13 +415,19 @@ void MainDlg::setupDocManager(ProjectManager *projectManager)
     m_recentMenu->setObjectName(QStringLiteral("projectRecentMenu"));
     projectMenu->insertMenu(projectRecentAct, m_recentMenu);
     projectMenu->removeAction(projectRecentAct);
-    // The platform's own keys for the document commands.
+    // The platform's own keys for the document commands and the manual; where the platform has
+    // none (Save As and Help outside KDE and GNOME), the usual ones.
+    const auto standard = [](QKeySequence::StandardKey key, const char *usual) {
+        const QKeySequence own(key);
+        return own.isEmpty() ? QKeySequence(QLatin1String(usual)) : own;
+    };
     projectNewAct->setShortcut(QKeySequence::New);
     projectOpenAct->setShortcut(QKeySequence::Open);
     projectSaveAct->setShortcut(QKeySequence::Save);
-    projectSaveAsAct->setShortcut(QKeySequence::SaveAs);
+    projectSaveAsAct->setShortcut(standard(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     projectCloseAct->setShortcut(QKeySequence::Close);
     projectExitAct->setShortcut(QKeySequence::Quit);
+    helpManualAct->setShortcut(standard(QKeySequence::HelpContents, "F1"));
     m_docManager = new DocManager(projectManager, this, actions, m_recentMenu, this);
     // Undoing back to the saved state takes the "*" off the title; leaving it again puts it back
     // (the model's objects stay marked changed, so the model does not say so a second time).

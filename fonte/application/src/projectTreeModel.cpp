@@ -12,6 +12,7 @@
 #include "projectTreeStaticItem.h"
 #include "projectTreeStaticSelection.h"
 #include "projectTreeWellRootItem.h"
+#include "qtItemViewUtils.h"
 
 #include <QMetaObject>
 #include <QMimeData>
@@ -200,7 +201,7 @@ bool ProjectTreeModel::setData(const QModelIndex &index, const QVariant &value, 
     if (name == item->text())
         return false;
     if (name.isEmpty()) {
-        DataActionDialogs::instance()->warning(tr("Erro..."), tr("Nome não pode ser vazio!"));
+        showAfterEdit(this, []() { DataActionDialogs::instance()->warning(tr("Erro..."), tr("Nome não pode ser vazio!")); });
         return false;
     }
     if (item->isNameUnique(name)) {
@@ -214,7 +215,9 @@ bool ProjectTreeModel::setData(const QModelIndex &index, const QVariant &value, 
     }
     const QString duplicate = duplicateMessage(item->itemType());
     if (!duplicate.isEmpty())
-        DataActionDialogs::instance()->warning(tr("Erro..."), tr("Nome inválido!\n%1").arg(duplicate));
+        showAfterEdit(this, [duplicate]() {
+            DataActionDialogs::instance()->warning(tr("Erro..."), tr("Nome inválido!\n%1").arg(duplicate));
+        });
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "pdmfmFileManager.h"
 #include "templateHeaderReader.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -156,8 +157,12 @@ void TemplateListModel::readTemplates(const QString &fileKind, int allowedLocati
                 continue;
             TemplateItem item;
             item.location = file.location;
-            item.name = header.templateName;
-            item.description = header.description;
+            // The shipped templates' names and descriptions are Portuguese user texts, shown in the
+            // interface's language (a user's own template shows as typed).
+            item.name = QCoreApplication::translate("luaContext", header.templateName.toUtf8().constData());
+            item.description = header.description.isEmpty()
+                                   ? QString()
+                                   : QCoreApplication::translate("luaContext", header.description.toUtf8().constData());
             item.fileTag = tag;
             item.imageTag = header.imageTag;
             item.icon = thumbnail(header.imageTag, header.imageQrc);

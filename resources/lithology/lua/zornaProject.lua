@@ -13,8 +13,8 @@ return {
     {
         name = "project",
         methods = {
-            {"project:formationTops()", tr("Retorna o grupo de curvas TopFormationTable do projeto.")},
-            {"project:lithoProperties()", tr("Retorna o grupo de curvas LithologyTable do projeto.")},
+            {"project:formationTops()", tr("Retorna o grupo de curvas com informações globais de topos de formações.")},
+            {"project:lithoProperties()", tr("Retorna o grupo de curvas com informações globais de propriedades litológicas.")},
         },
     },
 }

@@ -9,6 +9,7 @@
 #include "pdmDataManager.h"
 #include "pdmuCurveCommands.h"
 #include "pdmuUndoCommand.h"
+#include "qtItemViewUtils.h"
 #include "scriptedSelectObj.h"
 #include "scriptedSymbolsTableModel.h"
 #include "unitDelegate.h"
@@ -341,7 +342,7 @@ void ScriptedCurveDefWidget::showWarningMsg(const QString &msg)
 {
     CALL_STACK_SCOPE("ScriptedCurveDefWidget::showWarningMsg");
     if (!msg.isEmpty())
-        DataActionDialogs::instance()->warning(tr("Atenção"), msg);
+        showAfterEdit(this, [msg]() { DataActionDialogs::instance()->warning(tr("Atenção"), msg); });
 }
 
 void ScriptedCurveDefWidget::setHighlightedSymbols()

@@ -215,6 +215,10 @@ bool DisplayOrgRegistry::readEntry(int index, const QString &tableName, const Di
             entry.parameters.insert(it.key(), it.value().toVariant());
         for (int i = 0; i < parameters.items.size(); ++i)
             entry.parameters.insert(QString::number(i + 1), parameters.items.at(i).toVariant());
+        // The data selection dialog's description is a user text like the titles.
+        const auto message = entry.parameters.find(QStringLiteral("dataTypesMsg"));
+        if (message != entry.parameters.end() && message->typeId() == QMetaType::QString)
+            *message = QCoreApplication::translate("DisplayOrgTypes", message->toString().toUtf8().constData());
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "pdmStyleUtils.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "qtItemViewUtils.h"
 #include "qtNumberText.h"
 #include "pdmMath.h"
 #include "qtClipboardValues.h"
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -348,8 +350,12 @@ bool DisplayViewerMarkerBaseTreeModel::setFixedColumnData(const QModelIndex &ind
     if (index.column() == 0) {
         QString message;
         if (!PdmMarkerManagerBase::checkNewName(manager(), key, newText, &message)) {
-            if (!message.isEmpty() && !currentEdition)
-                QMessageBox::warning(parentWidget(), tr("Erro"), message, QMessageBox::Ok);
+            if (!message.isEmpty() && !currentEdition) {
+                QPointer<QWidget> owner = parentWidget();
+                showAfterEdit(this, [owner, message]() {
+                    QMessageBox::warning(owner, tr("Erro"), message, QMessageBox::Ok);
+                });
+            }
             return false;
         }
         submit(new PdmMarkerUpdBaseObjectCommand::SetName(manager(), key, newText, commandParent(), widget));

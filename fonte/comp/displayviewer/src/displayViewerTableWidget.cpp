@@ -484,7 +484,7 @@ void DisplayViewerTableWidget::initTable()
     connect(m_model, &displayViewerTableModel::editRefused, this, [this](const QString &text) {
         // Pastes report their refusals together at the end.
         if (!m_model->isEditCommandOpen())
-            message(this, tr("Aviso..."), text);
+            showAfterEdit(this, [this, text]() { message(this, tr("Aviso..."), text); });
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DisplayViewerTableWidget::notifySelectionChange, Qt::UniqueConnection);

@@ -225,7 +225,7 @@ bool DlisFile::createHandle(const Progress &progress, bool *cancelled)
     }
     m_handleLog = std::move(log);
     m_structureErrors = m_library.errorCount(m_handle);
-    m_structureFirstError = QString::fromLatin1(m_library.firstError(m_handle));
+    m_structureFirstError = importDlisFirstErrorText(QString::fromLatin1(m_library.firstError(m_handle)));
     m_skippedSetTypes =
         m_library.skippedSetTypes ? QString::fromLatin1(m_library.skippedSetTypes(m_handle)) : QString();
     return true;
@@ -320,7 +320,7 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
         error = m_library.loadFrameData(m_handle, 0, &DlisFile::frameDoneThunk, nullptr);
     }
     m_loadErrors = m_library.errorCount(m_handle);
-    m_loadFirstError = QString::fromLatin1(m_library.firstError(m_handle));
+    m_loadFirstError = importDlisFirstErrorText(QString::fromLatin1(m_library.firstError(m_handle)));
     owner.resetFilter(m_library, m_handle);
     if (error) {
         m_library.freeFrameData();

@@ -13,6 +13,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
+#include "qtItemViewUtils.h"
 #include "semanticTreeModel.h"
 #include "semanticTreeProxy.h"
 #include "unitDelegate.h"
@@ -79,6 +80,8 @@ ImportBaseDlg::ImportBaseDlg(const QString &title, Project *project, QWidget *pa
     m_firstPage = new ImportTextFileFirstPage(project, false, false, this);
     importFilePageStack->insertWidget(0, m_firstPage);
     importFilePageStack->setCurrentIndex(0);
+    // The wizard opens on its file field, as the program's other file dialogs do.
+    m_firstPage->fileLineEdit()->setFocus(Qt::OtherFocusReason);
 
     m_tableModel = new ImportTableModel(this);
     curvesTable->setModel(m_tableModel);
@@ -658,7 +661,9 @@ void ImportBaseDlg::curvesTableUnitChanged(bool accepted)
     if (accepted)
         reloadSemanticTree(curvesTable->currentIndex(), curvesTable->currentIndex());
     else
-        warn(tr("Erro..."), tr("A unidade definida é incompatível com a semântica associada à curva."));
+        showAfterEdit(this, [this]() {
+            warn(tr("Erro..."), tr("A unidade definida é incompatível com a semântica associada à curva."));
+        });
 }
 
 void ImportBaseDlg::curveDoubleClicked(const QModelIndex &index)

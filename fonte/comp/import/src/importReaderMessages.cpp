@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 // The library's message table is translated in translations/dlis_en.ts (context "dlisContext").
@@ -33,6 +34,36 @@ QString importDlisErrorText(int code)
         text = QCoreApplication::translate("dlisContext", "Erro desconhecido!");
     }
     return text.left(199);
+}
+
+QString importDlisFirstErrorText(const QString &line)
+{
+    CALL_STACK_SCOPE("importDlisFirstErrorText");
+    // The forms of the library's error lines: code, then the objects named, then the code's text.
+    static const QRegularExpression plain(QStringLiteral("^Erro ([0-9a-fA-F]+)h: (.*)$"));
+    static const QRegularExpression decoding(
+        QStringLiteral("^Erro ([0-9a-fA-F]+)h decodificando objeto (.*) de tipo (.*) : (.*)$"));
+    static const QRegularExpression kept(
+        QStringLiteral("^Erro ([0-9a-fA-F]+)h no objeto (.*) de tipo (.*) : (.*) \\((.*)\\); objeto mantido$"));
+    const auto codeOf = [](const QRegularExpressionMatch &m, int textGroup, int *code) {
+        bool ok = false;
+        *code = m.captured(1).toInt(&ok, 16);
+        const char *own = ok ? DlisErrorText(*code) : nullptr;
+        return own && m.captured(textGroup) == QLatin1String(own);
+    };
+    int code = 0;
+    QRegularExpressionMatch m = plain.match(line);
+    if (m.hasMatch() && codeOf(m, 2, &code))
+        return QCoreApplication::translate("dlisContext", "Erro %1h: %2").arg(m.captured(1), importDlisErrorText(code));
+    m = decoding.match(line);
+    if (m.hasMatch() && codeOf(m, 4, &code))
+        return QCoreApplication::translate("dlisContext", "Erro %1h decodificando objeto %2 de tipo %3 : %4")
+            .arg(m.captured(1), m.captured(2), m.captured(3), importDlisErrorText(code));
+    m = kept.match(line);
+    if (m.hasMatch() && codeOf(m, 4, &code))
+        return QCoreApplication::translate("dlisContext", "Erro %1h no objeto %2 de tipo %3 : %4 (%5); objeto mantido")
+            .arg(m.captured(1), m.captured(2), m.captured(3), importDlisErrorText(code), m.captured(5));
+    return line;
 }
 
 QString importKeepReadLog(const QString &logPath)

@@ -119,6 +119,8 @@ private:
     bool setMappingCell(const QModelIndex &index, const QString &text);
     // The items' leaf names read again from the catalogue when its lithologies have changed.
     void refreshLeafNames() const;
+    // Whether a child of parent other than except holds the leaf name, as stored or as shown.
+    bool nameTaken(const LithologyTreeItem *parent, const QString &leaf, const LithologyTreeItem *except) const;
     // foldedText: the text folded as the items' folded names, for a case-insensitive search.
     bool markHolders(LithologyTreeItem *node, const QString &text, Qt::CaseSensitivity cs,
                      const QString *foldedText) const;

@@ -101,7 +101,14 @@ QString Lithology::displayName(const QString &name)
 {
     if (name.isEmpty())
         return name;
-    return QCoreApplication::translate("luaContext", name.toUtf8().constData());
+    const QString shown = QCoreApplication::translate("luaContext", name.toUtf8().constData());
+    if (shown != name)
+        return shown;
+    // A user's lithology under a shipped one: the parent's part as the parent shows it, its own as typed.
+    const qsizetype cut = name.lastIndexOf(QLatin1Char(':'));
+    if (cut <= 0)
+        return name;
+    return displayName(name.left(cut)) + name.mid(cut);
 }
 
 QPixmap Lithology::mixLithologyIcon(const QSize &size)

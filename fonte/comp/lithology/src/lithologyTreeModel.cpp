@@ -85,9 +85,8 @@ void LithologyTreeItem::rename(const QString &newName, int depth)
         Lithology &l = catalogue->lithology(id);
         if (l.id() == id)
             l.setName(depth == 0 ? newName : newName + QLatin1Char(':') + l.name().section(QLatin1Char(':'), -depth, -1));
-        // A descendant keeps its last components, so only the renamed row's leaf changes.
-        if (depth == 0)
-            liSetLeafName(this, Lithology::leafName(l.id() == id ? l.name() : QString()));
+        // Filter and order go by the leaf shown, which for a descendant may follow the new parent name.
+        liSetLeafName(this, l.id() == id ? l.displayLeafName() : QString());
     }
     for (LithologyTreeItem *child : children)
         child->rename(newName, depth + 1);
@@ -300,12 +299,25 @@ void LithologyTreeModel::refreshLeafNames() const
         LithologyTreeItem *node = pending.takeLast();
         // An id the catalogue lacks names nothing, as data() shows it.
         const auto found = lithologies.constFind(node->id);
-        liSetLeafName(node, found != lithologies.cend() ? found->leafName() : QString());
+        liSetLeafName(node, found != lithologies.cend() ? found->displayLeafName() : QString());
         pending.append(node->children);
     }
     m_leafNamesRevision = m_catalogue->lithologiesRevision();
     m_leafNamesRead = true;
     ++m_treeRevision;
+}
+
+bool LithologyTreeModel::nameTaken(const LithologyTreeItem *parent, const QString &leaf,
+                                   const LithologyTreeItem *except) const
+{
+    for (const LithologyTreeItem *child : parent->children) {
+        if (child == except)
+            continue;
+        const Lithology &l = m_catalogue->lithology(child->id);
+        if (l.leafName() == leaf || l.displayLeafName() == leaf)
+            return true;
+    }
+    return false;
 }
 
 const QString *LithologyTreeModel::leafName(const QModelIndex &index) const
@@ -432,10 +444,8 @@ bool LithologyTreeModel::setData(const QModelIndex &index, const QVariant &value
         // ":" separates the levels of a name, and blanks at the edges would look like another.
         if (!isValidLeafName(name))
             return false;
-        for (const LithologyTreeItem *sibling : node->parent->children) {
-            if (m_catalogue->lithology(sibling->id).leafName() == name)
-                return false;
-        }
+        if (nameTaken(node->parent, name, nullptr))
+            return false;
         const int cut = l.name().lastIndexOf(QLatin1Char(':'));
         node->rename(cut < 0 ? name : l.name().left(cut + 1) + name, 0);
     } else if (column == 1 && text) {
@@ -587,10 +597,7 @@ void LithologyTreeModel::moveLithologies(const QList<QModelIndex> &rows, const Q
             continue;
         const QString leaf = m_catalogue->lithology(node->id).leafName();
         const QString newName = target->id == -1 ? leaf : QStringLiteral("%1:").arg(targetName) + leaf;
-        bool clash = false;
-        for (const LithologyTreeItem *child : target->children)
-            clash = clash || m_catalogue->lithology(child->id).name() == newName;
-        if (clash)
+        if (nameTaken(target, leaf, node) || nameTaken(target, Lithology::leafName(Lithology::displayName(newName)), node))
             continue;
         const int row = node->row();
         if (!beginMoveRows(indexOf(node->parent), row, row, indexOf(target), int(target->children.size())))

@@ -10,9 +10,11 @@
 #include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmProject.h"
 #include "pdmuUndoManager.h"
+#include "qtItemViewUtils.h"
 
 #include <QColor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include <limits>
@@ -154,8 +156,12 @@ bool PdmMarkerTreeModel::setData(const QModelIndex &index, const QVariant &value
             new PdmMarkerUpdBaseObjectCommand::SetName(m_manager, object->objectKey(), name, nullptr, widget));
         return true;
     }
-    if (!message.isEmpty())
-        QMessageBox::warning(widget, tr("Erro"), message, QMessageBox::Ok, QMessageBox::NoButton);
+    if (!message.isEmpty()) {
+        QPointer<QWidget> owner = widget;
+        showAfterEdit(this, [owner, message]() {
+            QMessageBox::warning(owner, tr("Erro"), message, QMessageBox::Ok, QMessageBox::NoButton);
+        });
+    }
     return false;
 }
 

@@ -168,6 +168,10 @@ private:
     SgPlotArea *m_plotArea = nullptr;
     bool m_carryingOver = false;
     bool m_axesAtDefault = true;
+    // The axis titles given by default (empty where the display script gave one): a title equal to
+    // its default is saved as none, so that it follows the interface language at reopen.
+    QString m_hDefaultTitle;
+    QString m_vDefaultTitle;
 };
 
 #endif

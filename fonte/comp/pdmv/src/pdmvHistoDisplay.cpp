@@ -137,14 +137,16 @@ void PdmvHistoDisplay::setDefaultAxisTitles()
         const PdmSharedIndex index = m_geohistory ? m_geohistory->index() : PdmSharedIndex();
         const auto *ages = qobject_cast<const PdmNumericIndex *>(index.data());
         const QString unit = ages ? ages->unit().symbol() : QString();
-        m_hAxe->setNameExt(titled(tr("Idade"), unit).toStdString());
+        m_hDefaultTitle = titled(tr("Idade"), unit);
+        m_hAxe->setNameExt(m_hDefaultTitle.toStdString());
     }
     if (m_vAxe && m_vAxe->nameExt().empty()) {
         const PdmSharedMultipleNumericCurve bottoms =
             m_geohistory ? m_geohistory->curve(QStringLiteral("Bottoms")).objectCast<PdmMultipleNumericCurve>()
                          : PdmSharedMultipleNumericCurve();
         const QString unit = bottoms && bottoms->dimensions() > 0 ? bottoms->unit(0).symbol() : QString();
-        m_vAxe->setNameExt(titled(tr("Profundidade"), unit).toStdString());
+        m_vDefaultTitle = titled(tr("Profundidade"), unit);
+        m_vAxe->setNameExt(m_vDefaultTitle.toStdString());
     }
 }
 

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -255,6 +256,11 @@ void PdmvHistoDisplay::saveState(QVariantMap &map) const
     saveSgAxeState(m_hAxeController, p + QStringLiteral("xAxe"), m_axesAtDefault, map);
     saveAxeAreaTitle(axeArea("hAxeArea"), p + QStringLiteral("xAxeText"), map);
     saveAxeAreaTitle(axeArea("vAxeArea"), p + QStringLiteral("yAxeText"), map);
+    // A default title is no typed one: saved as none, it is given again in the language of the reopening.
+    for (const auto &[key, title] : {std::pair<QString, QString>(p + QStringLiteral("xAxeTextAxeAreaText"), m_hDefaultTitle),
+                                     std::pair<QString, QString>(p + QStringLiteral("yAxeTextAxeAreaText"), m_vDefaultTitle)})
+        if (!title.isEmpty() && map.value(key).toString() == title)
+            map.insert(key, QString());
     saveAxeAreaState(axeArea("hAxeArea"), p + QStringLiteral("xAxeFont"), map);
     saveAxeAreaState(axeArea("vAxeArea"), p + QStringLiteral("yAxeFont"), map);
     if (m_titleArea)

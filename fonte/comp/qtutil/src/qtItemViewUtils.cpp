@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QItemSelectionModel>
+#include <QMetaObject>
 
 #include <algorithm>
 
@@ -123,4 +124,10 @@ QList<QPair<int, int>> selectedRowRanges(QItemSelectionModel *selection, QAbstra
             ranges.last().second = qMax(ranges.last().second, pair.second);
     }
     return ranges;
+}
+
+void showAfterEdit(QObject *context, std::function<void()> show)
+{
+    QMetaObject::invokeMethod(context ? context : QCoreApplication::instance(), std::move(show),
+                              Qt::QueuedConnection);
 }

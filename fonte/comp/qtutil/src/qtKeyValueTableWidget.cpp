@@ -1,5 +1,6 @@
 #include "qtKeyValueTableWidget.h"
 
+#include "qtItemViewUtils.h"
 #include <QColor>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -133,7 +134,7 @@ bool QtKeyValueTableModel::setData(const QModelIndex &index, const QVariant &val
         if (m_systemAttributes.contains(key))
             return false;
         if (!isValidKey(text, message)) {
-            showWarning(message);
+            showAfterEdit(this, [this, message]() { showWarning(message); });
             return false;
         }
         m_keys[index.row()] = text;
