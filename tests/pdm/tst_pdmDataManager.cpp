@@ -644,10 +644,24 @@ void tst_PdmDataManager::semanticsAddRemoveResurrect()
 
     deleted.ids.insert(gr->id());
     dataManager.clearModifications();
+    QSignalSpy told(&dataManager, &PdmDataManager::globalStateChanged);
     QVERIFY(dataManager.resurrectSemantic(gr));
     QVERIFY(dataManager.isRegistered(gr->id()));
     QCOMPARE(catalogue->semanticByTag(QStringLiteral("gr")), gr);
     QVERIFY(gr->isNew());
+    // Back under its own id, which marks nothing by itself: the catalogue's change is the
+    // model's, and the model says so once.
+    QVERIFY(dataManager.isModified());
+    QCOMPARE(told.count(), 1);
+
+    // A catalogue read from storage marks nothing.
+    dataManager.clearModifications();
+    told.clear();
+    dataManager.setLoading(true);
+    QVERIFY(dataManager.addSemantic(tstNewSemantic(QStringLiteral("rhob"), PdmId(40))));
+    dataManager.setLoading(false);
+    QVERIFY(!dataManager.isModified());
+    QCOMPARE(told.count(), 0);
 }
 
 void tst_PdmDataManager::semanticRefusedByCatalogue()

@@ -1,11 +1,14 @@
 #include "pdmdbScriptRun.h"
 
 #include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "semanticCatalogueFixture.h"
 
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuDeleteCommands.h"
 #include "pdmuSectionCommands.h"
+#include "pdmuSemanticCommands.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUpdGeneralPropertiesCommand.h"
 #include "pdmuWellCommands.h"
@@ -13,6 +16,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -644,6 +648,103 @@ private slots:
         QVERIFY2(s.save(&error), qPrintable(error));
         found = agree("after the save");
         QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // The semantic catalogue's commands (as its editor's OK pushes them) and a script's moves,
+    // across saves, undo and redo: after every step the data manager and the model agree on
+    // whether anything is to save; when something is, the data manager says so (the document
+    // hears it and a close asks for a save), and the save writes it.
+    void catalogueCommandFlagsAgree_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("lazy");
+        const char *const moved =
+            "local w = project:well(1) local old = w:curveGroup('run1') local c = old:curve('b') "
+            "local new = createCurveGroup('run1') local i = createIndex('DEPT', 'numeric') "
+            "for n = 1, old:index():size() do i:insert((old:index():at(n))) end new:setIndex(i) "
+            "old:removeCurve(c) new:addCurve(c) w:removeCurveGroup(old) w:addCurveGroup(new) "
+            "w:zone(1):setLimits(0/0, 1)";
+        const QList<std::pair<const char *, const char *>> roads = {
+            {"deleted, saved, undone", "delete save undo"},
+            {"deleted, undone, saved, redone", "delete undo save redo"},
+            {"deleted, saved, undone, saved, redone", "delete save undo save redo"},
+            {"added, undone, saved, redone", "add undo save redo"},
+            {"added, saved, undone", "add save undo"},
+            {"added, saved, undone, saved, redone", "add save undo save redo"},
+            {"added and deleted, undone, saved, redone", "add delete undo undo save redo redo"},
+            {"curve moved into a new group of its group's name, zone's limits refused", "run"},
+            {"curve moved into a new group of its group's name, zone's limits refused, saved, undone", "run save undo"},
+            {"curve moved into a new group of its group's name, zone's limits refused, undone, saved, redone",
+             "run undo save redo"},
+        };
+        for (const auto &road : roads) {
+            for (bool lazy : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(road.first), lazy ? "lazy" : "eager")))
+                    << QString::fromLatin1(road.second) << QString::fromLatin1(moved) << lazy;
+        }
+    }
+
+    void catalogueCommandFlagsAgree()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, script);
+        QFETCH(bool, lazy);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("catalogue.zdb")), false, &error), qPrintable(error));
+        buildSemanticCatalogueFixture(s.dm.get());
+        QVERIFY2(s.save(&error), qPrintable(error));
+        QVERIFY2(s.reopen(lazy, &error), qPrintable(error));
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        QSignalSpy told(s.dm.get(), &PdmDataManager::globalStateChanged);
+        const auto tags = [](PdmDataManager *dm) {
+            QStringList out = dm->semanticManager()->semanticMap().keys();
+            out.sort();
+            return out;
+        };
+        const QStringList stored = tags(s.dm.get());
+        QVERIFY(stored.contains(QStringLiteral("datetime")));
+        for (const QString &step : road.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("delete")) {
+                auto *command = new PdmuUndoCommand(QStringLiteral("Edição no gerenciador de semânticas"));
+                new PdmuDelSemanticCommand(s.dm.get(), s.dm->semanticManager()->semanticByTag(QStringLiteral("datetime")),
+                                           command);
+                stack->push(command);
+            } else if (step == QLatin1String("add")) {
+                auto *command = new PdmuUndoCommand(QStringLiteral("Edição no gerenciador de semânticas"));
+                const PdmSharedSemantic made = s.dm->addSemantic(new PdmSemantic(
+                    QStringLiteral("Porosidade"), PdmSemantic::Number, QStringLiteral("phi"), false, true, 1, PdmId()));
+                QVERIFY(made);
+                new PdmuAddSemanticCommand(s.dm.get(), made, command);
+                stack->push(command);
+            } else if (step == QLatin1String("run")) {
+                s.run(script);
+            } else if (step == QLatin1String("undo")) {
+                stack->undo();
+            } else if (step == QLatin1String("redo")) {
+                stack->redo();
+            } else {
+                QVERIFY2(s.save(&error), qPrintable(error));
+                told.clear();
+            }
+            const QString findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, findings)));
+        }
+        // What the road left differs from the file: the data manager says so, and told the
+        // document once.
+        const QStringList now = tags(s.dm.get());
+        if (road != QLatin1String("run")) {
+            QVERIFY2(s.dm->isModified(), "the data manager holds nothing to save");
+            QCOMPARE(told.count(), 1);
+        }
+        QVERIFY2(s.save(&error), qPrintable(error));
+        for (bool lazyRead : {false, true}) {
+            PdmDataManager dm;
+            PdmDbSQLite db(s.file, &dm);
+            QVERIFY2(db.loadDatabase(lazyRead, error), qPrintable(error));
+            QCOMPARE(tags(&dm), now);
+        }
     }
 
     // A removal saved, then undone, the whole model written (into its own file, as after a

@@ -5,7 +5,9 @@
 //
 // The CI run takes a short range of seeds, shared out between the test's ctest entries
 // (testShard.h); ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others (the long run by hand),
-// ZORNA_SCRIPT_FUZZ_WIDE_SEEDS those of the wider roads, ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each
+// ZORNA_SCRIPT_FUZZ_WIDE_SEEDS those of the wider roads, ZORNA_SCRIPT_FUZZ_CATALOGUE_SEEDS those of
+// the roads with the semantic catalogue's commands and combinations of groups,
+// ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each
 // failing seed's script (=2: every script before it runs, for a run that crashes) and
 // ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead. On the wider roads the test holds each
 // file's project lock as a window does, and a second program (pdmdb_secondReader, or the one
@@ -20,9 +22,15 @@
 #include <cstdio>
 
 #include "pdmdbSQLite.h"
+#include "pdmOrigin.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuDeleteCommands.h"
+#include "pdmuSemanticCommands.h"
+#include "pdmxuCurveOperations.h"
+#include "semanticCatalogueFixture.h"
 #include "pdmuWellCommands.h"
 #include "pdmuZoneCommands.h"
 
@@ -76,13 +84,17 @@ void loadListed(const QList<PdmHandle<T>> &list, const Load &load)
     }
 }
 
-// The holders of an object's object-attribute groups.
+// The holders of an object's object-attribute groups, and its origin with the origin's fathers.
 void loadHolders(const QSharedPointer<PdmObject> &object)
 {
     if (!object)
         return;
     for (const PdmBaseObjectHandle &holder : object->objectAttributeGroups())
         holder.data();
+    QSet<PdmId> chain;
+    for (PdmSharedOrigin origin = object->origin().data(); origin && !chain.contains(origin->id());
+         origin = origin->father().data())
+        chain.insert(origin->id());
 }
 
 void loadAll(const PdmSharedProject &project)
@@ -172,7 +184,12 @@ struct FuzzRoad
     bool lazy = false;
     // The file's project lock held while it is open, as a window holds it.
     bool holdsLock = false;
+    // On the fixture with a semantic catalogue.
+    bool catalogue = false;
 };
+
+// Which road a seed draws: randomRoad, wideRoad or catalogueRoad.
+enum class FuzzRoads { Random, Wider, Catalogue };
 
 // The wider roads' words besides: "saveas" and "saveascopy" (the model saved into a new file,
 // written whole or by a copy of the file, the road going on there), "failedsaveas" (a save as
@@ -307,6 +324,33 @@ FuzzRoad wideRoad(quint32 seed)
     return road;
 }
 
+// A seed's road with the semantic catalogue's commands and combinations of groups: randomRoad's
+// steps, the catalogue's editor deleting (cmd:9) or adding (cmd:10) a semantic and a group
+// combined into another (cmd:11), now and then twice and both undone, drawn apart from the
+// steps the seed always gave, before the last save.
+FuzzRoad catalogueRoad(quint32 seed)
+{
+    FuzzRoad road = randomRoad(seed);
+    road.catalogue = true;
+    QRandomGenerator random(seed ^ 0xca7a5eedu);
+    const int count = 2 + int(random.bounded(4));
+    for (int n = 0; n < count; ++n) {
+        const QString word = QStringLiteral("cmd:%1:%2:%3:%4:%5")
+                                 .arg(9 + random.bounded(3))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100));
+        QStringList words{word};
+        if (word.startsWith(QLatin1String("cmd:11:")) && random.bounded(2))
+            words = QStringList{word, word, QStringLiteral("undo"), QStringLiteral("undo")};
+        const int at = 1 + int(random.bounded(int(road.steps.size()) - 1));
+        for (int k = int(words.size()) - 1; k >= 0; --k)
+            road.steps.insert(at, words.at(k));
+    }
+    return road;
+}
+
 // A number of the application's commands on a wider road: now and then NaN, an infinity or a
 // denormal, as a dialog's field may read them.
 double commandNumber(int d)
@@ -324,6 +368,54 @@ const T &pickOf(const QList<T> &list, int k)
 {
     static const T none;
     return list.isEmpty() ? none : list.at((k - 1) % int(list.size()));
+}
+
+// The catalogue's roads' commands (null when the pickers reach nothing or the application
+// would refuse): 9 the catalogue's editor deleting semantic a (never one of the system's nor
+// one in use, which its merge refuses), 10 adding the semantic "fuzz<d>" (below semantic c
+// when b is odd), 11 group b of well a combined into group d of well c (the curves destination
+// lacks made when d is even).
+PdmuUndoCommand *catalogueCommand(PdmDataManager *dm, const PdmSharedProject &project, int kind, int a, int b, int c,
+                                  int d)
+{
+    const QList<PdmSharedSemantic> semantics = dm->semanticManager()->semanticMap().values();
+    if (kind == 9) {
+        const PdmSharedSemantic semantic = pickOf(semantics, a);
+        if (!semantic || semantic->systemUseOnly() || semantic->referenceCount() > 0)
+            return nullptr;
+        auto *command = new PdmuUndoCommand(QStringLiteral("Edição no gerenciador de semânticas"));
+        new PdmuDelSemanticCommand(dm, semantic, command);
+        return command;
+    }
+    if (kind == 10) {
+        const QString tag = QStringLiteral("fuzz%1").arg(d);
+        if (dm->semanticManager()->semanticByTag(tag))
+            return nullptr;
+        const PdmSharedSemantic father = b % 2 ? pickOf(semantics, c) : PdmSharedSemantic();
+        const PdmSharedSemantic made = dm->addSemantic(new PdmSemantic(
+            QStringLiteral("Fuzz %1").arg(d), PdmSemantic::Number, tag, false, true, father ? father->associationType() : 1,
+            PdmId()));
+        if (!made)
+            return nullptr;
+        if (father)
+            made->setFather(father, made);
+        auto *command = new PdmuUndoCommand(QStringLiteral("Edição no gerenciador de semânticas"));
+        new PdmuAddSemanticCommand(dm, made, command);
+        return command;
+    }
+    const PdmSharedWell from = pickOf(project->wells(), a).data();
+    const PdmSharedWell into = pickOf(project->wells(), c).data();
+    const PdmSharedCurveGroup main = from ? pickOf(from->curveGroups(), b).data() : PdmSharedCurveGroup();
+    const PdmSharedCurveGroup destination = into ? pickOf(into->curveGroups(), d).data() : PdmSharedCurveGroup();
+    if (!main || !destination || main == destination)
+        return nullptr;
+    auto command = std::make_unique<PdmuUndoCommand>(QStringLiteral("Combinação de grupos"));
+    QString error;
+    QString log;
+    if (!PdmxuCurveOperations::combineCurveGroups(main, destination, dm, error, log, command.get(), d % 2 == 0)
+        || command->childCount() == 0)
+        return nullptr;
+    return command.release();
 }
 
 // Whether a curve group or zone of well (other than the object but) uses the attribute group.
@@ -344,7 +436,7 @@ bool groupInUse(const PdmSharedWell &well, PdmId group, PdmId but = PdmId())
 // pickers reach nothing). Kinds: 0 an attribute renamed, 1 a well deleted, 2 an attribute
 // group deleted, 3 an attribute deleted, 4 a curve group deleted, 5 a zone deleted, 6 an
 // attribute's value changed; on the wider roads 7 a well moved, 8 a zone's limits changed (with
-// numbers as commandNumber gives them).
+// numbers as commandNumber gives them); on the catalogue's roads those of catalogueCommand.
 bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QString &word)
 {
     const QStringList parts = word.split(QLatin1Char(':'));
@@ -355,6 +447,13 @@ bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QStr
     const int b = parts.at(3).toInt();
     const int c = parts.at(4).toInt();
     const int d = parts.at(5).toInt();
+    if (kind >= 9) {
+        PdmuUndoCommand *command = catalogueCommand(dm, project, kind, a, b, c, d);
+        if (!command)
+            return false;
+        PdmuUndoManager::instance()->pushCommand(command);
+        return true;
+    }
     const PdmSharedWell well = pickOf(project->wells(), a).data();
     if (!well)
         return false;
@@ -484,6 +583,7 @@ private slots:
     void cleanupTestCase();
     void randomScripts();
     void widerRoads();
+    void catalogueRoads();
     void foundScripts_data();
     void foundScripts();
     void savedThenUndone_data();
@@ -497,9 +597,10 @@ private:
     // The seed's road; its first scripts the calls of the file ZORNA_SCRIPT_FUZZ_FILE names after
     // the pickers (failing scripts cut down by hand, apart by a line "--"), its steps those of
     // ZORNA_SCRIPT_FUZZ_ROAD (words apart by spaces) when set.
-    static FuzzRoad roadFor(quint32 seed, bool wide = false)
+    static FuzzRoad roadFor(quint32 seed, FuzzRoads roads = FuzzRoads::Random)
     {
-        FuzzRoad road = wide ? wideRoad(seed) : randomRoad(seed);
+        const bool wide = roads == FuzzRoads::Wider;
+        FuzzRoad road = wide ? wideRoad(seed) : roads == FuzzRoads::Catalogue ? catalogueRoad(seed) : randomRoad(seed);
         QFile file(qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_FILE"));
         const QString steps = qEnvironmentVariable("ZORNA_SCRIPT_FUZZ_ROAD");
         if (!steps.isEmpty()) {
@@ -522,8 +623,8 @@ private:
         return text;
     }
     // The checks seed failed, with what each saw first.
-    QMap<QString, QString> runSeed(quint32 seed, bool wide = false) { return runRoad(roadFor(seed, wide)); }
-    void runSeeds(const char *variable, quint32 last, bool wide, const QString &label);
+    QMap<QString, QString> runSeed(quint32 seed, FuzzRoads roads = FuzzRoads::Random) { return runRoad(roadFor(seed, roads)); }
+    void runSeeds(const char *variable, quint32 last, FuzzRoads roads, const QString &label);
     // script run on a copy of fixture (the shared one when empty).
     QMap<QString, QString> runScript(const QString &script, const QString &fixture = QString());
     // road run on a copy of fixture (the shared one when empty).
@@ -531,6 +632,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_fixture;
+    QString m_catalogueFixture;
     QSet<QString> m_freshFindings;
     int m_files = 0;
     int m_saveAs = 0;
@@ -552,6 +654,20 @@ void tst_PdmDbScriptFuzz::initTestCase()
     const PdmSharedProject read = reader.loadDatabase(false, error);
     QVERIFY2(read, qPrintable(error));
     m_freshFindings = findings(&readDm, read);
+    // The same project with a semantic catalogue, for the catalogue's commands.
+    m_catalogueFixture = m_dir.filePath(QStringLiteral("catalogue.zdb"));
+    {
+        PdmDataManager catalogueDm;
+        PdmDbSQLite catalogueDb(m_catalogueFixture, &catalogueDm);
+        const PdmSharedProject project = scriptFuzzBuildProject(&catalogueDm);
+        buildSemanticCatalogueFixture(&catalogueDm);
+        QVERIFY2(pdmdbSaveNew(catalogueDb, project, error), qPrintable(error));
+    }
+    PdmDataManager catalogueReadDm;
+    PdmDbSQLite catalogueReader(m_catalogueFixture, &catalogueReadDm);
+    const PdmSharedProject catalogueRead = catalogueReader.loadDatabase(false, error);
+    QVERIFY2(catalogueRead, qPrintable(error));
+    QCOMPARE(findings(&catalogueReadDm, catalogueRead), m_freshFindings);
 }
 
 void tst_PdmDbScriptFuzz::cleanupTestCase()
@@ -579,7 +695,8 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     PdmdbScriptSession s;
     QString error;
-    if (!s.open(fixture.isEmpty() ? m_fixture : fixture, file, road.lazy, &error)) {
+    const QString from = !fixture.isEmpty() ? fixture : road.catalogue ? m_catalogueFixture : m_fixture;
+    if (!s.open(from, file, road.lazy, &error)) {
         fail("eager reopen", error);
         return failed;
     }
@@ -857,17 +974,23 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
 void tst_PdmDbScriptFuzz::randomScripts()
 {
     // A short range in CI; the long run by hand.
-    runSeeds("ZORNA_SCRIPT_FUZZ_SEEDS", 80, false, QStringLiteral("seeds"));
+    runSeeds("ZORNA_SCRIPT_FUZZ_SEEDS", 80, FuzzRoads::Random, QStringLiteral("seeds"));
 }
 
 // The wider roads (wideRoad): every check passes on each seed of the range.
 void tst_PdmDbScriptFuzz::widerRoads()
 {
-    runSeeds("ZORNA_SCRIPT_FUZZ_WIDE_SEEDS", 16, true, QStringLiteral("wider roads, seeds"));
+    runSeeds("ZORNA_SCRIPT_FUZZ_WIDE_SEEDS", 16, FuzzRoads::Wider, QStringLiteral("wider roads, seeds"));
+}
+
+// The catalogue's roads (catalogueRoad): every check passes on each seed of the range.
+void tst_PdmDbScriptFuzz::catalogueRoads()
+{
+    runSeeds("ZORNA_SCRIPT_FUZZ_CATALOGUE_SEEDS", 40, FuzzRoads::Catalogue, QStringLiteral("catalogue roads, seeds"));
 }
 
 // Runs the seeds 1-last, or those the variable names ("first-last"), this entry's share of them.
-void tst_PdmDbScriptFuzz::runSeeds(const char *variable, quint32 last, bool wide, const QString &label)
+void tst_PdmDbScriptFuzz::runSeeds(const char *variable, quint32 last, FuzzRoads roads, const QString &label)
 {
     quint32 first = 1;
     const QByteArray range = qgetenv(variable);
@@ -884,14 +1007,14 @@ void tst_PdmDbScriptFuzz::runSeeds(const char *variable, quint32 last, bool wide
         if (!shard.takes(seed - first))
             continue;
         if (verbosity > 1)
-            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed, wide))));
-        const QMap<QString, QString> failed = runSeed(seed, wide);
+            std::fprintf(stderr, "seed %u %s\n", seed, qPrintable(describe(roadFor(seed, roads))));
+        const QMap<QString, QString> failed = runSeed(seed, roads);
         for (auto it = failed.cbegin(); it != failed.cend(); ++it) {
             ++counts[it.key()];
             failures << QStringLiteral("seed %1 %2: %3").arg(seed).arg(it.key(), it.value());
         }
         if (verbosity == 1 && !failed.isEmpty())
-            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed, wide)));
+            qInfo().noquote() << QStringLiteral("seed %1 %2").arg(seed).arg(describe(roadFor(seed, roads)));
     }
     QStringList summary;
     for (const char *check : fuzzChecks)

@@ -21,7 +21,7 @@ struct TstOriginModel
 
     TstOriginModel() { well = dm->createShared(new PdmWell(QStringLiteral("W"))); }
 
-    // The origin records are left in the registry by design; what the well sees must match.
+    // What the well sees (the registry's origins are checked apart).
     QStringList snapshot() const { return pdmuSnapshot(dm.get(), well, false); }
     PdmSharedOrigin origin() const { return well->origin().data(); }
 
@@ -120,8 +120,10 @@ void tst_PdmuOriginControl::newObjectGetsRoot()
     const QStringList applied = m.snapshot();
     manager.undoStack()->undo();
     QCOMPARE(m.snapshot(), before);
+    QVERIFY(!m.dm->isRegistered(origin->id()));
     manager.undoStack()->redo();
     QCOMPARE(m.snapshot(), applied);
+    QVERIFY(m.dm->isRegistered(origin->id()));
 }
 
 void tst_PdmuOriginControl::rootBecomesFather()
@@ -145,8 +147,12 @@ void tst_PdmuOriginControl::rootBecomesFather()
     manager.undoStack()->undo();
     QCOMPARE(m.origin(), root);
     QCOMPARE(m.snapshot(), before);
+    // Nothing names the derived origin any more: the registry lets it go, and takes it back.
+    QVERIFY(!m.dm->isRegistered(derived->id()));
+    QVERIFY(m.dm->isRegistered(root->id()));
     manager.undoStack()->redo();
     QCOMPARE(m.snapshot(), applied);
+    QVERIFY(m.dm->isRegistered(derived->id()));
 }
 
 void tst_PdmuOriginControl::derivedUpdatedInPlace()

@@ -1,5 +1,6 @@
 // The combination of two curve groups: rows by depth, curves by name, the warning log, and a
 // model left as it was after a refusal and restored by one undo after a success.
+#include "pdmOrigin.h"
 #include "pdmuSnapshot.h"
 #include "pdmxuOpsFixture.h"
 #include "zornaTestUnits.h"
@@ -9,6 +10,7 @@
 #include "pdmxuCurveOperations.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -30,6 +32,32 @@ QByteArray combinationHash(PdmxuOpsFixture &f, const PdmSharedCurveGroup &a, con
 {
     const QStringList text = pdmuSnapshot(f.dm.get(), a) + pdmuSnapshot(f.dm.get(), b);
     return QCryptographicHash::hash(text.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+// The origins alive in the registry.
+QSet<PdmId> registeredOrigins(PdmDataManager *dm)
+{
+    QSet<PdmId> out;
+    const PdmDataManager::Registry &registry = dm->registry();
+    for (auto it = registry.cbegin(); it != registry.cend(); ++it) {
+        if (const PdmSharedBaseObject object = it.value().toStrongRef(); object && qobject_cast<PdmOrigin *>(object.data()))
+            out.insert(it.key());
+    }
+    return out;
+}
+
+// The origins a group, its index and its curves point to, with their fathers.
+QSet<PdmId> groupOrigins(const PdmSharedCurveGroup &group)
+{
+    QList<PdmSharedObject> objects{group, group->index()};
+    for (const PdmSharedCurve &curve : group->curves())
+        objects << curve;
+    QSet<PdmId> out;
+    for (const PdmSharedObject &object : objects) {
+        for (PdmSharedOrigin origin = object->origin().data(); origin; origin = origin->father().data())
+            out.insert(origin->id());
+    }
+    return out;
 }
 
 } // namespace
@@ -55,6 +83,8 @@ private slots:
     void createsMissingCurves();
     void emptyMainAddsNoRow();
     void joinsCallerParent();
+    void undoneCombinationsLeaveNoOrigin_data();
+    void undoneCombinationsLeaveNoOrigin();
 };
 
 void TestPdmxuCurveCombination::initTestCase()
@@ -468,6 +498,55 @@ void TestPdmxuCurveCombination::joinsCallerParent()
     PdmuUndoManager::instance()->pushCommand(parent);
     QCOMPARE(pdmxuOpsValues(destinationGroup->curve(QStringLiteral("GR"))), (QVector<double>{3, 1}));
     QCOMPARE(combinationStack()->index(), commands + 1);
+}
+
+// One group combined into another again and again, then every combination undone: the
+// registry holds no origin more than before (none that nothing points to); redone, it holds
+// every origin the objects point to.
+void TestPdmxuCurveCombination::undoneCombinationsLeaveNoOrigin_data()
+{
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("createMissing");
+    for (int times : {1, 2, 3}) {
+        for (bool createMissing : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1 time(s)%2").arg(times).arg(createMissing ? ", missing curves made" : "")))
+                << times << createMissing;
+    }
+}
+
+void TestPdmxuCurveCombination::undoneCombinationsLeaveNoOrigin()
+{
+    QFETCH(int, times);
+    QFETCH(bool, createMissing);
+    PdmxuOpsFixture f;
+    const PdmSharedWell w2 = f.well(QStringLiteral("W2"));
+    const PdmSharedWell w3 = f.well(QStringLiteral("W3"));
+    const PdmSharedCurveGroup mainGroup = f.group(w2, QStringLiteral("run"), {15, 25});
+    const PdmSharedCurveGroup destinationGroup = f.group(w3, QStringLiteral("D"), {10, 20});
+    f.numeric(mainGroup, QStringLiteral("GR"), {1, 2});
+    f.numeric(mainGroup, QStringLiteral("RHOB"), {2.5, 2.6}, QStringLiteral("g/cm3"));
+    f.numeric(destinationGroup, QStringLiteral("GR"), {3, 4});
+    const QSet<PdmId> before = registeredOrigins(f.dm.get());
+    const int commands = combinationStack()->index();
+    for (int n = 0; n < times; ++n) {
+        QString error;
+        QString log;
+        QVERIFY2(combineCurveGroups(mainGroup, destinationGroup, f.dm.get(), error, log, nullptr, createMissing),
+                 qPrintable(error));
+    }
+    QCOMPARE(combinationStack()->index(), commands + times);
+    const QSet<PdmId> combined = groupOrigins(destinationGroup);
+    QVERIFY(registeredOrigins(f.dm.get()).contains(combined));
+    for (int n = 0; n < times; ++n)
+        combinationStack()->undo();
+    QCOMPARE(registeredOrigins(f.dm.get()), before);
+    for (int n = 0; n < times; ++n)
+        combinationStack()->redo();
+    QCOMPARE(groupOrigins(destinationGroup), combined);
+    QVERIFY(registeredOrigins(f.dm.get()).contains(combined));
+    for (int n = 0; n < times; ++n)
+        combinationStack()->undo();
+    QCOMPARE(registeredOrigins(f.dm.get()), before);
 }
 
 QTEST_MAIN(TestPdmxuCurveCombination)

@@ -228,6 +228,7 @@ private:
     void childStateChanged(const PdmBaseObject *object);
     void childObjectChanged(const PdmBaseObject *object);
     friend class PdmDataManagerSignalInfo;
+    friend class PdmSemanticManager;
     void dropPendingConnectionsOf(const QObject *receiver, PdmDataManagerSignalInfo *caller);
     void markModified();
     // Holds the changed object and the owners a save walks through to reach it (curve, group,

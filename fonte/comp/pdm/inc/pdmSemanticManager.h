@@ -190,6 +190,8 @@ private slots:
 
 private:
     PdmSharedSemantic senderSemantic(const QString &tag) const;
+    // The catalogue's change is the model's: the data manager counts it as its own.
+    void markModified();
 
     static QString defaultCatalogPath;
     static LuaEnvSetup *envSetupHook;

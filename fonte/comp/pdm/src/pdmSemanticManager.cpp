@@ -174,7 +174,7 @@ bool PdmSemanticManager::addSemantic(const PdmSharedSemantic &semantic)
     if (!addToContext(m_context, semantic))
         return false;
     connectToSemantic(semantic);
-    m_modified = true;
+    markModified();
     emit semanticAdded(semantic);
     return true;
 }
@@ -193,7 +193,7 @@ bool PdmSemanticManager::removeSemantic(const PdmSharedSemantic &semantic)
         return false;
     disconnectFromSemantic(semantic);
     semantic->setFather(PdmSharedSemantic(), semantic);
-    m_modified = true;
+    markModified();
     emit semanticRemoved(semantic);
     return true;
 }
@@ -306,7 +306,21 @@ bool PdmSemanticManager::isModified() const
 void PdmSemanticManager::setModified(bool modified)
 {
     CALL_STACK_SCOPE("PdmSemanticManager::setModified");
-    m_modified = modified;
+    if (modified)
+        markModified();
+    else
+        m_modified = false;
+}
+
+void PdmSemanticManager::markModified()
+{
+    CALL_STACK_SCOPE("PdmSemanticManager::markModified");
+    m_modified = true;
+    // An undo that brings a semantic back registers it under its stored id, which alone
+    // marks nothing: without this the document never hears of the change and a close
+    // offers no save.
+    if (m_dataManager)
+        m_dataManager->markModified();
 }
 
 void PdmSemanticManager::parseMnemonic(const QString &mnemonic, bool *isRegExp, QString *scope,

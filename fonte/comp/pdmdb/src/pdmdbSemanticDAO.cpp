@@ -144,7 +144,11 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
         const QString tag = semantic->tag();
         const QMap<QString, PdmBaseObjectHandle> groups = semantic->objectAttributeGroups();
         semantic->maskState(0);
+        // Read, not changed: the catalogue's additions mark nothing.
+        const bool reading = dataManager->isLoading();
+        dataManager->setLoading(true);
         const PdmSharedSemantic shared = dataManager->addSemantic(semantic);
+        dataManager->setLoading(reading);
         if (shared) {
             registered.append(qMakePair(shared, entry.second));
             continue;

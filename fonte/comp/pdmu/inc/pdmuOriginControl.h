@@ -123,6 +123,7 @@ public:
                                bool exact = false);
 
     private:
+        PdmDataManager *m_dataManager = nullptr;
         PdmSharedObject m_object;
         PdmSharedOrigin m_origin;
         PdmSharedOrigin m_saved;

@@ -266,6 +266,7 @@ PdmuOriginControl::PdmuUpdateOriginCommand::PdmuUpdateOriginCommand(
     PdmDataManager *dataManager, const PdmSharedObject &object, int srcType, int operation,
     PdmSharedOrigin *origin, PdmuUndoCommand *parent, const AttributeList &attributes)
     : PdmuUndoCommand(QObject::tr("Atualização de Origem"), parent, nullptr, 0),
+      m_dataManager(dataManager),
       m_object(object)
 {
     CALL_STACK_SCOPE("PdmuOriginControl::PdmuUpdateOriginCommand::PdmuUpdateOriginCommand");
@@ -305,23 +306,29 @@ void PdmuOriginControl::PdmuUpdateOriginCommand::undo()
     CALL_STACK_SCOPE("PdmuOriginControl::PdmuUpdateOriginCommand::undo");
     if (!m_origin)
         return;
-    if (m_saved)
+    if (m_saved) {
         // Exactly the saved set: attributes the update brought in go again.
         copyOrigin(m_saved, m_origin, true);
-    else if (m_previous)
+    } else if (m_previous) {
         m_object->setOrigin(PdmHandle<PdmOrigin>(m_previous));
+        // The origin this command made: nothing names it any more.
+        if (m_dataManager)
+            m_dataManager->removeObjectFromMap(m_origin->id());
+    }
 }
 
 void PdmuOriginControl::PdmuUpdateOriginCommand::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("PdmuOriginControl::PdmuUpdateOriginCommand::doRedo");
-    Q_UNUSED(firstTime);
     if (!m_origin)
         return;
-    if (m_newValues)
+    if (m_newValues) {
         copyOrigin(m_newValues, m_origin);
-    else
-        m_object->setOrigin(PdmHandle<PdmOrigin>(m_origin));
+        return;
+    }
+    if (!firstTime && m_dataManager)
+        m_dataManager->returnBaseObjectToMap(m_origin, true);
+    m_object->setOrigin(PdmHandle<PdmOrigin>(m_origin));
 }
 
 void PdmuOriginControl::PdmuUpdateOriginCommand::copyOrigin(const PdmSharedOrigin &source,
