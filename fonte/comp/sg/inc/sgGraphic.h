@@ -4,6 +4,7 @@
 #include "sgExport.h"
 #include "sgObserver.h"
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -89,6 +90,9 @@ public:
     // A guideline's extent along the direction changed (added, removed, moved, resized): an
     // automatic minimum size that way is computed again when next asked for.
     void guidelineExtentChanged(int direction);
+    // The number of the measure of the guidelines' extents going on (0: none); within one, each
+    // guideline's extent is worked out once (SgGuideline::measuredExtent).
+    std::uint64_t extentMeasure() const { return m_extentMeasure; }
     // The largest virtual size and origin (a widget's largest size): the layout computes with
     // them in int.
     static constexpr int kMaxVirtualSize = (1 << 24) - 1;
@@ -138,10 +142,14 @@ private:
     SgTransformation *m_transformation;
     SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr; // owned: in m_guidelines
     std::list<SgGuideline *> m_guidelines; // owned: deleted in the destructor
+    std::uint64_t m_extentMeasure = 0;
+    std::uint64_t m_extentMeasures = 0;
     // Where each guideline is in m_guidelines (list positions stay valid through inserts, erases
     // and sorts): a graphic of many columns finds and removes one at once.
     std::unordered_map<const SgGuideline *, std::list<SgGuideline *>::iterator> m_guidelineAt;
     std::list<SgArea *> m_areas; // owned: deleted in the destructor
+    // Where each area is in m_areas: a correlation of many wells adds thousands of areas.
+    std::unordered_map<const SgArea *, std::list<SgArea *>::iterator> m_areaAt;
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;
     unsigned m_autoBits = 3;

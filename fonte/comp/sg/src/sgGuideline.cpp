@@ -8,6 +8,7 @@
 #include "sgStyle.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 SgGuideline::SgGuideline(SgGraphic *graphic, int direction, double pos)
     : SgGuideline(graphic, direction, pos, true)
@@ -118,6 +119,19 @@ double SgGuideline::extent() const
     return 0;
 }
 
+double SgGuideline::measuredExtent() const
+{
+    CALL_STACK_SCOPE("SgGuideline::measuredExtent");
+    const std::uint64_t measure = m_graphic ? m_graphic->extentMeasure() : 0;
+    if (measure == 0)
+        return extent();
+    if (m_extentMeasure != measure) {
+        m_measuredExtent = extent();
+        m_extentMeasure = measure;
+    }
+    return m_measuredExtent;
+}
+
 int SgGuideline::extentUnit() const
 {
     CALL_STACK_SCOPE("SgGuideline::extentUnit");
@@ -152,13 +166,13 @@ bool SgGuideline::dependsOn(const SgGuideline *other) const
     if (!other)
         return false;
     // Iterative walk with a visited list: an existing cycle cannot make it loop.
-    std::vector<const SgGuideline *> pending{this}, seen;
+    std::vector<const SgGuideline *> pending{this};
+    std::unordered_set<const SgGuideline *> seen;
     while (!pending.empty()) {
         const SgGuideline *g = pending.back();
         pending.pop_back();
-        if (std::find(seen.begin(), seen.end(), g) != seen.end())
+        if (!seen.insert(g).second)
             continue;
-        seen.push_back(g);
         std::vector<SgGuideline *> refs;
         g->references(refs);
         for (SgGuideline *r : refs) {
