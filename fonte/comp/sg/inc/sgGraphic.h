@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -147,6 +148,13 @@ private:
     // Where each guideline is in m_guidelines (list positions stay valid through inserts, erases
     // and sorts): a graphic of many columns finds and removes one at once.
     std::unordered_map<const SgGuideline *, std::list<SgGuideline *>::iterator> m_guidelineAt;
+    // The list is in the order of the levels the guidelines were listed at (a level raised later
+    // counts from the next layout, which sorts the list again): the last one listed at each
+    // level, where a new guideline of that level or the next goes (a correlation lists thousands
+    // of wells' guidelines, then low-level ones for each well).
+    std::map<int, std::list<SgGuideline *>::iterator> m_levelLast;
+    std::unordered_map<const SgGuideline *, int> m_listedLevel;
+    void relistLevels();
     std::list<SgArea *> m_areas; // owned: deleted in the destructor
     // Where each area is in m_areas: a correlation of many wells adds thousands of areas.
     std::unordered_map<const SgArea *, std::list<SgArea *>::iterator> m_areaAt;

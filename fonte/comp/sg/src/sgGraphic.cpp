@@ -64,6 +64,8 @@ SgGraphic::~SgGraphic()
     const std::list<SgGuideline *> guidelines = m_guidelines;
     m_guidelines.clear();
     m_guidelineAt.clear();
+    m_levelLast.clear();
+    m_listedLevel.clear();
     for (SgGuideline *g : guidelines) {
         g->clearGraphic();
         delete g;
@@ -90,12 +92,24 @@ void SgGraphic::insertArea(SgArea *area)
 
 void SgGraphic::insertGuideline(SgGuideline *g)
 {
-    // After the last one of its level or below, searched from the end: new guidelines mostly
-    // come last.
-    auto it = m_guidelines.end();
-    while (it != m_guidelines.begin() && (*std::prev(it))->level() > g->level())
-        --it;
-    m_guidelineAt[g] = m_guidelines.insert(it, g);
+    // After the last one of its level or below.
+    const int level = g->level();
+    const auto above = m_levelLast.upper_bound(level);
+    const auto it = above == m_levelLast.begin() ? m_guidelines.begin() : std::next(std::prev(above)->second);
+    const auto placed = m_guidelines.insert(it, g);
+    m_guidelineAt[g] = placed;
+    m_listedLevel[g] = level;
+    m_levelLast[level] = placed;
+}
+
+void SgGraphic::relistLevels()
+{
+    m_levelLast.clear();
+    for (auto it = m_guidelines.begin(); it != m_guidelines.end(); ++it) {
+        const int level = (*it)->level();
+        m_listedLevel[*it] = level;
+        m_levelLast[level] = it;
+    }
 }
 
 SgArea *SgGraphic::addArea(SgArea *area)
@@ -258,6 +272,19 @@ void SgGraphic::removeGuideline(SgGuideline *g)
     const auto at = m_guidelineAt.find(g);
     if (at == m_guidelineAt.end())
         return;
+    const auto listed = m_listedLevel.find(g);
+    if (listed != m_listedLevel.end()) {
+        const auto last = m_levelLast.find(listed->second);
+        if (last != m_levelLast.end() && last->second == at->second) {
+            const bool sameBefore = at->second != m_guidelines.begin()
+                                    && m_listedLevel[*std::prev(at->second)] == listed->second;
+            if (sameBefore)
+                last->second = std::prev(at->second);
+            else
+                m_levelLast.erase(last);
+        }
+        m_listedLevel.erase(listed);
+    }
     m_guidelines.erase(at->second);
     m_guidelineAt.erase(at);
     guidelineExtentChanged(g->direction());
@@ -453,6 +480,7 @@ void SgGraphic::resize()
     m_painter->transformationSize(&tw, &th);
     m_painter->transformationSizeMm(&twMm, &thMm);
     m_guidelines.sort([](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); });
+    relistLevels();
     for (SgGuideline *g : m_guidelines) {
         if (g->direction() == 1)
             g->updatePos(tw, twMm);
