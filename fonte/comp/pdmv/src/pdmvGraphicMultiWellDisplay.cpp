@@ -88,24 +88,37 @@ int pdmvMwGetWellPosDataSrc(lua_State *L)
     return 1;
 }
 
-// The tracks the well tables of the display table ask for (a depth track each with plain data).
-int pdmvMwTrackCount(lua_State *L, const LuaRef &display, int wells)
+// What the well tables of the display table ask for, in halves of a track's budget: two for each
+// track (and each well's depth track with plain data), one for each curve of a track.
+int pdmvMwBudgetShares(lua_State *L, const LuaRef &display, int wells)
 {
-    CALL_STACK_SCOPE("pdmvMwTrackCount");
+    CALL_STACK_SCOPE("pdmvMwBudgetShares");
     const int top = lua_gettop(L);
     display.push();
     lua_getfield(L, -1, "includeDepthTrack");
     const int depth = lua_toboolean(L, -1) ? 1 : 0;
     lua_pop(L, 1);
-    qint64 tracks = 0;
+    qint64 shares = 0;
     for (int k = 1; k <= wells; ++k) {
         lua_rawgeti(L, -1, k);
-        if (lua_istable(L, -1))
-            tracks += qint64(lua_objlen(L, -1)) + depth;
+        if (lua_istable(L, -1)) {
+            const int tracks = int(lua_objlen(L, -1));
+            shares += 2 * (qint64(tracks) + depth);
+            for (int t = 1; t <= tracks; ++t) {
+                lua_rawgeti(L, -1, t);
+                if (lua_istable(L, -1)) {
+                    lua_getfield(L, -1, "curves");
+                    if (lua_istable(L, -1))
+                        shares += qint64(lua_objlen(L, -1));
+                    lua_pop(L, 1);
+                }
+                lua_pop(L, 1);
+            }
+        }
         lua_pop(L, 1);
     }
     lua_settop(L, top);
-    return int(qMin<qint64>(tracks, PdmvGraphic::kMaxBudgetTracks));
+    return int(qMin<qint64>(shares, 2 * qint64(PdmvGraphic::kMaxBudgetTracks)));
 }
 
 // "MultiDisplay" called from inside the run: while a run ends on its budget its functions still
@@ -157,7 +170,7 @@ bool pdmvMwIndexUnit(const PdmSharedIndex &index, Unit *unit)
 }
 } // namespace
 
-bool PdmvGraphic::callMultiDisplay(const QVariantList &arguments, int tracks, bool *overBudget, QString *errorText)
+bool PdmvGraphic::callMultiDisplay(const QVariantList &arguments, int shares, bool *overBudget, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::callMultiDisplay");
     lua_State *L = m_luaEnv->state();
@@ -167,14 +180,14 @@ bool PdmvGraphic::callMultiDisplay(const QVariantList &arguments, int tracks, bo
     // Without the function the call tells so in its own words.
     if (!present)
         return m_luaEnv->callFunctionWith(QStringLiteral("MultiDisplay"), arguments, 1, errorText);
-    // The build's budget is the display's: the state's own and as much again per track asked
-    // for, so that the shipped script fits whatever the wells; a limit that is off stays off.
+    // The build's budget is the display's: the state's own and more for each track and curve
+    // asked for, so that the shipped script fits whatever the wells; a limit that is off stays off.
     const qint64 instructions = m_luaEnv->instructionLimit();
     const size_t memory = m_luaEnv->memoryLimit();
     if (instructions > 0)
-        m_luaEnv->setInstructionLimit(instructions + qint64(tracks) * kTrackInstructions);
+        m_luaEnv->setInstructionLimit(instructions + qint64(shares) * (kTrackInstructions / 2));
     if (memory > 0)
-        m_luaEnv->setMemoryLimit(memory + size_t(tracks) * kTrackMemory);
+        m_luaEnv->setMemoryLimit(memory + size_t(shares) * (kTrackMemory / 2));
     lua_pushlightuserdata(L, overBudget);
     lua_pushcclosure(L, &pdmvMwCallMultiDisplay, 1);
     for (const QVariant &argument : arguments)
@@ -494,7 +507,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         const QVariantList arguments{n, QVariant::fromValue(LuaTable(table)), build.start, build.stop,
                                      QVariant::fromValue(LuaTable(positions)), noUnit};
         bool overBudget = false;
-        if (!callMultiDisplay(arguments, pdmvMwTrackCount(L, table, n), &overBudget, &error) || !lua_istable(L, -1)) {
+        if (!callMultiDisplay(arguments, pdmvMwBudgetShares(L, table, n), &overBudget, &error) || !lua_istable(L, -1)) {
             if (overBudget)
                 failure = tr("A correlação de %1 poços excede o tempo e a memória que uma exibição pode usar: "
                              "escolha menos poços ou menos curvas.")
