@@ -451,6 +451,11 @@ void TstSgGuidelines::labels()
         for (int x = 305; x < 398; ++x)
             labelInk += qGray(img->pixel(x, y)) < 100;
     QCOMPARE(labelInk, 0);
+    // Hidden again, then the horizontal one alone shown.
+    g->showGuidelines(false);
+    QCOMPARE(inkLeftOf(60, 102, 130), 0);
+    horizontal->setVisible(true);
+    QVERIFY(inkLeftOf(60, 102, 130) > 0);
 }
 
 void TstSgGuidelines::columns_data()

@@ -91,6 +91,9 @@ public:
     // A guideline's extent along the direction changed (added, removed, moved, resized): an
     // automatic minimum size that way is computed again when next asked for.
     void guidelineExtentChanged(int direction);
+    // A listed guideline shown or hidden: a paint walks the guidelines only while one is shown
+    // (a correlation lists thousands, hidden).
+    void guidelineShown(const SgGuideline *g, bool shown);
     // The number of the measure of the guidelines' extents going on (0: none); within one, each
     // guideline's extent is worked out once (SgGuideline::measuredExtent).
     std::uint64_t extentMeasure() const { return m_extentMeasure; }
@@ -144,6 +147,8 @@ private:
     SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr; // owned: in m_guidelines
     std::list<SgGuideline *> m_guidelines; // owned: deleted in the destructor
     std::uint64_t m_extentMeasure = 0;
+    // Listed guidelines shown.
+    int m_shownGuidelines = 0;
     std::uint64_t m_extentMeasures = 0;
     // Where each guideline is in m_guidelines (list positions stay valid through inserts, erases
     // and sorts): a graphic of many columns finds and removes one at once.

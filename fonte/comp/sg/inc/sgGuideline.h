@@ -22,6 +22,8 @@ public:
     void draw(SgPainter *painter) override;
     SgStyle *style() override;
     virtual void setIgnore(bool on);
+    // Tells the graphic, which draws only the guidelines shown.
+    void setVisible(bool on) override;
     // Computes pos from the canvas extent along the guideline's axis (pixels and millimetres).
     virtual void updatePos(int pixels, double millimetres);
     virtual double extent() const;

@@ -260,6 +260,8 @@ SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
     if (!g || m_guidelineAt.count(g))
         return g;
     insertGuideline(g);
+    if (g->visible())
+        ++m_shownGuidelines;
     // Told without asking for its extent (a walk along every guideline it refers to): one
     // whose extent is 0 changes no minimum size, worked out again all the same.
     guidelineExtentChanged(g->direction());
@@ -287,6 +289,8 @@ void SgGraphic::removeGuideline(SgGuideline *g)
     }
     m_guidelines.erase(at->second);
     m_guidelineAt.erase(at);
+    if (g->visible())
+        --m_shownGuidelines;
     guidelineExtentChanged(g->direction());
 }
 
@@ -307,6 +311,13 @@ void SgGraphic::guidelineExtentChanged(int direction)
         m_minHeight = -1.0;
     else if (direction == 1 && (m_autoBits & 1))
         m_minWidth = -1.0;
+}
+
+void SgGraphic::guidelineShown(const SgGuideline *g, bool shown)
+{
+    CALL_STACK_SCOPE("SgGraphic::guidelineShown");
+    if (m_guidelineAt.count(g))
+        m_shownGuidelines += shown ? 1 : -1;
 }
 
 void SgGraphic::showGuidelines(bool show)
@@ -504,8 +515,13 @@ void SgGraphic::paintBackground()
 void SgGraphic::updateGuidelines()
 {
     CALL_STACK_SCOPE("SgGraphic::updateGuidelines");
-    for (SgGuideline *g : m_guidelines)
-        g->draw(m_painter);
+    // Hidden ones draw nothing: a correlation's thousands are not walked while none is shown.
+    if (m_shownGuidelines <= 0)
+        return;
+    for (SgGuideline *g : m_guidelines) {
+        if (g->visible())
+            g->draw(m_painter);
+    }
 }
 
 void SgGraphic::drawAreas(int first, int last)

@@ -103,6 +103,15 @@ void SgGuideline::draw(SgPainter *painter)
     painter->drawTextWorld(0, m_pos, text);
 }
 
+void SgGuideline::setVisible(bool on)
+{
+    CALL_STACK_SCOPE("SgGuideline::setVisible");
+    const bool was = visible();
+    SgObject::setVisible(on);
+    if (m_graphic && visible() != was)
+        m_graphic->guidelineShown(this, visible());
+}
+
 void SgGuideline::setIgnore(bool on)
 {
     CALL_STACK_SCOPE("SgGuideline::setIgnore");
