@@ -4,7 +4,7 @@
 // run, in turn with the build: the same wells built one after the other as single-well displays
 // (the same tracks by the same script, without the correlation), all kept. Each step on hosts of
 // its own, made and dropped outside the measure. Processor time of the thread and the peak memory
-// each step adds; the full repaint of the rebuilt correlation at 1920x1080. Targets: every count builds; 200 wells within 5 times 50
+// each step adds; the full repaint of the rebuilt correlation at 1920x1080 (best of 10). Targets: every count builds; 200 wells within 5 times 50
 // wells; 200 wells in under 2 s; the rebuild within 1.2 times the build. The wells and tracks of
 // the build, the rebuild and the floor must agree (exit 1 otherwise).
 #include "benchMemory.h"
@@ -182,7 +182,7 @@ int main(int argc, char **argv)
         row.buildCpu = built.cpuNs;
         row.rebuildCpu = rebuilt.cpuNs;
         row.floorCpu = floored.cpuNs;
-        row.repaint = benchBestOf(3, [&]() {
+        row.repaint = benchBestOf(10, [&]() {
             current.host->refresh(true);
             current.canvas->render(&image);
         });
