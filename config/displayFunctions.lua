@@ -708,6 +708,9 @@ end
 -- moved left when the wells after it would not fit and right when it would touch the one before:
 -- a wide well anywhere leaves the others side by side from the left, none pushed off the page.
 function MultiWellDisplay:layout()
+  -- While the wells are being made every track added would lay out all the wells made so far:
+  -- the display is laid out once they are all there.
+  if self.building then return end
   for i, w in ipairs(self.wells) do
     local half = w:width() / 2
     w.regular:setOffset(self:wellFraction(i))
@@ -843,6 +846,7 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
   if GetWellPosDataSrc then self.posDataSrc = GetWellPosDataSrc() end
   local color = colorValue(t.displayColor)
   if color then self:setDisplayColor(color) end
+  self.building = true
   for k, w in ipairs(tables) do
     -- Each well draws on its own axis, which the program makes follow the master axis (with
     -- the well's datum offset).
@@ -859,6 +863,7 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
   end
   applyIndexAxe(self.xaxe, all, true)
   self.displays = self.wells
+  self.building = nil
   self:layout()
   return self
 end

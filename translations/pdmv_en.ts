@@ -99,6 +99,10 @@ Try running the simulation again.</translation>
       <translation>Well not found.</translation>
     </message>
     <message>
+      <source>A correlação de %1 poços excede o tempo e a memória que uma exibição pode usar: escolha menos poços ou menos curvas.</source>
+      <translation>The correlation of %1 wells exceeds the time and memory a display may use: choose fewer wells or fewer curves.</translation>
+    </message>
+    <message>
       <source>Erro ao carregar dados do display...</source>
       <translation>Error loading the display data...</translation>
     </message>

@@ -22,7 +22,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,47 @@ private:
     int m_columns;
 };
 
+// A guideline that counts how often its extent is worked out.
+class TstCountedGuideline : public SgGuideline
+{
+public:
+    explicit TstCountedGuideline(SgGraphic *g) : SgGuideline(g, 1, 0.0) {}
+    double extent() const override
+    {
+        ++calls;
+        return 0;
+    }
+    mutable int calls = 0;
+};
+
+// The root's extents worked out while wells side by side are made (each placed after the one
+// before it, or at the root, whichever is further), the minimum width measured and the wells'
+// guidelines removed again, as a correlation's columns are.
+int tstChainExtents(int wells)
+{
+    TstGraphic g(400);
+    g->setMinimumSize(-1, -1, 1);
+    auto *root = new TstCountedGuideline(g.get());
+    std::vector<std::unique_ptr<SgGuideline>> made;
+    SgGuideline *previous = root;
+    for (int i = 0; i < wells; ++i) {
+        auto *packed = new SgFixedGuideline(g.get(), previous, 12);
+        auto *atRoot = new SgFixedGuideline(g.get(), root, 0);
+        auto *centre = new SgMaxGuideline(g.get(), packed, atRoot);
+        auto *right = new SgFixedGuideline(g.get(), centre, 30);
+        for (SgGuideline *line : std::initializer_list<SgGuideline *>{packed, atRoot, centre, right})
+            made.emplace_back(line);
+        previous = right;
+    }
+    double w = 0, h = 0;
+    g->getMinimumSizeMM(w, h);
+    if (qAbs(w - (wells * 42.0 + 1.0)) > 1e-6)
+        return -1;
+    while (!made.empty())
+        made.pop_back();
+    return root->calls;
+}
+
 bool tstListed(SgGraphic *g, SgGuideline *line)
 {
     return std::find(g->guidelines().begin(), g->guidelines().end(), line) != g->guidelines().end();
@@ -96,6 +139,7 @@ private slots:
     void columns();
     void columnMembers();
     void columnPixelSizes();
+    void chainedExtentsWorkedOutOnce();
 };
 
 enum TstKind {
@@ -407,6 +451,11 @@ void TstSgGuidelines::labels()
         for (int x = 305; x < 398; ++x)
             labelInk += qGray(img->pixel(x, y)) < 100;
     QCOMPARE(labelInk, 0);
+    // Hidden again, then the horizontal one alone shown.
+    g->showGuidelines(false);
+    QCOMPARE(inkLeftOf(60, 102, 130), 0);
+    horizontal->setVisible(true);
+    QVERIFY(inkLeftOf(60, 102, 130) > 0);
 }
 
 void TstSgGuidelines::columns_data()
@@ -510,6 +559,17 @@ void TstSgGuidelines::columnPixelSizes()
     QVERIFY(qAbs(group->columnSize(0) - (tstMm(37) + extra * 2 / 3)) < 1e-6);
     QVERIFY(qAbs(group->columnSize(1) - (tstMm(37) + extra / 3)) < 1e-6);
     QVERIFY(qAbs(group->extent() - 2 * tstMm(18)) < 1e-9);
+}
+
+// Each guideline's extent is made of those it refers to: measured once per measure, a chain of
+// wells costs its length, not its length squared, to make, measure and take apart.
+void TstSgGuidelines::chainedExtentsWorkedOutOnce()
+{
+    const int few = tstChainExtents(40);
+    const int many = tstChainExtents(80);
+    QVERIFY(few >= 0 && many >= 0);
+    qInfo("root extents: %d for 40 wells, %d for 80", few, many);
+    QVERIFY2(many <= 2 * few + 2, qPrintable(QStringLiteral("%1 then %2").arg(few).arg(many)));
 }
 
 QTEST_MAIN(TstSgGuidelines)

@@ -87,6 +87,13 @@ public:
 
     static constexpr qint64 kInstructionLimit = 100000000;
     static constexpr size_t kMemoryLimit = size_t(256) * 1024 * 1024;
+    // A correlation's build is one run of the display script over every track asked for: its
+    // budget grows by this much per track and half as much per curve of a track (what the
+    // shipped script and the toolkit do for a track of one curve takes a fifth of the time and
+    // half of the memory in the CI build), counted up to kMaxBudgetTracks tracks.
+    static constexpr qint64 kTrackInstructions = 200000;
+    static constexpr size_t kTrackMemory = size_t(512) * 1024;
+    static constexpr int kMaxBudgetTracks = 20000;
 
     explicit PdmvGraphic(PdmvCanvas *canvas);
     explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);
@@ -296,6 +303,10 @@ private:
                          QMultiMap<PdmSharedWell, QString> *layers, const QString &templatePath,
                          const LuaRef &display, MultiWellBuild *build, PdmDataManager *dataManager,
                          PdmLayerManager *layerManager, QString *errorText);
+    // "MultiDisplay" with its arguments under the budget of a display that asks for that many
+    // halves of a track's budget, its table left on the stack; false with the message
+    // otherwise, overBudget set when the run ended on its budget.
+    bool callMultiDisplay(const QVariantList &arguments, int shares, bool *overBudget, QString *errorText);
     // Takes the previous session back after a failed creation, showing its graphic again.
     void restoreSession(const std::shared_ptr<PdmvDisplaySession> &previous, void *previousPreDraw);
     // Loads every curve and its group's index; false at the first failure.

@@ -82,6 +82,8 @@ public:
     // instead of asking the script each; the depth tracks' titles are given once, when the
     // tracks are no longer fixed.
     void setTracksFixed(bool fixed);
+    // Every index binding's update (of its unit and datum), as a new binding asks for.
+    void updateIndexBindings();
     // The curves the script drew before the manager existed (a display is built first): each
     // curve of the log tracks given gets its binding, each of their indexes one, once. The
     // tracks stay fixed meanwhile. keepShownAxes as for attachCurve. A series drawn from a source
@@ -186,7 +188,11 @@ private:
     mutable QMap<int, QMap<QString, SharedTrack>> m_fixedTracks;
     mutable QMap<int, QList<SharedTrack>> m_fixedTrackMap;
     mutable bool m_fixedTrackMapRead = false;
+    mutable SharedTrack m_fixedFirstTrack;
+    mutable bool m_fixedFirstTrackRead = false;
     bool m_titlesPending = false;
+    // Index bindings made while the tracks are fixed, whose update of every binding is owed.
+    bool m_indexUpdatesPending = false;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_attachGlobal;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
 };

@@ -10,34 +10,34 @@
 #include "sgObserver.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 // The spare areas and kept objects, watched so that one deleted by its script or its owner is
-// forgotten.
+// forgotten. Each is found by its place in its list (a correlation keeps thousands): a forgotten
+// one leaves a null in its place.
 class PdmvDisplaySession::SpareAreas : public SgObserver
 {
 public:
     void keep(SgArea *area)
     {
-        if (!area || std::find(m_areas.begin(), m_areas.end(), area) != m_areas.end())
-            return;
-        m_areas.push_back(area);
-        observe(area, EV_VISIBLE);
+        if (area && m_areaAt.emplace(static_cast<SgObserver *>(area), m_areas.size()).second) {
+            m_areas.push_back(area);
+            observe(area, EV_VISIBLE);
+        }
     }
     void keepObject(SgObject *object)
     {
-        if (!object || std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
-            return;
-        m_objects.push_back(object);
-        observe(object, EV_VISIBLE);
+        if (object && m_objectAt.emplace(static_cast<SgObserver *>(object), m_objects.size()).second) {
+            m_objects.push_back(object);
+            observe(object, EV_VISIBLE);
+        }
     }
     void observedDestroyed(SgObserver *subject) override
     {
-        m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(),
-                                     [subject](SgArea *area) { return static_cast<SgObserver *>(area) == subject; }),
-                      m_areas.end());
-        m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
-                                       [subject](SgObject *o) { return static_cast<SgObserver *>(o) == subject; }),
-                        m_objects.end());
+        forget(subject, &m_areaAt, &m_areas);
+        forget(subject, &m_objectAt, &m_objects);
     }
     // Deletes the kept objects still alive, newest first; each deletion may delete others.
     void releaseObjects()
@@ -45,28 +45,46 @@ public:
         while (!m_objects.empty()) {
             SgObject *object = m_objects.back();
             m_objects.pop_back();
+            if (!object)
+                continue;
+            m_objectAt.erase(static_cast<SgObserver *>(object));
             stopObserving(object, EV_VISIBLE);
             delete object;
         }
+        m_objectAt.clear();
     }
     // Deletes the kept areas that the graphic does not hold.
     void release(const SgGraphic *graphic)
     {
+        std::unordered_set<const SgArea *> held;
+        if (graphic)
+            held.insert(graphic->areas().begin(), graphic->areas().end());
         std::vector<SgArea *> spare;
         for (SgArea *area : m_areas) {
-            const bool held = graphic && std::find(graphic->areas().begin(), graphic->areas().end(), area)
-                                             != graphic->areas().end();
-            if (!held)
+            if (area && !held.count(area))
                 spare.push_back(area);
         }
         for (SgArea *area : spare)
             delete area;
         m_areas.clear();
+        m_areaAt.clear();
     }
 
 private:
+    template <class T>
+    static void forget(SgObserver *subject, std::unordered_map<SgObserver *, size_t> *at, std::vector<T *> *list)
+    {
+        const auto found = at->find(subject);
+        if (found == at->end())
+            return;
+        (*list)[found->second] = nullptr;
+        at->erase(found);
+    }
+
     std::vector<SgArea *> m_areas;
     std::vector<SgObject *> m_objects;
+    std::unordered_map<SgObserver *, size_t> m_areaAt;
+    std::unordered_map<SgObserver *, size_t> m_objectAt;
 };
 
 PdmvDisplaySession::PdmvDisplaySession(PdmvCanvas *canvas, SgGraphic *graphic)

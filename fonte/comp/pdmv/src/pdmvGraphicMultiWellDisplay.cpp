@@ -88,6 +88,56 @@ int pdmvMwGetWellPosDataSrc(lua_State *L)
     return 1;
 }
 
+// What the well tables of the display table ask for, in halves of a track's budget: two for each
+// track (and each well's depth track with plain data), one for each curve of a track.
+int pdmvMwBudgetShares(lua_State *L, const LuaRef &display, int wells)
+{
+    CALL_STACK_SCOPE("pdmvMwBudgetShares");
+    const int top = lua_gettop(L);
+    display.push();
+    lua_getfield(L, -1, "includeDepthTrack");
+    const int depth = lua_toboolean(L, -1) ? 1 : 0;
+    lua_pop(L, 1);
+    qint64 shares = 0;
+    for (int k = 1; k <= wells; ++k) {
+        lua_rawgeti(L, -1, k);
+        if (lua_istable(L, -1)) {
+            const int tracks = int(lua_objlen(L, -1));
+            shares += 2 * (qint64(tracks) + depth);
+            for (int t = 1; t <= tracks; ++t) {
+                lua_rawgeti(L, -1, t);
+                if (lua_istable(L, -1)) {
+                    lua_getfield(L, -1, "curves");
+                    if (lua_istable(L, -1))
+                        shares += qint64(lua_objlen(L, -1));
+                    lua_pop(L, 1);
+                }
+                lua_pop(L, 1);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+    return int(qMin<qint64>(shares, 2 * qint64(PdmvGraphic::kMaxBudgetTracks)));
+}
+
+// "MultiDisplay" called from inside the run: while a run ends on its budget its functions still
+// see it (the run's flags are gone once it is over), so the display can say what ended it.
+// Upvalue 1: where to say it. The error goes on as it came.
+int pdmvMwCallMultiDisplay(lua_State *L)
+{
+    auto *overBudget = static_cast<bool *>(lua_touserdata(L, lua_upvalueindex(1)));
+    lua_getglobal(L, "MultiDisplay");
+    lua_insert(L, 1);
+    const int status = lua_pcall(L, lua_gettop(L) - 1, 1, 0);
+    if (status == 0)
+        return 1;
+    const LuaEnv *env = LuaEnv::fromState(L);
+    if (overBudget && ((env && env->isAborting()) || status == LUA_ERRMEM))
+        *overBudget = true;
+    return lua_error(L);
+}
+
 // The well's datum for one curve: the work datum of its index's well, else measured data.
 PdmDepthVisualizationMode pdmvMwCurveDatum(const PdmSharedIndex &index)
 {
@@ -119,6 +169,34 @@ bool pdmvMwIndexUnit(const PdmSharedIndex &index, Unit *unit)
     return false;
 }
 } // namespace
+
+bool PdmvGraphic::callMultiDisplay(const QVariantList &arguments, int shares, bool *overBudget, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::callMultiDisplay");
+    lua_State *L = m_luaEnv->state();
+    lua_getglobal(L, "MultiDisplay");
+    const bool present = lua_isfunction(L, -1);
+    lua_pop(L, 1);
+    // Without the function the call tells so in its own words.
+    if (!present)
+        return m_luaEnv->callFunctionWith(QStringLiteral("MultiDisplay"), arguments, 1, errorText);
+    // The build's budget is the display's: the state's own and more for each track and curve
+    // asked for, so that the shipped script fits whatever the wells; a limit that is off stays off.
+    const qint64 instructions = m_luaEnv->instructionLimit();
+    const size_t memory = m_luaEnv->memoryLimit();
+    if (instructions > 0)
+        m_luaEnv->setInstructionLimit(instructions + qint64(shares) * (kTrackInstructions / 2));
+    if (memory > 0)
+        m_luaEnv->setMemoryLimit(memory + size_t(shares) * (kTrackMemory / 2));
+    lua_pushlightuserdata(L, overBudget);
+    lua_pushcclosure(L, &pdmvMwCallMultiDisplay, 1);
+    for (const QVariant &argument : arguments)
+        m_luaEnv->pushVariant(argument);
+    const bool ok = luaProtectedCall(m_luaEnv, int(arguments.size()), 1, errorText);
+    m_luaEnv->setInstructionLimit(instructions);
+    m_luaEnv->setMemoryLimit(memory);
+    return ok;
+}
 
 void PdmvGraphic::setWellOrderChooser(const WellOrderChooser &chooser)
 {
@@ -426,11 +504,16 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             positions.setIndex(i + 1, xs->at(size_t(i)));
         // The position unit is never handed on (a state's one included); a null text would be nil.
         const QString noUnit(QLatin1String(""));
-        if (!m_luaEnv->callFunction6(QStringLiteral("MultiDisplay"), n, QVariant::fromValue(LuaTable(table)),
-                                     build.start, build.stop, QVariant::fromValue(LuaTable(positions)), noUnit, 1,
-                                     &error)
-            || !lua_istable(L, -1)) {
-            failure = error.isEmpty() ? tr("Nenhum dado visualizável encontrado") : error;
+        const QVariantList arguments{n, QVariant::fromValue(LuaTable(table)), build.start, build.stop,
+                                     QVariant::fromValue(LuaTable(positions)), noUnit};
+        bool overBudget = false;
+        if (!callMultiDisplay(arguments, pdmvMwBudgetShares(L, table, n), &overBudget, &error) || !lua_istable(L, -1)) {
+            if (overBudget)
+                failure = tr("A correlação de %1 poços excede o tempo e a memória que uma exibição pode usar: "
+                             "escolha menos poços ou menos curvas.")
+                              .arg(n);
+            else
+                failure = error.isEmpty() ? tr("Nenhum dado visualizável encontrado") : error;
             return false;
         }
         LuaRef *object = new LuaRef(m_luaEnv, -1, true);

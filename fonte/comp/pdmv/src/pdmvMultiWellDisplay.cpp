@@ -65,6 +65,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <lua.hpp>
@@ -445,9 +446,14 @@ void PdmvMultiWellDisplay::trackAreasChanged()
     SgGraphic *graphic = host() ? host()->graphic() : nullptr;
     if (!graphic || !m_base)
         return;
+    // The wells' picking areas by name, found in one walk of the graphic's areas.
+    std::unordered_map<std::string, SgArea *> named;
+    for (SgArea *area : graphic->areas())
+        named.emplace(area->name(), area);
     std::vector<std::vector<SgArea *>> groups;
     for (int w = 0; w < numWells(); ++w) {
-        groups.push_back({graphic->findArea("wellTracks" + std::to_string(w + 1)), wellHeaderArea(w)});
+        const auto picking = named.find("wellTracks" + std::to_string(w + 1));
+        groups.push_back({picking == named.end() ? nullptr : picking->second, wellHeaderArea(w)});
         const std::vector<std::vector<SgArea *>> tracks = PdmvTrack::areaGroups(m_base->trackListByTemplate(w, QString()));
         groups.insert(groups.end(), tracks.begin(), tracks.end());
     }

@@ -108,7 +108,7 @@ void PdmvRasterGuideLine::updatePos(int, double)
 double PdmvRasterGuideLine::extent() const
 {
     CALL_STACK_SCOPE("PdmvRasterGuideLine::extent");
-    return m_master ? m_master->extent() : 0.0;
+    return m_master ? m_master->measuredExtent() : 0.0;
 }
 
 int PdmvRasterGuideLine::extentUnit() const

@@ -296,10 +296,19 @@ void PdmvStyleManager::attachShownCurves(const QList<SharedTrack> &tracks, bool 
 void PdmvStyleManager::setTracksFixed(bool fixed)
 {
     CALL_STACK_SCOPE("PdmvStyleManager::setTracksFixed");
+    // The bindings made meanwhile update every binding once, while the tracks are still those
+    // read once (each update asks for them several times).
+    if (!fixed && m_tracksFixed && m_indexUpdatesPending) {
+        m_indexUpdatesPending = false;
+        updateIndexBindings();
+    }
     m_tracksFixed = fixed;
+    m_indexUpdatesPending = false;
     m_fixedTracks.clear();
     m_fixedTrackMap.clear();
     m_fixedTrackMapRead = false;
+    m_fixedFirstTrack.reset();
+    m_fixedFirstTrackRead = false;
     if (!fixed && m_titlesPending) {
         m_titlesPending = false;
         updateDepthTrackTitles();
@@ -323,6 +332,18 @@ void PdmvStyleManager::attachIndex(const PdmSharedIndex &index, const QString &k
                 each->applyValues(values);
         }
     }
+    // A first update gives the axis the unit and datum it has already: with every index of a
+    // correlation bound in turn only the last round over the bindings tells.
+    if (m_tracksFixed) {
+        m_indexUpdatesPending = true;
+        return;
+    }
+    updateIndexBindings();
+}
+
+void PdmvStyleManager::updateIndexBindings()
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::updateIndexBindings");
     // Bindings may leave the map while they update (an index unit the display cannot show).
     const QList<BindingKey> keys = m_indexStyles.keys();
     for (const BindingKey &k : keys) {
@@ -491,8 +512,13 @@ SgAxe *PdmvStyleManager::indexAxe() const
 {
     CALL_STACK_SCOPE("PdmvStyleManager::indexAxe");
     if (m_tracksFixed) {
-        const QList<SharedTrack> list = tracks();
-        return list.isEmpty() ? nullptr : list.first()->xAxe();
+        // Asked several times by every index binding's update.
+        if (!m_fixedFirstTrackRead) {
+            const QList<SharedTrack> list = tracks();
+            m_fixedFirstTrack = list.isEmpty() ? SharedTrack() : list.first();
+            m_fixedFirstTrackRead = true;
+        }
+        return m_fixedFirstTrack ? m_fixedFirstTrack->xAxe() : nullptr;
     }
     // The first track's axis, from the first well that has one: the tracks of the other wells
     // are not made (a state written asks once, and made all of them for a multi-well display).

@@ -4,8 +4,10 @@
 #include "sgExport.h"
 #include "sgObserver.h"
 
+#include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -89,6 +91,12 @@ public:
     // A guideline's extent along the direction changed (added, removed, moved, resized): an
     // automatic minimum size that way is computed again when next asked for.
     void guidelineExtentChanged(int direction);
+    // A listed guideline shown or hidden: a paint walks the guidelines only while one is shown
+    // (a correlation lists thousands, hidden).
+    void guidelineShown(const SgGuideline *g, bool shown);
+    // The number of the measure of the guidelines' extents going on (0: none); within one, each
+    // guideline's extent is worked out once (SgGuideline::measuredExtent).
+    std::uint64_t extentMeasure() const { return m_extentMeasure; }
     // The largest virtual size and origin (a widget's largest size): the layout computes with
     // them in int.
     static constexpr int kMaxVirtualSize = (1 << 24) - 1;
@@ -138,10 +146,23 @@ private:
     SgTransformation *m_transformation;
     SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr; // owned: in m_guidelines
     std::list<SgGuideline *> m_guidelines; // owned: deleted in the destructor
+    std::uint64_t m_extentMeasure = 0;
+    // Listed guidelines shown.
+    int m_shownGuidelines = 0;
+    std::uint64_t m_extentMeasures = 0;
     // Where each guideline is in m_guidelines (list positions stay valid through inserts, erases
     // and sorts): a graphic of many columns finds and removes one at once.
     std::unordered_map<const SgGuideline *, std::list<SgGuideline *>::iterator> m_guidelineAt;
+    // The list is in the order of the levels the guidelines were listed at (a level raised later
+    // counts from the next layout, which sorts the list again): the last one listed at each
+    // level, where a new guideline of that level or the next goes (a correlation lists thousands
+    // of wells' guidelines, then low-level ones for each well).
+    std::map<int, std::list<SgGuideline *>::iterator> m_levelLast;
+    std::unordered_map<const SgGuideline *, int> m_listedLevel;
+    void relistLevels();
     std::list<SgArea *> m_areas; // owned: deleted in the destructor
+    // Where each area is in m_areas: a correlation of many wells adds thousands of areas.
+    std::unordered_map<const SgArea *, std::list<SgArea *>::iterator> m_areaAt;
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;
     unsigned m_autoBits = 3;

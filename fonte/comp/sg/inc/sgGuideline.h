@@ -4,6 +4,7 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+#include <cstdint>
 #include <vector>
 
 class SgGraphic;
@@ -21,10 +22,17 @@ public:
     void draw(SgPainter *painter) override;
     SgStyle *style() override;
     virtual void setIgnore(bool on);
+    // Tells the graphic, which draws only the guidelines shown.
+    void setVisible(bool on) override;
     // Computes pos from the canvas extent along the guideline's axis (pixels and millimetres).
     virtual void updatePos(int pixels, double millimetres);
     virtual double extent() const;
     virtual int extentUnit() const;
+    // extent(), worked out once while the graphic measures its guidelines: each extent is built
+    // from those of the guidelines it refers to, and chains of them (wells side by side) would
+    // otherwise be walked again for every guideline along them. Guidelines use it for the
+    // extents of the ones they refer to.
+    double measuredExtent() const;
     virtual double size() const;
     virtual bool setSize(double millimetres);
     virtual bool setTarget(SgGuideline *target);
@@ -73,6 +81,11 @@ protected:
     int m_labelNumber = 0;
     bool m_ignore = false;
     int m_pixelPos = 0;
+
+private:
+    // The extent of the graphic's measure numbered m_extentMeasure.
+    mutable double m_measuredExtent = 0;
+    mutable std::uint64_t m_extentMeasure = 0;
 };
 
 #endif

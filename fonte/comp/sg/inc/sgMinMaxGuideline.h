@@ -34,6 +34,11 @@ protected:
     virtual double positionBound() const = 0;
 
     std::vector<SgGuideline *> m_members;
+
+private:
+    // addGuideline's work; a guideline being made is computed into no other one, and its first
+    // members need no walk of what they are computed from (the whole row of a correlation's wells).
+    bool addMember(SgGuideline *member, bool checkCycle);
 };
 
 #endif

@@ -244,7 +244,7 @@ void SgColumnGuidelineGroup::updatePos(int, double mm)
 double SgColumnGuidelineGroup::extent() const
 {
     CALL_STACK_SCOPE("SgColumnGuidelineGroup::extent");
-    const double a = m_first ? m_first->extent() : 0.0;
-    const double b = m_second ? m_second->extent() : 0.0;
+    const double a = m_first ? m_first->measuredExtent() : 0.0;
+    const double b = m_second ? m_second->measuredExtent() : 0.0;
     return std::max(a, b) + m_sumMinimum;
 }

@@ -38,7 +38,7 @@ void SgCountGuideline::updatePos(int pixels, double millimetres)
 double SgCountGuideline::extent() const
 {
     CALL_STACK_SCOPE("SgCountGuideline::extent");
-    return (m_reference ? m_reference->extent() : 0.0) + lengthToMm(currentOffset(), m_unit);
+    return (m_reference ? m_reference->measuredExtent() : 0.0) + lengthToMm(currentOffset(), m_unit);
 }
 
 void SgCountGuideline::references(std::vector<SgGuideline *> &out) const

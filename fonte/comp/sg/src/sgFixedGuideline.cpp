@@ -45,7 +45,7 @@ void SgFixedGuideline::updatePos(int pixels, double millimetres)
 double SgFixedGuideline::extent() const
 {
     CALL_STACK_SCOPE("SgFixedGuideline::extent");
-    return (m_reference ? m_reference->extent() : 0.0) + lengthToMm(m_offset, m_unit);
+    return (m_reference ? m_reference->measuredExtent() : 0.0) + lengthToMm(m_offset, m_unit);
 }
 
 int SgFixedGuideline::extentUnit() const

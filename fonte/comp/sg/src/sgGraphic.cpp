@@ -56,6 +56,7 @@ SgGraphic::~SgGraphic()
     while (!m_areas.empty()) {
         SgArea *a = m_areas.front();
         m_areas.pop_front();
+        m_areaAt.erase(a);
         stopObserving(a, EV_LEVEL);
         a->setGraphic(nullptr);
         delete a;
@@ -63,6 +64,8 @@ SgGraphic::~SgGraphic()
     const std::list<SgGuideline *> guidelines = m_guidelines;
     m_guidelines.clear();
     m_guidelineAt.clear();
+    m_levelLast.clear();
+    m_listedLevel.clear();
     for (SgGuideline *g : guidelines) {
         g->clearGraphic();
         delete g;
@@ -79,25 +82,40 @@ SgGraphic::~SgGraphic()
 
 void SgGraphic::insertArea(SgArea *area)
 {
-    auto it = std::find_if(m_areas.begin(), m_areas.end(),
-                           [area](SgArea *a) { return a->level() > area->level(); });
-    m_areas.insert(it, area);
+    // After the last one of its level or below (the list is in level order), searched from the
+    // end: new areas mostly come last.
+    auto it = m_areas.end();
+    while (it != m_areas.begin() && (*std::prev(it))->level() > area->level())
+        --it;
+    m_areaAt[area] = m_areas.insert(it, area);
 }
 
 void SgGraphic::insertGuideline(SgGuideline *g)
 {
-    // After the last one of its level or below, searched from the end: new guidelines mostly
-    // come last.
-    auto it = m_guidelines.end();
-    while (it != m_guidelines.begin() && (*std::prev(it))->level() > g->level())
-        --it;
-    m_guidelineAt[g] = m_guidelines.insert(it, g);
+    // After the last one of its level or below.
+    const int level = g->level();
+    const auto above = m_levelLast.upper_bound(level);
+    const auto it = above == m_levelLast.begin() ? m_guidelines.begin() : std::next(std::prev(above)->second);
+    const auto placed = m_guidelines.insert(it, g);
+    m_guidelineAt[g] = placed;
+    m_listedLevel[g] = level;
+    m_levelLast[level] = placed;
+}
+
+void SgGraphic::relistLevels()
+{
+    m_levelLast.clear();
+    for (auto it = m_guidelines.begin(); it != m_guidelines.end(); ++it) {
+        const int level = (*it)->level();
+        m_listedLevel[*it] = level;
+        m_levelLast[level] = it;
+    }
 }
 
 SgArea *SgGraphic::addArea(SgArea *area)
 {
     CALL_STACK_SCOPE("SgGraphic::addArea");
-    if (!area || std::find(m_areas.begin(), m_areas.end(), area) != m_areas.end())
+    if (!area || m_areaAt.count(area))
         return area;
     insertArea(area);
     area->setGraphic(this);
@@ -109,10 +127,11 @@ SgArea *SgGraphic::addArea(SgArea *area)
 void SgGraphic::removeArea(SgArea *area)
 {
     CALL_STACK_SCOPE("SgGraphic::removeArea");
-    auto it = std::find(m_areas.begin(), m_areas.end(), area);
-    if (it == m_areas.end())
+    const auto at = m_areaAt.find(area);
+    if (at == m_areaAt.end())
         return;
-    m_areas.erase(it);
+    m_areas.erase(at->second);
+    m_areaAt.erase(at);
     stopObserving(area, EV_LEVEL);
     area->setGraphic(nullptr);
     notifyObservers(EV_AREA_REMOVED, area);
@@ -123,9 +142,10 @@ void SgGraphic::detachArea(SgArea *area)
     CALL_STACK_SCOPE("SgGraphic::detachArea");
     if (m_destroying) {
         // Freed by another area while the graphic frees its own: out of the list, unannounced.
-        const auto it = std::find(m_areas.begin(), m_areas.end(), area);
-        if (it != m_areas.end()) {
-            m_areas.erase(it);
+        const auto at = m_areaAt.find(area);
+        if (at != m_areaAt.end()) {
+            m_areas.erase(at->second);
+            m_areaAt.erase(at);
             stopObserving(area, EV_LEVEL);
         }
         return;
@@ -178,25 +198,35 @@ void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
 void SgGraphic::raiseArea(SgArea *area)
 {
     CALL_STACK_SCOPE("SgGraphic::raiseArea");
-    const auto it = std::find(m_areas.begin(), m_areas.end(), area);
-    if (it == m_areas.end())
+    const auto at = m_areaAt.find(area);
+    if (at == m_areaAt.end())
         return;
-    m_areas.erase(it);
+    m_areas.erase(at->second);
     insertArea(area);
 }
 
 void SgGraphic::restackAreas(const std::vector<std::vector<SgArea *>> &groups)
 {
     CALL_STACK_SCOPE("SgGraphic::restackAreas");
-    std::vector<SgArea *> ordered;
+    // Each area goes with the first group that names it, in the list's order: one walk of the
+    // list for all the groups (a correlation has thousands of each).
+    std::unordered_map<const SgArea *, size_t> firstGroup;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (SgArea *a : groups[g])
+            firstGroup.emplace(a, g);
+    }
+    std::vector<std::vector<SgArea *>> byGroup(groups.size());
     std::unordered_set<SgArea *> taken;
-    for (const std::vector<SgArea *> &group : groups) {
-        const std::unordered_set<SgArea *> members(group.begin(), group.end());
-        for (SgArea *a : m_areas) {
-            if (members.count(a) && taken.insert(a).second)
-                ordered.push_back(a);
+    for (SgArea *a : m_areas) {
+        const auto found = firstGroup.find(a);
+        if (found != firstGroup.end()) {
+            byGroup[found->second].push_back(a);
+            taken.insert(a);
         }
     }
+    std::vector<SgArea *> ordered;
+    for (const std::vector<SgArea *> &group : byGroup)
+        ordered.insert(ordered.end(), group.begin(), group.end());
     // Level by level: an area of another level keeps its place (what is drawn over the groups
     // stays over them).
     std::vector<SgArea *> moved;
@@ -230,8 +260,11 @@ SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
     if (!g || m_guidelineAt.count(g))
         return g;
     insertGuideline(g);
-    if (g->extent() != 0)
-        guidelineExtentChanged(g->direction());
+    if (g->visible())
+        ++m_shownGuidelines;
+    // Told without asking for its extent (a walk along every guideline it refers to): one
+    // whose extent is 0 changes no minimum size, worked out again all the same.
+    guidelineExtentChanged(g->direction());
     return g;
 }
 
@@ -241,10 +274,24 @@ void SgGraphic::removeGuideline(SgGuideline *g)
     const auto at = m_guidelineAt.find(g);
     if (at == m_guidelineAt.end())
         return;
+    const auto listed = m_listedLevel.find(g);
+    if (listed != m_listedLevel.end()) {
+        const auto last = m_levelLast.find(listed->second);
+        if (last != m_levelLast.end() && last->second == at->second) {
+            const bool sameBefore = at->second != m_guidelines.begin()
+                                    && m_listedLevel[*std::prev(at->second)] == listed->second;
+            if (sameBefore)
+                last->second = std::prev(at->second);
+            else
+                m_levelLast.erase(last);
+        }
+        m_listedLevel.erase(listed);
+    }
     m_guidelines.erase(at->second);
     m_guidelineAt.erase(at);
-    if (g->extent() != 0)
-        guidelineExtentChanged(g->direction());
+    if (g->visible())
+        --m_shownGuidelines;
+    guidelineExtentChanged(g->direction());
 }
 
 void SgGraphic::detachGuideline(SgGuideline *g)
@@ -266,6 +313,13 @@ void SgGraphic::guidelineExtentChanged(int direction)
         m_minWidth = -1.0;
 }
 
+void SgGraphic::guidelineShown(const SgGuideline *g, bool shown)
+{
+    CALL_STACK_SCOPE("SgGraphic::guidelineShown");
+    if (m_guidelineAt.count(g))
+        m_shownGuidelines += shown ? 1 : -1;
+}
+
 void SgGraphic::showGuidelines(bool show)
 {
     CALL_STACK_SCOPE("SgGraphic::showGuidelines");
@@ -276,11 +330,19 @@ void SgGraphic::showGuidelines(bool show)
 double SgGraphic::guidelineExtent(int direction)
 {
     CALL_STACK_SCOPE("SgGraphic::guidelineExtent");
+    // Nothing changes an offset while the extents are measured: each is worked out once.
+    struct Measure
+    {
+        SgGraphic *graphic;
+        std::uint64_t outer;
+        explicit Measure(SgGraphic *g) : graphic(g), outer(g->m_extentMeasure) { g->m_extentMeasure = ++g->m_extentMeasures; }
+        ~Measure() { graphic->m_extentMeasure = outer; }
+    } measure(this);
     double pos = 0, neg = 0;
     for (SgGuideline *g : m_guidelines) {
         if (g->direction() != direction)
             continue;
-        double e = g->extent();
+        double e = g->measuredExtent();
         const int unit = g->extentUnit();
         if (unit != m_minUnit) {
             if (m_minUnit == 1) // pixels to millimetres
@@ -429,6 +491,7 @@ void SgGraphic::resize()
     m_painter->transformationSize(&tw, &th);
     m_painter->transformationSizeMm(&twMm, &thMm);
     m_guidelines.sort([](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); });
+    relistLevels();
     for (SgGuideline *g : m_guidelines) {
         if (g->direction() == 1)
             g->updatePos(tw, twMm);
@@ -452,8 +515,13 @@ void SgGraphic::paintBackground()
 void SgGraphic::updateGuidelines()
 {
     CALL_STACK_SCOPE("SgGraphic::updateGuidelines");
-    for (SgGuideline *g : m_guidelines)
-        g->draw(m_painter);
+    // Hidden ones draw nothing: a correlation's thousands are not walked while none is shown.
+    if (m_shownGuidelines <= 0)
+        return;
+    for (SgGuideline *g : m_guidelines) {
+        if (g->visible())
+            g->draw(m_painter);
+    }
 }
 
 void SgGraphic::drawAreas(int first, int last)

@@ -8,6 +8,7 @@
 #include "sgStyle.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 SgGuideline::SgGuideline(SgGraphic *graphic, int direction, double pos)
     : SgGuideline(graphic, direction, pos, true)
@@ -102,6 +103,15 @@ void SgGuideline::draw(SgPainter *painter)
     painter->drawTextWorld(0, m_pos, text);
 }
 
+void SgGuideline::setVisible(bool on)
+{
+    CALL_STACK_SCOPE("SgGuideline::setVisible");
+    const bool was = visible();
+    SgObject::setVisible(on);
+    if (m_graphic && visible() != was)
+        m_graphic->guidelineShown(this, visible());
+}
+
 void SgGuideline::setIgnore(bool on)
 {
     CALL_STACK_SCOPE("SgGuideline::setIgnore");
@@ -116,6 +126,19 @@ double SgGuideline::extent() const
 {
     CALL_STACK_SCOPE("SgGuideline::extent");
     return 0;
+}
+
+double SgGuideline::measuredExtent() const
+{
+    CALL_STACK_SCOPE("SgGuideline::measuredExtent");
+    const std::uint64_t measure = m_graphic ? m_graphic->extentMeasure() : 0;
+    if (measure == 0)
+        return extent();
+    if (m_extentMeasure != measure) {
+        m_measuredExtent = extent();
+        m_extentMeasure = measure;
+    }
+    return m_measuredExtent;
 }
 
 int SgGuideline::extentUnit() const
@@ -152,13 +175,13 @@ bool SgGuideline::dependsOn(const SgGuideline *other) const
     if (!other)
         return false;
     // Iterative walk with a visited list: an existing cycle cannot make it loop.
-    std::vector<const SgGuideline *> pending{this}, seen;
+    std::vector<const SgGuideline *> pending{this};
+    std::unordered_set<const SgGuideline *> seen;
     while (!pending.empty()) {
         const SgGuideline *g = pending.back();
         pending.pop_back();
-        if (std::find(seen.begin(), seen.end(), g) != seen.end())
+        if (!seen.insert(g).second)
             continue;
-        seen.push_back(g);
         std::vector<SgGuideline *> refs;
         g->references(refs);
         for (SgGuideline *r : refs) {

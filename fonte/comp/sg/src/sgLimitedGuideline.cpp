@@ -74,7 +74,7 @@ void SgLimitedGuideline::updatePos(int pixels, double millimetres)
 double SgLimitedGuideline::extent() const
 {
     CALL_STACK_SCOPE("SgLimitedGuideline::extent");
-    return (m_reference ? m_reference->extent() : 0.0) + lengthToMm(m_lowOffset, m_unit);
+    return (m_reference ? m_reference->measuredExtent() : 0.0) + lengthToMm(m_lowOffset, m_unit);
 }
 
 void SgLimitedGuideline::references(std::vector<SgGuideline *> &out) const

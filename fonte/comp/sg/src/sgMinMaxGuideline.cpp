@@ -9,9 +9,9 @@ SgMinMaxGuideline::SgMinMaxGuideline(SgGraphic *graphic, SgGuideline *first, SgG
 {
     CALL_STACK_SCOPE("SgMinMaxGuideline::SgMinMaxGuideline");
     if (first) {
-        addGuideline(first);
+        addMember(first, false);
         if (second)
-            addGuideline(second);
+            addMember(second, false);
     }
     // The derived constructor registers: the graphic asks for the extent, which needs it.
 }
@@ -40,9 +40,15 @@ int SgMinMaxGuideline::extentUnit() const
 bool SgMinMaxGuideline::addGuideline(SgGuideline *member)
 {
     CALL_STACK_SCOPE("SgMinMaxGuideline::addGuideline");
+    return addMember(member, true);
+}
+
+bool SgMinMaxGuideline::addMember(SgGuideline *member, bool checkCycle)
+{
+    CALL_STACK_SCOPE("SgMinMaxGuideline::addMember");
     if (!member || member == this || member->direction() != direction()
         || std::find(m_members.begin(), m_members.end(), member) != m_members.end()
-        || member->dependsOn(this))
+        || (checkCycle && member->dependsOn(this)))
         return false;
     m_members.push_back(member);
     watch(member);
@@ -83,9 +89,9 @@ double SgMinMaxGuideline::extent() const
     // Over the members' extents only: a position bound is no length.
     if (m_members.empty())
         return 0.0;
-    double e = m_members.front()->extent();
+    double e = m_members.front()->measuredExtent();
     for (size_t i = 1; i < m_members.size(); ++i) {
-        const double m = m_members[i]->extent();
+        const double m = m_members[i]->measuredExtent();
         if (beyond(m, e))
             e = m;
     }

@@ -1,0 +1,190 @@
+// Correlations of many wells built by the shipped display script: the wells are laid out a
+// number of times that grows with the wells, not with their square; 150 wells of ten curves
+// build within the display's budget; and a correlation that does not fit its budget is refused
+// in words about the correlation, the display shown before staying on the canvas.
+#include "pdmvSyntheticWells.h"
+#include "zornaTestUnits.h"
+
+#include "luaEnv.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvMultiWellDisplay.h"
+#include "sgGraphic.h"
+
+#include <lua.hpp>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// The wells of one correlation and their project.
+struct TstWideWells
+{
+    explicit TstWideWells(int count, int rows = 400)
+    {
+        dm = pdmvTstCorrelationWells(count, rows, 0.5, root, &wells, &list, &curves);
+    }
+    PdmSharedProject root{new PdmProject(PdmId())};
+    std::vector<PdmvTstWell> wells;
+    QList<PdmSharedWell> list;
+    QList<PdmSharedCurve> curves;
+    PdmDataManager *dm = nullptr;
+};
+
+QSharedPointer<PdmvMultiWellDisplay> tstBuild(PdmvGraphic *host, TstWideWells *w, QString *error)
+{
+    QList<PdmSharedWell> shown = w->list;
+    return host->createMultiWellDisplay(shown, {}, w->curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), w->root,
+                                        w->dm, nullptr, QString(), nullptr, nullptr, error);
+}
+
+int tstTracks(const QSharedPointer<PdmvMultiWellDisplay> &display)
+{
+    int tracks = 0;
+    for (int w = 0; display && w < display->numWells(); ++w)
+        tracks += display->numTracks(w);
+    return tracks;
+}
+
+} // namespace
+
+class TstPdmvWideCorrelation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void wellsLaidOutLinearly();
+    void wideCorrelationBuilds();
+    void refusedInWordsOfTheDisplay();
+
+private:
+    // The shipped configuration copied, with lines added at the end of the display script.
+    QString copiedConfig(const QString &name, const QByteArray &added);
+    QTemporaryDir m_dir;
+};
+
+void TstPdmvWideCorrelation::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+}
+
+void TstPdmvWideCorrelation::cleanup()
+{
+    PdmvGraphic::setScriptStateHook({});
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+QString TstPdmvWideCorrelation::copiedConfig(const QString &name, const QByteArray &added)
+{
+    const QString folder = m_dir.filePath(name);
+    const QDir source(QStringLiteral(ZORNA_CONFIG_DIR));
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = folder + QLatin1Char('/') + source.relativeFilePath(from);
+        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to))
+            return QString();
+    }
+    QFile script(folder + QStringLiteral("/displayFunctions.lua"));
+    if (!script.open(QIODevice::Append))
+        return QString();
+    script.write("\n" + added + "\n");
+    return folder;
+}
+
+// Every track added used to lay out all the wells made before it: the wells placed grew as the
+// square of the wells.
+void TstPdmvWideCorrelation::wellsLaidOutLinearly()
+{
+    const QString folder = copiedConfig(QStringLiteral("counted"),
+                                        "local place = WellDisplay.placeFrom\n"
+                                        "function WellDisplay:placeFrom(x)\n"
+                                        "  WellsPlaced = (WellsPlaced or 0) + 1\n"
+                                        "  return place(self, x)\n"
+                                        "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    QList<int> placed;
+    for (const int count : {10, 20}) {
+        TstWideWells wells(count, 50);
+        PdmvCanvas canvas;
+        PdmvGraphic host(&canvas);
+        QString error;
+        const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error);
+        QVERIFY2(display && display->numWells() == count, qPrintable(error));
+        placed << host.luaEnv()->getGlobal("WellsPlaced").toInt();
+    }
+    qInfo("wells placed: %d for 10 wells, %d for 20", placed.at(0), placed.at(1));
+    QVERIFY(placed.at(0) >= 10);
+    QVERIFY2(placed.at(1) <= 2 * placed.at(0) + 2, qPrintable(QStringLiteral("%1 then %2").arg(placed.at(0)).arg(placed.at(1))));
+}
+
+// Refused on the time limit of a script run before the display's budget grew with its tracks.
+void TstPdmvWideCorrelation::wideCorrelationBuilds()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    TstWideWells wells(150);
+    PdmvCanvas canvas;
+    canvas.resize(1200, 800);
+    PdmvGraphic host(&canvas);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error);
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(display->numWells(), 150);
+    // A depth track and one log track per curve in every well.
+    QCOMPARE(tstTracks(display), 150 * 11);
+    // The last well is laid out after all the others.
+    QVERIFY(host.graphic()->areas().size() > size_t(150 * 11));
+}
+
+// A build that does not end within its budget (here a script that never ends) tells the user
+// which correlation was too much, not that a script ran out of time; the display shown before
+// stays.
+void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
+{
+    const QString folder =
+        copiedConfig(QStringLiteral("endless"), "local multi = MultiDisplay\n"
+                                                "function MultiDisplay(n, ...)\n"
+                                                "  if n == 3 then while true do end end\n"
+                                                "  return multi(n, ...)\n"
+                                                "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    // A small budget, so that the endless build ends soon.
+    PdmvGraphic::setScriptStateHook([](LuaEnv *env) { env->setInstructionLimit(2000000); });
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    TstWideWells two(2, 50);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> shown = tstBuild(&host, &two, &error);
+    QVERIFY2(shown, qPrintable(error));
+    SgGraphic *graphic = host.graphic();
+    TstWideWells three(3, 50);
+    const QSharedPointer<PdmvMultiWellDisplay> refused = tstBuild(&host, &three, &error);
+    QVERIFY(!refused);
+    QCOMPARE(error, QStringLiteral("A correlação de 3 poços excede o tempo e a memória que uma exibição pode usar: "
+                                   "escolha menos poços ou menos curvas."));
+    // The display shown before is still the canvas's, and works.
+    QCOMPARE(host.graphic(), graphic);
+    QCOMPARE(shown->numWells(), 2);
+    QCOMPARE(tstTracks(shown), 2 * 11);
+}
+
+QTEST_MAIN(TstPdmvWideCorrelation)
+#include "tst_pdmvWideCorrelation.moc"
