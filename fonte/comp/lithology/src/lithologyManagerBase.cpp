@@ -1,6 +1,7 @@
 #include "lithologyManagerBase.h"
 
 #include "callStack.h"
+#include "lithologyPatternImageFile.h"
 #include "lithologyTreeModel.h"
 
 #include <QCoreApplication>
@@ -294,7 +295,7 @@ bool LithologyManagerBase::savePatterns(const QStringList &names, QString &error
             continue;
         QString file;
         const bool placed = patternFilePath(p->path(), p->name(), &file);
-        if (!placed || !p->image().save(file, "PNG")) {
+        if (!placed || !lithologySavePatternImage(p->image(), file, nullptr)) {
             error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
                          .arg(placed ? file : p->path() + QLatin1Char('/') + p->name() + QLatin1String(".png"), p->name());
             ok = false;
