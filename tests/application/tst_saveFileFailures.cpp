@@ -19,6 +19,8 @@
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
 #include "pdmvTemplateWriter.h"
+#include "projectStateFile.h"
+#include "sgPainterBuffer.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -216,6 +218,21 @@ bool tstLegendMapping(const QString &path, QString *told)
     return LiMappingFile::save(path, LiLegend(), told);
 }
 
+bool tstDisplayState(const QString &path, QString *told)
+{
+    return ProjectStateFile::write(path, {{QStringLiteral("página"), 1}}, {{QStringLiteral("janela"), 2}}, told);
+}
+
+bool tstPictureExport(const QString &path, QString *told)
+{
+    SgPainterBuffer buffer;
+    buffer.prepare(4, 3);
+    const bool written = buffer.save(path);
+    if (!written)
+        *told = QStringLiteral("false");
+    return written;
+}
+
 QMap<QString, Writer> tstWriters()
 {
     return {
@@ -229,6 +246,8 @@ QMap<QString, Writer> tstWriters()
         {QStringLiteral("attribute template"), tstAttributeTemplate},
         {QStringLiteral("table export"), tstTableExport},
         {QStringLiteral("legend mapping"), tstLegendMapping},
+        {QStringLiteral("project display state"), tstDisplayState},
+        {QStringLiteral("picture export"), tstPictureExport},
     };
 }
 
@@ -239,6 +258,8 @@ QString tstTargetName(const QString &writer)
         return QStringLiteral("group_template.lua");
     if (writer == QLatin1String("lithology pattern"))
         return QStringLiteral("areia.png");
+    if (writer == QLatin1String("picture export"))
+        return QStringLiteral("alvo.png");
     return QStringLiteral("alvo.txt");
 }
 

@@ -3,7 +3,7 @@
 #include "lithologyManager.h"
 
 #include "callStack.h"
-#include "lithologyPatternImageFile.h"
+#include "platformSaveFile.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 
@@ -97,7 +97,8 @@ bool LithologyManager::savePatterns(const QStringList &names, QString &error)
         if (locationCode(p->location()) != PdmfmAppFolders::SystemLocation) {
             if (m_storing)
                 journalPatternFile(file);
-            if (!QDir().mkpath(folder) || !lithologySavePatternImage(p->image(), file, nullptr)) {
+            if (!QDir().mkpath(folder)
+                || !platformWriteFile(file, [p](QIODevice *out) { return p->image().save(out, "PNG"); }, nullptr)) {
                 error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
                              .arg(QDir::toNativeSeparators(file), p->name());
                 ok = false;

@@ -56,3 +56,16 @@ bool platformCommitSaveFile(QSaveFile &file, QString *message)
     }
     return true;
 }
+
+bool platformWriteFile(const QString &path, const std::function<bool(QIODevice *)> &write, QString *message)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(&file)) {
+        if (message)
+            *message = QCoreApplication::translate("Platform", "Não foi possível gravar o arquivo %1: %2")
+                           .arg(platformSaveFileNative(file), file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return platformCommitSaveFile(file, message);
+}
