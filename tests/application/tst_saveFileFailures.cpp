@@ -1,6 +1,7 @@
 // Every writer of a user's file: a write or a sync that fails is told and leaves the old file as
 // it was (QSaveFile's commit alone puts in place a file whose buffered write or sync failed).
 #include "modalAnswerer.h"
+#include "pdmLuaTestModel.h"
 #include "powerCutDisk.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
@@ -18,6 +19,9 @@
 #include "lithology.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmLuaEditorDlg.h"
+#include "pdmLuaUndo.h"
+#include "pdmuUndoManager.h"
 #include "pdmvTemplateWriter.h"
 #include "projectStateFile.h"
 #include "sgPainterBuffer.h"
@@ -28,6 +32,7 @@
 #include <QImage>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 
 #include <atomic>
@@ -233,6 +238,22 @@ bool tstPictureExport(const QString &path, QString *told)
     return written;
 }
 
+bool tstScriptEditor(const QString &path, QString *told)
+{
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dialog(model.project, model.dm.get(), false, QString());
+    auto *script = dialog.findChild<QTextEdit *>(QStringLiteral("scriptTed"));
+    auto *save = dialog.findChild<QAbstractButton *>(QStringLiteral("scriptSaveBtn"));
+    if (!script || !save)
+        return *told = QStringLiteral("no script editor"), false;
+    script->setPlainText(QStringLiteral("print(1)"));
+    ModalAnswerer answerer;
+    tstChooseFile(answerer, path);
+    save->click();
+    *told = tstBoxes(answerer);
+    return told->isEmpty();
+}
+
 QMap<QString, Writer> tstWriters()
 {
     return {
@@ -248,6 +269,7 @@ QMap<QString, Writer> tstWriters()
         {QStringLiteral("legend mapping"), tstLegendMapping},
         {QStringLiteral("project display state"), tstDisplayState},
         {QStringLiteral("picture export"), tstPictureExport},
+        {QStringLiteral("script editor"), tstScriptEditor},
     };
 }
 
@@ -272,6 +294,7 @@ class TstSaveFileFailures : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void writers_data();
     void writers();
@@ -282,6 +305,14 @@ void TstSaveFileFailures::initTestCase()
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     PowerCutDisk::syncFailure = tstSyncFailure;
+    pdmLuaLibReset();
+    pdmLuaSetWarningSink([](const QString &, const QString &, const QString &) {});
+}
+
+void TstSaveFileFailures::cleanupTestCase()
+{
+    pdmLuaSetWarningSink(PdmLuaWarningSink());
+    PdmuUndoManager::destroyInstance();
 }
 
 void TstSaveFileFailures::cleanup()
