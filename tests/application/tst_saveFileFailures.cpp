@@ -25,6 +25,7 @@
 #include "pdmvTemplateWriter.h"
 #include "projectStateFile.h"
 #include "sgPainterBuffer.h"
+#include "sqliteProjectDAO.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -254,6 +255,17 @@ bool tstScriptEditor(const QString &path, QString *told)
     return told->isEmpty();
 }
 
+// The copy kept before a conversion, made from the file when no connection has it open.
+bool tstConversionBackup(const QString &path, QString *told)
+{
+    const QString folder = QFileInfo(path).path();
+    const QString database = folder + QStringLiteral("/base.zdb");
+    SQLiteProjectDAO dao(nullptr);
+    if (!dao.setDbParameters({{QStringLiteral("dbFileName"), database}, {QStringLiteral("dbDir"), folder}}, told))
+        return false;
+    return dao.backupBeforeUpdate(told) && dao.backupFileName() == path;
+}
+
 QMap<QString, Writer> tstWriters()
 {
     return {
@@ -270,6 +282,7 @@ QMap<QString, Writer> tstWriters()
         {QStringLiteral("project display state"), tstDisplayState},
         {QStringLiteral("picture export"), tstPictureExport},
         {QStringLiteral("script editor"), tstScriptEditor},
+        {QStringLiteral("conversion backup"), tstConversionBackup},
     };
 }
 
@@ -282,6 +295,8 @@ QString tstTargetName(const QString &writer)
         return QStringLiteral("areia.png");
     if (writer == QLatin1String("picture export"))
         return QStringLiteral("alvo.png");
+    if (writer == QLatin1String("conversion backup"))
+        return QStringLiteral("base.backup-s-m.zdb");
     return QStringLiteral("alvo.txt");
 }
 
@@ -341,8 +356,16 @@ void TstSaveFileFailures::writers()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(tstTargetName(writer));
-    // The template writer never replaces a file: its folder starts empty.
-    const bool hasOld = writer != QLatin1String("curve group template");
+    // The template writer and the backup never replace a file: their folder starts empty.
+    const bool hasOld = writer != QLatin1String("curve group template") && writer != QLatin1String("conversion backup");
+    // The files a writer's own fixture keeps in the folder: the database the backup copies.
+    QStringList kept;
+    if (writer == QLatin1String("conversion backup")) {
+        kept << QStringLiteral("base.zdb");
+        QFile source(dir.filePath(kept.first()));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        QCOMPARE(source.write("banco\n"), 6);
+    }
     const QByteArray old("antigo\n");
     if (hasOld) {
         QFile file(path);
@@ -357,7 +380,9 @@ void TstSaveFileFailures::writers()
     const bool written = tstWriters().value(writer)(path, &told);
     g_writeFailure = 0;
     g_syncFailure = 0;
-    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : kept)
+        QVERIFY(left.removeOne(name));
     if (failure == NoFailure) {
         QVERIFY2(written, qPrintable(told));
         QVERIFY(tstBytes(path) != old);
