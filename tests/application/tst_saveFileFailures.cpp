@@ -21,6 +21,9 @@
 #include "pdmAttributeGroup.h"
 #include "pdmLuaEditorDlg.h"
 #include "pdmLuaUndo.h"
+#include "pdmSemantic.h"
+#include "pdmStyleGuiPrompts.h"
+#include "pdmStyleSemanticManagerDlg.h"
 #include "pdmuUndoManager.h"
 #include "pdmvTemplateWriter.h"
 #include "projectStateFile.h"
@@ -255,6 +258,34 @@ bool tstScriptEditor(const QString &path, QString *told)
     return told->isEmpty();
 }
 
+// The semantic editor's prompts: the file chosen, the boxes recorded.
+struct TstStylePrompts : PdmStyleGuiPrompts
+{
+    QString fileName;
+    QStringList shown;
+    void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return fileName; }
+};
+
+bool tstSemanticsExport(const QString &path, QString *told)
+{
+    PdmDataManager dm;
+    dm.addSemantic(new PdmSemantic(QStringLiteral("Densidade"), 2, QStringLiteral("rhob"), false, false, 1, PdmId()));
+    TstStylePrompts prompts;
+    prompts.fileName = path;
+    PdmStyleGuiPrompts::setInstance(&prompts);
+    {
+        PdmStyleSemanticManagerDlg editor(&dm, QFileInfo(path).path());
+        editor.createSemanticFileBtn->click();
+    }
+    PdmStyleGuiPrompts::setInstance(nullptr);
+    PdmuUndoManager::instance()->clear();
+    *told = prompts.shown.join(QLatin1Char('\n'));
+    return told->isEmpty();
+}
+
 // The copy kept before a conversion, made from the file when no connection has it open.
 bool tstConversionBackup(const QString &path, QString *told)
 {
@@ -283,6 +314,7 @@ QMap<QString, Writer> tstWriters()
         {QStringLiteral("picture export"), tstPictureExport},
         {QStringLiteral("script editor"), tstScriptEditor},
         {QStringLiteral("conversion backup"), tstConversionBackup},
+        {QStringLiteral("semantics export"), tstSemanticsExport},
     };
 }
 
