@@ -27,7 +27,10 @@
 #include "pdmuUndoManager.h"
 #include "pdmvTemplateWriter.h"
 #include "projectStateFile.h"
+#include "sgGraphic.h"
 #include "sgPainterBuffer.h"
+#include "sgPen.h"
+#include "sgStyle.h"
 #include "sqliteProjectDAO.h"
 
 #include <QAbstractButton>
@@ -258,6 +261,18 @@ bool tstScriptEditor(const QString &path, QString *told)
     return told->isEmpty();
 }
 
+bool tstGraphicChanges(const QString &path, QString *told)
+{
+    QWidget widget;
+    widget.resize(100, 100);
+    SgGraphic graphic("g", &widget);
+    graphic.style()->pen()->setWidth(0.25, 1);
+    const bool written = graphic.saveChangesToFile(path.toStdString());
+    if (!written)
+        *told = QStringLiteral("false");
+    return written;
+}
+
 // The semantic editor's prompts: the file chosen, the boxes recorded.
 struct TstStylePrompts : PdmStyleGuiPrompts
 {
@@ -315,6 +330,7 @@ QMap<QString, Writer> tstWriters()
         {QStringLiteral("script editor"), tstScriptEditor},
         {QStringLiteral("conversion backup"), tstConversionBackup},
         {QStringLiteral("semantics export"), tstSemanticsExport},
+        {QStringLiteral("graphic changes"), tstGraphicChanges},
     };
 }
 
