@@ -6310,4 +6310,15 @@ Do you really want to go on anyway?</translation>
         <translation>The profile of model %1 could not be built: a group of the model could not be read or the burial history has no ages.</translation>
     </message>
 </context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>O disco não confirmou a gravação do arquivo %1: %2. Nada foi gravado.</source>
+        <translation>The disk did not confirm the writing of the file %1: %2. Nothing was saved.</translation>
+    </message>
+</context>
 </TS>

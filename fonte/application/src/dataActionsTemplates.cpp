@@ -8,6 +8,7 @@
 #include "displayTemplateAnswer.h"
 #include "displayTemplateViewer.h"
 #include "pdmfmFileManager.h"
+#include "platformSaveFile.h"
 #include "project.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void saveBaseColumnThumbnail(DisplayTemplateViewer *viewer, const QString &path,
     QPixmap column(region.size());
     column.fill(Qt::transparent);
     drawing->render(&column, QPoint(), QRegion(region), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (!column.save(path))
+    if (!platformWriteFile(path, [&column](QIODevice *out) { return column.save(out, "PNG"); }, nullptr))
         *error += QCoreApplication::translate("DataActions", "Erro salvando miniatura do template (%1).\n").arg(name);
 }
 
@@ -99,7 +100,7 @@ void saveTemplateOf(Project *project, const QtActionData &data, bool multiWell)
         }
         if (!picture.isNull())
             picture = picture.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!picture.isNull() && picture.save(thumbnailPath)) {
+        if (!picture.isNull() && platformWriteFile(thumbnailPath, [&picture](QIODevice *out) { return picture.save(out, "PNG"); }, nullptr)) {
             thumbnailWritten = true;
             QString registration;
             thumbnailTag = files->registerFile(thumbnailPath, QStringLiteral("WellTemplateThumb"), &registration, true);

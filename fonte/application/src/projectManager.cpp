@@ -9,6 +9,7 @@
 #include "pdmdbSQLite.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "platformSaveFile.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "bmiInstance.h"
@@ -31,8 +32,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
-
-#include <unistd.h>
 
 namespace {
 
@@ -67,13 +66,6 @@ bool projectManagerFileBlocked(const QString &projectFile, const QString &dataDi
 #endif
     return QFileInfo(file).isDir() || file.compare(dir, sensitivity) == 0
         || file.startsWith(dir + QLatin1Char('/'), sensitivity);
-}
-
-// QSaveFile writes its buffer and syncs at its commit without telling whether either failed:
-// both are done and checked first.
-bool projectManagerCommit(QSaveFile &out)
-{
-    return out.flush() && ::fsync(out.handle()) == 0 && out.commit();
 }
 
 // A file put in place (renamed, created) lasts a power cut once its folder is synced; so does a
@@ -205,7 +197,7 @@ bool ProjectManager::createProjectFile(const QString &file, const QMap<QString, 
     CALL_STACK_SCOPE("ProjectManager::createProjectFile");
     QSaveFile out(file);
     const QByteArray bytes = projectFileText(parameters).toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !projectManagerCommit(out)
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !platformCommitSaveFile(out, nullptr)
         || !projectManagerSyncFolders({file})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(file));
         return false;
@@ -553,7 +545,7 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     // own files, modified, and no new database is left without its project file. Done only
     // once the new folder and the project file are on disk: a power cut after keeps them.
     const bool folderOnDisk = projectManagerSyncFolders({newDir});
-    const bool committed = folderOnDisk && projectManagerCommit(projectOut);
+    const bool committed = folderOnDisk && platformCommitSaveFile(projectOut, nullptr);
     if (!committed || !projectManagerSyncFolders({projectFile})) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
         if (committed)

@@ -1,6 +1,7 @@
 #include "projectStateFile.h"
 
 #include "callStack.h"
+#include "platformSaveFile.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -38,14 +39,7 @@ bool ProjectStateFile::write(const QString &path, const QVariantMap &layout, con
             *error = out.errorString();
         return false;
     }
-    // The commit puts in place what its own write of the buffer failed to write: written first.
-    if (!out.flush() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    return true;
+    return platformCommitSaveFile(out, error);
 }
 
 bool ProjectStateFile::read(const QString &path, QVariantMap *layout, QVariantMap *window, QString *error)

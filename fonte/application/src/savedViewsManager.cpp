@@ -10,6 +10,7 @@
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "platformSaveFile.h"
 #include "project.h"
 #include "projectDAO.h"
 #include "projectManager.h"
@@ -405,7 +406,7 @@ QString SavedViewsManager::writeThumbnail(const QPixmap &pixmap, const QString &
                                           QString &errorMessage, bool &written) const
 {
     CALL_STACK_SCOPE("SavedViewsManager::writeThumbnail");
-    written = !pixmap.isNull() && !path.isEmpty() && pixmap.save(path);
+    written = !pixmap.isNull() && !path.isEmpty() && platformWriteFile(path, [&pixmap](QIODevice *out) { return pixmap.save(out, "PNG"); }, nullptr);
     if (!written) {
         errorMessage = tr("Erro salvando miniatura do estado salvo (%1).\n").arg(QDir::toNativeSeparators(path));
         return QString();
@@ -584,7 +585,7 @@ void SavedViewsManager::updateViewFromPage(DisplayOrgPage *page)
     PdmfmFileManager *files = m_project->fileManager();
     const QString path = nextThumbnailName(thumbnailFolder(), data.index, files->filePath(data.imageFile));
     const QPixmap picture = m_organiser->pagePixmap(page, savedViewsThumbnailSize, savedViewsThumbnailSize, true);
-    if (!picture.isNull() && picture.save(path)) {
+    if (!picture.isNull() && platformWriteFile(path, [&picture](QIODevice *out) { return picture.save(out, "PNG"); }, nullptr)) {
         // The new file is registered before the old one goes; the old file stays on disk until
         // the project is saved, since the stored view names it until then.
         QString registryError;

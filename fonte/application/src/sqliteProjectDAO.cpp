@@ -7,6 +7,7 @@
 #include "pdmdbIntegrityCheck.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "platformSaveFile.h"
 #include "project.h"
 #include "projectLockFile.h"
 #include "projectManager.h"
@@ -81,11 +82,7 @@ bool sqliteProjectDAOCopyFile(const QString &source, const QString &target, QStr
         out.cancelWriting();
         return false;
     }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    return platformCommitSaveFile(out, error);
 }
 
 // The database the connection has open (not whatever its path names now), under a temporary

@@ -9,6 +9,7 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmProject.h"
+#include "platformSaveFile.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -513,10 +514,8 @@ bool BmiKinetics::exportFile(const PdmSharedProject &project, const QString &fil
         return false;
     }
     file.write(text.toUtf8());
-    if (!file.commit()) {
-        *err = fileTr(QT_TRANSLATE_NOOP("BmiKinetics", "Erro ao abrir arquivo %1 para salvar cinéticas")).arg(fileName);
+    if (!platformCommitSaveFile(file, err))
         return false;
-    }
     return true;
 }
 

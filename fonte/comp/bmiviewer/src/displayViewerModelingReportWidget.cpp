@@ -2,6 +2,7 @@
 
 #include "pdmCurveGroup.h"
 #include "pdmProject.h"
+#include "platformSaveFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -120,14 +121,17 @@ bool DisplayViewerModelingReportWidget::saveReportTo(const QString &fileName)
     // Written whole or not at all.
     QSaveFile file(fileName);
     bool written = file.open(QIODevice::WriteOnly);
+    QString reason;
     if (written) {
         QTextStream stream(&file);
         stream << m_text->toPlainText().trimmed();
         stream.flush();
-        written = stream.status() == QTextStream::Ok && file.commit();
+        written = stream.status() == QTextStream::Ok && platformCommitSaveFile(file, &reason);
     }
     if (!written)
-        QMessageBox::warning(this, tr("Erro..."), tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(fileName)),
+        QMessageBox::warning(this, tr("Erro..."),
+                             (tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(fileName)) + QLatin1Char('\n')
+                              + reason).trimmed(),
                              QMessageBox::Ok);
     return written;
 }

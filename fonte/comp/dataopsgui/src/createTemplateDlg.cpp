@@ -9,6 +9,7 @@
 #include "pdmSemantic.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "platformSaveFile.h"
 #include "project.h"
 #include "unit.h"
 
@@ -214,8 +215,10 @@ QString createTemplateDlg::writeNewFile(const QString &folder, const QString &te
         return QString();
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        *errorText += tr("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString());
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !platformCommitSaveFile(file, &reason)) {
+        *errorText += tr("Não foi possível gravar o arquivo \"%1\": %2")
+                          .arg(path, reason.isEmpty() ? file.errorString() : reason);
         QFile::remove(path);
         return QString();
     }

@@ -5,6 +5,7 @@
 #include "displayViewerTableSortProxy.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
+#include "platformSaveFile.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -482,15 +484,17 @@ bool DisplayViewerTableExport::exportTable(QAbstractItemView *view, bool toFile,
             text = buildExportText(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded);
     }
     if (toFile) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        // Written whole or not at all: a failed write leaves the old file.
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
             if (message)
                 *message = QCoreApplication::translate("DisplayViewerExportTableDlg", "Erro criando arquivo [%1].")
                                .arg(QDir::toNativeSeparators(fileName));
             return false;
         }
         file.write(bytes);
-        file.close();
+        if (!platformCommitSaveFile(file, message))
+            return false;
     } else if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(text);
     }

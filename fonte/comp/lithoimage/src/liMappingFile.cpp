@@ -1,10 +1,12 @@
 #include "liMappingFile.h"
 
 #include "liLegendItem.h"
+#include "platformSaveFile.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QIODevice>
 
 const char *const LiMappingFile::magic = "_ZORNA_LITO_MAPPING_1.0_";
@@ -149,13 +151,18 @@ bool LiMappingFile::read(QIODevice *device, LiLegend *legend, QString *message)
 
 bool LiMappingFile::save(const QString &path, const LiLegend &legend, QString *message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written whole or not at all: a failed write leaves the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         if (message)
             *message = tr("Erro abrindo o arquivo %1.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    return write(&file, legend, message);
+    if (!write(&file, legend, message)) {
+        file.cancelWriting();
+        return false;
+    }
+    return platformCommitSaveFile(file, message);
 }
 
 bool LiMappingFile::load(const QString &path, LiLegend *legend, QString *message)

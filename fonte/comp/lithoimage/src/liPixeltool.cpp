@@ -2,6 +2,7 @@
 
 #include "liScreenGrabber.h"
 #include "lithologyPrompts.h"
+#include "platformSaveFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -318,7 +319,9 @@ void LiPixeltool::saveToFile()
     if (!name.isEmpty()) {
         if (!name.endsWith(QLatin1String(".png")))
             name += QLatin1String(".png");
-        m_captured.save(name, "PNG");
+        QString message;
+        if (!platformWriteFile(name, [this](QIODevice *out) { return m_captured.save(out, "PNG"); }, &message))
+            LithologyPrompts::instance()->warning(this, QStringLiteral("Save as image"), message);
     }
     m_frozen = frozen;
 }

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "lithologyTreeModel.h"
+#include "platformSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -294,7 +295,7 @@ bool LithologyManagerBase::savePatterns(const QStringList &names, QString &error
             continue;
         QString file;
         const bool placed = patternFilePath(p->path(), p->name(), &file);
-        if (!placed || !p->image().save(file, "PNG")) {
+        if (!placed || !platformWriteFile(file, [p](QIODevice *out) { return p->image().save(out, "PNG"); }, nullptr)) {
             error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
                          .arg(placed ? file : p->path() + QLatin1Char('/') + p->name() + QLatin1String(".png"), p->name());
             ok = false;

@@ -5,6 +5,7 @@
 #include "lithologyPatternEditor.h"
 #include "lithologyPatternModel.h"
 #include "lithologyPrompts.h"
+#include "platformSaveFile.h"
 #include "qtItemViewUtils.h"
 
 #include <QButtonGroup>
@@ -472,7 +473,9 @@ void LithologyPatternDlg::on_patternSaveBtn_clicked()
                                                                     QStringLiteral("PNG (*.png)"));
     if (path.isEmpty())
         return;
-    if (!m_editor->image().save(path))
+    const QImage image = m_editor->image();
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (!platformWriteFile(path, [&](QIODevice *out) { return image.save(out, format.constData()); }, nullptr))
         LithologyPrompts::instance()->warning(this, tr("Aviso..."),
                                               tr("Não foi possível salvar o arquivo '%1'.").arg(QDir::toNativeSeparators(path)));
 }

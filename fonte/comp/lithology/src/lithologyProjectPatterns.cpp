@@ -3,6 +3,7 @@
 #include "lithologyManager.h"
 
 #include "callStack.h"
+#include "platformSaveFile.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 
@@ -96,7 +97,8 @@ bool LithologyManager::savePatterns(const QStringList &names, QString &error)
         if (locationCode(p->location()) != PdmfmAppFolders::SystemLocation) {
             if (m_storing)
                 journalPatternFile(file);
-            if (!QDir().mkpath(folder) || !p->image().save(file, "PNG")) {
+            if (!QDir().mkpath(folder)
+                || !platformWriteFile(file, [p](QIODevice *out) { return p->image().save(out, "PNG"); }, nullptr)) {
                 error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
                              .arg(QDir::toNativeSeparators(file), p->name());
                 ok = false;
@@ -254,7 +256,7 @@ void LithologyManager::endStore(bool keep)
         if (it->existed) {
             QSaveFile out(it->file);
             if (out.open(QIODevice::WriteOnly) && out.write(it->bytes) == it->bytes.size())
-                out.commit();
+                platformCommitSaveFile(out, nullptr);
             continue;
         }
         if (!it->registered && m_files) {

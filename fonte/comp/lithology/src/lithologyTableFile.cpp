@@ -5,6 +5,7 @@
 #include "callStack.h"
 #include "luaQuote.h"
 #include "luaSandbox.h"
+#include "platformSaveFile.h"
 #include "unitConverter.h"
 
 #include <QDebug>
@@ -130,8 +131,11 @@ bool LithologyManagerBase::saveTable(const QString &target, QString &error)
     }
     out << "}\n\n";
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
+    QString reason;
+    if (out.status() != QTextStream::Ok || !platformCommitSaveFile(file, &reason)) {
         error += tr("\nNão foi possível gravar a tabela de litologias no arquivo '%1'.\n").arg(target);
+        if (!reason.isEmpty())
+            error += reason + QLatin1Char('\n');
         return false;
     }
     return true;
@@ -332,7 +336,7 @@ bool LithologyManagerBase::saveMappingTable(const QString &target, const QString
     }
     out << "}\n";
     out.flush();
-    return out.status() == QTextStream::Ok && file.commit();
+    return out.status() == QTextStream::Ok && platformCommitSaveFile(file, nullptr);
 }
 
 LithologyMapping LithologyManagerBase::loadMappingTable(const QString &source, QString &error)

@@ -1,6 +1,7 @@
 #include "pdmLuaEditorDlg.h"
 
 #include "callStack.h"
+#include "platformSaveFile.h"
 #include "luaEnv.h"
 #include "luaEventSwitch.h"
 #include "commandsSyntaxMenu.h"
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QSaveFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -455,15 +457,21 @@ void PdmLuaEditorDlg::saveTextEdit(QTextEdit *edit, const QString &caption, bool
     const QString path = QFileDialog::getSaveFileName(this, caption, start, tr("Arquivos de script (*.txt *.lua)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    // Written whole or not at all: a failed write leaves the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         QMessageBox::warning(this, tr("Erro..."), tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     QTextStream out(&file);
     out << text;
     out.flush();
-    file.close();
+    QString reason;
+    if (out.status() != QTextStream::Ok || !platformCommitSaveFile(file, &reason)) {
+        QMessageBox::warning(this, tr("Erro..."),
+                             tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + reason);
+        return;
+    }
     if (remember)
         m_scriptFileName = path;
 }

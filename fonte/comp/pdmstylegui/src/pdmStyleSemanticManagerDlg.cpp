@@ -9,6 +9,7 @@
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleLoadSemanticFileDlg.h"
 #include "pdmStyleText.h"
+#include "platformSaveFile.h"
 #include "pdmStyleMnemonicsDlg.h"
 #include "pdmuMergeSemanticManagers.h"
 #include "pdmuUndoCommand.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -810,7 +812,8 @@ void PdmStyleSemanticManagerDlg::createSemanticFile()
     const QString name = prompts->saveFileName(this, tr("Exportar semânticas"), m_projectFolder, m_fileFilter);
     if (name.isEmpty())
         return;
-    QFile file(name);
+    // Written whole or not at all: a failed write leaves the old file.
+    QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         prompts->warning(this, tr("Erro"), tr("Não foi possível criar o arquivo."));
         return;
@@ -819,6 +822,10 @@ void PdmStyleSemanticManagerDlg::createSemanticFile()
     stream << m_versionHeader << '\n';
     PdmStyleUtils::StyleTextGen generator;
     m_working->semanticManager()->exportSemantics(&stream, &generator);
+    stream.flush();
+    QString reason;
+    if (stream.status() != QTextStream::Ok || !platformCommitSaveFile(file, &reason))
+        prompts->warning(this, tr("Erro"), (tr("Não foi possível criar o arquivo.") + QLatin1Char('\n') + reason).trimmed());
 }
 
 void PdmStyleSemanticManagerDlg::loadSemanticFile()

@@ -13,6 +13,7 @@
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellDisplayBase.h"
+#include "platformSaveFile.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
@@ -309,10 +310,5 @@ bool PdmvTemplateWriter::saveFile(const QString &path, const std::function<bool(
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        if (message)
-            *message = file.errorString();
-        return false;
-    }
-    return true;
+    return platformCommitSaveFile(file, message);
 }

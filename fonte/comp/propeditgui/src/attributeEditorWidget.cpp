@@ -3,6 +3,7 @@
 #include "attributeTemplate.h"
 #include "attributeValuesDlg.h"
 #include "pdmfmAppFolders.h"
+#include "platformSaveFile.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -487,8 +488,10 @@ void AttributeEditorWidget::saveTemplate()
     // Written whole or not at all: a full disk leaves no truncated template.
     QSaveFile file(fileName);
     const QByteArray bytes = attributeTemplateBytes(m_rows);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        QMessageBox::warning(this, tr("Erro"), tr("Não foi possível criar o arquivo."), QMessageBox::Ok);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !platformCommitSaveFile(file, &reason))
+        QMessageBox::warning(this, tr("Erro"), (tr("Não foi possível criar o arquivo.") + QLatin1Char('\n') + reason).trimmed(),
+                             QMessageBox::Ok);
 }
 
 void AttributeEditorWidget::loadTemplate()

@@ -1,6 +1,7 @@
 #include "sgGraphic.h"
 
 #include "callStack.h"
+#include "platformSaveFile.h"
 #include "luaEnv.h"
 #include "sgArea.h"
 #include "sgGuideline.h"
@@ -24,7 +25,6 @@
 #include <climits>
 #include <new>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <sstream>
@@ -712,12 +712,13 @@ void SgGraphic::writeChanges(std::ostream &out)
 bool SgGraphic::saveChangesToFile(const std::string &fileName)
 {
     CALL_STACK_SCOPE("SgGraphic::saveChangesToFile");
-    std::ofstream f(fileName, std::ios::out | std::ios::trunc);
-    if (!f)
-        return false;
-    writeChanges(f);
-    f.close();
-    return bool(f);
+    std::ostringstream text;
+    writeChanges(text);
+    const std::string bytes = text.str();
+    // Written whole or not at all: a failed write leaves the old file.
+    return platformWriteFile(QString::fromStdString(fileName), [&bytes](QIODevice *out) {
+        return out->write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    }, nullptr);
 }
 
 std::string SgGraphic::saveChangesToString()

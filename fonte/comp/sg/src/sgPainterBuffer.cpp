@@ -1,7 +1,9 @@
 #include "sgPainterBuffer.h"
 
 #include <callStack.h>
+#include <platformSaveFile.h>
 
+#include <QFileInfo>
 #include <QPainter>
 
 SgPainterBuffer::SgPainterBuffer(bool transparent) : m_transparent(transparent)
@@ -51,5 +53,8 @@ bool SgPainterBuffer::save(const QString &fileName) const
     CALL_STACK_SCOPE("SgPainterBuffer::save");
     if (m_image.isNull())
         return false;
-    return m_image.save(fileName, nullptr, -1);
+    // Written whole or not at all; the format is the name's suffix, as QImage::save takes it.
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    return platformWriteFile(fileName, [this, &format](QIODevice *out) { return m_image.save(out, format.constData(), -1); },
+                             nullptr);
 }
