@@ -16,6 +16,18 @@
       <translation>Running the simulation of the model '%1'...</translation>
     </message>
     <message>
+      <source>Simulação do modelo '%1' concluída.</source>
+      <translation>Simulation of the model '%1' finished.</translation>
+    </message>
+    <message>
+      <source>Simulação concluída: %1 modelos executados.</source>
+      <translation>Simulation finished: %1 models run.</translation>
+    </message>
+    <message>
+      <source>Simulação encerrada: %1 de %2 modelo(s) executado(s).</source>
+      <translation>Simulation ended: %1 of %2 model(s) run.</translation>
+    </message>
+    <message>
       <source>Aviso...</source>
       <translation>Warning...</translation>
     </message>

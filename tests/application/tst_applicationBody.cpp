@@ -5,6 +5,7 @@
 #include "pdmfmAppFolders.h"
 
 #include "modalAnswerer.h"
+#include "pdmfmImageManager.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -13,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
+#include <QtEndian>
+
+#include <cstdio>
+#include <unistd.h>
 #include <QTranslator>
 
 // The start-up up to the main window: every way it ends before the window exists.
@@ -30,6 +35,8 @@ private slots:
     void chosenLanguageEverywhere_data();
     void chosenLanguageEverywhere();
     void iconSizes();
+    void pictureLibraryQuiet_data();
+    void pictureLibraryQuiet();
     void interfaceLocale_data();
     void interfaceLocale();
 
@@ -226,6 +233,86 @@ void TestApplicationBody::iconSizes()
     QCOMPARE(ApplicationBody::crashLogBanner(),
              QStringLiteral("Zorna %1 - build %2 (%3)").arg(buildVersion(), buildNumber(), buildDate()).toLatin1());
     QVERIFY(!ApplicationBody::crashLogBanner().contains("5783"));
+}
+
+namespace {
+
+// A one-pixel grey TIFF with two GeoTIFF tags (pixel scale, key directory), which plain libtiff
+// does not know; cut is how many bytes of the end are left off.
+QByteArray geoTiff(int cut)
+{
+    struct Entry {
+        quint16 tag, type;
+        quint32 count, value;
+    };
+    const QList<Entry> entries = {{256, 3, 1, 1}, {257, 3, 1, 1},   {258, 3, 1, 8},     {259, 3, 1, 1},
+                                  {262, 3, 1, 1}, {273, 4, 1, 0},   {278, 3, 1, 1},     {279, 4, 1, 1},
+                                  {33550, 4, 1, 1}, {34735, 3, 2, 0x00010001}};
+    const quint32 pixel = 8 + 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray bytes("II*\0\x08\0\0\0", 8);
+    auto put = [&bytes](auto v) {
+        v = qToLittleEndian(v);
+        bytes.append(reinterpret_cast<const char *>(&v), sizeof v);
+    };
+    put(quint16(entries.size()));
+    for (const Entry &e : entries) {
+        put(e.tag);
+        put(e.type);
+        put(e.count);
+        if (e.type == 3 && e.count == 1) {
+            put(quint16(e.value));
+            put(quint16(0));
+        } else {
+            put(e.tag == 273 ? pixel : e.value);
+        }
+    }
+    put(quint32(0));
+    bytes.append(char(0x80));
+    return bytes.left(bytes.size() - cut);
+}
+
+} // namespace
+
+void TestApplicationBody::pictureLibraryQuiet_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("GeoTIFF tags") << 0 << true;
+    QTest::newRow("cut short") << 120 << false;
+}
+
+// A picture read by Qt's TIFF reader prints nothing on the terminal (libtiff told every GeoTIFF
+// tag it did not know there, twice per picture); a damaged one is told by the reader's message.
+void TestApplicationBody::pictureLibraryQuiet()
+{
+    QFETCH(int, cut);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mapa.tif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(geoTiff(cut));
+    file.close();
+    installWarningSinks();
+    std::fflush(stderr);
+    const int saved = dup(fileno(stderr));
+    FILE *capture = std::tmpfile();
+    QVERIFY(capture);
+    dup2(fileno(capture), fileno(stderr));
+    QString error;
+    const QImage picture = PdmfmImageManager::readPicture(path, &error);
+    std::fflush(stderr);
+    dup2(saved, fileno(stderr));
+    ::close(saved);
+    std::rewind(capture);
+    QByteArray printed;
+    char chunk[256];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, capture)) > 0;)
+        printed.append(chunk, qsizetype(n));
+    std::fclose(capture);
+    QVERIFY2(printed.isEmpty(), printed.constData());
+    QCOMPARE(!picture.isNull(), read);
+    QCOMPARE(error.isEmpty(), read);
 }
 
 QTEST_MAIN(TestApplicationBody)

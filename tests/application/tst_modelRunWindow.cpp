@@ -48,6 +48,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -286,6 +287,8 @@ void TstModelRunWindow::undoWithViewersOpen()
     window->projectTreeDock()->dataActions()->executeModelTriggered(modelsData({QStringLiteral("A")}), false);
     QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
     QVERIFY(bmiModelSimulated(root, QStringLiteral("A")));
+    // The run's window is gone: the status bar says the run ended.
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Simulação do modelo 'A' concluída."));
     const QStringList after = modelLines(QStringLiteral("A"));
     QVERIFY(after != before);
 
@@ -389,6 +392,8 @@ void TstModelRunWindow::stopInTheRunWindow()
     QVERIFY(bmiRunWasStopped());
     QVERIFY2(runWarnings().isEmpty(), qPrintable(runWarnings().join('\n')));
     QCOMPARE(stack->count(), stopAt);
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QStringLiteral("Simulação encerrada: %1 de %2 modelo(s) executado(s).").arg(stopAt).arg(models.size()));
     for (int m = 0; m < models.size(); ++m) {
         QCOMPARE(bmiModelSimulated(root, models.at(m)), m < stopAt);
         if (m >= stopAt)

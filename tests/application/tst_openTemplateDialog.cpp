@@ -146,6 +146,7 @@ private slots:
     void thumbnailStaysWhenTemplateCannotBeRemoved();
     void locationFilterActsOnEveryTab();
     void brokenThumbnailShowsPlaceholder();
+    void defaultSizeShowsRowsOfTemplates();
 
 private:
     QString addTemplate(int location, const QString &fileName, const QByteArray &text);
@@ -525,6 +526,26 @@ void TstOpenTemplateDialog::cancelCentredOnWindow()
     QVERIFY(path.isEmpty());
     QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 40,
              qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+// At its default size the dialog shows three templates across and two rows of them, pictures
+// and names whole, instead of two and a half of one row.
+void TstOpenTemplateDialog::defaultSizeShowsRowsOfTemplates()
+{
+    const QString thumb = addThumbnail(QStringLiteral("ok.png"), Qt::green);
+    for (const char *name : {"A", "B", "C", "D", "E", "F"})
+        addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("%1.lua").arg(QLatin1String(name)),
+                    tplText(name, "g", thumb));
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListView *view = dialog.listView(0);
+    QCOMPARE(dialog.proxy(0)->rowCount(), 7);
+    const QRect room = view->viewport()->rect();
+    int whole = 0;
+    for (int row = 0; row < dialog.proxy(0)->rowCount(); ++row)
+        whole += room.contains(view->visualRect(dialog.proxy(0)->index(row, 0)));
+    QVERIFY2(whole >= 6, qPrintable(QStringLiteral("%1 whole in %2 x %3").arg(whole).arg(room.width()).arg(room.height())));
 }
 
 QTEST_MAIN(TstOpenTemplateDialog)

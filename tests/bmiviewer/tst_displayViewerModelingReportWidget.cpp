@@ -3,9 +3,11 @@
 #include "displayViewerModelingReportWidget.h"
 #include "modalAnswerer.h"
 #include "stratiTableFixture.h"
+#include "textTabGap.h"
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -33,6 +35,7 @@ class TstModelingReportWidget : public QObject
 
 private slots:
     void showsAndFollowsTheReport();
+    void tabsShowAsGaps();
     void save_data();
     void save();
     void groupRemoval();
@@ -50,6 +53,22 @@ void TstModelingReportWidget::showsAndFollowsTheReport()
     QCOMPARE(report->textView()->toPlainText(), QStringLiteral("novo"));
     f.project->objectAttributeGroup(QStringLiteral("Modeling::Model::A"))->addObjectAttribute(QStringLiteral("Outro"), QStringLiteral("x"));
     QCOMPARE(report->textView()->toPlainText(), QStringLiteral("novo"));
+}
+
+// The engine prints its values with tabs between them: a first value of 10 characters, which
+// ended right before Qt's default tab stop, is still a space's width (to a pixel) from the next.
+void TstModelingReportWidget::tabsShowAsGaps()
+{
+    StratiFixture f;
+    auto report = makeReport(f, QStringLiteral("Camada 1\t10\n0123456789\tok\nfim"));
+    report->resize(600, 400);
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report.get()));
+    const int space = QFontMetrics(report->textView()->font()).horizontalAdvance(QLatin1Char(' '));
+    for (const char *line : {"Camada 1\t", "0123456789\t"}) {
+        const int gap = textTabGap(report->textView(), QLatin1String(line));
+        QVERIFY2(gap >= space - 1, qPrintable(QStringLiteral("%1: gap %2, space %3").arg(line).arg(gap).arg(space)));
+    }
 }
 
 void TstModelingReportWidget::save_data()

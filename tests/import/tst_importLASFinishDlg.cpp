@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTest>
 #include "shotFolder.h"
 
@@ -58,6 +59,7 @@ private slots:
     void samePathNames();
     void ok_data();
     void ok();
+    void columnsFitHeadersAndNames();
     void grab();
 
 private:
@@ -192,6 +194,27 @@ void TestImportLASFinishDlg::ok()
 }
 
 // The dialog as the user sees it, saved for a look.
+// The columns before the messages are as wide as their header texts ("Grupo de curvas"
+// overflowed the default width) and their cells' contents.
+void TestImportLASFinishDlg::columnsFitHeadersAndNames()
+{
+    ImportLASFinishDlg dialog;
+    QList<LasFile> list = files();
+    list << tstBuilt("/d/7-ABC-0001-RJS_perfis_corridos_completos.las", kTwoGroups);
+    dialog.setFiles(list);
+    dialog.resize(1114, 491);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget *table = dialog.table();
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < 4; ++column) {
+        const int wanted = qMax(header->sectionSizeHint(column),
+                                static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column));
+        QVERIFY2(header->sectionSize(column) >= wanted,
+                 qPrintable(QStringLiteral("column %1: %2 < %3").arg(column).arg(header->sectionSize(column)).arg(wanted)));
+    }
+}
+
 void TestImportLASFinishDlg::grab()
 {
     ImportLASFinishDlg dialog;

@@ -98,6 +98,8 @@ private slots:
     void cleanupTestCase();
 
     void pages();
+    void semanticTableShowsEveryColumn_data();
+    void semanticTableShowsEveryColumn();
     void firstPageErrors_data();
     void firstPageErrors();
     void associate_data();
@@ -179,6 +181,45 @@ PdmSharedCurveGroup TestImportTextFileDlg::importedGroup(const QString &well) co
 
 // The destination page first, then the generic pages (character separators here) and the
 // semantic page last, with the buttons of each page.
+void TestImportTextFileDlg::semanticTableShowsEveryColumn_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("four") << 4 << 4;
+    QTest::newRow("five") << 5 << 5;
+    // More scroll, five still whole.
+    QTest::newRow("nine") << 9 << 5;
+}
+
+// At the wizard's default size the column table of the semantic page shows up to five columns
+// whole (it showed three and a half of four while the catalogue below had room to spare).
+void TestImportTextFileDlg::semanticTableShowsEveryColumn()
+{
+    QFETCH(int, columns);
+    QFETCH(int, whole);
+    QByteArray text = "DEPT";
+    QByteArray units = "m";
+    QByteArray row = "10";
+    for (int c = 1; c < columns; ++c) {
+        text += ";C" + QByteArray::number(c);
+        units += ";gAPI";
+        row += ";" + QByteArray::number(c);
+    }
+    SpsWizardPrompts prompts;
+    TstTextDlg dialog(m_project.get());
+    const QString path = writeFile(QStringLiteral("poco-1.dados.csv"), text + "\n" + units + "\n" + row + "\n");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(toPage(dialog, prompts, {path}, 5));
+    QTableWidget *table = dialog.semanticPage()->semanticTable;
+    QCOMPARE(table->rowCount(), columns);
+    QTest::qWait(0);
+    int shown = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown += table->viewport()->rect().contains(table->visualRect(table->model()->index(r, 0)));
+    QCOMPARE(shown, whole);
+}
+
 void TestImportTextFileDlg::pages()
 {
     SpsWizardPrompts prompts;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,6 +35,8 @@ private slots:
     void init();
     void built();
     void wellNames();
+    void fileColumnFitsNames_data();
+    void fileColumnFitsNames();
     void fileWellMap_data();
     void fileWellMap();
     void checkWellsExist_data();
@@ -126,6 +129,33 @@ void TestImportTextFileFirstPage::wellNames()
     ImportTextFileFirstPage page(m_project.get(), false, false);
     // Plain character order: upper case before lower case.
     QCOMPARE(page.wellNames(), QStringList({"B", QString::fromUtf8("Poço 1"), "a"}));
+}
+
+void TestImportTextFileFirstPage::fileColumnFitsNames_data()
+{
+    QTest::addColumn<QString>("name");
+    // Whole: the well column takes what is left.
+    QTest::newRow("usual") << "7-ABC-0001-RJS_perfis_corridos.las";
+    // Longer than two thirds of the table: cut there, the well column keeps the rest.
+    QTest::newRow("long") << QString(120, QLatin1Char('x')) + ".las";
+}
+
+// The file names show whole (the file column kept its default width and cut them while the well
+// column took the rest), as far as two thirds of the table.
+void TestImportTextFileFirstPage::fileColumnFitsNames()
+{
+    QFETCH(QString, name);
+    ImportTextFileFirstPage page(m_project.get(), true, true);
+    page.resize(754, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setFileWells({{name, "W1"}, {"b.las", "W2"}}, {}, {});
+    QHeaderView *header = page.wellTable->horizontalHeader();
+    const int room = page.wellTable->viewport()->width();
+    const int wanted = static_cast<QAbstractItemView *>(page.wellTable)->sizeHintForColumn(0);
+    QCOMPARE(header->sectionSize(0), qMin(wanted, room * 2 / 3));
+    QVERIFY(header->sectionSize(0) + header->sectionSize(1) >= room - 1);
+    QVERIFY(header->sectionSize(1) >= room / 3 - 1);
 }
 
 void TestImportTextFileFirstPage::fileWellMap_data()

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QTest>
 #include "shotFolder.h"
 
@@ -43,6 +44,7 @@ private slots:
     void choosing();
     void ok_data();
     void ok();
+    void columnsFitHeadersAndNames();
     void grab();
 };
 
@@ -141,6 +143,25 @@ void TestSpsFinishFileImportDlg::ok()
 }
 
 // The page as the user sees it, saved for a look.
+// The file, choice and state columns are as wide as their headers and cells (the default width
+// cut long file names).
+void TestSpsFinishFileImportDlg::columnsFitHeadersAndNames()
+{
+    SpsFinishFileImportDlg page;
+    QList<SpsConvertedContent> contents = tstContents();
+    contents << SpsConvertedContent(QStringLiteral("7-ABC-0001-RJS_dados_de_perfuracao.txt"));
+    page.setFields(contents);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QHeaderView *header = page.allFilesTable->horizontalHeader();
+    for (int column = 0; column < 3; ++column) {
+        const int wanted = qMax(header->sectionSizeHint(column),
+                                static_cast<QAbstractItemView *>(page.allFilesTable)->sizeHintForColumn(column));
+        QVERIFY2(header->sectionSize(column) >= wanted,
+                 qPrintable(QStringLiteral("column %1: %2 < %3").arg(column).arg(header->sectionSize(column)).arg(wanted)));
+    }
+}
+
 void TestSpsFinishFileImportDlg::grab()
 {
     SpsFinishFileImportDlg page;

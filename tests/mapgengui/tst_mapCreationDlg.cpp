@@ -105,6 +105,7 @@ private slots:
     void outputPath_data();
     void outputPath();
     void wellPageModels();
+    void selectAllShowsEveryWell();
     void crossedResolutionBoxes();
     void collectedValues_data();
     void collectedValues();
@@ -433,6 +434,32 @@ void TstMapCreationDlg::wellPageModels()
     QCOMPARE(page.selectedProxy()->rowCount(), 0);
     page.setObjectWells(m_project->markerManager()->objectByName("Raso"), 1);
     QCOMPARE(page.availableProxy()->rowCount(), 2);
+}
+
+// "Selecionar todos" takes every listed well: the selected list shows them all and the available
+// list none, instead of an empty choice; unchecked, the moves made before show again.
+void TstMapCreationDlg::selectAllShowsEveryWell()
+{
+    MapWellSelectionWgt page(m_project);
+    page.setObjectWells(m_project->markerManager()->objectByName("Topo"), 1);
+    QVERIFY(page._selectAllWellChk->isChecked());
+    QCOMPARE(page._selectedWellList->model()->rowCount(), 5);
+    QCOMPARE(page._availableWellList->model()->rowCount(), 0);
+    QCOMPARE(page._selectedWellList->model()->index(0, 0).data().toString(), QString("P1"));
+    page._selectAllWellChk->setChecked(false);
+    QCOMPARE(page._selectedWellList->model()->rowCount(), 0);
+    QCOMPARE(page._availableWellList->model()->rowCount(), 5);
+    page._availableWellList->selectionModel()->select(page._availableWellList->model()->index(1, 0),
+                                                      QItemSelectionModel::Select);
+    page.wellSelectClicked();
+    page._selectAllWellChk->setChecked(true);
+    QCOMPARE(page._selectedWellList->model()->rowCount(), 5);
+    QCOMPARE(page._availableWellList->model()->rowCount(), 0);
+    QCOMPARE(page.selectedWells().size(), 5);
+    page._selectAllWellChk->setChecked(false);
+    QCOMPARE(page._selectedWellList->model()->rowCount(), 1);
+    QCOMPARE(page._availableWellList->model()->rowCount(), 4);
+    QCOMPARE(page.selectedWells().size(), 1);
 }
 
 void TstMapCreationDlg::crossedResolutionBoxes()

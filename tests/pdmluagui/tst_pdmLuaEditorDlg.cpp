@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include "hangGuard.h"
+#include "textTabGap.h"
 
 class tst_PdmLuaEditorDlg : public QObject
 {
@@ -34,6 +35,8 @@ private slots:
     void runs_data();
     void runs();
     void selectionOnly();
+    void tabsShowAsGaps_data();
+    void tabsShowAsGaps();
     void consoleKeptWhenAsked();
     void stopEndsLoopingScript();
     void postedInputDuringRun_data();
@@ -127,6 +130,31 @@ void tst_PdmLuaEditorDlg::runs()
         QVERIFY2(console.contains(part), qPrintable(console));
     QVERIFY(console.contains(QStringLiteral("--- Execução finalizada. Tempo de execução: ")));
     QCOMPARE(model.run1->curve(QStringLiteral("b"))->name(), QStringLiteral("b"));
+}
+
+void tst_PdmLuaEditorDlg::tabsShowAsGaps_data()
+{
+    QTest::addColumn<QString>("first");
+    for (int n = 1; n <= 24; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("%1 characters").arg(n))) << QString(n, QLatin1Char('x'));
+}
+
+// What print joins with a tab reads as two words on the console whatever the first one's length:
+// the second starts at least a space's width (to a pixel) after the first ends.
+void tst_PdmLuaEditorDlg::tabsShowAsGaps()
+{
+    QFETCH(QString, first);
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    Ui u = ui(dlg);
+    dlg.resize(900, 700);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    u.script->setPlainText(QStringLiteral("print('%1', 'y')").arg(first));
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    const int gap = textTabGap(u.console, first + QLatin1Char('\t'));
+    const int space = QFontMetrics(u.console->font()).horizontalAdvance(QLatin1Char(' '));
+    QVERIFY2(gap >= space - 1, qPrintable(QStringLiteral("gap %1, space %2").arg(gap).arg(space)));
 }
 
 void tst_PdmLuaEditorDlg::selectionOnly()

@@ -265,6 +265,8 @@ void TstPdmvStatsDisplay::autoLimits()
     QVERIFY2(std::fabs(first - lower) < 1e-9 && std::fabs(last - upper) < 1e-9,
              qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
     QVERIFY(first < last);
+    // Labelled at its round marks only: labels of the percentiles at its ends crowded them.
+    QVERIFY(!display->hAxe()->textDrawBounds());
 }
 
 void TstPdmvStatsDisplay::outlierMarkers()

@@ -42,6 +42,7 @@
 #include <QLibraryInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
@@ -53,8 +54,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <cpl_conv.h>
+#include <cstdarg>
+#include <cstdio>
+#include <dlfcn.h>
 #include <exception>
 #include <memory>
+#include <tiffio.h>
 
 ProxyApplicationStyle::ProxyApplicationStyle() : QProxyStyle()
 {
@@ -204,9 +209,38 @@ void installDialogHooks()
     });
 }
 
+namespace {
+
+Q_LOGGING_CATEGORY(zornaTiffLog, "zorna.tiff", QtWarningMsg)
+
+// libtiff's texts (Qt's picture reader uses it) go to a debug category instead of the terminal:
+// a GeoTIFF's geographic tags are unknown fields to it, and the reader tells its own failures.
+void tiffMessage(const char *module, const char *format, va_list args)
+{
+    if (!zornaTiffLog().isDebugEnabled())
+        return;
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, args);
+    qCDebug(zornaTiffLog, "%s: %s", module ? module : "", text);
+}
+
+// Puts ours in unless another library has put its own there (GDAL, once it opened a TIFF).
+void routeTiffMessages(TIFFErrorHandler (*set)(TIFFErrorHandler))
+{
+    const TIFFErrorHandler previous = set(tiffMessage);
+    Dl_info own{}, theirs{};
+    if (previous && previous != tiffMessage && dladdr(reinterpret_cast<void *>(&TIFFOpen), &own)
+        && dladdr(reinterpret_cast<void *>(previous), &theirs) && own.dli_fbase != theirs.dli_fbase)
+        set(previous);
+}
+
+} // namespace
+
 void installWarningSinks()
 {
     CALL_STACK_SCOPE("installWarningSinks");
+    routeTiffMessages(TIFFSetWarningHandler);
+    routeTiffMessages(TIFFSetErrorHandler);
     // The libraries below the shell have no widgets: their warnings reach the user through sinks.
     projectSetWarningSink([](const QString &title, const QString &text) {
         ArrowCursorGuard arrow;

@@ -33,6 +33,7 @@
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "projectTreeItemType.h"
+#include "qtBusyProgressBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,9 +41,11 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -150,15 +153,28 @@ void runModels(Project *project, QtBusyProgressBar *progressBar, const QStringLi
     LuaBusyProgress progress(progressBar);
     ModelRunWindow window(QApplication::activeWindow());
     window.show();
+    int done = 0;
     for (const QString &name : names) {
         if (window.stopped())
             break;
         window.setModel(name);
-        runBasinModel(project->pdmProject(), project->dataManager(), project->lithologyManager(), name, &window,
-                      &progress);
+        if (runBasinModel(project->pdmProject(), project->dataManager(), project->lithologyManager(), name,
+                          &window, &progress))
+            ++done;
         if (bmiRunWasStopped())
             break;
     }
+    // The run window goes with the runs: the main window's status bar tells how they ended.
+    auto *mainWindow = qobject_cast<QMainWindow *>(progressBar ? progressBar->parent() : nullptr);
+    if (!mainWindow)
+        return;
+    QString text;
+    if (done == int(names.size()))
+        text = done == 1 ? DataActions::tr("Simulação do modelo '%1' concluída.").arg(names.first())
+                         : DataActions::tr("Simulação concluída: %1 modelos executados.").arg(done);
+    else
+        text = DataActions::tr("Simulação encerrada: %1 de %2 modelo(s) executado(s).").arg(done).arg(names.size());
+    mainWindow->statusBar()->showMessage(text);
 }
 
 } // namespace

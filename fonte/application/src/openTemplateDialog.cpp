@@ -68,6 +68,8 @@ OpenTemplateDialog::OpenTemplateDialog(PdmfmFileManager *fileManager, const QStr
             delegate->setCloseOnFirstRow(false);
     }
 
+    // The form's size is smaller than the lists ask for (three templates across, two rows).
+    resize(size().expandedTo(sizeHint()));
     descriptionEdit->setReadOnly(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTextEdit>
+#include "qtTextTabs.h"
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -42,6 +43,8 @@ DisplayViewerModelingReportWidget::DisplayViewerModelingReportWidget(const PdmSh
         font.setPointSize(10);
     }
     m_text->setFont(font);
+    // The engine prints its values separated by tabs.
+    qtSetTerminalTabStops(m_text);
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_text->setReadOnly(true);
     showText(holder ? holder->objectAttribute(m_reportKey).toString() : QString());

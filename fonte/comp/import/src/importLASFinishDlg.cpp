@@ -1,6 +1,7 @@
 #include "importLASFinishDlg.h"
 
 #include "callStack.h"
+#include "qtColumnFit.h"
 #include "spsFinishFileImportDlg.h"
 #include "ui_importLASFinishDlg.h"
 
@@ -53,6 +54,8 @@ void ImportLASFinishDlg::setFiles(const QList<LasFile> &files)
         if (file.state() != 2)
             addGroupRows(file, row);
     }
+    // The default width cut the header "Grupo de curvas" and long file names.
+    qtWidenColumnsToFit(table, 4);
 }
 
 void ImportLASFinishDlg::addGroupRows(const LasFile &file, int fileRow)

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -273,6 +274,12 @@ void ImportTextFileDlg::fillSemanticTable()
             table->setItem(row, 1, new QTableWidgetItem(now.unit));
         }
     }
+    // Up to five columns whole without scrolling (three and a half of four showed while the
+    // catalogue below had room to spare); the catalogue gives the room.
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < qMin(table->rowCount(), 5); ++row)
+        height += table->rowHeight(row);
+    table->setMinimumHeight(height);
     const bool enabled = otherFiles.isEmpty() || sameColumnStructureChk->isChecked();
     for (QWidget *w : {static_cast<QWidget *>(m_semanticPage->associateButton()),
                        static_cast<QWidget *>(m_semanticPage->disassociateButton()),

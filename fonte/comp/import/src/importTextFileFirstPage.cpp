@@ -83,6 +83,12 @@ void ImportTextFileFirstPage::setFileWells(const QList<QPair<QString, QString>> 
         wellTable->setItem(i, 0, file);
         wellTable->setItem(i, 1, well);
     }
+    // The file names whole, as far as two thirds of the table (its default width cut them while
+    // the well column took the rest).
+    const int names = static_cast<QAbstractItemView *>(wellTable)->sizeHintForColumn(0);
+    const int room = wellTable->viewport()->width() * 2 / 3;
+    if (names > 0)
+        wellTable->setColumnWidth(0, room > 0 ? qMin(names, room) : names);
 }
 
 void ImportTextFileFirstPage::setWidgetsEnabled(bool enabled)

@@ -1,6 +1,7 @@
 #include "spsFinishFileImportDlg.h"
 
 #include "callStack.h"
+#include "qtColumnFit.h"
 #include "importPrompts.h"
 
 #include <QHeaderView>
@@ -67,6 +68,8 @@ void SpsFinishFileImportDlg::setFields(const QList<SpsConvertedContent> &content
         allFilesTable->setItem(i, kFinishStatusColumn, status);
         allFilesTable->setItem(i, 3, new QTableWidgetItem(content.message()));
     }
+    // The default width cut long file names.
+    qtWidenColumnsToFit(allFilesTable, 3);
 }
 
 QSet<int> SpsFinishFileImportDlg::getSelectedFiles() const

@@ -141,6 +141,8 @@ private:
     QtCheckListModel *m_model;
     QtCheckListProxyModel *m_available;
     QtCheckListProxyModel *m_selected;
+    // What the available list shows while every well is taken: nothing.
+    QtCheckListModel *m_none;
 };
 
 // Page 2: the lithology-code curve of each well.

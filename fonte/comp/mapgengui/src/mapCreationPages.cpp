@@ -459,7 +459,8 @@ void MapDataSelectionWgt::updateLithology()
 
 MapWellSelectionWgt::MapWellSelectionWgt(Project *project, QWidget *parent)
     : QWidget(parent), m_project(project), m_model(new QtCheckListModel(this)),
-      m_available(new QtCheckListProxyModel(0, this)), m_selected(new QtCheckListProxyModel(1, this))
+      m_available(new QtCheckListProxyModel(0, this)), m_selected(new QtCheckListProxyModel(1, this)),
+      m_none(new QtCheckListModel(this))
 {
     setObjectName(QStringLiteral("MapWellSelectionWgt"));
     auto *layout = new QVBoxLayout(this);
@@ -509,12 +510,10 @@ MapWellSelectionWgt::MapWellSelectionWgt(Project *project, QWidget *parent)
     layout->addWidget(_selectAllWellChk);
     layout->addLayout(lists, 1);
 
-    enableWellSelection(_selectAllWellChk->isChecked());
-    connect(_selectAllWellChk, &QCheckBox::toggled, this, &MapWellSelectionWgt::enableWellSelection);
     m_available->setSourceModel(m_model);
     m_selected->setSourceModel(m_model);
-    _availableWellList->setModel(m_available);
-    _selectedWellList->setModel(m_selected);
+    enableWellSelection(_selectAllWellChk->isChecked());
+    connect(_selectAllWellChk, &QCheckBox::toggled, this, &MapWellSelectionWgt::enableWellSelection);
     connect(_wellSelectBtn, &QPushButton::clicked, this, &MapWellSelectionWgt::wellSelectClicked);
     connect(_wellDeselectBtn, &QPushButton::clicked, this, &MapWellSelectionWgt::wellDeselectClicked);
 }
@@ -523,6 +522,17 @@ void MapWellSelectionWgt::enableWellSelection(bool checked)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{_availableWellList, _selectedWellList, _wellSelectBtn, _wellDeselectBtn})
         w->setEnabled(!checked);
+    // Every listed well counts while checked: the selected list shows them all instead of reading
+    // as none chosen; unchecked, the lists show the moves made before again.
+    const auto show = [](QListView *list, QAbstractItemModel *model) {
+        if (list->model() == model)
+            return;
+        QItemSelectionModel *old = list->selectionModel();
+        list->setModel(model);
+        delete old;
+    };
+    show(_availableWellList, checked ? static_cast<QAbstractItemModel *>(m_none) : m_available);
+    show(_selectedWellList, checked ? static_cast<QAbstractItemModel *>(m_model) : m_selected);
 }
 
 void MapWellSelectionWgt::fillLists()

@@ -1,4 +1,5 @@
 #include "pdmLuaEditorDlg.h"
+#include "qtTextTabs.h"
 
 #include "callStack.h"
 #include "platformSaveFile.h"
@@ -226,6 +227,7 @@ void PdmLuaEditorDlg::buildForm()
     m_outputTed = new QTextEdit(consoleBox);
     m_outputTed->setObjectName(QStringLiteral("outputTed"));
     m_outputTed->setFont(mono);
+    qtSetTerminalTabStops(m_outputTed);
     m_outputTed->setLineWrapMode(QTextEdit::NoWrap);
     m_outputTed->setReadOnly(true);
     grid->addWidget(m_outputTed, 0, 0);

@@ -63,6 +63,10 @@ PdmvStatsDisplay::PdmvStatsDisplay(PdmvGraphic *host, LuaRef *displayTable, cons
     m_plotArea = pdmvToolkitField<SgPlotArea>(table, "plotArea", "SgPlotArea");
     m_hAxe = pdmvToolkitField<SgAxe>(table, "hAxe", "SgAxe");
     m_vAxe = pdmvToolkitField<SgAxe>(table, "vAxe", "SgAxe");
+    // The value axis reads from its round marks: its limits are percentiles (say 11.3 and 78.1),
+    // whose labels crowded the round labels beside them.
+    if (m_hAxe)
+        m_hAxe->setTextDrawBounds(false);
     m_titleArea = pdmvToolkitField<SgTextArea>(table, "titleArea", "SgTextArea");
     m_subtitleArea = pdmvToolkitField<SgTextArea>(table, "subtitleArea", "SgTextArea");
     m_hAxeTitleArea = pdmvToolkitField<SgTextArea>(table, "hAxeTitleArea", "SgTextArea");

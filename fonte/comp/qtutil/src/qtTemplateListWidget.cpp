@@ -3,7 +3,29 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QListView>
+#include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// Asks for room for three templates across and two rows of them (QListView's own hint showed
+// one and a half); a dialog can still be made smaller.
+class QtTemplateListView : public QListView
+{
+public:
+    using QListView::QListView;
+
+    QSize sizeHint() const override
+    {
+        const QSize grid = gridSize().isValid() ? gridSize() : QSize(170, 170);
+        const int frame = 2 * frameWidth();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int slack = 2 * spacing() + 1;
+        return QSize(3 * grid.width() + frame + bar + slack, 2 * grid.height() + frame + slack);
+    }
+};
+
+} // namespace
 
 void Ui::QtTemplateListWidget::setupUi(QWidget *widget)
 {
@@ -16,7 +38,7 @@ void Ui::QtTemplateListWidget::setupUi(QWidget *widget)
     groupTemplates->setObjectName(QStringLiteral("groupTemplates"));
     verticalLayout = new QVBoxLayout(groupTemplates);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    listView = new QListView(groupTemplates);
+    listView = new QtTemplateListView(groupTemplates);
     listView->setObjectName(QStringLiteral("listView"));
     verticalLayout->addWidget(listView);
     verticalLayout_2->addWidget(groupTemplates);
