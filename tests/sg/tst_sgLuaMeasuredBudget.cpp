@@ -157,11 +157,67 @@ private slots:
     void keptTextsAndObjectsCountAgainstTheCap();
     void setterTextsCountOnce_data();
     void setterTextsCountOnce();
+    void chargesOfObjectsThatWentAreGivenBack_data();
+    void chargesOfObjectsThatWentAreGivenBack();
 
 private:
     // Runs code as a template, under the hang guard; false when the guard had to stop it.
     bool runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error);
 };
+
+void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
+{
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<QByteArray>("loop");
+    QTest::addColumn<bool>("capped");
+    const QList<QPair<const char *, QByteArray>> loops = {
+        {"colours Lua collects", "for i = 1, 70000 do local c = SgColor(i % 256, 0, 0) end"},
+        {"pens Lua collects", "for i = 1, 70000 do local p = SgPen:new_local(red) end"},
+        {"fonts of a long family Lua collects",
+         "local s = 'f' while #s < 65536 do s = s .. s end for i = 1, 20000 do local f = SgFont:new_local(s, 10, red, true) end"},
+        {"pens the script deletes", "for i = 1, 70000 do SgPen:new(red):delete() end"},
+        {"axes the script deletes", "for i = 1, 70000 do SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm'):delete() end"},
+        {"axes their area frees",
+         "local area = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
+         "for i = 1, 70000 do local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') area:addAxe(a) area:removeAxe(a) end"},
+    };
+    // The template entry's limits and the display entry's.
+    const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};
+    for (const auto &entry : entries) {
+        for (const auto &loop : loops)
+            QTest::addRow("%s, %lld MB", loop.first, entry.second) << entry.first << entry.second << loop.second << false;
+        // What is alive still counts.
+        QTest::addRow("colours kept, %lld MB", entry.second)
+            << entry.first << entry.second << QByteArray("local keep = {} for i = 1, 1e9 do keep[i] = SgColor(1, 2, 3) end") << true;
+    }
+}
+
+// What an object counted against the cap is given back when it goes (Lua's collector, the
+// script's delete, its owner's removal): loops of temporary objects whose memory stays flat run
+// to their end; objects kept alive still end on the cap.
+void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack()
+{
+    QFETCH(qint64, instructions);
+    QFETCH(qint64, memory);
+    QFETCH(QByteArray, loop);
+    QFETCH(bool, capped);
+    luaResetPeakResident();
+    const qint64 base = luaPeakResidentBytes();
+    SgLifetimeRun run;
+    run.instructionLimit = instructions;
+    run.memoryLimit = size_t(memory) * 1024 * 1024;
+    std::string error;
+    QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + loop, &error), error.c_str());
+    const LuaEnv *env = run.graphic->luaEnv()->luaEnv();
+    qInfo("C++ keeps %zu KiB for %zu objects; memory grew by %lld MB at most", env->hostMemoryUsed() >> 10,
+          env->hostObjectsRecorded(), (luaPeakResidentBytes() - base) >> 20);
+    if (capped)
+        QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de memória de %1 MB excedido").arg(memory)),
+                 error.c_str());
+    else
+        QVERIFY2(error.empty(), error.c_str());
+}
 
 bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error)
 {

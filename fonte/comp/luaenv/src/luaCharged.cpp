@@ -555,6 +555,7 @@ size_t luaChargeTextRead(lua_State *L, size_t length, const LuaHostChargeKey *re
     if (LuaEnv *env = LuaEnv::fromState(L)) {
         if (env->countsInstructions())
             env->spendInstructions(1 + qint64(length) / kBytesPerInstruction);
+        env->collectBeforeCap(L, 2 * length);
         if (replaced)
             env->chargeReplacedHostMemory(*replaced, 2 * length);
         else
@@ -565,6 +566,8 @@ size_t luaChargeTextRead(lua_State *L, size_t length, const LuaHostChargeKey *re
 
 void luaChargeHostObject(lua_State *L, size_t bytes)
 {
-    if (LuaEnv *env = LuaEnv::fromState(L))
+    if (LuaEnv *env = LuaEnv::fromState(L)) {
+        env->collectBeforeCap(L, bytes + kLuaHostObjectBytes);
         env->chargeHostMemory(bytes + kLuaHostObjectBytes);
+    }
 }
