@@ -6,6 +6,7 @@
 #include "sgLuaLifetimeRun.h"
 
 #include <luaTexts.h>
+#include <sgDrawBudget.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -159,6 +160,8 @@ private slots:
     void setterTextsCountOnce();
     void chargesOfObjectsThatWentAreGivenBack_data();
     void chargesOfObjectsThatWentAreGivenBack();
+    void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data();
+    void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget();
 
 private:
     // Runs code as a template, under the hang guard; false when the guard had to stop it.
@@ -217,6 +220,53 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack()
                  error.c_str());
     else
         QVERIFY2(error.empty(), error.c_str());
+}
+
+void TstSgLuaMeasuredBudget::heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data()
+{
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<QByteArray>("code");
+    const QByteArray areas = "local s = 'w ' while #s < 65536 do s = s .. s end local keep = {}\n"
+                             "for i = 1, 2000 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, hb, s, 0) end";
+    // The display entry's cap ends the script after some 1,800 of them: those are drawn.
+    for (const auto &entry : QList<QPair<qint64, qint64>>{{200000000, 512}, {100000000, 256}})
+        QTest::addRow("text areas of 64 KiB, %lld MB", entry.second) << entry.first << entry.second << areas;
+}
+
+// What a script leaves the host to lay out and draw is bounded too: a layout or drawing of its
+// graphic spends at most a share of the script's budget on texts, then leaves the rest out and
+// the script's environment says so once; the next drawing has a budget of its own.
+void TstSgLuaMeasuredBudget::heavyDrawsOfWhatAScriptMadeEndOnTheirBudget()
+{
+    QFETCH(qint64, instructions);
+    QFETCH(qint64, memory);
+    QFETCH(QByteArray, code);
+    SgLifetimeRun run;
+    run.instructionLimit = instructions;
+    run.memoryLimit = size_t(memory) * 1024 * 1024;
+    std::string error;
+    QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + code, &error), error.c_str());
+    QVERIFY2(error.empty() || error.find("limite de memória") != std::string::npos, error.c_str());
+    run.errors.clear();
+    const int measuredBefore = run.graphic->painter()->textMeasurements();
+    const qint64 cpuStart = luaThreadCpuNs();
+    run.draw();
+    run.draw();
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
+    const qint64 limit = instructions / SgDrawBudget::kBudgetShare;
+    qInfo("two layouts and drawings: CPU %lld ms; the last spent %lld of %lld; %d texts measured; %s", cpu / 1000000,
+          SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit(), run.graphic->painter()->textMeasurements() - measuredBefore,
+          run.errors.c_str());
+    // Said once, in the budget's words.
+    const QString said = QStringLiteral("Desenho interrompido: limite de %1 instruções excedido.").arg(limit);
+    QCOMPARE(QString::fromStdString(run.errors), said);
+    QCOMPARE(SgDrawBudget::lastLimit(), limit);
+    QVERIFY(SgDrawBudget::lastSpent() <= limit);
+    // Of the 2,000 texts each layout measured what its budget let through.
+    const qint64 perText = SgDrawBudget::kTextByteCost * 65536;
+    QVERIFY2(run.graphic->painter()->textMeasurements() - measuredBefore <= 2 * (limit / perText + 1),
+             qPrintable(QString::number(run.graphic->painter()->textMeasurements() - measuredBefore)));
 }
 
 bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error)

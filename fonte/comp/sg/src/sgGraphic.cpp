@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "luaEnv.h"
 #include "sgArea.h"
+#include "sgDrawBudget.h"
 #include "sgGuideline.h"
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
@@ -395,6 +396,8 @@ void SgGraphic::resize()
     const SgReadOnlyScope readOnly;
     // Every call a layout makes into scripts spends one instruction budget.
     const LuaEnv::BudgetSpan budget;
+    // The texts it measures, another.
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     int w = 0, h = 0;
     m_painter->deviceSize(&w, &h);
@@ -483,6 +486,8 @@ void SgGraphic::redraw()
     if (SgReadOnlyScope::active())
         return;
     const SgReadOnlyScope readOnly;
+    // What the script made is drawn within a share of its budget.
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     m_painter->setStyle(m_style);
     paintBackground();
@@ -503,6 +508,7 @@ void SgGraphic::drawToLayer(SgLayerBuffer *layer)
     if (!layer || SgReadOnlyScope::active())
         return;
     const SgReadOnlyScope readOnly;
+    const SgDrawBudget drawBudget(this);
     paintLayer(layer);
 }
 

@@ -231,6 +231,19 @@ void SgLuaEnv::report(int status, const std::string &context, const std::string 
         errorCallback(errorCallbackData, &message);
 }
 
+void SgLuaEnv::reportDrawLimit(qint64 instructions)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::reportDrawLimit");
+    if (m_drawLimitReported)
+        return;
+    m_drawLimitReported = true;
+    message = QCoreApplication::translate("SgLuaEnv", "Desenho interrompido: limite de %1 instruções excedido.")
+                  .arg(instructions)
+                  .toStdString();
+    if (errorCallback)
+        errorCallback(errorCallbackData, &message);
+}
+
 bool SgLuaEnv::reportError(int status, const std::string &context)
 {
     CALL_STACK_SCOPE("SgLuaEnv::reportError");
