@@ -22,11 +22,13 @@
 // of temporary values begun with the memory under half the cap ends on the cap. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
 //
 //   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--entry graphic|display|both]
-//             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers]   (defaults 2000,
+//             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers] [--no-temporaries]
+//             (defaults 2000,
 //             80, 1, both, 60; --verbose prints every failed step and makes each type once at the
 //             end, --trace each seed before its script and each step with the hostile work it
-//             starts, so that a hang's step is the last told; --no-hangs and --no-numbers leave
-//             out the steps that hung older code and the numbers no int holds)
+//             starts, so that a hang's step is the last told; --no-hangs, --no-numbers and
+//             --no-temporaries leave out the steps that hung older code, the numbers no int holds
+//             and the loops of temporary values)
 
 #include <luaEnv.h>
 #include <sgGraphic.h>
@@ -586,7 +588,7 @@ local function libraryExtremes()
       end
     end
   end
-  for call = 1, 1 + R(10) do
+  for call = 1, 20 + R(40) do
     local f = cFunctions[R(#cFunctions)]
     local list = {} for i = 1, 1000 do list[i] = i end
     local args, n = {}, R(4)
@@ -594,7 +596,12 @@ local function libraryExtremes()
       local k = R(4)
       args[i] = k == 1 and list or k == 2 and "xxxxxxxxxx" or k == 3 and R(3) or intExtremes[R(#intExtremes)]
     end
-    args[R(n)] = intExtremes[R(#intExtremes)]
+    -- Mostly what the function takes first, and the extreme after it.
+    if R(4) > 1 then
+      local name = f[1]
+      args[1] = (name:find("^string%.") or name == "tonumber") and "xxxxxxxxxx" or list
+    end
+    args[n > 1 and R(4) > 1 and 1 + R(n - 1) or R(n)] = intExtremes[R(#intExtremes)]
     tell("extremes: " .. f[1] .. " with " .. n .. " arguments")
     pcall(f[2], unpack(args, 1, n))
   end
@@ -611,7 +618,7 @@ end
 -- Long runs of temporary values, none kept: twice the cap's worth of objects made one at a time.
 -- Ended on the cap, a run whose memory was low when the loop began is a fault (the host looks).
 local function temporaries()
-  if R(4) > 1 then return end
+  if NOTEMPORARIES or R(4) > 1 then return end
   collect()
   local used, cap = memoryNow()
   if cap == 0 then return end
@@ -781,6 +788,8 @@ struct SgLuaFuzzRun
     bool noHangs = false;
     // Without the numbers no int holds (older code stops at the first under UBSan).
     bool noNumbers = false;
+    // Without the loops of temporary values (older code ends most scripts on the cap there).
+    bool noTemporaries = false;
     static void setup(SgLuaEnv *env, void *data)
     {
         auto *self = static_cast<SgLuaFuzzRun *>(data);
@@ -885,6 +894,8 @@ struct SgLuaFuzzRun
         lua_setglobal(L, "NOHANGS");
         lua_pushboolean(L, self->noNumbers);
         lua_setglobal(L, "NONUMBERS");
+        lua_pushboolean(L, self->noTemporaries);
+        lua_setglobal(L, "NOTEMPORARIES");
     }
 };
 
@@ -1030,6 +1041,7 @@ int main(int argc, char **argv)
         run.trace = trace;
         run.noHangs = run.noHangs || !std::strcmp(argv[i], "--no-hangs");
         run.noNumbers = run.noNumbers || !std::strcmp(argv[i], "--no-numbers");
+        run.noTemporaries = run.noTemporaries || !std::strcmp(argv[i], "--no-temporaries");
     }
     const int hangSeconds = sgLuaFuzzNumber(argc, argv, "--hang", 60);
     QTemporaryDir folder;
