@@ -6,7 +6,12 @@
 #include "sgLuaLifetimeRun.h"
 
 #include <luaTexts.h>
+#include <luaSandbox.h>
 #include <sgDrawBudget.h>
+#include <sgGraphic.h>
+#include <sgLuaModule.h>
+
+#include <tolua++.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -162,6 +167,7 @@ private slots:
     void chargesOfObjectsThatWentAreGivenBack();
     void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data();
     void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget();
+    void heavyDrawsThroughAHostsOwnSandbox();
 
 private:
     // Runs code as a template, under the hang guard; false when the guard had to stop it.
@@ -267,6 +273,37 @@ void TstSgLuaMeasuredBudget::heavyDrawsOfWhatAScriptMadeEndOnTheirBudget()
     const qint64 perText = SgDrawBudget::kTextByteCost * 65536;
     QVERIFY2(run.graphic->painter()->textMeasurements() - measuredBefore <= 2 * (limit / perText + 1),
              qPrintable(QString::number(run.graphic->painter()->textMeasurements() - measuredBefore)));
+}
+
+// A host that runs a display script in a sandbox of its own (the well display's entry, with its
+// budget of 100,000,000 instructions) gives the graphic the script's budget too: what the script
+// made in the graphic is drawn within a tenth of it, and the log says so.
+void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
+{
+    if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
+        SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    QWidget canvas;
+    canvas.resize(320, 240);
+    auto graphic = std::make_unique<SgGraphic>("display", &canvas);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setInstructionLimit(100000000);
+    env.setMemoryLimit(size_t(256) * 1024 * 1024);
+    tolua_pushusertype(env.state(), graphic.get(), "SgGraphic");
+    lua_setglobal(env.state(), "Graphic");
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral("local g = Graphic\n"
+                                         "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()\n"
+                                         "local s = 'w ' while #s < 65536 do s = s .. s end keep = {}\n"
+                                         "for i = 1, 1500 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, t, s) end"),
+                          QStringLiteral("display"), &error),
+             qPrintable(error));
+    QTest::ignoreMessage(QtWarningMsg, "Desenho interrompido: limite de 10000000 instruções excedido.");
+    graphic->resize();
+    graphic->redraw();
+    qInfo("the drawing spent %lld of %lld", SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit());
+    QCOMPARE(SgDrawBudget::lastLimit(), qint64(10000000));
+    QVERIFY(SgDrawBudget::lastSpent() <= SgDrawBudget::lastLimit());
+    graphic.reset();
 }
 
 bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error)

@@ -122,6 +122,8 @@ public:
     bool isOpen() const;
     // The environment that owns a state (works from coroutines too); null for a foreign state.
     static LuaEnv *fromState(lua_State *L);
+    // Shared with what points into the environment: empty once it is gone.
+    std::weak_ptr<LuaEnvLife> life() const { return m_life; }
     // States made by newState and not yet closed, over every environment (lets tests see a leak).
     static int liveStates();
     // Called with every state just before it closes, while it still works (a component frees

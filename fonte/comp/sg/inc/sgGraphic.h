@@ -17,6 +17,8 @@ class SgArea;
 class SgAxe;
 class SgGuideline;
 class SgLayerBuffer;
+class LuaEnv;
+struct LuaEnvLife;
 class SgLuaEnv;
 class SgPainter;
 class SgStyle;
@@ -116,6 +118,11 @@ public:
                    void *setupData = nullptr);
     // The environment of the last template run; null until a template ran.
     SgLuaEnv *luaEnv() const { return m_luaEnv.get(); }
+    // The environment of the script that last made an object in the graphic (a host's own
+    // sandbox too: a display's), while it lives; null otherwise. Its budget bounds the graphic's
+    // layouts and drawings (SgDrawBudget).
+    void noteScript(LuaEnv *env);
+    LuaEnv *scriptEnv() const;
 
 private:
     // Opens the painter's update bracket around one input event for the task manager; the
@@ -133,6 +140,7 @@ private:
     void recordLayerState(SgLayerBuffer *layer) const;
 
     std::shared_ptr<SgLuaEnv> m_luaEnv;
+    std::weak_ptr<LuaEnvLife> m_scriptLife;
     SgPainter *m_painter;
     SgStyle *m_style;
     SgTransformation *m_transformation;

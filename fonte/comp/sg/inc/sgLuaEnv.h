@@ -3,6 +3,8 @@
 
 #include "sgExport.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,7 @@ public:
     // Reports, once per environment, a layout or drawing of its graphic that spent its budget
     // (SgDrawBudget) and left texts out.
     void reportDrawLimit(qint64 instructions);
+    static QString drawLimitText(qint64 instructions);
     // Calls the area's Lua handler "visibilityChanged" (area, visible) when it has one.
     void visibilityChanged(SgArea *area, bool visible);
 

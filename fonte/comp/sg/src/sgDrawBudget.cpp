@@ -32,7 +32,8 @@ SgDrawBudget::SgDrawBudget(const SgGraphic *graphic)
     state.spent = 0;
     state.exhausted = false;
     m_env = graphic ? graphic->luaEnv() : nullptr;
-    const LuaEnv *lua = m_env ? m_env->luaEnv() : nullptr;
+    // A host's own sandbox (a display's) when the graphic ran no template of its own.
+    const LuaEnv *lua = m_env ? m_env->luaEnv() : graphic ? graphic->scriptEnv() : nullptr;
     if (lua && lua->instructionLimit() > 0)
         state.limit = std::max<qint64>(1, lua->instructionLimit() / kBudgetShare);
 }
@@ -48,8 +49,12 @@ SgDrawBudget::~SgDrawBudget()
     const bool exhausted = state.exhausted;
     state.limit = 0;
     state.exhausted = false;
-    if (exhausted && m_env)
+    if (!exhausted)
+        return;
+    if (m_env)
         m_env->reportDrawLimit(state.lastLimit);
+    else
+        qWarning("%s", qPrintable(SgLuaEnv::drawLimitText(state.lastLimit)));
 }
 
 bool SgDrawBudget::spendText(size_t characters)

@@ -387,6 +387,20 @@ int SgGraphic::originY(bool &fromTop) const
     return m_originY;
 }
 
+void SgGraphic::noteScript(LuaEnv *env)
+{
+    CALL_STACK_SCOPE("SgGraphic::noteScript");
+    if (env && m_scriptLife.lock().get() != env->life().lock().get())
+        m_scriptLife = env->life();
+}
+
+LuaEnv *SgGraphic::scriptEnv() const
+{
+    CALL_STACK_SCOPE("SgGraphic::scriptEnv");
+    const std::shared_ptr<LuaEnvLife> life = m_scriptLife.lock();
+    return life ? life->env : nullptr;
+}
+
 void SgGraphic::resize()
 {
     CALL_STACK_SCOPE("SgGraphic::resize");

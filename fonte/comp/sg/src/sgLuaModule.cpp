@@ -941,6 +941,10 @@ int sgLuaModuleGuard(lua_State *L)
     if (transfer)
         sgLuaModuleGiven(L, transfer, arguments, (flags & SgLuaModuleConstructor) && results >= 1 ? lua_gettop(L) - results + 1 : 1);
     if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results)) {
+        // What is made in a graphic is drawn within its script's budget.
+        if (void **slot = arguments >= 2 ? sgLuaModuleSlot(L, 2) : nullptr;
+            slot && *slot && chargedEnv && tolua_isusertype(L, 2, "SgGraphic", 0, &error))
+            static_cast<SgGraphic *>(*slot)->noteScript(chargedEnv);
         if (void **slot = sgLuaModuleSlot(L, -results); slot && *slot && chargedEnv) {
             const size_t now = chargedEnv->hostMemoryUsed();
             chargedEnv->recordHostObject(*slot, now > chargedBefore ? now - chargedBefore : 0);
