@@ -40,7 +40,7 @@ public:
     static qint64 lastSpent();
 
 private:
-    SgLuaEnv *m_env = nullptr;
+    SgLuaEnv *m_env = nullptr; // host: the graphic's environment, held by the graphic while it draws
     bool m_outermost = false;
 };
 
