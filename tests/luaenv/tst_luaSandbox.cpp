@@ -120,6 +120,7 @@ private slots:
     void integerArgumentsChargedAsTheLibraryReadsThem();
     void extremeIntegerArgumentsEndWithinTheLimits_data();
     void extremeIntegerArgumentsEndWithinTheLimits();
+    void sortComparisonsChargedAsTheyAreMade();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -966,6 +967,41 @@ void TstLuaSandbox::extremeIntegerArgumentsEndWithinTheLimits()
         }
     }
     qInfo("%s: %d functions, %d calls, %d ended on a limit", kindNames[kind], int(functions.size()), calls, ended);
+}
+
+// Lua 5.1's quicksort makes about n^2 / 4 comparisons on some orders, each inside the one C call
+// when the default comparison (or a C function) compares: each is charged as it is made. The
+// order is made by McIlroy's adversary (a comparator that decides the values as it is asked).
+void TstLuaSandbox::sortComparisonsChargedAsTheyAreMade()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setInstructionLimit(0);
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral(
+                              "local n = 2000 local gas, solid, candidate, index = n + 1, 0, nil, {}\n"
+                              "killer = {} for i = 1, n do killer[i] = gas index[i] = i end\n"
+                              "local function freeze(x) solid = solid + 1 killer[x] = solid end\n"
+                              "comparisons = 0\n"
+                              "table.sort(index, function(x, y)\n"
+                              "  comparisons = comparisons + 1\n"
+                              "  if killer[x] == gas and killer[y] == gas then freeze(x == candidate and x or y) end\n"
+                              "  if killer[x] == gas then candidate = x elseif killer[y] == gas then candidate = y end\n"
+                              "  return killer[x] < killer[y] end)\n"
+                              "for i = 1, n do if killer[i] == gas then freeze(i) end end"),
+                          QString(), &error),
+             qPrintable(error));
+    const qint64 comparisons = env.getGlobal("comparisons").toLongLong();
+    qInfo("2,000 items, %lld comparisons", comparisons);
+    QVERIFY(comparisons > 500000);
+    // A comparison costs an instruction at least.
+    QVERIFY2(runEndsOnTheBudget(env, comparisons - 1, QStringLiteral("table.sort(killer)"), &error), qPrintable(error));
+    // Sorted, it is what the library gives.
+    env.setInstructionLimit(0);
+    QVERIFY2(env.doString(QStringLiteral("table.sort(killer) for i = 1, #killer do assert(killer[i] == i) end "
+                                         "local t = {5, 3, 9, 1} table.sort(t, function(a, b) return a > b end) "
+                                         "assert(table.concat(t, ',') == '9,5,3,1')"),
+                          QString(), &error),
+             qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)
