@@ -298,7 +298,10 @@ void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
                           QStringLiteral("display"), &error),
              qPrintable(error));
     QTest::ignoreMessage(QtWarningMsg, "Desenho interrompido: limite de 10000000 instruções excedido.");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Desenho interrompido")));
     graphic->resize();
+    graphic->redraw();
+    // Told once: the next drawing says nothing.
     graphic->redraw();
     qInfo("the drawing spent %lld of %lld", SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit());
     QCOMPARE(SgDrawBudget::lastLimit(), qint64(10000000));

@@ -40,6 +40,7 @@ public:
     static qint64 lastSpent();
 
 private:
+    const SgGraphic *m_graphic = nullptr; // host: the graphic drawn, alive while it draws
     SgLuaEnv *m_env = nullptr; // host: the graphic's environment, held by the graphic while it draws
     bool m_outermost = false;
 };

@@ -123,6 +123,9 @@ public:
     // layouts and drawings (SgDrawBudget).
     void noteScript(LuaEnv *env);
     LuaEnv *scriptEnv() const;
+    // True the first time it is asked after the script was noted: a drawing that spent that
+    // script's budget is told once.
+    bool firstDrawLimitNotice() const;
 
 private:
     // Opens the painter's update bracket around one input event for the task manager; the
@@ -141,6 +144,7 @@ private:
 
     std::shared_ptr<SgLuaEnv> m_luaEnv;
     std::weak_ptr<LuaEnvLife> m_scriptLife;
+    mutable bool m_drawLimitTold = false;
     SgPainter *m_painter;
     SgStyle *m_style;
     SgTransformation *m_transformation;

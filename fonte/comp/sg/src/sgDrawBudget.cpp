@@ -31,6 +31,7 @@ SgDrawBudget::SgDrawBudget(const SgGraphic *graphic)
     state.limit = 0;
     state.spent = 0;
     state.exhausted = false;
+    m_graphic = graphic;
     m_env = graphic ? graphic->luaEnv() : nullptr;
     // A host's own sandbox (a display's) when the graphic ran no template of its own.
     const LuaEnv *lua = m_env ? m_env->luaEnv() : graphic ? graphic->scriptEnv() : nullptr;
@@ -53,7 +54,7 @@ SgDrawBudget::~SgDrawBudget()
         return;
     if (m_env)
         m_env->reportDrawLimit(state.lastLimit);
-    else
+    else if (m_graphic && m_graphic->firstDrawLimitNotice())
         qWarning("%s", qPrintable(SgLuaEnv::drawLimitText(state.lastLimit)));
 }
 

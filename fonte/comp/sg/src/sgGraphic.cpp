@@ -390,8 +390,18 @@ int SgGraphic::originY(bool &fromTop) const
 void SgGraphic::noteScript(LuaEnv *env)
 {
     CALL_STACK_SCOPE("SgGraphic::noteScript");
-    if (env && m_scriptLife.lock().get() != env->life().lock().get())
+    if (env && m_scriptLife.lock().get() != env->life().lock().get()) {
         m_scriptLife = env->life();
+        m_drawLimitTold = false;
+    }
+}
+
+bool SgGraphic::firstDrawLimitNotice() const
+{
+    CALL_STACK_SCOPE("SgGraphic::firstDrawLimitNotice");
+    const bool first = !m_drawLimitTold;
+    m_drawLimitTold = true;
+    return first;
 }
 
 LuaEnv *SgGraphic::scriptEnv() const
