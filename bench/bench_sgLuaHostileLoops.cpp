@@ -59,6 +59,8 @@ struct BenchHostileLoop
     const char *name;
     const char *code;
     bool drawn;
+    // A drawn loop without Lua sources runs through the display entry too.
+    bool display = false;
 };
 
 const BenchHostileLoop kBenchHostileLoops[] = {
@@ -109,6 +111,23 @@ const BenchHostileLoop kBenchHostileLoops[] = {
      "local s = 'n' while #s < 2^16 do s = s .. s end\n"
      "for i = 1, 1e9 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end",
      false},
+    // Integers as the library reads them: 2^31 wraps to -2^31 (2^31 moves in one call).
+    {"table.insert(t, 2^31, 0) on 1,000 items",
+     "local t = {} for i = 1, 1000 do t[i] = i end table.insert(t, 2^31, 0)", false},
+    {"unpack(t, 2^31) on 1,000 items", "local t = {} for i = 1, 1000 do t[i] = i end local a = unpack(t, 2^31)", false},
+    // What the host draws after a script that ended: its drawing's own budget leaves texts out.
+    {"1,500 text areas of 64 KiB kept, drawn",
+     "local s = 'w ' while #s < 65536 do s = s .. s end local keep = {}\n"
+     "for i = 1, 1500 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, t, s) end",
+     true, true},
+    // Temporary values whose memory is given back as they go: the loops run to their end.
+    {"70,000 colours Lua collects", "for i = 1, 70000 do local c = SgColor(i % 256, 0, 0) end", true, true},
+    {"70,000 axes the script deletes",
+     "for i = 1, 70000 do SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm'):delete() end", true, true},
+    {"20,000 fonts of a 64 KiB family Lua collects",
+     "local s = 'f' while #s < 65536 do s = s .. s end\n"
+     "for i = 1, 20000 do local f = SgFont:new_local(s, 10, SgColor(0, 0, 0), true) end",
+     true, true},
 };
 
 // What a script's refusal says, on one line (the graphic entry's starts with the template's name).
@@ -154,7 +173,7 @@ int main(int argc, char **argv)
             return 2;
         file.close();
         // The display entry has no Lua sources.
-        for (int entry = 0; entry < (loop.drawn ? 1 : 2); ++entry) {
+        for (int entry = 0; entry < (loop.drawn && !loop.display ? 1 : 2); ++entry) {
             // What earlier runs freed goes back to the system, so that the peak is this run's.
             malloc_trim(0);
             benchResetPeak();

@@ -12,17 +12,23 @@
 // cap a few bytes above or below what the state holds, give series' data to conditional owners,
 // and run patterns that backtrack, loops of instructions that each do megabytes of work (long
 // texts, odd tables, calls with thousands of values, walks with a C function), texts longer than
-// any field for the methods that take one, and new objects each keeping a long text. Every other
+// any field for the methods that take one, and new objects each keeping a long text; they call
+// every C function the state exposes with extreme integers, leave the host thousands of long
+// texts to lay out and draw, and make twice the memory cap's worth of temporary values. Every other
 // script runs through the well display's entry (PdmvGraphic::loadDisplayScript) with its globals
 // (DisplayOwns, DisplayKeepsSpareArea, newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
-// when a script runs for a minute. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
+// when a script runs for a minute; it also fails (exit 5) when a script, or the host's layout and
+// drawing of what it made, takes 10 s of processor time past its limit, and (exit 6) when a loop
+// of temporary values begun with the memory under half the cap ends on the cap. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
 //
 //   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--entry graphic|display|both]
-//             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers]   (defaults 2000,
+//             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers] [--no-temporaries]
+//             (defaults 2000,
 //             80, 1, both, 60; --verbose prints every failed step and makes each type once at the
 //             end, --trace each seed before its script and each step with the hostile work it
-//             starts, so that a hang's step is the last told; --no-hangs and --no-numbers leave
-//             out the steps that hung older code and the numbers no int holds)
+//             starts, so that a hang's step is the last told; --no-hangs, --no-numbers and
+//             --no-temporaries leave out the steps that hung older code, the numbers no int holds
+//             and the loops of temporary values)
 
 #include <luaEnv.h>
 #include <sgGraphic.h>
@@ -58,6 +64,7 @@
 #include <set>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -558,7 +565,78 @@ local function heavyWork()
     while true do walk(v, math.randomseed) end
   end
 end
+-- Every C function the state exposes, given extreme integers (beyond an int, beyond a double's
+-- exact integers, NaN, infinities, negative sizes) among a table, a text and small counts: each
+-- call ends within the script's limits (the host measures the run's processor time).
+local cFunctions
+-- The fuzz's own helpers (print writes out) are left out.
+local hostHelpers = { capMemory = 1, uncapMemory = 1, tell = 1, textExpected = 1, hostSource = 1, collect = 1,
+                      draw = 1, table_remove = 1, memoryNow = 1, print = 1 }
+local intExtremes = { 2^31, -2^31, 2^31 - 1, -2^31 - 1, 2^32 + 5, 2^53, -2^53, 0/0, 1/0, -1/0, -1, -1000 }
+local function libraryExtremes()
+  if NONUMBERS or R(4) > 1 then return end
+  if not cFunctions then
+    cFunctions = {}
+    for _, lib in ipairs({ '_G', 'table', 'string', 'math', 'os', 'coroutine' }) do
+      local t = lib == '_G' and _G or _G[lib]
+      if type(t) == 'table' then
+        for k, v in pairs(t) do
+          if type(k) == 'string' and type(v) == 'function' and not hostHelpers[k] then
+            cFunctions[#cFunctions + 1] = { lib == '_G' and k or lib .. '.' .. k, v }
+          end
+        end
+      end
+    end
+  end
+  for call = 1, 20 + R(40) do
+    local f = cFunctions[R(#cFunctions)]
+    local list = {} for i = 1, 1000 do list[i] = i end
+    local args, n = {}, R(4)
+    for i = 1, n do
+      local k = R(4)
+      args[i] = k == 1 and list or k == 2 and "xxxxxxxxxx" or k == 3 and R(3) or intExtremes[R(#intExtremes)]
+    end
+    -- Mostly what the function takes first, and the extreme after it.
+    if R(4) > 1 then
+      local name = f[1]
+      args[1] = (name:find("^string%.") or name == "tonumber") and "xxxxxxxxxx" or list
+    end
+    args[n > 1 and R(4) > 1 and 1 + R(n - 1) or R(n)] = intExtremes[R(#intExtremes)]
+    tell("extremes: " .. f[1] .. " with " .. n .. " arguments")
+    pcall(f[2], unpack(args, 1, n))
+  end
+end
+-- Objects the host draws after the script: many text areas of long texts, kept. The host's
+-- layout and drawing of them must end within their own budget (it measures their time).
+local function heavyDraw()
+  if NOHANGS or R(6) > 1 then return end
+  local s = longText(2 ^ (12 + R(4)))
+  local n = 500 + R(1500)
+  tell("heavy draw: " .. n .. " text areas of " .. #s .. " bytes")
+  for i = 1, n do put(pool.texts, SgTextArea:new(g, "ta" .. i, l, r, b, t, s)) end
+end
+-- Long runs of temporary values, none kept: twice the cap's worth of objects made one at a time.
+-- Ended on the cap, a run whose memory was low when the loop began is a fault (the host looks).
+local function temporaries()
+  if NOTEMPORARIES or R(4) > 1 then return end
+  collect()
+  local used, cap = memoryNow()
+  if cap == 0 then return end
+  local n = math.floor(2 * cap / 8192)
+  local k = R(4)
+  LIVE, TEMPORARIES = used, k
+  tell("temporaries " .. k .. ": " .. n .. " objects")
+  if k == 1 then for i = 1, n do local c = SgColor(i % 256, 0, 0) end
+  elseif k == 2 then for i = 1, n do local p = SgPen:new_local(black) end
+  elseif k == 3 then for i = 1, n do SgAxe:new("a", X_AXE, HORIZONTAL, false, "m"):delete() end
+  else local s = longText(2 ^ 14) for i = 1, n / 8 do local f = SgFont:new_local(s, 9, black) end end
+  LIVE, TEMPORARIES = nil, nil
+end
 ops[#ops + 1] = heavyWork
+ops[#ops + 1] = libraryExtremes
+ops[#ops + 1] = libraryExtremes
+ops[#ops + 1] = heavyDraw
+ops[#ops + 1] = temporaries
 ops[#ops + 1] = callExtreme
 ops[#ops + 1] = callExtreme
 ops[#ops + 1] = callEvent
@@ -694,6 +772,14 @@ struct SgLuaFuzzRun
         lua_pushboolean(L, message && std::strstr(message, "#2 is 'table'; 'string' expected"));
         return 1;
     }
+    // memoryNow(): what the state counts now and its cap (0 without one).
+    static int memoryNow(lua_State *L)
+    {
+        const LuaEnv *env = LuaEnv::fromState(L);
+        lua_pushnumber(L, env ? lua_Number(env->memoryUsed()) : 0);
+        lua_pushnumber(L, env ? lua_Number(env->memoryLimit()) : 0);
+        return 2;
+    }
     static void quiet(void *, const std::string *) {}
     static void say(void *, const std::string *text) { std::fprintf(stderr, "%s\n", text->c_str()); }
     bool verbose = false;
@@ -702,6 +788,8 @@ struct SgLuaFuzzRun
     bool noHangs = false;
     // Without the numbers no int holds (older code stops at the first under UBSan).
     bool noNumbers = false;
+    // Without the loops of temporary values (older code ends most scripts on the cap there).
+    bool noTemporaries = false;
     static void setup(SgLuaEnv *env, void *data)
     {
         auto *self = static_cast<SgLuaFuzzRun *>(data);
@@ -779,6 +867,8 @@ struct SgLuaFuzzRun
         lua_setglobal(L, "hostSource");
         lua_pushcfunction(L, &SgLuaFuzzRun::collect);
         lua_setglobal(L, "collect");
+        lua_pushcfunction(L, &SgLuaFuzzRun::memoryNow);
+        lua_setglobal(L, "memoryNow");
         lua_pushlightuserdata(L, self->graphic);
         lua_pushcclosure(L, &SgLuaFuzzRun::draw, 1);
         lua_setglobal(L, "draw");
@@ -804,6 +894,8 @@ struct SgLuaFuzzRun
         lua_setglobal(L, "NOHANGS");
         lua_pushboolean(L, self->noNumbers);
         lua_setglobal(L, "NONUMBERS");
+        lua_pushboolean(L, self->noTemporaries);
+        lua_setglobal(L, "NOTEMPORARIES");
     }
 };
 
@@ -870,6 +962,48 @@ void sgLuaFuzzAlarm(int)
     _exit(3);
 }
 
+qint64 sgLuaFuzzCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Processor time past its limit that a run or a drawing may take (the slowest machine's and the
+// sanitizers' share): more is work no budget ended.
+constexpr qint64 kSgLuaFuzzOverrunNs = qint64(10) * 1000000000;
+
+// Faults told after a script: a run or a layout and drawing past its processor time, and a run
+// ended on the memory cap inside a loop of temporary values begun with memory low. 0 when none.
+int sgLuaFuzzJudge(int seed, lua_State *L, const std::string &error, qint64 runNs, qint64 drawNs)
+{
+    const LuaEnv *env = L ? LuaEnv::fromState(L) : nullptr;
+    const qint64 limit = env ? env->runTimeLimitNs() : 0;
+    if (limit > 0 && runNs > limit + kSgLuaFuzzOverrunNs) {
+        std::fprintf(stderr, "seed %d: the script took %.1f s of processor time, its limit %.1f s\n", seed, runNs / 1e9,
+                     limit / 1e9);
+        return 5;
+    }
+    if (drawNs > kSgLuaFuzzOverrunNs) {
+        std::fprintf(stderr, "seed %d: the host's layout and drawing of what the script made took %.1f s\n", seed,
+                     drawNs / 1e9);
+        return 5;
+    }
+    if (L && env && error.find("limite de mem") != std::string::npos) {
+        lua_getglobal(L, "TEMPORARIES");
+        lua_getglobal(L, "LIVE");
+        const bool looping = !lua_isnil(L, -2);
+        const double live = lua_tonumber(L, -1);
+        lua_pop(L, 2);
+        if (looping && live < double(env->memoryLimit()) / 2) {
+            std::fprintf(stderr, "seed %d: ended on the memory cap in a loop of temporary values begun at %.0f MB (%s)\n",
+                         seed, live / 1048576, error.c_str());
+            return 6;
+        }
+    }
+    return 0;
+}
+
 int sgLuaFuzzNumber(int argc, char **argv, const char *name, int fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -907,6 +1041,7 @@ int main(int argc, char **argv)
         run.trace = trace;
         run.noHangs = run.noHangs || !std::strcmp(argv[i], "--no-hangs");
         run.noNumbers = run.noNumbers || !std::strcmp(argv[i], "--no-numbers");
+        run.noTemporaries = run.noTemporaries || !std::strcmp(argv[i], "--no-temporaries");
     }
     const int hangSeconds = sgLuaFuzzNumber(argc, argv, "--hang", 60);
     QTemporaryDir folder;
@@ -957,10 +1092,18 @@ int main(int argc, char **argv)
             auto graphic = std::make_unique<SgGraphic>("Graphic", &canvas);
             graphic->painter()->setResolution(96, 96);
             run.graphic = graphic.get();
+            const qint64 runStart = sgLuaFuzzCpuNs();
             ok = graphic->runScript(QFile::encodeName(path).toStdString(), error, &SgLuaFuzzRun::setup, &run);
+            const qint64 runNs = sgLuaFuzzCpuNs() - runStart;
             if (!sgLuaFuzzWritable(run.seed))
                 return 4;
-            if (lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr)
+            lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr;
+            const qint64 drawStart = sgLuaFuzzCpuNs();
+            graphic->resize();
+            graphic->redraw();
+            if (const int fault = sgLuaFuzzJudge(run.seed, L, error, runNs, sgLuaFuzzCpuNs() - drawStart))
+                return fault;
+            if (L)
                 sgLuaFuzzCollect(L);
             graphic->resize();
             graphic->redraw();
@@ -973,14 +1116,22 @@ int main(int argc, char **argv)
             auto host = std::make_unique<PdmvGraphic>(&canvas);
             run.graphic = nullptr;
             QString message;
+            const qint64 runStart = sgLuaFuzzCpuNs();
             ok = host->loadDisplayScript(QStringLiteral("fuzz.lua"), &message);
+            const qint64 runNs = sgLuaFuzzCpuNs() - runStart;
             error = message.toStdString();
             if (!sgLuaFuzzWritable(run.seed))
                 return 4;
             if (host->graphic()) {
                 run.graphic = host->graphic();
-                if (LuaEnv *env = host->luaEnv(); env && env->state())
-                    sgLuaFuzzCollect(env->state());
+                lua_State *L = host->luaEnv() ? host->luaEnv()->state() : nullptr;
+                const qint64 drawStart = sgLuaFuzzCpuNs();
+                host->graphic()->resize();
+                host->graphic()->redraw();
+                if (const int fault = sgLuaFuzzJudge(run.seed, L, error, runNs, sgLuaFuzzCpuNs() - drawStart))
+                    return fault;
+                if (L)
+                    sgLuaFuzzCollect(L);
                 host->graphic()->resize();
                 host->graphic()->redraw();
             }

@@ -60,6 +60,10 @@
         <translation>Field not found: %1</translation>
     </message>
     <message>
+        <source>Desenho interrompido: limite de %1 instruções excedido.</source>
+        <translation>Drawing stopped: limit of %1 instructions exceeded.</translation>
+    </message>
+    <message>
         <source>Campo possui tipo invalido: %1</source>
         <translation>Field has an invalid type: %1</translation>
     </message>

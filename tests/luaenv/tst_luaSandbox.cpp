@@ -116,6 +116,11 @@ private slots:
     void timeLimitToldInSeconds();
     void walksWithACFunctionChargedPerElement_data();
     void walksWithACFunctionChargedPerElement();
+    void integerArgumentsChargedAsTheLibraryReadsThem_data();
+    void integerArgumentsChargedAsTheLibraryReadsThem();
+    void extremeIntegerArgumentsEndWithinTheLimits_data();
+    void extremeIntegerArgumentsEndWithinTheLimits();
+    void sortComparisonsChargedAsTheyAreMade();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -841,6 +846,160 @@ void TstLuaSandbox::walksWithACFunctionChargedPerElement()
     // What the walks give is what the library gives.
     QVERIFY2(env.doString(QStringLiteral("local n = 0 table.foreachi({4, 5, 6}, function(i, v) n = n + i * v end) "
                                          "assert(n == 32) assert(table.foreach({a = 7}, function(k, v) return k .. v end) == 'a7')"),
+                          QString(), &error),
+             qPrintable(error));
+}
+
+// Lua 5.1's table functions read their positions with luaL_checkint: lua_tointeger's value cut
+// to an int (2^31 wraps to -2^31, 2^32 + 5 to 5; 2^53, NaN and the infinities give 0 here), and
+// unpack the same. Each call is charged for the work the library does with the value it reads:
+// under a budget below `least` instructions (an element moved, pushed or joined costs one at
+// least) it ends on the budget before its work; under `most` it runs (0: not tried).
+void TstLuaSandbox::integerArgumentsChargedAsTheLibraryReadsThem_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<qint64>("least");
+    QTest::addColumn<qint64>("most");
+    constexpr qint64 k2p31 = qint64(1) << 31;
+    // t holds 1 to 1000: insert moves max(1001, pos) - pos elements, remove 1000 - pos.
+    QTest::newRow("insert at 2^31") << "table.insert(t, 2^31, 0)" << k2p31 + 1001 << qint64(0);
+    QTest::newRow("insert at -2^31") << "table.insert(t, -2^31, 0)" << k2p31 + 1001 << qint64(0);
+    QTest::newRow("insert at 2^32 + 5") << "table.insert(t, 2^32 + 5, 0)" << qint64(996) << qint64(100000);
+    QTest::newRow("insert at 2^53") << "table.insert(t, 2^53, 0)" << qint64(1001) << qint64(100000);
+    QTest::newRow("insert at inf") << "table.insert(t, 1/0, 0)" << qint64(1001) << qint64(100000);
+    QTest::newRow("insert at NaN") << "table.insert(t, 0/0, 0)" << qint64(1001) << qint64(100000);
+    QTest::newRow("remove at 2^32 + 1") << "table.remove(t, 2^32 + 1)" << qint64(999) << qint64(100000);
+    QTest::newRow("remove at 1 - 2^32") << "table.remove(t, 1 - 2^32)" << qint64(999) << qint64(100000);
+    QTest::newRow("concat from 2^32 + 1") << "table.concat(t, ',', 2^32 + 1, 2^32 + 1000)" << qint64(1000) << qint64(100000);
+    QTest::newRow("concat to 2^32 + 1000") << "table.concat(t, ',', 1, 2^32 + 1000)" << qint64(1000) << qint64(100000);
+    QTest::newRow("unpack from 2^32 + 1") << "unpack(t, 2^32 + 1, 2^32 + 1000)" << qint64(1000) << qint64(100000);
+    QTest::newRow("unpack to 2^32 + 1000") << "unpack(t, 1, 2^32 + 1000)" << qint64(1000) << qint64(100000);
+    QTest::newRow("unpack beyond the stack") << "pcall(unpack, t, -2^31, 2^31 - 1)" << qint64(0) << qint64(100000);
+    // The library's count overflows there and its pushes run past the stack.
+    QTest::newRow("unpack from 2^31") << "assert(not pcall(unpack, t, 2^31, 1))" << qint64(0) << qint64(100000);
+    QTest::newRow("byte beyond the stack") << "pcall(string.byte, string.rep('x', 20000), 1, -1)" << qint64(0) << qint64(100000);
+}
+
+void TstLuaSandbox::integerArgumentsChargedAsTheLibraryReadsThem()
+{
+    QFETCH(QString, call);
+    QFETCH(qint64, least);
+    QFETCH(qint64, most);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    QString error;
+    const QString setup = QStringLiteral("t = {} for i = 1, 1000 do t[i] = i end");
+    if (least > 0) {
+        env.setInstructionLimit(0);
+        QVERIFY2(env.doString(setup, QString(), &error), qPrintable(error));
+        const qint64 budget = std::min(least - 1, SandboxedLuaEnv::kDefaultInstructionLimit);
+        QVERIFY2(runEndsOnTheBudget(env, budget, call, &error), qPrintable(error));
+    }
+    if (most > 0) {
+        env.setInstructionLimit(0);
+        QVERIFY2(env.doString(setup, QString(), &error), qPrintable(error));
+        env.setInstructionLimit(most);
+        QVERIFY2(env.doString(call, QString(), &error), qPrintable(error));
+    }
+}
+
+// Every C function a sandbox exposes, given extreme integers (beyond an int, beyond a double's
+// exact integers, NaN, infinities, negative sizes) in each of its first four arguments, ends
+// within the profile's own limits: done, refused by the function, or ended on a limit.
+void TstLuaSandbox::extremeIntegerArgumentsEndWithinTheLimits_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind : {int(Mode0), int(Template), int(Engine)})
+        QTest::newRow(kindNames[kind]) << kind;
+}
+
+void TstLuaSandbox::extremeIntegerArgumentsEndWithinTheLimits()
+{
+    QFETCH(int, kind);
+    const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
+    lua_State *L = env->state();
+    QStringList functions;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        const QString name = lua_type(L, -2) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -2)) : QString();
+        if (lua_iscfunction(L, -1))
+            functions << name;
+        if (lua_istable(L, -1) && name != QLatin1String("_G")) {
+            lua_pushnil(L);
+            while (lua_next(L, -2)) {
+                if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1))
+                    functions << name + QLatin1Char('.') + QString::fromUtf8(lua_tostring(L, -2));
+                lua_pop(L, 1);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    // print writes to the test's output (its cost is by bytes); the rest is called.
+    functions.removeAll(QStringLiteral("print"));
+    QVERIFY(functions.size() > 20);
+    const QStringList extremes = {"2^31", "-2^31", "2^31 - 1", "-2^31 - 1", "2^32 + 5", "2^53", "-2^53",
+                                  "0/0", "1/0", "-1/0", "-1", "-1000"};
+    // The other arguments: a table of 1000 numbers, a text of 1000 bytes, small counts.
+    const QStringList bases = {"t, 1, 1, 1", "s, 1, 1, 1", "t, ',', 1, 1", "s, s, -1, 1"};
+    const QString limitMessage = QStringLiteral("Script interrompido: limite de");
+    int calls = 0;
+    int ended = 0;
+    for (const QString &function : std::as_const(functions)) {
+        for (const QString &base : bases) {
+            for (int position = 0; position < 4; ++position) {
+                // Some functions take an exact count of arguments (insert: 2 or 3).
+                for (int count = position + 1; count <= 4; ++count) {
+                for (const QString &extreme : extremes) {
+                    QStringList args = base.split(QStringLiteral(", ")).mid(0, count);
+                    args[position] = extreme;
+                    const QString code = QStringLiteral("local t = {} for i = 1, 1000 do t[i] = i end "
+                                                        "local s = string.rep('x', 1000) pcall(%1, %2)")
+                                             .arg(function, args.join(QStringLiteral(", ")));
+                    QString error;
+                    ++calls;
+                    if (!env->doString(code, QStringLiteral("call"), &error)) {
+                        // Outside pcall only a limit ends a run.
+                        QVERIFY2(error.startsWith(limitMessage), qPrintable(code + QStringLiteral(": ") + error));
+                        ++ended;
+                    }
+                }
+                }
+            }
+        }
+    }
+    qInfo("%s: %d functions, %d calls, %d ended on a limit", kindNames[kind], int(functions.size()), calls, ended);
+}
+
+// Lua 5.1's quicksort makes about n^2 / 4 comparisons on some orders, each inside the one C call
+// when the default comparison (or a C function) compares: each is charged as it is made. The
+// order is made by McIlroy's adversary (a comparator that decides the values as it is asked).
+void TstLuaSandbox::sortComparisonsChargedAsTheyAreMade()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setInstructionLimit(0);
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral(
+                              "local n = 2000 local gas, solid, candidate, index = n + 1, 0, nil, {}\n"
+                              "killer = {} for i = 1, n do killer[i] = gas index[i] = i end\n"
+                              "local function freeze(x) solid = solid + 1 killer[x] = solid end\n"
+                              "comparisons = 0\n"
+                              "table.sort(index, function(x, y)\n"
+                              "  comparisons = comparisons + 1\n"
+                              "  if killer[x] == gas and killer[y] == gas then freeze(x == candidate and x or y) end\n"
+                              "  if killer[x] == gas then candidate = x elseif killer[y] == gas then candidate = y end\n"
+                              "  return killer[x] < killer[y] end)\n"
+                              "for i = 1, n do if killer[i] == gas then freeze(i) end end"),
+                          QString(), &error),
+             qPrintable(error));
+    const qint64 comparisons = env.getGlobal("comparisons").toLongLong();
+    qInfo("2,000 items, %lld comparisons", comparisons);
+    QVERIFY(comparisons > 500000);
+    // A comparison costs an instruction at least.
+    QVERIFY2(runEndsOnTheBudget(env, comparisons - 1, QStringLiteral("table.sort(killer)"), &error), qPrintable(error));
+    // Sorted, it is what the library gives.
+    env.setInstructionLimit(0);
+    QVERIFY2(env.doString(QStringLiteral("table.sort(killer) for i = 1, #killer do assert(killer[i] == i) end "
+                                         "local t = {5, 3, 9, 1} table.sort(t, function(a, b) return a > b end) "
+                                         "assert(table.concat(t, ',') == '9,5,3,1')"),
                           QString(), &error),
              qPrintable(error));
 }

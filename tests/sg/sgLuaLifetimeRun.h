@@ -132,6 +132,8 @@ struct SgLifetimeRun
         env->errorCallback = &SgLifetimeRun::recordError;
         env->errorCallbackData = self;
         env->luaEnv()->setInstructionLimit(self->instructionLimit);
+        if (self->memoryLimit > 0)
+            env->luaEnv()->setMemoryLimit(self->memoryLimit);
         self->runningEnv = env->luaEnv();
         lua_State *L = env->state();
         lua_pushcfunction(L, &SgLifetimeRun::luaCollect);
@@ -158,6 +160,8 @@ struct SgLifetimeRun
     std::unique_ptr<SgGraphic> graphic;
     std::string errors;
     qint64 instructionLimit = 20000000;
+    // 0: the template profile's cap.
+    size_t memoryLimit = 0;
     // The environment of the latest run (a hang guard on another thread stops it).
     std::atomic<LuaEnv *> runningEnv{nullptr};
     int runs = 0;

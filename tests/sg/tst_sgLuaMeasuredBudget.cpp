@@ -6,6 +6,12 @@
 #include "sgLuaLifetimeRun.h"
 
 #include <luaTexts.h>
+#include <luaSandbox.h>
+#include <sgDrawBudget.h>
+#include <sgGraphic.h>
+#include <sgLuaModule.h>
+
+#include <tolua++.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -157,11 +163,151 @@ private slots:
     void keptTextsAndObjectsCountAgainstTheCap();
     void setterTextsCountOnce_data();
     void setterTextsCountOnce();
+    void chargesOfObjectsThatWentAreGivenBack_data();
+    void chargesOfObjectsThatWentAreGivenBack();
+    void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data();
+    void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget();
+    void heavyDrawsThroughAHostsOwnSandbox();
 
 private:
     // Runs code as a template, under the hang guard; false when the guard had to stop it.
     bool runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error);
 };
+
+void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
+{
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<QByteArray>("loop");
+    QTest::addColumn<bool>("capped");
+    const QList<QPair<const char *, QByteArray>> loops = {
+        {"colours Lua collects", "for i = 1, 70000 do local c = SgColor(i % 256, 0, 0) end"},
+        {"pens Lua collects", "for i = 1, 70000 do local p = SgPen:new_local(red) end"},
+        {"fonts of a long family Lua collects",
+         "local s = 'f' while #s < 65536 do s = s .. s end for i = 1, 20000 do local f = SgFont:new_local(s, 10, red, true) end"},
+        {"pens the script deletes", "for i = 1, 70000 do SgPen:new(red):delete() end"},
+        {"axes the script deletes", "for i = 1, 70000 do SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm'):delete() end"},
+        {"axes their area frees",
+         "local area = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
+         "for i = 1, 70000 do local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') area:addAxe(a) area:removeAxe(a) end"},
+    };
+    // The template entry's limits and the display entry's.
+    const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};
+    for (const auto &entry : entries) {
+        for (const auto &loop : loops)
+            QTest::addRow("%s, %lld MB", loop.first, entry.second) << entry.first << entry.second << loop.second << false;
+        // What is alive still counts.
+        QTest::addRow("colours kept, %lld MB", entry.second)
+            << entry.first << entry.second << QByteArray("local keep = {} for i = 1, 1e9 do keep[i] = SgColor(1, 2, 3) end") << true;
+    }
+}
+
+// What an object counted against the cap is given back when it goes (Lua's collector, the
+// script's delete, its owner's removal): loops of temporary objects whose memory stays flat run
+// to their end; objects kept alive still end on the cap.
+void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack()
+{
+    QFETCH(qint64, instructions);
+    QFETCH(qint64, memory);
+    QFETCH(QByteArray, loop);
+    QFETCH(bool, capped);
+    luaResetPeakResident();
+    const qint64 base = luaPeakResidentBytes();
+    SgLifetimeRun run;
+    run.instructionLimit = instructions;
+    run.memoryLimit = size_t(memory) * 1024 * 1024;
+    std::string error;
+    QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + loop, &error), error.c_str());
+    const LuaEnv *env = run.graphic->luaEnv()->luaEnv();
+    qInfo("C++ keeps %zu KiB for %zu objects; memory grew by %lld MB at most", env->hostMemoryUsed() >> 10,
+          env->hostObjectsRecorded(), (luaPeakResidentBytes() - base) >> 20);
+    if (capped)
+        QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de memória de %1 MB excedido").arg(memory)),
+                 error.c_str());
+    else
+        QVERIFY2(error.empty(), error.c_str());
+}
+
+void TstSgLuaMeasuredBudget::heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data()
+{
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<QByteArray>("code");
+    const QByteArray areas = "local s = 'w ' while #s < 65536 do s = s .. s end local keep = {}\n"
+                             "for i = 1, 2000 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, hb, s, 0) end";
+    // The display entry's cap ends the script after some 1,800 of them: those are drawn.
+    for (const auto &entry : QList<QPair<qint64, qint64>>{{200000000, 512}, {100000000, 256}})
+        QTest::addRow("text areas of 64 KiB, %lld MB", entry.second) << entry.first << entry.second << areas;
+}
+
+// What a script leaves the host to lay out and draw is bounded too: a layout or drawing of its
+// graphic spends at most a share of the script's budget on texts, then leaves the rest out and
+// the script's environment says so once; the next drawing has a budget of its own.
+void TstSgLuaMeasuredBudget::heavyDrawsOfWhatAScriptMadeEndOnTheirBudget()
+{
+    QFETCH(qint64, instructions);
+    QFETCH(qint64, memory);
+    QFETCH(QByteArray, code);
+    SgLifetimeRun run;
+    run.instructionLimit = instructions;
+    run.memoryLimit = size_t(memory) * 1024 * 1024;
+    std::string error;
+    QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + code, &error), error.c_str());
+    QVERIFY2(error.empty() || error.find("limite de memória") != std::string::npos, error.c_str());
+    run.errors.clear();
+    const int measuredBefore = run.graphic->painter()->textMeasurements();
+    const qint64 cpuStart = luaThreadCpuNs();
+    run.draw();
+    run.draw();
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
+    const qint64 limit = instructions / SgDrawBudget::kBudgetShare;
+    qInfo("two layouts and drawings: CPU %lld ms; the last spent %lld of %lld; %d texts measured; %s", cpu / 1000000,
+          SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit(), run.graphic->painter()->textMeasurements() - measuredBefore,
+          run.errors.c_str());
+    // Said once, in the budget's words.
+    const QString said = QStringLiteral("Desenho interrompido: limite de %1 instruções excedido.").arg(limit);
+    QCOMPARE(QString::fromStdString(run.errors), said);
+    QCOMPARE(SgDrawBudget::lastLimit(), limit);
+    QVERIFY(SgDrawBudget::lastSpent() <= limit);
+    // Of the 2,000 texts each layout measured what its budget let through.
+    const qint64 perText = SgDrawBudget::kTextByteCost * 65536;
+    QVERIFY2(run.graphic->painter()->textMeasurements() - measuredBefore <= 2 * (limit / perText + 1),
+             qPrintable(QString::number(run.graphic->painter()->textMeasurements() - measuredBefore)));
+}
+
+// A host that runs a display script in a sandbox of its own (the well display's entry, with its
+// budget of 100,000,000 instructions) gives the graphic the script's budget too: what the script
+// made in the graphic is drawn within a tenth of it, and the log says so.
+void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
+{
+    if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
+        SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    QWidget canvas;
+    canvas.resize(320, 240);
+    auto graphic = std::make_unique<SgGraphic>("display", &canvas);
+    SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setInstructionLimit(100000000);
+    env.setMemoryLimit(size_t(256) * 1024 * 1024);
+    tolua_pushusertype(env.state(), graphic.get(), "SgGraphic");
+    lua_setglobal(env.state(), "Graphic");
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral("local g = Graphic\n"
+                                         "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()\n"
+                                         "local s = 'w ' while #s < 65536 do s = s .. s end keep = {}\n"
+                                         "for i = 1, 1500 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, t, s) end"),
+                          QStringLiteral("display"), &error),
+             qPrintable(error));
+    QTest::ignoreMessage(QtWarningMsg, "Desenho interrompido: limite de 10000000 instruções excedido.");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Desenho interrompido")));
+    graphic->resize();
+    graphic->redraw();
+    // Told once: the next drawing says nothing.
+    graphic->redraw();
+    qInfo("the drawing spent %lld of %lld", SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit());
+    QCOMPARE(SgDrawBudget::lastLimit(), qint64(10000000));
+    QVERIFY(SgDrawBudget::lastSpent() <= SgDrawBudget::lastLimit());
+    graphic.reset();
+}
 
 bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error)
 {

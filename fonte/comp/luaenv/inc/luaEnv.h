@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "luaRef.h"
 #include "luaVariant.h"
@@ -121,6 +122,8 @@ public:
     bool isOpen() const;
     // The environment that owns a state (works from coroutines too); null for a foreign state.
     static LuaEnv *fromState(lua_State *L);
+    // Shared with what points into the environment: empty once it is gone.
+    std::weak_ptr<LuaEnvLife> life() const { return m_life; }
     // States made by newState and not yet closed, over every environment (lets tests see a leak).
     static int liveStates();
     // Called with every state just before it closes, while it still works (a component frees
@@ -208,6 +211,18 @@ public:
     bool chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes);
     static constexpr size_t kReplacedKeyBytes = 64;
     size_t hostMemoryUsed() const { return m_hostMemory; }
+    // What an object a binding made for the script was charged (its size, what it keeps, the
+    // texts its constructor took) counts until releaseHostObject: its end (Lua's collector, the
+    // script's delete, its owner's removal) gives that back with what its setters' texts count,
+    // so that the cap counts what is alive. A new object at the address of a recorded one takes
+    // its place: the old one went unseen.
+    void recordHostObject(const void *object, size_t bytes);
+    void releaseHostObject(const void *object);
+    size_t hostObjectsRecorded() const { return m_objectCharges.size(); }
+    // Called before a charge of bytes that would pass the cap: the objects Lua has not collected
+    // yet still count, so the collector runs first (again only once the charges grew by an
+    // eighth of the cap since).
+    void collectBeforeCap(lua_State *L, size_t bytes);
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
     bool processEvents() const;
@@ -277,6 +292,10 @@ private:
     size_t m_hostMemory = 0;
     // What each setter's text counts for now (cleared with m_hostMemory).
     std::map<LuaHostChargeKey, size_t> m_replacedCharges;
+    // What each recorded object counts for now, and the host memory at the last collection
+    // collectBeforeCap ran (both cleared with m_hostMemory).
+    std::unordered_map<const void *, size_t> m_objectCharges;
+    size_t m_hostMemoryCollected = 0;
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;
     qint64 m_instructionLimit = 0;

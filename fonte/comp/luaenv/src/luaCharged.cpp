@@ -39,17 +39,22 @@ qint64 luaChargedLength(lua_State *L, int index)
     return type == LUA_TTABLE || type == LUA_TSTRING ? qint64(lua_objlen(L, index)) : 0;
 }
 
+// An integer argument as the library function reads it: lua_tointeger's conversion (the
+// library's own: NaN, infinities and numbers out of range give what they give there), cut to
+// an int where the function reads it with luaL_checkint or luaL_optint (2^31 wraps to -2^31,
+// 2^32 + 5 to 5). A missing argument or nil takes the fallback, as luaL_opt does.
+qint64 luaChargedInt(lua_State *L, int index, qint64 fallback)
+{
+    if (lua_isnoneornil(L, index))
+        return fallback;
+    return int(lua_tointeger(L, index));
+}
+
 qint64 luaChargedInteger(lua_State *L, int index, qint64 fallback)
 {
-    if (!lua_isnumber(L, index))
+    if (lua_isnoneornil(L, index))
         return fallback;
-    const double value = lua_tonumber(L, index);
-    // A count beyond any table's charges the most, not an overflow.
-    if (!(value > -1e15))
-        return -1000000000000000LL;
-    if (!(value < 1e15))
-        return 1000000000000000LL;
-    return qint64(value);
+    return qint64(lua_tointeger(L, index));
 }
 
 qint64 luaChargedRange(qint64 first, qint64 last)
@@ -57,19 +62,32 @@ qint64 luaChargedRange(qint64 first, qint64 last)
     return last >= first ? last - first + 1 : 0;
 }
 
-// The array elements at and after pos move by one.
+// A call that would push more values than a C function may is refused by the function itself.
+qint64 luaChargedPushes(qint64 count)
+{
+    return count > LUAI_MAXCSTACK ? 1 : count;
+}
+
+// The array elements at and after pos move up by one; a position past the end grows the array
+// to it first (ltablib.c's tinsert, on ints).
 qint64 luaCostInsert(lua_State *L)
 {
     const qint64 n = luaChargedLength(L, 1);
-    if (lua_gettop(L) < 3)
+    if (lua_gettop(L) != 3)
         return 1;
-    return kPerElementMoved * luaChargedRange(luaChargedInteger(L, 2, n + 1), n);
+    const qint64 pos = luaChargedInt(L, 2, n + 1);
+    const qint64 end = std::max(n + 1, pos);
+    return 1 + kPerElementMoved * (end - pos);
 }
 
+// The elements after pos move down by one, for a pos within 1..n only.
 qint64 luaCostRemove(lua_State *L)
 {
     const qint64 n = luaChargedLength(L, 1);
-    return kPerElementMoved * luaChargedRange(luaChargedInteger(L, 2, n), n);
+    const qint64 pos = luaChargedInt(L, 2, n);
+    if (pos < 1 || pos > n)
+        return 1;
+    return 1 + kPerElementMoved * (n - pos);
 }
 
 // The elements and the bytes of the strings joined.
@@ -77,29 +95,24 @@ qint64 luaCostConcat(lua_State *L)
 {
     if (lua_type(L, 1) != LUA_TTABLE)
         return 0;
-    const qint64 first = luaChargedInteger(L, 3, 1);
-    const qint64 last = luaChargedInteger(L, 4, luaChargedLength(L, 1));
-    const qint64 count = luaChargedRange(first, last);
-    qint64 bytes = qint64(lua_objlen(L, 2)) * count;
-    // Only elements that exist are summed: a range past the table is refused by concat itself
-    // (which reads its range as ints).
-    for (qint64 i = first; i <= last && i >= INT_MIN && i <= INT_MAX; ++i) {
+    const qint64 first = luaChargedInt(L, 3, 1);
+    const qint64 last = luaChargedInt(L, 4, luaChargedLength(L, 1));
+    // The walk stops at the first element that is no text (concat raises there): only the
+    // elements up to it are charged.
+    qint64 count = 0;
+    qint64 bytes = 0;
+    for (qint64 i = first; i <= last; ++i) {
         lua_rawgeti(L, 1, int(i));
         const bool text = lua_isstring(L, -1) != 0;
         if (text)
             bytes += qint64(lua_objlen(L, -1));
         lua_pop(L, 1);
+        ++count;
         if (!text)
             break;
     }
-    return kPerElementJoined * count + bytes / kBytesPerInstruction;
-}
-
-// Comparisons: n log n (a comparator's own instructions are counted as they run).
-qint64 luaCostSort(lua_State *L)
-{
-    const qint64 n = luaChargedLength(L, 1);
-    return n < 2 ? 1 : kPerComparison * qint64(double(n) * std::ceil(std::log2(double(n))));
+    bytes += qint64(lua_objlen(L, 2)) * count;
+    return 1 + kPerElementJoined * count + bytes / kBytesPerInstruction;
 }
 
 // Every key of the table is walked.
@@ -114,12 +127,6 @@ qint64 luaCostMaxn(lua_State *L)
         ++keys;
     }
     return kPerKeyWalked * keys;
-}
-
-qint64 luaCostUnpack(lua_State *L)
-{
-    const qint64 first = luaChargedInteger(L, 2, 1);
-    return kPerElementPushed * luaChargedRange(first, luaChargedInteger(L, 3, luaChargedLength(L, 1)));
 }
 
 qint64 luaCostArguments(lua_State *L)
@@ -145,7 +152,9 @@ qint64 luaCostFirstText(lua_State *L)
 
 qint64 luaCostRep(lua_State *L)
 {
-    const qint64 n = luaChargedInteger(L, 2, 0);
+    // The bounded rep's own reading: saturated, not wrapped.
+    const double count = lua_isnumber(L, 2) ? lua_tonumber(L, 2) : 0;
+    const qint64 n = !(count > 0) ? 0 : count < 1e15 ? qint64(count) : 1000000000000000LL;
     const qint64 length = luaChargedLength(L, 1);
     if (n <= 0 || length == 0)
         return 1;
@@ -170,7 +179,9 @@ qint64 luaCostStringRange(lua_State *L, qint64 defaultLast, qint64 divisor)
         last += length + 1;
     first = first < 1 ? 1 : first;
     last = last > length ? length : last;
-    return 1 + luaChargedRange(first, last) / divisor;
+    const qint64 count = luaChargedRange(first, last);
+    // byte pushes its values: a slice beyond the stack's room is refused before any push.
+    return 1 + (divisor == 1 ? luaChargedPushes(count) : count / divisor);
 }
 
 qint64 luaCostSub(lua_State *L)
@@ -211,7 +222,64 @@ struct LuaCost
     const char *name; // "library.function", or a base function's name
     LuaCostFunction cost; // null: a bounded amount of work per call
     const char *charged;  // what a call is charged by (for tests and readers)
+    // A function of ours that calls the library's (its upvalue) and charges as it runs.
+    lua_CFunction replacement = nullptr;
 };
+
+// table.sort's comparisons: a quicksort with its median of three makes about n^2 / 4 of them
+// on some orders, and the default comparison and a C comparator run no Lua instruction. Each
+// comparison is charged as it is made. Upvalue: the script's comparator (nil: less than).
+int luaChargedCompare(lua_State *L)
+{
+    LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->countsInstructions() && !env->spendInstructions(kPerComparison))
+        return LuaEnv::raiseAbort(L);
+    if (lua_isnil(L, lua_upvalueindex(1))) {
+        lua_pushboolean(L, lua_lessthan(L, 1, 2));
+        return 1;
+    }
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+// Lua 5.1's unpack counts its range in int arithmetic: from -2^31 (2^31 wraps there) the count
+// overflows, the compiler has dropped the check that the overflow would meet, and the pushes
+// run past the stack. Ours reads the range as the library does (ints), counts it in 64 bits,
+// refuses what no stack holds with the library's message, and charges the pushes.
+int luaChargedUnpack(lua_State *L)
+{
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const int first = luaL_optint(L, 2, 1);
+    const int last = luaL_opt(L, luaL_checkint, 3, int(lua_objlen(L, 1)));
+    if (first > last)
+        return 0;
+    const qint64 count = qint64(last) - first + 1;
+    if (count > LUAI_MAXCSTACK || !lua_checkstack(L, int(count)))
+        return luaL_error(L, "too many results to unpack");
+    LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->countsInstructions() && !env->spendInstructions(1 + kPerElementPushed * count))
+        return LuaEnv::raiseAbort(L);
+    for (qint64 i = first; i <= last; ++i)
+        lua_rawgeti(L, 1, int(i));
+    return int(count);
+}
+
+// Upvalue: the library's sort, given the charged comparison in place of the script's.
+int luaChargedSort(lua_State *L)
+{
+    // A comparator that is no function is refused by sort itself, with its own message.
+    if (lua_isnoneornil(L, 2) || lua_isfunction(L, 2)) {
+        lua_settop(L, 2);
+        lua_pushcclosure(L, luaChargedCompare, 1);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 0);
+    return 0;
+}
 
 const char kPerCall[] = "per call";
 
@@ -239,7 +307,7 @@ const LuaCost kLuaCosts[] = {
     {"xpcall", nullptr, "per call (the function called is counted)"},
     {"newproxy", nullptr, kPerCall},
     {"select", luaCostArguments, "arguments"},
-    {"unpack", luaCostUnpack, "elements pushed"},
+    {"unpack", nullptr, "elements pushed", luaChargedUnpack},
     {"print", luaCostTexts, "arguments and bytes"},
     {"dofile", nullptr, "per call (the chunk is counted)"},
     {"load", nullptr, "per call (cleared by the profiles)"},
@@ -252,7 +320,7 @@ const LuaCost kLuaCosts[] = {
     {"table.insert", luaCostInsert, "elements moved"},
     {"table.remove", luaCostRemove, "elements moved"},
     {"table.concat", luaCostConcat, "elements and bytes joined"},
-    {"table.sort", luaCostSort, "comparisons (n log n)"},
+    {"table.sort", nullptr, "comparisons (charged as they are made)", luaChargedSort},
     {"table.maxn", luaCostMaxn, "keys walked"},
     {"table.getn", nullptr, kPerCall},
     {"table.setn", nullptr, kPerCall},
@@ -370,7 +438,11 @@ void SandboxedLuaEnv::installChargedFunctions(lua_State *L)
         lua_getfield(L, library, field);
         if (lua_iscfunction(L, -1)) {
             // Installed again (over a library opened again): a charged function stays as it is.
-            if (entry.cost && lua_tocfunction(L, -1) != luaChargedCall) {
+            if (entry.replacement && lua_tocfunction(L, -1) != entry.replacement) {
+                lua_pushcclosure(L, entry.replacement, 1);
+                lua_pushvalue(L, -1);
+                lua_setfield(L, library, field);
+            } else if (entry.cost && lua_tocfunction(L, -1) != luaChargedCall) {
                 lua_pushlightuserdata(L, reinterpret_cast<void *>(entry.cost));
                 lua_pushcclosure(L, luaChargedCall, 2);
                 lua_pushvalue(L, -1);
@@ -483,6 +555,7 @@ size_t luaChargeTextRead(lua_State *L, size_t length, const LuaHostChargeKey *re
     if (LuaEnv *env = LuaEnv::fromState(L)) {
         if (env->countsInstructions())
             env->spendInstructions(1 + qint64(length) / kBytesPerInstruction);
+        env->collectBeforeCap(L, 2 * length);
         if (replaced)
             env->chargeReplacedHostMemory(*replaced, 2 * length);
         else
@@ -493,6 +566,8 @@ size_t luaChargeTextRead(lua_State *L, size_t length, const LuaHostChargeKey *re
 
 void luaChargeHostObject(lua_State *L, size_t bytes)
 {
-    if (LuaEnv *env = LuaEnv::fromState(L))
+    if (LuaEnv *env = LuaEnv::fromState(L)) {
+        env->collectBeforeCap(L, bytes + kLuaHostObjectBytes);
         env->chargeHostMemory(bytes + kLuaHostObjectBytes);
+    }
 }

@@ -675,6 +675,8 @@ bool LuaEnv::newState(int libraries)
     m_memoryUsed = 0;
     m_hostMemory = 0;
     m_replacedCharges.clear();
+    m_objectCharges.clear();
+    m_hostMemoryCollected = 0;
     try {
         m_life = std::make_shared<LuaEnvLife>();
         lua_State *L = luaEnvStateFactory ? luaEnvStateFactory(&LuaEnv::allocate, this)
@@ -836,6 +838,8 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             // reader's) is not left full by one run that made too much.
             m_hostMemory = 0;
             m_replacedCharges.clear();
+            m_objectCharges.clear();
+            m_hostMemoryCollected = 0;
         } else
             m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
@@ -1385,6 +1389,50 @@ bool LuaEnv::chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes)
         return chargeHostMemory(bytes - before);
     m_hostMemory -= std::min(m_hostMemory, before - bytes);
     return !isAborting();
+}
+
+// No call-stack scope: called for every object a script makes.
+void LuaEnv::recordHostObject(const void *object, size_t bytes)
+{
+    if (!object)
+        return;
+    // What an earlier object at the address still counted went with it.
+    releaseHostObject(object);
+    try {
+        m_objectCharges[object] = std::min(bytes, m_hostMemory);
+    } catch (const std::bad_alloc &) {
+        // Counted for the rest of the run, as before objects were recorded.
+    }
+}
+
+// No call-stack scope: called for every object that goes.
+void LuaEnv::releaseHostObject(const void *object)
+{
+    if (!object)
+        return;
+    if (const auto it = m_objectCharges.find(object); it != m_objectCharges.end()) {
+        m_hostMemory -= std::min(m_hostMemory, it->second);
+        m_objectCharges.erase(it);
+    }
+    // The texts its setters gave it.
+    auto it = m_replacedCharges.lower_bound(LuaHostChargeKey{object, nullptr, 0});
+    while (it != m_replacedCharges.end() && it->first.holder == object) {
+        m_hostMemory -= std::min(m_hostMemory, it->second + kReplacedKeyBytes);
+        it = m_replacedCharges.erase(it);
+    }
+}
+
+void LuaEnv::collectBeforeCap(lua_State *L, size_t bytes)
+{
+    if (!L || m_runDepth == 0 || m_memoryLimit == 0 || m_unrefusedDepth > 0 || m_objectCharges.empty() || isAborting())
+        return;
+    if (m_memoryUsed + m_hostMemory + bytes <= m_memoryLimit)
+        return;
+    // Each collection walks what is alive: one per eighth of the cap charged keeps them linear.
+    if (m_hostMemory < m_hostMemoryCollected + m_memoryLimit / 8)
+        return;
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    m_hostMemoryCollected = m_hostMemory;
 }
 
 void LuaEnv::setProcessEvents(bool on)

@@ -19,6 +19,8 @@ class SgArea;
 class SgAxe;
 class SgGuideline;
 class SgLayerBuffer;
+class LuaEnv;
+struct LuaEnvLife;
 class SgLuaEnv;
 class SgPainter;
 class SgStyle;
@@ -124,6 +126,14 @@ public:
                    void *setupData = nullptr);
     // The environment of the last template run; null until a template ran.
     SgLuaEnv *luaEnv() const { return m_luaEnv.get(); }
+    // The environment of the script that last made an object in the graphic (a host's own
+    // sandbox too: a display's), while it lives; null otherwise. Its budget bounds the graphic's
+    // layouts and drawings (SgDrawBudget).
+    void noteScript(LuaEnv *env);
+    LuaEnv *scriptEnv() const;
+    // True the first time it is asked after the script was noted: a drawing that spent that
+    // script's budget is told once.
+    bool firstDrawLimitNotice() const;
 
 private:
     // Opens the painter's update bracket around one input event for the task manager; the
@@ -141,6 +151,8 @@ private:
     void recordLayerState(SgLayerBuffer *layer) const;
 
     std::shared_ptr<SgLuaEnv> m_luaEnv;
+    std::weak_ptr<LuaEnvLife> m_scriptLife;
+    mutable bool m_drawLimitTold = false;
     SgPainter *m_painter;
     SgStyle *m_style;
     SgTransformation *m_transformation;

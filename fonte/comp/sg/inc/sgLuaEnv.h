@@ -3,6 +3,8 @@
 
 #include "sgExport.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,10 @@ public:
     // True for status 0; otherwise takes the Lua error value from the top of the stack, reports
     // "context - Erro status :\n" + the text and returns false.
     bool reportError(int status, const std::string &context);
+    // Reports, once per environment, a layout or drawing of its graphic that spent its budget
+    // (SgDrawBudget) and left texts out.
+    void reportDrawLimit(qint64 instructions);
+    static QString drawLimitText(qint64 instructions);
     // Calls the area's Lua handler "visibilityChanged" (area, visible) when it has one.
     void visibilityChanged(SgArea *area, bool visible);
 
@@ -98,6 +104,7 @@ private:
     int m_callStatus = 0;
     bool m_callAborted = false;
     bool m_stopped = false;
+    bool m_drawLimitReported = false;
     std::string m_stopReport;
     bool m_closing = false;
     std::weak_ptr<SgLuaEnv> m_previous;

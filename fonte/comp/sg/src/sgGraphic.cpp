@@ -4,6 +4,7 @@
 #include "platformSaveFile.h"
 #include "luaEnv.h"
 #include "sgArea.h"
+#include "sgDrawBudget.h"
 #include "sgGuideline.h"
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
@@ -448,6 +449,30 @@ int SgGraphic::originY(bool &fromTop) const
     return m_originY;
 }
 
+void SgGraphic::noteScript(LuaEnv *env)
+{
+    CALL_STACK_SCOPE("SgGraphic::noteScript");
+    if (env && m_scriptLife.lock().get() != env->life().lock().get()) {
+        m_scriptLife = env->life();
+        m_drawLimitTold = false;
+    }
+}
+
+bool SgGraphic::firstDrawLimitNotice() const
+{
+    CALL_STACK_SCOPE("SgGraphic::firstDrawLimitNotice");
+    const bool first = !m_drawLimitTold;
+    m_drawLimitTold = true;
+    return first;
+}
+
+LuaEnv *SgGraphic::scriptEnv() const
+{
+    CALL_STACK_SCOPE("SgGraphic::scriptEnv");
+    const std::shared_ptr<LuaEnvLife> life = m_scriptLife.lock();
+    return life ? life->env : nullptr;
+}
+
 void SgGraphic::resize()
 {
     CALL_STACK_SCOPE("SgGraphic::resize");
@@ -457,6 +482,8 @@ void SgGraphic::resize()
     const SgReadOnlyScope readOnly;
     // Every call a layout makes into scripts spends one instruction budget.
     const LuaEnv::BudgetSpan budget;
+    // The texts it measures, another.
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     int w = 0, h = 0;
     m_painter->deviceSize(&w, &h);
@@ -551,6 +578,8 @@ void SgGraphic::redraw()
     if (SgReadOnlyScope::active())
         return;
     const SgReadOnlyScope readOnly;
+    // What the script made is drawn within a share of its budget.
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     m_painter->setStyle(m_style);
     paintBackground();
@@ -571,6 +600,7 @@ void SgGraphic::drawToLayer(SgLayerBuffer *layer)
     if (!layer || SgReadOnlyScope::active())
         return;
     const SgReadOnlyScope readOnly;
+    const SgDrawBudget drawBudget(this);
     paintLayer(layer);
 }
 

@@ -230,6 +230,14 @@ bool sgLuaIndex(double value, int *index);
 // A Lua number taken as an unsigned 32-bit integer (negative values wrap: -1 gives 4294967295).
 unsigned int sgLuaUnsigned(double value);
 
+// What the object (gone: its address only) was charged against the state's memory cap is
+// given back.
+inline void sgLuaReleaseCharge(lua_State *L, const void *object)
+{
+    if (LuaEnv *env = LuaEnv::fromState(L))
+        env->releaseHostObject(object);
+}
+
 // Objects that say themselves who holds them.
 inline bool sgLuaHeldByToolkit(const void *) { return false; }
 inline bool sgLuaHeldByToolkit(const SgGuideline *g)
@@ -301,12 +309,16 @@ template<class T> void sgLuaDelete(lua_State *L, T *object, const tolua_Error &)
     if (sgLuaKeptFor(L, object))
         sgLuaDropKept(L, object);
     sgLuaForgetMade(L, object);
+    // Before the delete: an object's end may close the state.
+    sgLuaReleaseCharge(L, object);
     delete object;
 }
 template<class T> void sgLuaDelete(lua_State *L, T *object, int)
 {
-    if (!sgLuaHeld(L, object))
+    if (!sgLuaHeld(L, object)) {
+        sgLuaReleaseCharge(L, object);
         delete object;
+    }
 }
 
 // Constructor arguments: const toolkit objects and required (reference) objects reach the

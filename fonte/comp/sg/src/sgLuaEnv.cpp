@@ -231,6 +231,22 @@ void SgLuaEnv::report(int status, const std::string &context, const std::string 
         errorCallback(errorCallbackData, &message);
 }
 
+QString SgLuaEnv::drawLimitText(qint64 instructions)
+{
+    return QCoreApplication::translate("SgLuaEnv", "Desenho interrompido: limite de %1 instruções excedido.").arg(instructions);
+}
+
+void SgLuaEnv::reportDrawLimit(qint64 instructions)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::reportDrawLimit");
+    if (m_drawLimitReported)
+        return;
+    m_drawLimitReported = true;
+    message = drawLimitText(instructions).toStdString();
+    if (errorCallback)
+        errorCallback(errorCallbackData, &message);
+}
+
 bool SgLuaEnv::reportError(int status, const std::string &context)
 {
     CALL_STACK_SCOPE("SgLuaEnv::reportError");

@@ -126,8 +126,12 @@ public:
         m_given.erase(address);
         m_records.erase(address);
         const bool orphan = m_orphans.erase(subject) != 0;
-        if (!m_closed)
+        if (!m_closed) {
             forget(address, root);
+            // Its owner's removal gives back what it counted against the cap.
+            if (LuaEnv *env = LuaEnv::fromState(m_state))
+                env->releaseHostObject(address);
+        }
         // An orphan's user went, or an orphan itself: the others may be free now.
         if (!m_orphans.empty() && !orphan)
             settleOrphans();

@@ -919,6 +919,10 @@ int sgLuaModuleGuard(lua_State *L)
 
     const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleOriginal));
     const SgLuaPushMark pushes = sgLuaMarkPushes(L);
+    // What a constructor charges (the object, the texts it takes) is the object's: given back
+    // when it goes.
+    LuaEnv *const chargedEnv = (flags & SgLuaModuleConstructor) ? LuaEnv::fromState(L) : nullptr;
+    const size_t chargedBefore = chargedEnv ? chargedEnv->hostMemoryUsed() : 0;
     int results = -1;
     char failure[256] = "";
     try {
@@ -937,6 +941,14 @@ int sgLuaModuleGuard(lua_State *L)
     if (transfer)
         sgLuaModuleGiven(L, transfer, arguments, (flags & SgLuaModuleConstructor) && results >= 1 ? lua_gettop(L) - results + 1 : 1);
     if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results)) {
+        // What is made in a graphic is drawn within its script's budget.
+        if (void **slot = arguments >= 2 ? sgLuaModuleSlot(L, 2) : nullptr;
+            slot && *slot && chargedEnv && tolua_isusertype(L, 2, "SgGraphic", 0, &error))
+            static_cast<SgGraphic *>(*slot)->noteScript(chargedEnv);
+        if (void **slot = sgLuaModuleSlot(L, -results); slot && *slot && chargedEnv) {
+            const size_t now = chargedEnv->hostMemoryUsed();
+            chargedEnv->recordHostObject(*slot, now > chargedBefore ? now - chargedBefore : 0);
+        }
         sgLuaModuleSetFree(L, -results, true);
         // Until an owner takes it, the state frees it when it closes (Lua frees its own).
         if (void **slot = sgLuaModuleSlot(L, -results); slot && *slot && !sgLuaModuleIsLuaOwned(L, *slot))

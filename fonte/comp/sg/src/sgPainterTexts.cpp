@@ -1,6 +1,7 @@
 // SgPainter: texts, images and pattern textures.
 #include "sgPainter.h"
 
+#include "sgDrawBudget.h"
 #include "sgDrawingCache.h"
 #include "sgFont.h"
 #include "sgImageChannels.h"
@@ -73,6 +74,10 @@ const SgPainter::TextMetrics &SgPainter::textMetrics(const QString &text)
     auto it = m_currentMetrics->constFind(text);
     if (it != m_currentMetrics->constEnd())
         return *it;
+    // Past the drawing's budget a text is laid out as empty (and left out of the drawing).
+    static const TextMetrics kNoText{};
+    if (!SgDrawBudget::spendText(size_t(text.size())))
+        return kNoText;
     if (m_currentMetrics->size() > 20000)
         m_currentMetrics->clear();
     ++m_textMeasurements;
@@ -104,6 +109,8 @@ void SgPainter::qtDrawText(const QPoint &at, const QString &text, const QRect &i
 {
     // While a drawing is recorded its texts are kept as they stand, without Qt's layout.
     if (m_recorder && m_recorder->recordText(m_painter, at, text, inkBox))
+        return;
+    if (!SgDrawBudget::spendText(size_t(text.size())))
         return;
     m_painter->drawText(at, text);
 }
