@@ -705,11 +705,13 @@ private slots:
     }
 
 private:
-    // The removals pushRemoval makes.
+    // The removals pushRemoval makes: each removing method of the Lua API (rows, curves, object-attribute
+    // groups and the project's groups among them) and the application's delete commands.
     static constexpr const char *removals[] = {"script well",      "command well",      "script attribute group",
                                                "command attribute group", "script zone",  "command zone",
                                                "script attribute", "command attribute", "script curve group",
-                                               "command curve group"};
+                                               "command curve group", "script curve", "script project curve group",
+                                               "script object attribute group", "script rows", "script all rows"};
 
     // Pushes the removal of a row ("script well", "command attribute group", ...) on the
     // application's undo stack: a script's, or the application's command on what the window
@@ -721,7 +723,12 @@ private:
             {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
             {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
             {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
-            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
+            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"},
+            {"curve", "local g = project:well(1):curveGroup('run1') g:removeCurve(g:curve('a'))"},
+            {"project curve group", "project:removeCurveGroup(project:curveGroup(1))"},
+            {"object attribute group", "project:well(1):removeObjAttributeGroup('display')"},
+            {"rows", "project:well(1):curveGroup('run1'):removeRows(2, 3)"},
+            {"all rows", "project:well(1):curveGroup('run1'):clearRows()"}};
         const QString what = removal.section(QLatin1Char(' '), 1);
         if (removal.startsWith(QLatin1String("script")))
             return s.run(scripts.value(what));

@@ -409,8 +409,9 @@ int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
         return 0;
     if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         QString error;
-        // Its values go with it and must come back with it.
-        if (!removed->loadData(&error))
+        // Its values, origin and named attribute groups go with it and must come back with it,
+        // also after a save that deleted their rows.
+        if (!pdmuLoadSubtree(removed, &error))
             return pdmLuaCurveGroupFail(c, group, error);
         recorder->add(
             [group, removed, dm]() {
