@@ -1148,6 +1148,10 @@ bool PdmDb::saveFullCurveData(QSqlDatabase &connection, const PdmSharedCurveGrou
                               QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::saveFullCurveData");
+    // Vectors of different lengths would be stored with rows cut off or made up.
+    error = group->rowMismatch();
+    if (!error.isEmpty())
+        return false;
     QList<PdmSharedData> list;
     QList<PdmSharedBaseObject> *keep = m_loadOnlyPass ? &m_keptForSave : nullptr;
     const PdmSharedIndex index = group->index();
