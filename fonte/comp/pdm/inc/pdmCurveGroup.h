@@ -128,6 +128,8 @@ public:
     static int curveRows(PdmCurve *curve);
     // count rows appended to a curve's vectors, filled as addRows fills them.
     static void appendCurveRows(PdmCurve *curve, int count, double value, const QString &text);
+    // A curve's vectors cut to rows values (the undo of appendCurveRows).
+    static void truncateCurveRows(PdmCurve *curve, int rows);
 
     // Stable row ids. Switching on gives every row of the index a fresh id; it needs an index
     // (without one tracking stays off). Switching off forgets the ids.

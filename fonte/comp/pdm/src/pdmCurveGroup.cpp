@@ -754,12 +754,8 @@ int PdmCurveGroup::curveRows(PdmCurve *curve)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::curveRows");
     qsizetype rows = 0;
-    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve)) {
-        if (auto *numeric = dynamic_cast<PdmVector<double> *>(vector))
-            rows = qMax(rows, numeric->size());
-        else if (auto *text = dynamic_cast<PdmVector<QString> *>(vector))
-            rows = qMax(rows, text->size());
-    }
+    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve))
+        rows = qMax(rows, pdmCurveGroupVectorSize(vector));
     return int(rows);
 }
 
@@ -768,6 +764,16 @@ void PdmCurveGroup::appendCurveRows(PdmCurve *curve, int count, double value, co
     CALL_STACK_SCOPE("PdmCurveGroup::appendCurveRows");
     if (curve && count > 0)
         pdmCurveGroupInsertCurveRows(curve, curveRows(curve), count, value, text);
+}
+
+void PdmCurveGroup::truncateCurveRows(PdmCurve *curve, int rows)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::truncateCurveRows");
+    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve)) {
+        const qsizetype size = pdmCurveGroupVectorSize(vector);
+        if (size > rows)
+            pdmCurveGroupRemoveVectorRows({vector}, rows, int(size - rows));
+    }
 }
 
 bool PdmCurveGroup::appendRows(int count, double value, const QString &text, QString *error)

@@ -138,6 +138,12 @@ bool pdmLuaCurveGroupFitCurve(PdmLuaCall &c, const PdmSharedCurveGroup &group, c
         return true;
     if (values < rows && c.isCreatedByScript(curve->id())) {
         PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
+        // Undo gives it back its own length: a group it goes back to has that many rows.
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->add([curve, values]() { PdmCurveGroup::truncateCurveRows(curve.data(), values); },
+                          [curve, values, rows]() {
+                              PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
+                          });
         return true;
     }
     *error = QObject::tr("A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.")
