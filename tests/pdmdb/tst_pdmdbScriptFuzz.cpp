@@ -1144,6 +1144,31 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
     const QString daily = QStringLiteral("run save undo save eager");
     // A curve of the script padded to the rows of the group it joins, then undone into a group of
     // fewer rows, whose cleared rows an undo brings back (found by the wider roads, seed 10404).
+    // The save reads a removed made group an undo may bring back, whose vectors the undone run
+    // left of different lengths: nothing of it is written (found by the random roads, seed 10419).
+    QTest::newRow("saved run with made groups undone, a removed well among its steps")
+        << QStringLiteral("run save undo save") << false
+        << QStringLiteral(
+           "try(function() local g = createCurveGroup('G52') if 60 % 3 == 0 then createIndex('v', 'interval') "
+           "end local i = createIndex('D', 'numeric') for v = 1, 52 % 5 do i:insert(1000 + v) end g:setIndex(i) "
+           "local c = createCurve('x', 'numeric') for v = 1, 52 % 5 do c:insert(v * 1.5) end g:addCurve(c) local "
+           "t = createCurve('t', 'text') for v = 1, 52 % 5 do t:insert('s' .. v) end g:addCurve(t) "
+           "W(95):addCurveGroup(g) made.g[#made.g + 1] = g end) try(function() local w = W(1) "
+           "project:removeWell(w) if 38 % 3 == 0 then w:addZone(Z(94, 36)) elseif 38 % 3 == 1 then "
+           "w:addCurveGroup(G(94, 36)) else w:addAttributeGroup(AG(94, 36)) end if 5 % 2 == 0 then "
+           "project:addWell(w) end end) try(function() local g = G(69, 83) local w = g:well() "
+           "w:removeCurveGroup(g, true) W(21):addCurveGroup(g) end) try(function() local g = G(35, 68 % 80 + 1) "
+           "W(35):removeCurveGroup(g) g:addCurve(C(83, 54, 57)) if 8 % 2 == 0 then W(35):addCurveGroup(g) end "
+           "end) try(function() local g = createCurveGroup('G75') if 21 % 3 == 0 then createIndex('v', "
+           "'interval') end local i = createIndex('D', 'numeric') for v = 1, 75 % 5 do i:insert(1000 + v) end "
+           "g:setIndex(i) local c = createCurve('x', 'numeric') for v = 1, 75 % 5 do c:insert(v * 1.5) end "
+           "g:addCurve(c) local t = createCurve('t', 'text') for v = 1, 75 % 5 do t:insert('s' .. v) end "
+           "g:addCurve(t) W(13):addCurveGroup(g) made.g[#made.g + 1] = g end) try(function() local g = "
+           "createCurveGroup('G94') if 83 % 3 == 0 then createIndex('v', 'interval') end local i = "
+           "createIndex('D', 'numeric') for v = 1, 94 % 5 do i:insert(1000 + v) end g:setIndex(i) local c = "
+           "createCurve('x', 'numeric') for v = 1, 94 % 5 do c:insert(v * 1.5) end g:addCurve(c) local t = "
+           "createCurve('t', 'text') for v = 1, 94 % 5 do t:insert('s' .. v) end g:addCurve(t) "
+           "W(77):addCurveGroup(g) made.g[#made.g + 1] = g end) try(function() G(31, 32):clearRows() end)");
     QTest::newRow("padded curve of the script undone back into a cleared group")
         << QStringLiteral("run undo save eager") << true
         << QStringLiteral(
