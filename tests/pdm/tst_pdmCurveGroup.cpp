@@ -179,6 +179,9 @@ private slots:
     void newRowValues();
     void sequentialIndexSignalsOnce();
     void rowsWithoutIndex();
+    void rowsOfUnequalVectors_data();
+    void rowsOfUnequalVectors();
+    void lengthChangeRefusal();
     void rowsLoadStoredValues();
     void rowsLoadFailureChangesNothing();
 
@@ -794,6 +797,97 @@ void tst_PdmCurveGroup::rowsWithoutIndex()
     QVERIFY(!group->clearRows());
     QCOMPARE(tstVector(curve)->size(), 0);
     QVERIFY(log.entries.isEmpty());
+}
+
+// A group whose vectors got different lengths outside its row operations: the row operations
+// refuse it with the difference named instead of reaching past the shorter vectors.
+void tst_PdmCurveGroup::rowsOfUnequalVectors_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<QString>("named");
+    for (int kind : {TstNumeric, TstSequential, TstInterval}) {
+        const QString k = kind == TstNumeric ? "numeric" : kind == TstSequential ? "sequential" : "interval";
+        for (const char *changed : {"b", "a", "c"}) {
+            for (int delta : {1, -1})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3").arg(k, changed, delta > 0 ? "longer" : "shorter")))
+                    << kind << QString::fromLatin1(changed) << delta << QString::fromLatin1(changed);
+        }
+        if (kind != TstSequential)
+            QTest::newRow(qPrintable(k + ", index longer")) << kind << QStringLiteral("index") << 1
+                                                            << QString(kind == TstNumeric ? "DEPT" : "INT");
+    }
+}
+
+void tst_PdmCurveGroup::rowsOfUnequalVectors()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, changed);
+    QFETCH(int, delta);
+    QFETCH(QString, named);
+    PdmSharedCurveGroup group = makeGroup(TstIndexKind(kind), 3);
+    QVERIFY(group->rowMismatch().isEmpty());
+    if (changed == QLatin1String("index")) {
+        auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data());
+        auto *interval = qobject_cast<PdmIntervalIndex *>(group->index().data());
+        (numeric ? numeric->dataVector() : interval->topVector())->append(9.0);
+    } else if (changed == QLatin1String("a")) {
+        PdmVector<QString> *vector = tstTextVector(group->curve(changed));
+        delta > 0 ? vector->append(QStringLiteral("x")) : vector->remove(0, 1);
+    } else {
+        PdmNumericVector *vector = tstVector(group->curve(changed), changed == QLatin1String("c") ? 1 : 0);
+        delta > 0 ? vector->append(9.0) : vector->remove(0, 1);
+    }
+    const QList<qsizetype> counts = tstRowCounts(group);
+    const QString mismatch = group->rowMismatch();
+    QVERIFY2(mismatch.contains(QStringLiteral("run1")) && mismatch.contains(named), qPrintable(mismatch));
+    QString error;
+    QVERIFY(!group->addRows(3, 2, 0.0, QString(), &error));
+    QCOMPARE(error, mismatch);
+    QVERIFY(!group->appendRows(1, 0.0, QString()));
+    QVERIFY(!group->removeRows(1, 2, &error));
+    QCOMPARE(error, mismatch);
+    QCOMPARE(tstRowCounts(group), counts);
+    // Emptying every column makes the group whole again.
+    QVERIFY(group->clearRows());
+    QVERIFY(group->rowMismatch().isEmpty());
+}
+
+// A curve or index changes its number of values alone only where that keeps its group whole.
+void tst_PdmCurveGroup::lengthChangeRefusal()
+{
+    PdmSharedCurveGroup group = makeGroup(TstNumeric, 2);
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        const QString refusal = PdmCurveGroup::lengthChangeRefusal(group->curve(name).data());
+        QVERIFY2(refusal.contains(name) && refusal.contains(QStringLiteral("run1")), qPrintable(refusal));
+    }
+    QVERIFY(PdmCurveGroup::lengthChangeRefusal(group->index().data()).contains(QStringLiteral("DEPT")));
+    // A curve that left its group, a curve of no group, and the only column of a group without
+    // an index or line ids.
+    const PdmSharedCurve left = group->curve(QStringLiteral("b"));
+    QVERIFY(group->removeCurve(QStringLiteral("b")));
+    QVERIFY(PdmCurveGroup::lengthChangeRefusal(left.data()).isEmpty());
+    PdmSharedCurve free(new PdmNumericCurve(QStringLiteral("f"), m_dm.get()));
+    QVERIFY(PdmCurveGroup::lengthChangeRefusal(free.data()).isEmpty());
+    PdmSharedCurveGroup single(new PdmCurveGroup(QStringLiteral("g")));
+    free->loadData(nullptr);
+    QVERIFY(single->addCurve(free, single));
+    QVERIFY(PdmCurveGroup::lengthChangeRefusal(free.data()).isEmpty());
+    // An index alone in its group, until the group keeps line ids or gets a curve.
+    PdmSharedCurveGroup indexed(new PdmCurveGroup(QStringLiteral("h")));
+    PdmSharedIndex index(new PdmNumericIndex(QStringLiteral("I"), m_dm.get()));
+    index->loadData(nullptr);
+    QVERIFY(indexed->setIndex(index, indexed));
+    QVERIFY(PdmCurveGroup::lengthChangeRefusal(index.data()).isEmpty());
+    indexed->setLineTracking(true);
+    QVERIFY(!PdmCurveGroup::lengthChangeRefusal(index.data()).isEmpty());
+    indexed->setLineTracking(false);
+    PdmSharedCurve joined(new PdmNumericCurve(QStringLiteral("j"), m_dm.get()));
+    joined->loadData(nullptr);
+    QVERIFY(indexed->addCurve(joined, indexed));
+    QVERIFY(!PdmCurveGroup::lengthChangeRefusal(index.data()).isEmpty());
+    QVERIFY(!PdmCurveGroup::lengthChangeRefusal(joined.data()).isEmpty());
 }
 
 void tst_PdmCurveGroup::rowsLoadStoredValues()

@@ -357,6 +357,111 @@ private slots:
         QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
     }
 
+    // A script that changes the number of values of one curve or index of a stored group (or
+    // gives a group an index of another length): refused with a script error naming it, the
+    // group's vectors keep one length, and the file reads back as the model, eagerly and lazily.
+    void vectorLengthOfAStoredGroup_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("lazy");
+        const QString run1 = QStringLiteral("project:well(1):curveGroup('run1')");
+        const QList<std::array<QString, 3>> scripts = {
+            {"index insert, then rows added", "local g = %1 g:index():insert(2000) g:addRows(8, 1)", "DEPT"},
+            {"index insert of NaN in the second well", "project:well(2):curveGroup(1):index():insert(0/0)", "DEPT"},
+            {"index remove", "%1:index():remove(1)", "DEPT"},
+            {"index appendValues", "%1:index():appendValues({3000})", "DEPT"},
+            {"index's vector insert", "%1:index():data():insert(3000)", "DEPT"},
+            {"curve insert", "%1:curve('b'):insert(5)", "b"},
+            {"curve insert at a position", "%1:curve('b'):insert(2, 5)", "b"},
+            {"curve appendValues", "%1:curve('b'):appendValues({1, 2})", "b"},
+            {"curve remove", "%1:curve('b'):remove(1)", "b"},
+            {"curve's vector remove", "%1:curve('b'):data():remove()", "b"},
+            {"text curve insert", "%1:curve('a'):insert('x')", "a"},
+            {"text curve remove", "%1:curve('a'):remove(2)", "a"},
+            {"multiple curve's dimension insert", "%1:curve('c'):insert(1, 5)", "c"},
+            {"multiple curve's dimension remove", "%1:curve('c'):remove(2)", "c"},
+            {"sequential index's points", "project:curveGroup(1):index():setNumPoints(5)", "ROW"},
+            // The steps before the refused one stay, as after any script error.
+            {"new curve of a stored group, then its insert",
+             "local c = createCurve('k', 'numeric') %1:addCurve(c) c:insert(1)", "k"},
+            {"index of another length for a new group's curve",
+             "local g = createCurveGroup('G') local c = createCurve('k', 'numeric') c:appendValues({1, 2, 3}) "
+             "g:addCurve(c) local i = createIndex('I', 'numeric') i:insert(1) g:setIndex(i) project:well(1):addCurveGroup(g)",
+             "I"}};
+        for (const auto &script : scripts) {
+            for (bool lazy : {false, true})
+                QTest::newRow(qPrintable(script[0] + (lazy ? QStringLiteral(", lazy") : QStringLiteral(", eager"))))
+                    << script[1].arg(run1) << script[2] << lazy;
+        }
+    }
+
+    void vectorLengthOfAStoredGroup()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, named);
+        QFETCH(bool, lazy);
+        QString error;
+        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!before.isEmpty(), qPrintable(error));
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("lengths.zdb")), lazy, &error), qPrintable(error));
+        const QString runError = s.run(script);
+        QVERIFY2(runError.contains(QStringLiteral(" %1 ").arg(named)), qPrintable(QStringLiteral("the script ran: ") + runError));
+        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QStringList stored = s.saveAndReadBack(m_dir.filePath(QStringLiteral("lengths-whole.zdb")), &error);
+        QVERIFY2(!stored.isEmpty(), qPrintable(error));
+        if (!script.contains(QLatin1String("addCurve")))
+            QVERIFY2(stored == before, qPrintable(pdmdbScriptDiff(stored, before)));
+    }
+
+    // A group whose vectors got different lengths on a road that bypassed the group: the save,
+    // incremental or whole, refuses it naming the group and the vector, and the file is kept.
+    void saveRefusesUnequalVectors_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("lazy");
+        for (const char *changed : {"longer curve", "shorter curve", "longer index", "shorter index"}) {
+            for (bool whole : {false, true}) {
+                for (bool lazy : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(changed), whole ? "whole" : "incremental",
+                                                      lazy ? "lazy" : "eager")))
+                        << QString::fromLatin1(changed) << whole << lazy;
+            }
+        }
+    }
+
+    void saveRefusesUnequalVectors()
+    {
+        QFETCH(QString, changed);
+        QFETCH(bool, whole);
+        QFETCH(bool, lazy);
+        QString error;
+        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!before.isEmpty(), qPrintable(error));
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("unequal.zdb")), lazy, &error), qPrintable(error));
+        const PdmSharedCurveGroup group = s.project->wells().first().data()->curveGroups().first().data();
+        QVERIFY2(group->loadData(&error), qPrintable(error));
+        auto *index = qobject_cast<PdmNumericIndex *>(group->index().data());
+        auto *curve = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("b")).data());
+        QVERIFY(index && curve);
+        PdmNumericVector *vector = changed.endsWith(QLatin1String("index")) ? index->dataVector()
+                                                                             : curve->dataHandle().loadedObject()->vector();
+        if (changed.startsWith(QLatin1String("longer")))
+            vector->append(5000.0);
+        else
+            vector->remove(0, 1);
+        QVERIFY(!s.db->save(whole, error));
+        QVERIFY2(error.contains(QStringLiteral("run1"))
+                     && error.contains(changed.endsWith(QLatin1String("index")) ? QStringLiteral("DEPT") : QStringLiteral(" b ")),
+                 qPrintable(error));
+        const QStringList now = pdmdbScriptReadBack(s.file, false, &error);
+        QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
+    }
+
     // The numbers the application's property commands hand the model (a dialog's field reads
     // "nan" and "inf" as numbers): what the model keeps reads back from the file as exactly that,
     // and the validation finds nothing, in memory or in the file.
@@ -806,11 +911,13 @@ private slots:
     }
 
 private:
-    // The removals pushRemoval makes.
+    // The removals pushRemoval makes: each removing method of the Lua API (rows, curves, object-attribute
+    // groups and the project's groups among them) and the application's delete commands.
     static constexpr const char *removals[] = {"script well",      "command well",      "script attribute group",
                                                "command attribute group", "script zone",  "command zone",
                                                "script attribute", "command attribute", "script curve group",
-                                               "command curve group"};
+                                               "command curve group", "script curve", "script project curve group",
+                                               "script object attribute group", "script rows", "script all rows"};
 
     // Pushes the removal of a row ("script well", "command attribute group", ...) on the
     // application's undo stack: a script's, or the application's command on what the window
@@ -822,7 +929,12 @@ private:
             {"attribute group", "local w = project:well(1) w:removeAttributeGroup(w:attributeGroup('petro'))"},
             {"zone", "local w = project:well(1) w:removeZone(w:zone(1))"},
             {"attribute", "local g = project:well(1):attributeGroup('petro') g:removeAttribute(g:attribute('rw'))"},
-            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"}};
+            {"curve group", "local w = project:well(1) w:removeCurveGroup(w:curveGroup('run1'))"},
+            {"curve", "local g = project:well(1):curveGroup('run1') g:removeCurve(g:curve('a'))"},
+            {"project curve group", "project:removeCurveGroup(project:curveGroup(1))"},
+            {"object attribute group", "project:well(1):removeObjAttributeGroup('display')"},
+            {"rows", "project:well(1):curveGroup('run1'):removeRows(2, 3)"},
+            {"all rows", "project:well(1):curveGroup('run1'):clearRows()"}};
         const QString what = removal.section(QLatin1Char(' '), 1);
         if (removal.startsWith(QLatin1String("script")))
             return s.run(scripts.value(what));

@@ -1265,6 +1265,46 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
     QTest::addColumn<bool>("lazy");
     QTest::addColumn<QString>("calls");
     const QString daily = QStringLiteral("run save undo save eager");
+    // A curve of the script padded to the rows of the group it joins, then undone into a group of
+    // fewer rows, whose cleared rows an undo brings back (found by the wider roads, seed 10404).
+    // The save reads a removed made group an undo may bring back, whose vectors the undone run
+    // left of different lengths: nothing of it is written (found by the random roads, seed 10419).
+    QTest::newRow("saved run with made groups undone, a removed well among its steps")
+        << QStringLiteral("run save undo save") << false
+        << QStringLiteral(
+           "try(function() local g = createCurveGroup('G52') if 60 % 3 == 0 then createIndex('v', 'interval') "
+           "end local i = createIndex('D', 'numeric') for v = 1, 52 % 5 do i:insert(1000 + v) end g:setIndex(i) "
+           "local c = createCurve('x', 'numeric') for v = 1, 52 % 5 do c:insert(v * 1.5) end g:addCurve(c) local "
+           "t = createCurve('t', 'text') for v = 1, 52 % 5 do t:insert('s' .. v) end g:addCurve(t) "
+           "W(95):addCurveGroup(g) made.g[#made.g + 1] = g end) try(function() local w = W(1) "
+           "project:removeWell(w) if 38 % 3 == 0 then w:addZone(Z(94, 36)) elseif 38 % 3 == 1 then "
+           "w:addCurveGroup(G(94, 36)) else w:addAttributeGroup(AG(94, 36)) end if 5 % 2 == 0 then "
+           "project:addWell(w) end end) try(function() local g = G(69, 83) local w = g:well() "
+           "w:removeCurveGroup(g, true) W(21):addCurveGroup(g) end) try(function() local g = G(35, 68 % 80 + 1) "
+           "W(35):removeCurveGroup(g) g:addCurve(C(83, 54, 57)) if 8 % 2 == 0 then W(35):addCurveGroup(g) end "
+           "end) try(function() local g = createCurveGroup('G75') if 21 % 3 == 0 then createIndex('v', "
+           "'interval') end local i = createIndex('D', 'numeric') for v = 1, 75 % 5 do i:insert(1000 + v) end "
+           "g:setIndex(i) local c = createCurve('x', 'numeric') for v = 1, 75 % 5 do c:insert(v * 1.5) end "
+           "g:addCurve(c) local t = createCurve('t', 'text') for v = 1, 75 % 5 do t:insert('s' .. v) end "
+           "g:addCurve(t) W(13):addCurveGroup(g) made.g[#made.g + 1] = g end) try(function() local g = "
+           "createCurveGroup('G94') if 83 % 3 == 0 then createIndex('v', 'interval') end local i = "
+           "createIndex('D', 'numeric') for v = 1, 94 % 5 do i:insert(1000 + v) end g:setIndex(i) local c = "
+           "createCurve('x', 'numeric') for v = 1, 94 % 5 do c:insert(v * 1.5) end g:addCurve(c) local t = "
+           "createCurve('t', 'text') for v = 1, 94 % 5 do t:insert('s' .. v) end g:addCurve(t) "
+           "W(77):addCurveGroup(g) made.g[#made.g + 1] = g end) try(function() G(31, 32):clearRows() end)");
+    QTest::newRow("padded curve of the script undone back into a cleared group")
+        << QStringLiteral("run undo save eager") << true
+        << QStringLiteral(
+           "try(function() local g = G(12, 32) local w = g:well() w:removeCurveGroup(g, true) "
+           "W(73):addCurveGroup(g) end) try(function() W(60):removeCurveGroup(G(60, 49)) end) try(function() "
+           "local c = C(8, 19, 91) c:group():removeCurve(c) end) try(function() local c = C(65, 50 % 80 + 1, 8 % "
+           "80 + 1) local g = createCurveGroup('ñ·Ω M18') local i = createIndex('ñ·Ω D', 'numeric') for v = 1, "
+           "c:size() do i:insert(1000 + v) end g:setIndex(i) W(27):addCurveGroup(g) made.g[#made.g + 1] = g "
+           "g:addCurve(c) end) try(function() G(60, 64):clearRows() end) try(function() local g = G(1e308, 92) "
+           "local c = createCurve('ñ·Ω n85', 90 % 2 == 0 and 'numeric' or 'text') for v = 1, rows(g) + (31 % 7 "
+           "== 0 and 1 or 0) do c:insert(90 % 2 == 0 and v or 'x' .. v) end g:addCurve(c) made.c[#made.c + 1] = "
+           "c end) try(function() local g = G(1, 36 % 80 + 1) W(1):removeCurveGroup(g) g:addCurve(C(44, 42, "
+           "1e308)) if 81 % 2 == 0 then W(1):addCurveGroup(g) end end)");
     QTest::newRow("stored attribute into a made group of a made well, its old well removed")
         << daily << false
         << "local w = createWell('N') project:addWell(w) local ag = createAttributeGroup('X') w:addAttributeGroup(ag) "

@@ -265,12 +265,13 @@ void tst_PdmLuaUndo::wholeRunUndoneAndRedone()
         w:removeAttributeGroup(w:attributeGroup('Extra'))
         w:removeObjAttributeGroup('grp')
         local c = big:curve('b')
-        c:insert(1, 0/0)
-        c:insert(1, 1/0)
+        big:addRows(1)
+        c:replace(1, 0/0)
+        c:replace(2, 1/0)
         c:replace(3, 0.1 + 0.2)
         c:setValid(4, false)
-        big:index():insert(1, 999.5)
-        big:curve('a'):insert(1, 'primeiro')
+        big:index():replace(1, 999.5)
+        big:curve('a'):replace(1, 'primeiro')
         project:well(2):setCoord(1e300, -0.0, 'SAD69')
     )");
     QString error;
@@ -337,13 +338,20 @@ void tst_PdmLuaUndo::steps_data()
            "b:setDescription('d') b:setSemantic('phi') g:curve('a'):setNaValue(nil) "
            "local m = g:curve('c') m:setDimName(2, 'y') m:setUnit(1, 'm') m:setNaValue(2, 5)";
     QTest::newRow("vector writes of every kind")
-        << "local g = project:well(1):curveGroup(1) local b = g:curve('b') b:replace(1, nil) b:remove(2) "
-           "b:insert(0/0) b:setValid(3, false) b:setWorkUnit('ft') b:replace(4, 3.5) "
-           "local a = g:curve('a') a:replace(1, 'x') a:remove() a:insert(1, nil) "
-           "local m = g:curve('c') m:replace(1, 2, 42) m:insert(2, 1, 1/0) g:index():replace(1, -1/0)";
+        << "local g = project:well(1):curveGroup(1) local b = g:curve('b') b:replace(1, nil) g:removeRows(2) "
+           "g:addRows() b:replace(b:size(), 0/0) b:setValid(3, false) b:setWorkUnit('ft') b:replace(4, 3.5) "
+           "local a = g:curve('a') a:replace(1, 'x') g:removeRows(a:size()) g:addRows(1) a:replace(1, nil) "
+           "local m = g:curve('c') m:replace(1, 2, 42) g:addRows(1) m:replace(2, 1, 1/0) g:index():replace(1, -1/0)";
+    // A stored group's vectors change their lengths only together; the only column of a group
+    // changes its own.
+    QTest::newRow("vector inserts and removals on the only column of a group")
+        << "local w = project:well(1) local g = createCurveGroup('S') local x = createCurve('x', 'numeric') "
+           "g:addCurve(x) w:addCurveGroup(g) x:insert(1) x:insert(1, 2) x:remove(1) x:appendValues({3, 4}) "
+           "local h = createCurveGroup('T') local t = createCurve('t', 'text') h:addCurve(t) w:addCurveGroup(h) "
+           "t:insert('p') t:insert(1, 'q') t:remove()";
     QTest::newRow("validity of numbers and texts")
         << "local g = project:well(1):curveGroup(1) g:curve('b'):setValid(1, false) g:curve('a'):setValid(3) "
-           "local v = g:curve('a'):data() v:beginUpdate() v:remove(2) v:setValid(1, false) v:endUpdate()";
+           "local v = g:curve('a'):data() v:beginUpdate() g:removeRows(2) v:setValid(1, false) v:endUpdate()";
     QTest::newRow("object attributes") << "local w = project:well(1) w:setAttribute('a', true) w:setAttribute('x', nil) "
                                           "w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
                                           "project:setAttribute('p', 2)";
@@ -650,11 +658,19 @@ void tst_PdmLuaUndo::vectorCalls_data()
     QTest::newRow("at outside gives nothing") << g + "return select('#', b:at(0)), select('#', b:at(9))" << "0,0";
     QTest::newRow("at of NA and validity") << g + "return b:at(2)" << "nil,false";
     QTest::newRow("at of a value") << g + "return b:at(1)" << "100,true";
-    QTest::newRow("insert appends") << g + "b:insert(7) b:insert(0, 8) b:insert(11, 9) return b:size(), b:at(11)"
+    // A curve of eight values in no group: a group's vectors change their lengths only together.
+    const QString freed = QStringLiteral("local b = createCurve('f', 'numeric') b:appendValues({1, 2, 3, 4, 5, 6, 7, 8}) ");
+    QTest::newRow("insert appends") << freed + "b:insert(7) b:insert(0, 8) b:insert(11, 9) return b:size(), b:at(11)"
                                     << "11,9,true";
-    QTest::newRow("remove the last") << g + "b:remove() return b:size()" << "7";
-    QTest::newRow("appendValues with NA") << g + "b:appendValues({7, false, 9}) return b:size(), b:at(9), b:at(10), b:at(11)"
-                                          << "11,7,nil,9,true";
+    QTest::newRow("remove the last") << freed + "b:remove() return b:size()" << "7";
+    QTest::newRow("appendValues with NA")
+        << freed + "b:appendValues({7, false, 9}) return b:size(), b:at(9), b:at(10), b:at(11)" << "11,7,nil,9,true";
+    QTest::newRow("length changes in the group refused")
+        << g + "local out = {} for _, f in ipairs({function() b:insert(7) end, function() b:remove() end, "
+               "function() b:appendValues({1}) end, function() g:index():insert(1) end}) do "
+               "local ok, e = pcall(f) out[#out + 1] = tostring(ok) .. ':' .. tostring(e:find('ao grupo de curvas run1', 1, true) ~= nil) "
+               "end out[#out + 1] = b:size() return table.concat(out, ',')"
+        << "false:true,false:true,false:true,false:true,8";
     QTest::newRow("appendValues in the work unit")
         << "local c = createCurve('x', 'numeric') c:setUnit('m') c:setWorkUnit('ft') c:appendValues({1, 2}) "
            "c:appendValues({3}, 'baseUnit') return c:at(1, 'baseUnit'), c:at(3, 'baseUnit')"

@@ -397,6 +397,9 @@ void TestPdmxuCurveCombination::refusalsChangeNothing_data()
     QTest::newRow("index units") << "index in s" << false
                                  << "Os índices dos grupos de curvas que possuem as curvas selecionadas têm unidades "
                                     "incompatíveis.";
+    // Vectors of one group of different lengths (the message is the group's own, see below).
+    QTest::newRow("main group's curve longer") << "main longer" << false << "";
+    QTest::newRow("destination group's curve longer") << "destination longer" << true << "";
 }
 
 void TestPdmxuCurveCombination::refusalsChangeNothing()
@@ -416,6 +419,14 @@ void TestPdmxuCurveCombination::refusalsChangeNothing()
     // A destination curve without NA would receive one if the combination went on.
     f.numeric(destinationGroup, layout == QLatin1String("no common") ? QStringLiteral("DT") : QStringLiteral("GR"),
               {3, 4});
+    PdmSharedCurveGroup unequal;
+    if (layout.endsWith(QLatin1String("longer"))) {
+        unequal = layout.startsWith(QLatin1String("main")) ? mainGroup : destinationGroup;
+        auto *curve = qobject_cast<PdmNumericCurve *>(unequal->curve(QStringLiteral("GR")).data());
+        curve->dataHandle().loadedObject()->vector()->append(9.0);
+        message = unequal->rowMismatch();
+        QVERIFY2(message.contains(QStringLiteral("GR")), qPrintable(message));
+    }
     const QByteArray before = combinationHash(f, mainGroup, destinationGroup);
     const int commands = combinationStack()->count();
     QString error;

@@ -3,7 +3,8 @@
 
 // A small project for random data-model scripts (three wells with numeric, interval and
 // sequential groups, curves of every kind, zones, attribute groups used by groups and zones,
-// a project group and a section on two of the wells) and the random scripts themselves.
+// object-attribute groups on the wells' indexes and curves, a project group and a section on two
+// of the wells) and the random scripts themselves.
 
 #include "pdmdbTestProject.h"
 
@@ -73,6 +74,18 @@ inline PdmSharedProject scriptFuzzBuildProject(PdmDataManager *dm)
     }
     PdmSharedCurveGroup markers = makeGroup(PdmuTstSequential, 3, QStringLiteral("MarkerData"));
     project->addCurveGroup(PdmCurveGroupHandle(markers));
+    // Object-attribute groups on the indexes and on a curve of every group: what a removal
+    // must read before a save deletes its rows.
+    for (const PdmSharedWell &well : std::as_const(wells)) {
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            for (const PdmSharedObject &owner : {PdmSharedObject(group->index()), PdmSharedObject(group->curves().first())}) {
+                const PdmSharedBaseObject holder = dm->createShared(new PdmBaseObject());
+                holder->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
+                owner->addObjectAttributeGroup(QStringLiteral("estilo"), PdmBaseObjectHandle(holder));
+            }
+        }
+    }
 
     PdmSharedSection section = dm->createShared(new PdmSection(project, QStringLiteral("A-A'")));
     section->addVertex(1.0, 2.0, QStringLiteral("v0"), QString());
@@ -180,6 +193,25 @@ inline QStringList scriptFuzzCallKinds()
     };
 }
 
+// The kinds of call only the wider roads' scripts make: one vector of a stored group changing
+// its length alone, and removals of what a whole write must not lose.
+inline QStringList scriptFuzzWideCallKinds()
+{
+    return {
+        "local c = C(%1, %2, %3) if c:type() == 'multiple' then c:insert(1, %5) "
+        "elseif c:type() == 'text' then c:insert(pick(c:size() + 1, %4), 'i%5') else c:insert(%5) end",
+        "local c = C(%1, %2, %3) if c:type() == 'numeric' then c:appendValues({%5, %6}) end",
+        "local c = C(%1, %2, %3) if c:type() == 'multiple' then c:remove(1, pick(c:size(1), %4)) "
+        "else c:remove(pick(c:size(), %4)) end",
+        "local i = G(%1, %2):index() if i:type() == 'numeric' then i:insert(pick(i:size() + 1, %4), 1000 + %5) "
+        "elseif i:type() == 'sequential' then i:setNumPoints(%4 % 9) end",
+        "local g = G(%1, %2) g:index():insert(2000) g:addRows(pick(rows(g) + 1, %3), 1)",
+        "local c = C(%1, %2, %3) c:removeObjAttributeGroup('estilo')",
+        "G(%1, %2):index():removeObjAttributeGroup('estilo')",
+        "local g = G(%1, %2) local t = names(g:curveMap()) local c = t[1] and g:curve(t[1]) g:removeCurve(c)",
+    };
+}
+
 // Helpers every random script starts with: pickers that reach the model's objects by position
 // (from the script's own objects now and then), so that a call names whatever is there.
 inline QString scriptFuzzPrelude()
@@ -222,13 +254,13 @@ local function try(f) pcall(f) end
 // The random script of a seed: 5 to 30 calls, each caught on its own (a refused call does not
 // end the script); one script in ten stops midway on an error of its own. With wide, some
 // numbers of the calls are NaN, an infinity or a denormal (one in eight values, one in twenty
-// pickers) and the names the calls give are not ASCII; the draws of a script without wide are
-// those every earlier run made.
+// pickers), the names the calls give are not ASCII and the calls of scriptFuzzWideCallKinds are
+// drawn too; the draws of a script without wide are those every earlier run made.
 inline QString scriptFuzzScript(quint32 seed, QStringList *kinds = nullptr, bool wide = false)
 {
     QRandomGenerator random(seed);
     QRandomGenerator odd(seed ^ 0x5eed0ddu);
-    const QStringList calls = scriptFuzzCallKinds();
+    const QStringList calls = wide ? scriptFuzzCallKinds() + scriptFuzzWideCallKinds() : scriptFuzzCallKinds();
     static const char *const special[] = {"(0/0)", "(1/0)", "(-1/0)", "4.9e-324", "(-0/0)", "1e308"};
     static const QRegularExpression named(
         QStringLiteral("(setName|createWell|createCurveGroup|createZone|createAttributeGroup|createCurve|createIndex|createAttribute)\\('"));

@@ -115,10 +115,21 @@ public:
     bool appendRows(int count, double value, const QString &text, QString *error = nullptr);
     bool removeRows(int at, int count, QString *error = nullptr);
     bool clearRows(QString *error = nullptr);
+    // Empty when member (a curve or an index) may change the number of its values alone: it
+    // belongs to no group, or it is the only index or curve with values of a group that keeps
+    // no line ids and has one vector. Otherwise the refusal naming it and its group, whose rows
+    // change together in the index and every curve (addRows, removeRows, clearRows).
+    static QString lengthChangeRefusal(const PdmBaseObject *member);
+    // Empty when every vector in memory of the index and the curves has the group's number of
+    // rows (the index's; without an index, the first curve's in name order); otherwise the first
+    // difference, naming the group and the curve or index.
+    QString rowMismatch() const;
     // The rows of a curve's values in memory: the longest of its dimensions' vectors (none: 0).
     static int curveRows(PdmCurve *curve);
     // count rows appended to a curve's vectors, filled as addRows fills them.
     static void appendCurveRows(PdmCurve *curve, int count, double value, const QString &text);
+    // A curve's vectors cut to rows values (the undo of appendCurveRows).
+    static void truncateCurveRows(PdmCurve *curve, int rows);
 
     // Stable row ids. Switching on gives every row of the index a fresh id; it needs an index
     // (without one tracking stays off). Switching off forgets the ids.
@@ -176,6 +187,9 @@ private:
     void releaseCurve(PdmCurve *curve);
     // Loads the values the row operations change (the index and the stored curves).
     bool loadRowData(QString *error);
+    // False with rowMismatch() when the vectors differ: a row change would reach past the
+    // shorter ones.
+    bool rowsAgree(QString *error) const;
     // The curve filed under its current name that sent the signal; null when none.
     PdmSharedCurve senderCurve() const;
 

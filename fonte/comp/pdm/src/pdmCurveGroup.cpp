@@ -639,10 +639,21 @@ bool PdmCurveGroup::loadRowData(QString *error)
     return true;
 }
 
+bool PdmCurveGroup::rowsAgree(QString *error) const
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::rowsAgree");
+    const QString mismatch = rowMismatch();
+    if (mismatch.isEmpty())
+        return true;
+    if (error)
+        *error = mismatch;
+    return false;
+}
+
 bool PdmCurveGroup::addRows(int at, int count, double value, const QString &text, QString *error)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::addRows");
-    if (!loadRowData(error))
+    if (!loadRowData(error) || !rowsAgree(error))
         return false;
     PdmCurveGroupUpdateBlock block(this);
     if (m_lineTracking && count > 0) {
@@ -659,16 +670,92 @@ bool PdmCurveGroup::addRows(int at, int count, double value, const QString &text
     return true;
 }
 
+namespace {
+
+qsizetype pdmCurveGroupVectorSize(PdmVectorBase *vector)
+{
+    if (auto *numeric = dynamic_cast<PdmVector<double> *>(vector))
+        return numeric->size();
+    if (auto *text = dynamic_cast<PdmVector<QString> *>(vector))
+        return text->size();
+    return 0;
+}
+
+} // namespace
+
+QString PdmCurveGroup::lengthChangeRefusal(const PdmBaseObject *member)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::lengthChangeRefusal");
+    auto *curve = qobject_cast<PdmCurve *>(const_cast<PdmBaseObject *>(member));
+    auto *index = curve ? nullptr : qobject_cast<PdmIndex *>(const_cast<PdmBaseObject *>(member));
+    const PdmSharedCurveGroup group = curve ? curve->group() : index ? index->group() : PdmSharedCurveGroup();
+    // A curve or index that left its group still names it.
+    if (!group || (curve && group->m_curves.value(curve->name()).data() != curve)
+        || (index && group->m_index.data() != index))
+        return QString();
+    bool alone = !group->m_lineTracking;
+    if (curve)
+        alone = alone && !group->m_index && curve->type() != PdmCurve::MultipleNumericCurveType;
+    for (const PdmSharedCurve &other : std::as_const(group->m_curves)) {
+        if (other.data() != curve && other->type() != PdmCurve::ScriptedNumericCurveType)
+            alone = false;
+    }
+    if (alone)
+        return QString();
+    return curve ? tr("A curva %1 pertence ao grupo de curvas %2, cujas linhas mudam juntas no índice e em "
+                      "todas as curvas (addRows, removeRows, clearRows).")
+                       .arg(curve->name(), group->name())
+                 : tr("O índice %1 pertence ao grupo de curvas %2, cujas linhas mudam juntas no índice e em "
+                      "todas as curvas (addRows, removeRows, clearRows).")
+                       .arg(index->name(), group->name());
+}
+
+QString PdmCurveGroup::rowMismatch() const
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::rowMismatch");
+    // The index gives the rows; without one the first curve with values does.
+    QString reference;
+    qsizetype rows = -1;
+    const auto differs = [this, &reference, &rows](const QString &what, qsizetype size) {
+        if (rows < 0) {
+            reference = what;
+            rows = size;
+        }
+        if (size == rows)
+            return QString();
+        return tr("O grupo de curvas %1 tem vetores de tamanhos diferentes: %2 tem %3 valores e %4 tem %5.")
+            .arg(m_name, reference)
+            .arg(rows)
+            .arg(what)
+            .arg(size);
+    };
+    if (m_index) {
+        const QString what = tr("o índice %1").arg(m_index->name());
+        QString found = differs(what, m_index->numValues());
+        for (PdmVectorBase *vector : pdmCurveGroupIndexVectors(m_index.data())) {
+            if (found.isEmpty())
+                found = differs(what, pdmCurveGroupVectorSize(vector));
+        }
+        if (!found.isEmpty())
+            return found;
+    }
+    for (const PdmSharedCurve &curve : m_curves) {
+        const QString what = tr("a curva %1").arg(curve->name());
+        for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve.data())) {
+            const QString found = differs(what, pdmCurveGroupVectorSize(vector));
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return QString();
+}
+
 int PdmCurveGroup::curveRows(PdmCurve *curve)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::curveRows");
     qsizetype rows = 0;
-    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve)) {
-        if (auto *numeric = dynamic_cast<PdmVector<double> *>(vector))
-            rows = qMax(rows, numeric->size());
-        else if (auto *text = dynamic_cast<PdmVector<QString> *>(vector))
-            rows = qMax(rows, text->size());
-    }
+    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve))
+        rows = qMax(rows, pdmCurveGroupVectorSize(vector));
     return int(rows);
 }
 
@@ -677,6 +764,16 @@ void PdmCurveGroup::appendCurveRows(PdmCurve *curve, int count, double value, co
     CALL_STACK_SCOPE("PdmCurveGroup::appendCurveRows");
     if (curve && count > 0)
         pdmCurveGroupInsertCurveRows(curve, curveRows(curve), count, value, text);
+}
+
+void PdmCurveGroup::truncateCurveRows(PdmCurve *curve, int rows)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::truncateCurveRows");
+    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve)) {
+        const qsizetype size = pdmCurveGroupVectorSize(vector);
+        if (size > rows)
+            pdmCurveGroupRemoveVectorRows({vector}, rows, int(size - rows));
+    }
 }
 
 bool PdmCurveGroup::appendRows(int count, double value, const QString &text, QString *error)
@@ -690,7 +787,7 @@ bool PdmCurveGroup::appendRows(int count, double value, const QString &text, QSt
 bool PdmCurveGroup::removeRows(int at, int count, QString *error)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::removeRows");
-    if (!loadRowData(error))
+    if (!loadRowData(error) || !rowsAgree(error))
         return false;
     PdmCurveGroupUpdateBlock block(this);
     if (m_lineTracking)

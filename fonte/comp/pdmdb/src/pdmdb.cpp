@@ -1180,6 +1180,11 @@ bool PdmDb::saveFullCurveData(QSqlDatabase &connection, const PdmSharedCurveGrou
     }
     if (m_loadOnlyPass)
         return true;
+    // Vectors of different lengths would be stored with rows cut off or made up (a pass that
+    // only reads, as for a removed group an undo may bring back, writes nothing).
+    error = group->rowMismatch();
+    if (!error.isEmpty())
+        return false;
     return PdmDbDataDAO::createGroupDataTable(connection, group->id(), list, error)
            && PdmDbDataDAO::insertGroupData(connection, group->id(), list, error)
            && PdmDbDataDAO::insertInvDataAndAttributes(connection, list, error);

@@ -999,6 +999,10 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
                                  QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::saveCurveDataUpdates");
+    // Vectors of different lengths would be stored with rows cut off or made up.
+    error = group->rowMismatch();
+    if (!error.isEmpty())
+        return false;
     const auto *tracker = pdmdbSaveUpdatesTracker<PdmDbCurveGroupChangeTracker>(group.data());
     const PdmDbChangeMap &changes = tracker ? tracker->curveMap() : pdmdbSaveUpdatesEmptyMap();
     const PdmSharedIndex index = group->index();

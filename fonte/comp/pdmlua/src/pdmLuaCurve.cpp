@@ -1261,7 +1261,8 @@ int PdmLuaNumericIndex::insert(PdmLuaCall &c)
     if (row < 0 || row > vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a insert()"));
     double stored = 0.0;
-    if (!storedValue(c, work, value, mode == QLatin1String("baseUnit"), "insert", &stored))
+    if (!storedValue(c, work, value, mode == QLatin1String("baseUnit"), "insert", &stored)
+        || !pdmLuaMayChangeLength(c, m_item.data()))
         return 0;
     pdmLuaNoteNumericVectorWrite(c, vector, m_item, pdmLuaIdText(id()) + QStringLiteral(":0"));
     work->insert(row, stored);
@@ -1325,6 +1326,8 @@ int PdmLuaSequentialIndex::setNumPoints(PdmLuaCall &c)
         return c.fail(QObject::tr("Número de pontos inválido para chamada a setNumPoints()"));
     const QSharedPointer<PdmSequentialIndex> index = m_item.staticCast<PdmSequentialIndex>();
     const int old = index->numValues();
+    if (n != old && !pdmLuaMayChangeLength(c, index.data()))
+        return 0;
     index->setNumPoints(n);
     pdmLuaRecordProperty(c, id(), old, n, [index](int v) { index->setNumPoints(v); });
     return 0;

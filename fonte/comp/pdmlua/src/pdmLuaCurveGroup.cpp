@@ -138,6 +138,12 @@ bool pdmLuaCurveGroupFitCurve(PdmLuaCall &c, const PdmSharedCurveGroup &group, c
         return true;
     if (values < rows && c.isCreatedByScript(curve->id())) {
         PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
+        // Undo gives it back its own length: a group it goes back to has that many rows.
+        if (PdmLuaRecorder *recorder = c.recorder())
+            recorder->add([curve, values]() { PdmCurveGroup::truncateCurveRows(curve.data(), values); },
+                          [curve, values, rows]() {
+                              PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
+                          });
         return true;
     }
     *error = QObject::tr("A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.")
@@ -304,13 +310,22 @@ int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
     const PdmSharedCurveGroup holder = next->group();
     if (holder && holder != group)
         return c.fail(QObject::tr("O índice %1 pertence ao grupo de curvas %2.").arg(next->name(), holder->name()));
-    if (old && !group->curves().isEmpty() && next->numValues() != old->numValues())
+    QString error;
+    // Without an index the curves' values give the rows.
+    int rows = old ? old->numValues() : -1;
+    for (auto it = group->curves().cbegin(); !old && rows < 0 && it != group->curves().cend(); ++it) {
+        if (it.value()->type() == PdmCurve::ScriptedNumericCurveType)
+            continue;
+        if (!it.value()->loadData(&error))
+            return pdmLuaCurveGroupFail(c, group, error);
+        rows = PdmCurveGroup::curveRows(it.value().data());
+    }
+    if (rows >= 0 && !group->curves().isEmpty() && next->numValues() != rows)
         return c.fail(QObject::tr("O índice %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.")
                           .arg(next->name())
                           .arg(next->numValues())
                           .arg(group->name())
-                          .arg(old->numValues()));
-    QString error;
+                          .arg(rows));
     // An undo brings the replaced index back after saves that may have written the whole model
     // without it: what of it is still only in the file is read first.
     if (old && pdmLuaRecorderFor(c, id()) && !pdmuLoadSubtree(old, &error))
@@ -409,8 +424,9 @@ int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
         return 0;
     if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         QString error;
-        // Its values go with it and must come back with it.
-        if (!removed->loadData(&error))
+        // Its values, origin and named attribute groups go with it and must come back with it,
+        // also after a save that deleted their rows.
+        if (!pdmuLoadSubtree(removed, &error))
             return pdmLuaCurveGroupFail(c, group, error);
         recorder->add(
             [group, removed, dm]() {

@@ -4,6 +4,7 @@
 // Patterns shared by the native methods of several Lua classes.
 
 #include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmLuaAttributeGroup.h"
 #include "pdmLuaCurve.h"
@@ -32,6 +33,17 @@ Q_DECL_HIDDEN extern quint64 pdmLuaObjectGcCount;
 inline quint64 pdmLuaObjectCollections()
 {
     return pdmLuaObjectGcCount;
+}
+
+// False, the refusal recorded, when a change of the object's number of values alone would leave
+// the vectors of its group with different lengths.
+inline bool pdmLuaMayChangeLength(PdmLuaCall &c, const PdmBaseObject *object)
+{
+    const QString refusal = PdmCurveGroup::lengthChangeRefusal(object);
+    if (refusal.isEmpty())
+        return true;
+    c.fail(refusal);
+    return false;
 }
 
 // run() with the busy indicator (when there is one) showing that a script runs.

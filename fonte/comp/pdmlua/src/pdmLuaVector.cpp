@@ -389,6 +389,8 @@ int PdmLuaVectorView<View>::remove(PdmLuaCall &c)
         return 0;
     if (pos < 1 || pos > self->m_vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a remove()"));
+    if (!pdmLuaMayChangeLength(c, self->m_owner.data()))
+        return 0;
     pdmLuaVectorNote(c, self->m_vector, self->m_owner, self->vectorId());
     self->m_vector->remove(pos - 1, 1);
     return 0;
@@ -987,6 +989,8 @@ int PdmLuaConstNumericVector::insert(PdmLuaCall &c)
     const bool na = c.isNoneOrNil(valueArg);
     if (na && !m_vector->hasNa())
         return c.fail(QObject::tr("Valor NA é inválido em chamada a insert()"));
+    if (!pdmLuaMayChangeLength(c, m_owner.data()))
+        return 0;
     const double stored = na ? m_vector->naValue() : (mode == QLatin1String("baseUnit") ? value : fromWork(c, value));
     pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
     m_vector->insert(pos - 1, stored);
@@ -1024,6 +1028,8 @@ int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
         }
         lua_pop(c.L, 1);
     }
+    if (count > 0 && !pdmLuaMayChangeLength(c, m_owner.data()))
+        return 0;
     pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
     // An empty vector (a curve the script fills) takes the values whole.
     if (m_vector->isEmpty()) {
@@ -1169,6 +1175,8 @@ int PdmLuaTextVector::insert(PdmLuaCall &c)
     const bool na = c.isNoneOrNil(valueArg);
     if (na && !m_vector->hasNa())
         return c.fail(QObject::tr("Valor NA é inválido em chamada a insert()"));
+    if (!pdmLuaMayChangeLength(c, m_owner.data()))
+        return 0;
     pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
     m_vector->insert(pos - 1, na ? m_vector->naValue() : value);
     return 0;

@@ -448,6 +448,13 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
         return false;
     if (!main->loadData(&error) || !destination->loadData(&error))
         return false;
+    // The rows are read through every column: a group whose vectors differ would be read past
+    // the shorter ones.
+    for (const PdmSharedCurveGroup &group : {main, destination}) {
+        error = group->rowMismatch();
+        if (!error.isEmpty())
+            return false;
+    }
     PrepareWorkWarnings indexWarnings;
     if (!checkCurveGroupsForMerge(main, destination, error, &indexWarnings))
         return false;
