@@ -27,7 +27,7 @@ namespace {
 const char *const kAgpFuzzTokens[] = {
     "REVESTIMENTOS", "OBJETIVOS E RESULTADOS", "TESTES DE FORMACAO", "litologia  -", "HISTORICO DA RECLASSIFICACAO -",
     "POCO", "SIGLA", "----------------------------------------", "-------------------", "1", "\n1 ---------------\n",
-    ":", " : ", "(", ")", "/", "9 5/8", "13 3/0", "1234.5", "  ", "\t", "\n", "\r\n", "\xC3\xA7", "\xE7", "\x00",
+    ":", " : ", "(", ")", "/", "9 5/8", "13 3/0", "1234.5", "  ", "\t", "\n", "\r\n", "\r", "\xC3\xA7", "\xE7", "\x00",
     "\xEF\xBB\xBF", "\xFF\xFE", "\xD7\x90", "INDICIOS DE HIDROCARBONETOS", "UNID.VERTICALIZADAS",
     "LITOLOGIA - *** VALORES VERTICALIZADOS ***", "INTERVALOS TAMPONEADOS", "TESTEMUNHOS",
     "PERFIS: DADOS DE REFERENCIA SISMICA", "PERDAS DE CIRCULACAO", "PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA",

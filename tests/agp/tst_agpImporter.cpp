@@ -63,6 +63,8 @@ private Q_SLOTS:
     void historyOutlivesImporter();
     void malformedLines_data();
     void malformedLines();
+    void lineEnds_data();
+    void lineEnds();
 };
 
 void TstAgpImporter::messageOnce()
@@ -384,6 +386,43 @@ void TstAgpImporter::malformedLines()
     // No message twice.
     const QStringList messages = warnings.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(QSet<QString>(messages.begin(), messages.end()).size(), messages.size());
+}
+
+void TstAgpImporter::lineEnds_data()
+{
+    // The line ends, taken in turn from line to line.
+    QTest::addColumn<QStringList>("ends");
+    QTest::newRow("LF") << QStringList{QStringLiteral("\n")};
+    QTest::newRow("CRLF") << QStringList{QStringLiteral("\r\n")};
+    QTest::newRow("CR") << QStringList{QStringLiteral("\r")};
+    QTest::newRow("mixed") << QStringList{QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")};
+}
+
+// A report reads into the same lines and records whichever line ends it was written with.
+void TstAgpImporter::lineEnds()
+{
+    QFETCH(QStringList, ends);
+    QFile fixture(agpDir + QStringLiteral("/poco_all_sections.agp"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(fixture.readAll()).split(QLatin1Char('\n'));
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        text += lines.at(i) + ends.at(i % ends.size());
+
+    AgpImporter expectedImporter;
+    QString expectedWarnings;
+    const std::unique_ptr<AgpData> expected = parseText(lines.join(QLatin1Char('\n')), &expectedWarnings,
+                                                        &expectedImporter);
+    QVERIFY(expected);
+    QVERIFY(expected->present(AgpData::Litologia));
+    AgpImporter importer;
+    QString warnings;
+    const std::unique_ptr<AgpData> data = parseText(text, &warnings, &importer);
+    QVERIFY(data);
+    QCOMPARE(importer.lines(), expectedImporter.lines());
+    QCOMPARE(int(importer.fileType()), int(AgpPoco));
+    QCOMPARE(warnings, expectedWarnings);
+    QCOMPARE(agpRecordDigest(*data), agpRecordDigest(*expected));
 }
 
 QTEST_GUILESS_MAIN(TstAgpImporter)

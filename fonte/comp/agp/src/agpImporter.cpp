@@ -52,16 +52,23 @@ void AgpImporter::setLines(const QString &text)
     m_lines.clear();
     // Characters of its own (shared, not borrowed), which the lines point into.
     m_text = text.data_ptr().isMutable() ? text : QString(text.constData(), text.size());
-    // Line by line with the character search, without a list of all the lines first.
+    // Line by line with the character search, without a list of all the lines first. A line
+    // ends at LF, CR LF or a lone CR (classic Mac text). The next LF and the next CR are each
+    // searched for again only once the line start passed them, so each search goes over the
+    // text once however its lines end.
     const QStringView all(m_text);
-    for (qsizetype start = 0; start <= all.size();) {
-        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = all.size();
-        QStringView line = all.sliced(start, end - start);
-        start = end + 1;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    const qsizetype size = all.size();
+    qsizetype nextLf = -2;
+    qsizetype nextCr = -2;
+    const auto nextOf = [&all, size](char16_t c, qsizetype &cached, qsizetype from) {
+        if (cached != -1 && cached < from)
+            cached = all.indexOf(QChar(c), from);
+        return cached < 0 ? size : cached;
+    };
+    for (qsizetype start = 0; start <= size;) {
+        const qsizetype end = qMin(nextOf(u'\n', nextLf, start), nextOf(u'\r', nextCr, start));
+        const QStringView line = all.sliced(start, end - start);
+        start = end + (end + 1 < size && all[end] == u'\r' && all[end + 1] == u'\n' ? 2 : 1);
         if (!agpTrimmed(line).isEmpty())
             m_lines.append(QString::fromRawData(line.data(), line.size()));
     }
