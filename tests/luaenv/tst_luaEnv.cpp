@@ -11,6 +11,7 @@
 #include "vectorState.h"
 
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,7 @@ private slots:
     void instructionBudget();
     void memoryCap_data();
     void memoryCap();
+    void hostObjectsForgottenPerRun();
     void stopRequest();
     void unrefusedAllocations_data();
     void unrefusedAllocations();
@@ -797,6 +799,30 @@ void TstLuaEnv::instructionBudget()
     QVERIFY(!env.callFunction0(QStringLiteral("spin"), 0, &error));
     QCOMPARE(error, QStringLiteral("Script interrompido: limite de 2000000 instruções excedido."));
     QCOMPARE(env.top(), 0);
+}
+
+// Each run starts its host charges afresh; a run after one that made many objects must not
+// scan a table the size of that run (every C++ call into the display script is such a run).
+void TstLuaEnv::hostObjectsForgottenPerRun()
+{
+    LuaEnv env(0x133);
+    env.setMemoryLimit(16 * 1024 * 1024);
+    QString error;
+    std::vector<char> objects(20000);
+    for (char &object : objects)
+        env.recordHostObject(&object, 1);
+    QCOMPARE(env.hostObjectsRecorded(), objects.size());
+    QVERIFY(env.hostObjectSlots() >= objects.size());
+    QVERIFY2(env.doString(QStringLiteral("return 1"), QString(), &error), qPrintable(error));
+    QCOMPARE(env.hostObjectsRecorded(), size_t(0));
+    QVERIFY2(env.hostObjectSlots() < 64, qPrintable(QString::number(env.hostObjectSlots())));
+    // Objects recorded and given back within a run leave nothing for the next one either.
+    for (char &object : objects)
+        env.recordHostObject(&object, 1);
+    for (char &object : objects)
+        env.releaseHostObject(&object);
+    QVERIFY2(env.doString(QStringLiteral("return 2"), QString(), &error), qPrintable(error));
+    QVERIFY2(env.hostObjectSlots() < 64, qPrintable(QString::number(env.hostObjectSlots())));
 }
 
 void TstLuaEnv::memoryCap_data()

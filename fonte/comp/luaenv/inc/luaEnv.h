@@ -219,6 +219,8 @@ public:
     void recordHostObject(const void *object, size_t bytes);
     void releaseHostObject(const void *object);
     size_t hostObjectsRecorded() const { return m_objectCharges.size(); }
+    // The slots of that record, all of which resetting it at the next run's start scans.
+    size_t hostObjectSlots() const { return m_objectCharges.bucket_count(); }
     // Called before a charge of bytes that would pass the cap: the objects Lua has not collected
     // yet still count, so the collector runs first (again only once the charges grew by an
     // eighth of the cap since).
@@ -287,6 +289,9 @@ private:
     void *m_printUserData = nullptr;
     QStringList m_searchPaths;
     std::shared_ptr<LuaEnvLife> m_life;
+
+    // Empties m_objectCharges at no cost of what it held before.
+    void forgetHostObjects();
 
     size_t m_memoryUsed = 0;
     size_t m_hostMemory = 0;

@@ -675,7 +675,7 @@ bool LuaEnv::newState(int libraries)
     m_memoryUsed = 0;
     m_hostMemory = 0;
     m_replacedCharges.clear();
-    m_objectCharges.clear();
+    forgetHostObjects();
     m_hostMemoryCollected = 0;
     try {
         m_life = std::make_shared<LuaEnvLife>();
@@ -838,7 +838,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
             // reader's) is not left full by one run that made too much.
             m_hostMemory = 0;
             m_replacedCharges.clear();
-            m_objectCharges.clear();
+            forgetHostObjects();
             m_hostMemoryCollected = 0;
         } else
             m_instructionCount += kSpanCallCost;
@@ -1389,6 +1389,14 @@ bool LuaEnv::chargeReplacedHostMemory(const LuaHostChargeKey &key, size_t bytes)
         return chargeHostMemory(bytes - before);
     m_hostMemory -= std::min(m_hostMemory, before - bytes);
     return !isAborting();
+}
+
+// A table's clear scans all its buckets, as many as it ever held objects: every run would pay
+// for the largest one before it. A fresh table has one bucket and allocates nothing.
+void LuaEnv::forgetHostObjects()
+{
+    if (m_objectCharges.bucket_count() > 1)
+        std::unordered_map<const void *, size_t>().swap(m_objectCharges);
 }
 
 // No call-stack scope: called for every object a script makes.
