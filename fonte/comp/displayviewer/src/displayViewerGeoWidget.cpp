@@ -1113,11 +1113,20 @@ void DisplayViewerGeoWidget::updateWellSymbols()
     QStringList labels;
     const OGRSpatialReference target =
         spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
+    int unplaced = 0;
     for (const PdmSharedWell &well : m_shownWells) {
         if (!well)
             continue;
         double x = well->x(), y = well->y();
-        transformPoint(&x, &y, spatialReferenceFromWkt(well->projection()), target);
+        if (well->projection().isEmpty() && x == 0 && y == 0) {
+            // Never given a position: not drawn at the origin, yet its point keeps the index that
+            // names and selection go by.
+            x = kGeoMissing;
+            y = kGeoMissing;
+            ++unplaced;
+        } else {
+            transformPoint(&x, &y, spatialReferenceFromWkt(well->projection()), target);
+        }
         m_wellX->push_back(x);
         m_wellY->push_back(y);
         m_wellZ->push_back(PdmuWellSymbol::symbolIndex(well->reclassification()));
@@ -1145,6 +1154,10 @@ void DisplayViewerGeoWidget::updateWellSymbols()
     m_wellSource->setEnabled(placed);
     m_wellSeries->names = labels;
     m_wellSource->dataChanged();
+    if (unplaced != m_unplacedWells) {
+        m_unplacedWells = unplaced;
+        publishWarnings();
+    }
     redraw();
 }
 
@@ -1202,6 +1215,19 @@ void DisplayViewerGeoWidget::selectionChanged()
 
 void DisplayViewerGeoWidget::warningMessageTask(const QString &text)
 {
+    m_zoomWarning = text;
+    publishWarnings();
+}
+
+void DisplayViewerGeoWidget::publishWarnings()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::publishWarnings");
+    QString text = m_zoomWarning;
+    if (m_unplacedWells > 0) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        text += tr("%1 poço(s) sem coordenadas fora do mapa.").arg(m_unplacedWells);
+    }
     setDisplayWarningProperty(text);
     emit updateDisplayStatus(this);
 }
