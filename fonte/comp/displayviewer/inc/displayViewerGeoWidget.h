@@ -143,6 +143,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a GIS layer or section is shown or a well is drawn.
+    bool showsContent() const;
     // The zoom task's warning and the count of wells without a position, as the display warning.
     void publishWarnings();
     // A raster map with a colour scale ticked in the legend becomes the map legend's subject,

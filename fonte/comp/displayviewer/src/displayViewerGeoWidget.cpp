@@ -372,6 +372,13 @@ void DisplayViewerGeoWidget::enableResize(bool enable)
     m_resizeTracking = enable;
 }
 
+bool DisplayViewerGeoWidget::showsContent() const
+{
+    double low = 0, high = 0;
+    const bool wells = m_wellSeries && m_wellSeries->data() && m_wellSeries->data()->domain(&low, &high);
+    return !m_shownTags.isEmpty() || wells;
+}
+
 void DisplayViewerGeoWidget::notifyMapUpdated()
 {
     if (m_mapUpdatesSuppressed || !m_zoom)
@@ -379,10 +386,8 @@ void DisplayViewerGeoWidget::notifyMapUpdated()
     // The zoom and scroll position the user sees survive a layer shown or hidden; a map that
     // showed nothing else (no layer, no well), or a fitted one not yet on screen, is fitted to
     // what it shows now.
-    double low = 0, high = 0;
-    const bool wells = m_wellSeries && m_wellSeries->data() && m_wellSeries->data()->domain(&low, &high);
     const bool onScreen = isVisible() && !m_fitOnFirstShow;
-    if ((m_shownTags.isEmpty() && !wells) || (!onScreen && m_zoom->fitted()))
+    if (!showsContent() || (!onScreen && m_zoom->fitted()))
         m_zoom->fitToContent();
     else
         m_zoom->layersChanged();
@@ -1098,7 +1103,11 @@ void DisplayViewerGeoWidget::rebuildWells()
         connect(w, &PdmWell::reclassificationChanged, this, &DisplayViewerGeoWidget::rebuildWells,
                 Qt::UniqueConnection);
     }
+    const bool hadContent = showsContent();
     updateWellSymbols();
+    // The first wells of an empty map (a new project's) give it its extent and scale.
+    if (!hadContent && showsContent() && m_zoom && !m_mapUpdatesSuppressed)
+        m_zoom->fitToContent();
     selectionChanged();
 }
 
