@@ -396,6 +396,18 @@ void TstDisplayViewerGeoWidget::wellsWithoutCoordinatesLeftOff()
     const QString shown = viewer->property("displayWarning").toString();
     QVERIFY2(warning.isEmpty() ? !shown.contains(QStringLiteral("sem coordenadas")) : shown.contains(warning),
              qPrintable(shown));
+    // A section through it leaves that vertex off as well, not at the origin.
+    const PdmSharedSection section =
+        tstSection(m_f.get(), QStringLiteral("S1"), {tstOnWell(m_f->w1), tstOnWell(m_f->w2), tstOnWell(w3)});
+    viewer->setGeoDataVisible(DisplayViewerGeoWidget::sectionTag(section->id()), true);
+    SgSeries *line = nullptr;
+    for (const SgPlotArea::Entry &e : viewer->geoDisplay()->plotArea()->entries())
+        if (e.object && e.object->name() == "S1 - Section Line Serie")
+            line = static_cast<SgSeries *>(e.object);
+    QVERIFY(line);
+    auto *vertices = static_cast<SgPointDataSrc *>(line->data());
+    QCOMPARE(vertices->values(0, &x, &y), w1Placed);
+    QVERIFY(vertices->values(1, &x, &y));
     // Given a position, the well joins the map and the count goes.
     m_f->w1->setPos(310000, 7410000);
     QVERIFY(wells->values(0, &x, &y));

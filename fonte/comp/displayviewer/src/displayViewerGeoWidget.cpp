@@ -70,6 +70,12 @@ void geoResetToMissing(std::vector<double> *v)
 {
     v->assign(1, kGeoMissing);
 }
+
+// A well never given a position: neither projection nor coordinates.
+bool geoWellUnplaced(const PdmWell &well)
+{
+    return well.projection().isEmpty() && well.x() == 0 && well.y() == 0;
+}
 } // namespace
 
 DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
@@ -1018,6 +1024,12 @@ void DisplayViewerGeoWidget::updateSectionLayer(const QString &tag)
             x = well->x();
             y = well->y();
             projection = well->projection();
+            if (geoWellUnplaced(*well)) {
+                // Left off as its well symbol is, not drawn to the origin.
+                layer->x->push_back(kGeoMissing);
+                layer->y->push_back(kGeoMissing);
+                continue;
+            }
         }
         transformPoint(&x, &y, spatialReferenceFromWkt(projection), target);
         layer->x->push_back(x);
@@ -1127,7 +1139,7 @@ void DisplayViewerGeoWidget::updateWellSymbols()
         if (!well)
             continue;
         double x = well->x(), y = well->y();
-        if (well->projection().isEmpty() && x == 0 && y == 0) {
+        if (geoWellUnplaced(*well)) {
             // Never given a position: not drawn at the origin, yet its point keeps the index that
             // names and selection go by.
             x = kGeoMissing;
