@@ -2593,6 +2593,10 @@ Unit:	%2</translation>
   <context>
     <name>DisplayViewerGeoWidget</name>
     <message>
+      <source>%1 poço(s) sem coordenadas fora do mapa.</source>
+      <translation>%1 well(s) without coordinates left off the map.</translation>
+    </message>
+    <message>
       <source>Aviso</source>
       <translation>Warning</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "pdmvGeoGraphicScale.h"
 #include "pdmvInit.h"
 #include "pdmvWellGeoSeries.h"
+#include "sgAxe.h"
 #include "sgLineSeries.h"
 #include "sgSeries.h"
 #include "sgPlotArea.h"
@@ -104,6 +105,8 @@ private slots:
     void stateRoundTrip();
     void noMapFromTheScript();
     void reprojectedWithTheProject();
+    void wellsWithoutCoordinatesLeftOff_data();
+    void wellsWithoutCoordinatesLeftOff();
     void toolBarActions();
 
 private:
@@ -354,6 +357,61 @@ void TstDisplayViewerGeoWidget::reprojectedWithTheProject()
     QVERIFY(qAbs(firstPoint(wells).x() + 45) < 1e-6);
     QVERIFY(qAbs(firstPoint(vertices).x() + 45) < 1e-6);
     QVERIFY(qAbs(firstPoint(vertices).y() + 23) < 1e-6);
+}
+
+void TstDisplayViewerGeoWidget::wellsWithoutCoordinatesLeftOff_data()
+{
+    QTest::addColumn<bool>("w1Projected");
+    QTest::addColumn<bool>("w1Placed");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no projection at the origin") << false << false
+                                                 << QStringLiteral("1 poço(s) sem coordenadas fora do mapa.");
+    QTest::newRow("projected at the origin") << true << true << QString();
+}
+
+// A well with neither projection nor position is not put at the origin of the map: its point
+// stays (names and selection keep their indexes) but is invalid, and the extent leaves it out.
+void TstDisplayViewerGeoWidget::wellsWithoutCoordinatesLeftOff()
+{
+    QFETCH(bool, w1Projected);
+    QFETCH(bool, w1Placed);
+    QFETCH(QString, warning);
+    const QString utm = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+    m_f->root->setProjection(utm);
+    m_f->w1->setProjection(w1Projected ? utm : QString());
+    m_f->w1->setPos(0, 0);
+    m_f->w2->setPos(300000, 7400000);
+    const PdmSharedWell w3 = m_f->dm->createShared(new PdmWell(QStringLiteral("W3")));
+    w3->setPos(320000, 7420000);
+    m_f->root->addWell(PdmWellHandle(w3));
+    auto viewer = tstGeoViewer(m_f.get(), {m_f->w1, m_f->w2, w3}, {}, false);
+    QCOMPARE(viewer->wellSeries()->names, (QStringList{"W1", "W2", "W3"}));
+    auto *wells = static_cast<SgPointDataSrc *>(viewer->wellSeries()->data());
+    double x = 0, y = 0;
+    QCOMPARE(wells->values(0, &x, &y), w1Placed);
+    QVERIFY(wells->values(1, &x, &y));
+    double x1 = 0, x2 = 0;
+    viewer->geoDisplay()->hAxe()->limits(&x1, &x2);
+    QVERIFY2(w1Placed ? x1 < 1 : x1 > 200000, qPrintable(QStringLiteral("%1 %2").arg(x1).arg(x2)));
+    const QString shown = viewer->property("displayWarning").toString();
+    QVERIFY2(warning.isEmpty() ? !shown.contains(QStringLiteral("sem coordenadas")) : shown.contains(warning),
+             qPrintable(shown));
+    // A section through it leaves that vertex off as well, not at the origin.
+    const PdmSharedSection section =
+        tstSection(m_f.get(), QStringLiteral("S1"), {tstOnWell(m_f->w1), tstOnWell(m_f->w2), tstOnWell(w3)});
+    viewer->setGeoDataVisible(DisplayViewerGeoWidget::sectionTag(section->id()), true);
+    SgSeries *line = nullptr;
+    for (const SgPlotArea::Entry &e : viewer->geoDisplay()->plotArea()->entries())
+        if (e.object && e.object->name() == "S1 - Section Line Serie")
+            line = static_cast<SgSeries *>(e.object);
+    QVERIFY(line);
+    auto *vertices = static_cast<SgPointDataSrc *>(line->data());
+    QCOMPARE(vertices->values(0, &x, &y), w1Placed);
+    QVERIFY(vertices->values(1, &x, &y));
+    // Given a position, the well joins the map and the count goes.
+    m_f->w1->setPos(310000, 7410000);
+    QVERIFY(wells->values(0, &x, &y));
+    QVERIFY(!viewer->property("displayWarning").toString().contains(QStringLiteral("sem coordenadas")));
 }
 
 // The map's tools, then "Configurações..." and the scale box last.

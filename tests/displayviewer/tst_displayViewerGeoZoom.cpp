@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -105,6 +106,7 @@ private slots:
     void scaleBarStaysInTheViewCorner();
     void zoomBox_data();
     void zoomBox();
+    void scaleFollowsWellsOfANewProject();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> shownViewer(const QString &projection, const GeoZoomCase &c,
@@ -458,4 +460,33 @@ void TstDisplayViewerGeoZoom::scaleBarStaysInTheViewCorner()
 }
 
 QTEST_MAIN(TstDisplayViewerGeoZoom)
+// A new project's map opens empty; the wells imported afterwards set the map's scale, and the
+// box shows the N the map is drawn at.
+void TstDisplayViewerGeoZoom::scaleFollowsWellsOfANewProject()
+{
+    const QString utm = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+    m_f->root->setProjection(utm);
+    m_f->root->removeWell(PdmWellHandle(m_f->w1));
+    m_f->root->removeWell(PdmWellHandle(m_f->w2));
+    auto viewer = std::make_unique<DisplayViewerGeoWidget>(m_f->root, m_f->dm, nullptr, nullptr, QList<PdmSharedWell>(),
+                                                           QList<PdmSharedSection>(), QVariantMap(), nullptr, nullptr,
+                                                           true);
+    viewer->resize(QSize(700, 500));
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    QCoreApplication::processEvents();
+    for (const auto &[w, x, y] : {std::tuple{m_f->w1, 300000.0, 7300000.0}, std::tuple{m_f->w2, 600000.0, 7500000.0}}) {
+        w->setProjection(utm);
+        w->setPos(x, y);
+        m_f->root->addWell(PdmWellHandle(w));
+    }
+    QCoreApplication::processEvents();
+    const int scale = viewer->zoomTask()->scale();
+    QVERIFY2(scale > 100000, qPrintable(QString::number(scale)));
+    QCOMPARE(viewer->scaleBox()->comboBox()->currentText(), PdmvScaleComboBox::scaleText(scale));
+    double across = 0, up = 0;
+    tstMetresPerPixel(viewer.get(), false, &across, &up);
+    QVERIFY2(std::fabs(across / tstMetresAt(scale) - 1) < 0.01, qPrintable(QString::number(across)));
+}
+
 #include "tst_displayViewerGeoZoom.moc"

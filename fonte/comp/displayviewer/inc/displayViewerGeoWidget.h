@@ -143,6 +143,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Whether a GIS layer or section is shown or a well is drawn.
+    bool showsContent() const;
+    // The zoom task's warning and the count of wells without a position, as the display warning.
+    void publishWarnings();
     // A raster map with a colour scale ticked in the legend becomes the map legend's subject,
     // and the map legend opens.
     void showLegendOfTickedMap(const QString &tag, bool visible);
@@ -206,6 +210,9 @@ private:
     std::vector<double> *m_wellX = nullptr;
     std::vector<double> *m_wellY = nullptr;
     std::vector<double> *m_wellZ = nullptr;
+    // The zoom task's last warning and the shown wells left off for want of a position.
+    QString m_zoomWarning;
+    int m_unplacedWells = 0;
     std::unique_ptr<SgVectorDataSrc> m_wellSource;
     std::unique_ptr<PdmvWellGeoSeries> m_wellSeries;
 

@@ -70,6 +70,12 @@ void geoResetToMissing(std::vector<double> *v)
 {
     v->assign(1, kGeoMissing);
 }
+
+// A well never given a position: neither projection nor coordinates.
+bool geoWellUnplaced(const PdmWell &well)
+{
+    return well.projection().isEmpty() && well.x() == 0 && well.y() == 0;
+}
 } // namespace
 
 DisplayViewerGeoWidget::DisplayViewerGeoWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
@@ -372,6 +378,13 @@ void DisplayViewerGeoWidget::enableResize(bool enable)
     m_resizeTracking = enable;
 }
 
+bool DisplayViewerGeoWidget::showsContent() const
+{
+    double low = 0, high = 0;
+    const bool wells = m_wellSeries && m_wellSeries->data() && m_wellSeries->data()->domain(&low, &high);
+    return !m_shownTags.isEmpty() || wells;
+}
+
 void DisplayViewerGeoWidget::notifyMapUpdated()
 {
     if (m_mapUpdatesSuppressed || !m_zoom)
@@ -379,10 +392,8 @@ void DisplayViewerGeoWidget::notifyMapUpdated()
     // The zoom and scroll position the user sees survive a layer shown or hidden; a map that
     // showed nothing else (no layer, no well), or a fitted one not yet on screen, is fitted to
     // what it shows now.
-    double low = 0, high = 0;
-    const bool wells = m_wellSeries && m_wellSeries->data() && m_wellSeries->data()->domain(&low, &high);
     const bool onScreen = isVisible() && !m_fitOnFirstShow;
-    if ((m_shownTags.isEmpty() && !wells) || (!onScreen && m_zoom->fitted()))
+    if (!showsContent() || (!onScreen && m_zoom->fitted()))
         m_zoom->fitToContent();
     else
         m_zoom->layersChanged();
@@ -1013,6 +1024,12 @@ void DisplayViewerGeoWidget::updateSectionLayer(const QString &tag)
             x = well->x();
             y = well->y();
             projection = well->projection();
+            if (geoWellUnplaced(*well)) {
+                // Left off as its well symbol is, not drawn to the origin.
+                layer->x->push_back(kGeoMissing);
+                layer->y->push_back(kGeoMissing);
+                continue;
+            }
         }
         transformPoint(&x, &y, spatialReferenceFromWkt(projection), target);
         layer->x->push_back(x);
@@ -1098,7 +1115,11 @@ void DisplayViewerGeoWidget::rebuildWells()
         connect(w, &PdmWell::reclassificationChanged, this, &DisplayViewerGeoWidget::rebuildWells,
                 Qt::UniqueConnection);
     }
+    const bool hadContent = showsContent();
     updateWellSymbols();
+    // The first wells of an empty map (a new project's) give it its extent and scale.
+    if (!hadContent && showsContent() && m_zoom && !m_mapUpdatesSuppressed)
+        m_zoom->fitToContent();
     selectionChanged();
 }
 
@@ -1113,11 +1134,20 @@ void DisplayViewerGeoWidget::updateWellSymbols()
     QStringList labels;
     const OGRSpatialReference target =
         spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
+    int unplaced = 0;
     for (const PdmSharedWell &well : m_shownWells) {
         if (!well)
             continue;
         double x = well->x(), y = well->y();
-        transformPoint(&x, &y, spatialReferenceFromWkt(well->projection()), target);
+        if (geoWellUnplaced(*well)) {
+            // Never given a position: not drawn at the origin, yet its point keeps the index that
+            // names and selection go by.
+            x = kGeoMissing;
+            y = kGeoMissing;
+            ++unplaced;
+        } else {
+            transformPoint(&x, &y, spatialReferenceFromWkt(well->projection()), target);
+        }
         m_wellX->push_back(x);
         m_wellY->push_back(y);
         m_wellZ->push_back(PdmuWellSymbol::symbolIndex(well->reclassification()));
@@ -1145,6 +1175,10 @@ void DisplayViewerGeoWidget::updateWellSymbols()
     m_wellSource->setEnabled(placed);
     m_wellSeries->names = labels;
     m_wellSource->dataChanged();
+    if (unplaced != m_unplacedWells) {
+        m_unplacedWells = unplaced;
+        publishWarnings();
+    }
     redraw();
 }
 
@@ -1202,6 +1236,19 @@ void DisplayViewerGeoWidget::selectionChanged()
 
 void DisplayViewerGeoWidget::warningMessageTask(const QString &text)
 {
+    m_zoomWarning = text;
+    publishWarnings();
+}
+
+void DisplayViewerGeoWidget::publishWarnings()
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::publishWarnings");
+    QString text = m_zoomWarning;
+    if (m_unplacedWells > 0) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        text += tr("%1 poço(s) sem coordenadas fora do mapa.").arg(m_unplacedWells);
+    }
     setDisplayWarningProperty(text);
     emit updateDisplayStatus(this);
 }
