@@ -1245,6 +1245,8 @@ void TestLasFile::deferredFileChanged()
             QFile out(written);
             QVERIFY(out.open(QIODevice::ReadWrite));
             QCOMPARE(out.write(other), other.size());
+            // Written out first: a write at the close would set the time again.
+            QVERIFY(out.flush());
             QVERIFY(out.setFileTime(modified, QFileDevice::FileModificationTime));
         }
         if (written != path)
