@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
   <context>
+    <name>ElementComboBoxDelegate</name>
+    <message>
+      <source>Rocha Geradora</source>
+      <translation>Source rock</translation>
+    </message>
+    <message>
+      <source>Rocha Reservatório</source>
+      <translation>Reservoir rock</translation>
+    </message>
+    <message>
+      <source>Rocha Selante</source>
+      <translation>Seal rock</translation>
+    </message>
+    <message>
+      <source>Rocha Sobreposta</source>
+      <translation>Overburden rock</translation>
+    </message>
+    <message>
+      <source>Rocha Sotoposta</source>
+      <translation>Underburden rock</translation>
+    </message>
+    <message>
+      <source>Indefinido</source>
+      <translation>Undefined</translation>
+    </message>
+  </context>
+  <context>
     <name>QObject</name>
     <message>
       <source>Aviso...</source>

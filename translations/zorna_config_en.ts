@@ -491,6 +491,50 @@
       <source>Selecione duas curvas de um mesmo grupo: a primeira com um clique, a segunda com Ctrl pressionado.</source>
       <translation>Select two curves of one group: the first with a click, the second with Ctrl held down.</translation>
     </message>
+    <message>
+      <source>Selecione a estratigrafia de um modelo (Entrada: Estratigrafia).</source>
+      <translation>Select a model's stratigraphy (Input: Stratigraphy).</translation>
+    </message>
+    <message>
+      <source>Selecione uma tabela de um modelo: nível do mar, paleobatimetria, temperatura na superfície, fluxo térmico, vitrinita observada ou temperatura no poço.</source>
+      <translation>Select a table of a model: sea level, paleobathymetry, surface temperature, heat flow, observed vitrinite or borehole temperature.</translation>
+    </message>
+    <message>
+      <source>Selecione a geração de um modelo (Saída: Geração).</source>
+      <translation>Select a model's generation (Output: Generation).</translation>
+    </message>
+    <message>
+      <source>Selecione a geohistória de um modelo (Saída: Geohistória).</source>
+      <translation>Select a model's geohistory (Output: Geohistory).</translation>
+    </message>
+    <message>
+      <source>Selecione as condições de contorno de um modelo (Entrada: Condições de Contorno).</source>
+      <translation>Select a model's boundary conditions (Input: Boundary conditions).</translation>
+    </message>
+    <message>
+      <source>Selecione a temperatura calculada de um modelo (Saída: Temperatura).</source>
+      <translation>Select a model's computed temperature (Output: Temperature).</translation>
+    </message>
+    <message>
+      <source>Selecione a vitrinita calculada de um modelo (Saída: Vitrinita).</source>
+      <translation>Select a model's computed vitrinite (Output: Vitrinite).</translation>
+    </message>
+    <message>
+      <source>Selecione o relatório de um modelo (Saída: Relatório).</source>
+      <translation>Select a model's report (Output: Report).</translation>
+    </message>
+    <message>
+      <source>Selecione a carta de eventos de um modelo (Saída: Carta de Eventos).</source>
+      <translation>Select a model's events chart (Output: Events chart).</translation>
+    </message>
+    <message>
+      <source>Selecione um modelo Multi-1D ou o seu relatório (Relatório Multi-1D).</source>
+      <translation>Select a Multi-1D model or its report (Multi-1D report).</translation>
+    </message>
+    <message>
+      <source>Selecione um modelo.</source>
+      <translation>Select a model.</translation>
+    </message>
 </context>
   <context>
     <name>luaContext</name>

@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "englishSession.h"
 #include "closeButtonDelegate.h"
 #include "openTemplateDialog.h"
 #include "pdmDataManager.h"
@@ -136,6 +137,8 @@ private slots:
     void refusesHostileFiles_data();
     void refusesHostileFiles();
     void defaultEntryComesFirstAndChoosesNothing();
+    void orderFollowsShownNames_data();
+    void orderFollowsShownNames();
     void returnsChosenTemplatePath();
     void emptyTabDisablesOk();
     void cancelCentredOnWindow_data();
@@ -321,6 +324,29 @@ void TstOpenTemplateDialog::defaultEntryComesFirstAndChoosesNothing()
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.okBtn->click(); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.currentTemplatePath(), QString());
+}
+
+void TstOpenTemplateDialog::orderFollowsShownNames_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Portuguese") << false << QStringList{"Assinatura de perfis", "Testemunho", "Topos de formação"};
+    QTest::newRow("English") << true << QStringList{"Core", "Formation tops", "Log signature"};
+}
+
+// The shipped templates' names are shown in the interface language, and the list is in the order
+// of the names it shows, after the default entry.
+void TstOpenTemplateDialog::orderFollowsShownNames()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, order);
+    addTemplate(PdmfmAppFolders::SystemLocation, QStringLiteral("a.lua"), tplText("Topos de formação", "s"));
+    addTemplate(PdmfmAppFolders::SystemLocation, QStringLiteral("b.lua"), tplText("Assinatura de perfis", "p"));
+    addTemplate(PdmfmAppFolders::SystemLocation, QStringLiteral("c.lua"), tplText("Testemunho", "p"));
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
+    order.prepend(TemplateListModel::defaultEntryName());
+    QCOMPARE(tplNames(dialog.proxy(0)), order);
 }
 
 void TstOpenTemplateDialog::returnsChosenTemplatePath()

@@ -8,6 +8,7 @@
 #include "sgStyleEditionDelegate.h"
 #include "sgStyleText.h"
 #include "contextTranslator.h"
+#include "englishSession.h"
 #include "stratiTableFixture.h"
 #include "zornaTestUnits.h"
 
@@ -163,6 +164,8 @@ private slots:
     void groupRemovalInvalidates();
     void unitChangeFromTheHeader();
     void kineticsComboOffersTheLibrary();
+    void elementNamesShownTranslated_data();
+    void elementNamesShownTranslated();
     void styleCellShowsItsPreview();
     void changeValueActionNeedsOneColumn_data();
     void changeValueActionNeedsOneColumn();
@@ -481,6 +484,68 @@ void TstModelingStratiTableWidget::kineticsComboOffersTheLibrary()
     combo->setCurrentIndex(1);
     delegate->setModelData(combo, viewer->tableModel(), cell);
     QCOMPARE(viewer->tableModel()->cell(0, Model::KineticsColumn), QStringLiteral("Beta"));
+}
+
+void TstModelingStratiTableWidget::elementNamesShownTranslated_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("seal");
+    QTest::addColumn<QString>("undefined");
+    QTest::newRow("Portuguese") << false << "Rocha Geradora" << "Rocha Selante" << "Indefinido";
+    QTest::newRow("English") << true << "Source rock" << "Seal rock" << "Undefined";
+}
+
+// The petroleum-system elements are stored in Portuguese and shown in the interface language; a
+// choice in the cell's list, in the change of a selection or a paste of a copied cell stores the
+// Portuguese element. The layer names pass through the same translation: a layer is refused a name
+// another one shows.
+void TstModelingStratiTableWidget::elementNamesShownTranslated()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, source);
+    QFETCH(QString, seal);
+    QFETCH(QString, undefined);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    Model *model = viewer->tableModel();
+    QCOMPARE(model->index(1, Model::ElementColumn).data().toString(), source);
+    QAbstractItemDelegate *delegate = viewer->tableView()->itemDelegateForColumn(Model::ElementColumn);
+    QVERIFY(delegate);
+    const QModelIndex cell = model->index(0, Model::ElementColumn);
+    QWidget host;
+    std::unique_ptr<QWidget> editor(delegate->createEditor(&host, QStyleOptionViewItem(), cell));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    QVERIFY(combo);
+    QCOMPARE(combo->itemText(0), source);
+    combo->setCurrentIndex(combo->findText(seal));
+    QVERIFY(combo->currentIndex() > 0);
+    delegate->setModelData(combo, model, cell);
+    QCOMPARE(model->cell(0, Model::ElementColumn), QStringLiteral("Rocha Selante"));
+    QCOMPARE(model->index(0, Model::ElementColumn).data().toString(), seal);
+
+    select(*viewer, {{2, Model::ElementColumn}});
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(source);
+            dialog->accept();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(viewer.get(), "setValueAndCopyToSelection", Q_ARG(QString, QStringLiteral("2:11"))));
+    QCOMPARE(model->cell(2, Model::ElementColumn), QStringLiteral("Rocha Geradora"));
+
+    // A copied element (its text as shown) pasted into another layer.
+    const QString copied = model->index(1, Model::ElementColumn).data(Qt::EditRole).toString();
+    QCOMPARE(copied, source);
+    QString error;
+    QVERIFY2(model->setDataBaseModel(model->index(0, Model::ElementColumn), copied, {}, error), qPrintable(error));
+    QCOMPARE(model->cell(0, Model::ElementColumn), QStringLiteral("Rocha Geradora"));
+
+    QVERIFY(model->setData(model->index(0, Model::NameColumn), QStringLiteral("Indefinido"), Qt::EditRole));
+    QCOMPARE(model->index(0, Model::NameColumn).data().toString(), undefined);
+    QVERIFY(!model->setData(model->index(1, Model::NameColumn), undefined, Qt::EditRole));
+    QVERIFY(!model->setData(model->index(1, Model::NameColumn), QStringLiteral("Indefinido"), Qt::EditRole));
 }
 
 void TstModelingStratiTableWidget::changeValueOfSelection_data()

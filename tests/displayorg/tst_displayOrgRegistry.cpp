@@ -42,6 +42,8 @@ public:
             return QStringLiteral("Display");
         if (text.startsWith(QStringLiteral("Selecione duas curvas de um mesmo grupo")))
             return QStringLiteral("Select two curves of one group");
+        if (text.startsWith(QStringLiteral("Selecione a estratigrafia de um modelo")))
+            return QStringLiteral("Select a model's stratigraphy");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -401,7 +403,10 @@ void TestDisplayOrgRegistry::titlesAreUserTexts()
     TestFakeKind kind;
     registerProgramClasses(registry, &kind);
     QString error;
-    const bool loaded = registry.loadTemplateFiles({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, &error);
+    const bool loaded = registry.loadTemplateFiles({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"),
+                                                    QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesBm.lua"),
+                                                    QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesPA.lua")},
+                                                   &error);
     DisplayOrgPendingKind pending(&registry);
     std::unique_ptr<QWidget> viewer(pending.createInstance(nullptr, QStringLiteral("NoSuchDisplay"), {}, {}, {}));
     QCoreApplication::removeTranslator(&english);
@@ -412,15 +417,25 @@ void TestDisplayOrgRegistry::titlesAreUserTexts()
     for (const char *name : {"solo", "shared", "tip"})
         QCOMPARE(viewer->property(name).toString(), QStringLiteral("Display"));
     QVERIFY(!qobject_cast<QLabel *>(viewer.get())->text().contains(QStringLiteral("NoSuchDisplay")));
-    // The data selection dialog's description, in the interface's language; every type that asks for
-    // data says which.
+    // The data selection dialog's description, in the interface's language; every type and page
+    // template that asks for data says which, the basin model's ones too.
     QCOMPARE(registry.displayType(QStringLiteral("MultiCrossPlotCurvePairDisplay"))
                  ->parameters.value(QStringLiteral("dataTypesMsg")).toString(),
              QStringLiteral("Select two curves of one group"));
-    for (const DisplayTypeEntry &type : registry.types()) {
-        if (type.parameters.contains(QStringLiteral("dataType1")))
-            QVERIFY2(!type.parameters.value(QStringLiteral("dataTypesMsg")).toString().isEmpty(), qPrintable(type.type));
-    }
+    QStringList silent;
+    const auto check = [&silent](const DisplayOrgEntry &entry) {
+        if (entry.parameters.contains(QStringLiteral("dataType1"))
+            && entry.parameters.value(QStringLiteral("dataTypesMsg")).toString().isEmpty())
+            silent << entry.type;
+    };
+    for (const DisplayTypeEntry &type : registry.types())
+        check(type);
+    for (const PageTemplateEntry &page : registry.templates())
+        check(page);
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QLatin1Char(' '))));
+    QCOMPARE(registry.displayType(QStringLiteral("StratigraphicDisplay"))
+                 ->parameters.value(QStringLiteral("dataTypesMsg")).toString(),
+             QStringLiteral("Select a model's stratigraphy"));
 }
 
 void TestDisplayOrgRegistry::shippedConfiguration()

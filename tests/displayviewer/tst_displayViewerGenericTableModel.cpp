@@ -1,4 +1,5 @@
 #include "displayViewerGenericTableModel.h"
+#include "englishSession.h"
 #include "lithologyManager.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -93,6 +94,8 @@ private slots:
     void separatorFollowsTheLocale_data();
     void separatorFollowsTheLocale();
     void cellDecorations();
+    void lithologyNamesShownTranslated_data();
+    void lithologyNamesShownTranslated();
     void flags();
     void workUnits();
     void depthCurves_data();
@@ -275,6 +278,29 @@ void tst_DisplayViewerGenericTableModel::cellTexts()
     // The editor opens with every digit and leaves the user's precision as it was.
     QCOMPARE(gtabText(*model, 0, 1, Qt::EditRole), QString::number(value, 'g', 14));
     QCOMPARE(PdmStyleUtils::fullPrecision(), full);
+}
+
+void tst_DisplayViewerGenericTableModel::lithologyNamesShownTranslated_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Portuguese") << false << "Folhelho";
+    QTest::newRow("English") << true << "Shale";
+}
+
+// A shipped lithology's name is shown in the interface language, in the cell and its tip; a user's
+// own name shows as typed.
+void tst_DisplayViewerGenericTableModel::lithologyNamesShownTranslated()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, shown);
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    QCOMPARE(gtabText(*model, 0, 2), shown);
+    QCOMPARE(gtabText(*model, 0, 2, Qt::ToolTipRole), shown);
+    QCOMPARE(gtabText(*model, 1, 2), QStringLiteral("Arenito"));
 }
 
 void tst_DisplayViewerGenericTableModel::cellDecorations()

@@ -5,6 +5,7 @@
 // lithology, and the add/replace dialog (only plottable curves offered, the other axis following,
 // the dimension row, the texts of a missing choice).
 #include "crossPlotViewerFixture.h"
+#include "englishSession.h"
 #include "modalAnswerer.h"
 #include "zornaTestUnits.h"
 
@@ -14,6 +15,8 @@
 #include "displayViewerMultiCrossPlotSeriesTableModel.h"
 #include "displayViewerMultiCrossPlotWidget.h"
 
+#include "lithologyManager.h"
+#include "pdmInit.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDataSrc.h"
 #include "pdmvMultiCrossPlotDisplay.h"
@@ -53,6 +56,8 @@ private slots:
     void headerMenuSetsUnits();
     void legendOnlyForLayersOrLithologies_data();
     void legendOnlyForLayersOrLithologies();
+    void legendLithologiesAsShown_data();
+    void legendLithologiesAsShown();
     void dialogOffersPlottableCurves();
     void dialogAxesFollow();
     void dialogMissingChoice_data();
@@ -232,6 +237,62 @@ void TstDisplayViewerMultiCrossPlotPanel::legendOnlyForLayersOrLithologies()
     QCOMPARE(panel->legendTable()->isVisible(), !title.isEmpty());
     QCOMPARE(panel->legendModel()->columnCount(), 2);
     QVERIFY(!panel->legendModel()->index(0, 1).data().isValid());
+}
+
+void TstDisplayViewerMultiCrossPlotPanel::legendLithologiesAsShown_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("userTip");
+    QTest::newRow("Portuguese") << false << QStringList{"Arenito", "Calcário", "Folhelho", "Meu"} << "Arenito:Meu";
+    QTest::newRow("English") << true << QStringList{"Limestone", "Meu", "Sandstone", "Shale"} << "Sandstone:Meu";
+}
+
+// The lithology legend names the shipped lithologies in the interface language and is ordered by
+// the names it shows; a user's lithology under a shipped one shows its parent as the parent shows.
+void TstDisplayViewerMultiCrossPlotPanel::legendLithologiesAsShown()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, order);
+    QFETCH(QString, userTip);
+    LithologyManager lithologies(m_f->dm);
+    lithologies.setLithologies(QMap<int, Lithology>{
+        {1, Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Ar"), QString(), Qt::yellow)},
+        {4, Lithology(4, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo"), QString(), Qt::darkGreen)},
+        {7, Lithology(7, -1, QStringLiteral("Calcário"), QStringLiteral("Ca"), QString(), Qt::blue)},
+        {8, Lithology(8, 1, QStringLiteral("Arenito:Meu"), QStringLiteral("ArM"), QString(), Qt::red)}});
+    // W1's lithology profile: one interval of each over the depths of RUN1.
+    const PdmSharedCurveGroup lito = m_f->dm->createShared(new PdmCurveGroup(QStringLiteral("LITO")));
+    auto *raw = new PdmIntervalIndex(QStringLiteral("INTERVALO"), m_f->dm);
+    raw->setUnit(Unit(QStringLiteral("m")));
+    const PdmSharedIndex index = m_f->dm->createShared<PdmIndex>(raw);
+    index->loadData(nullptr);
+    lito->setIndex(index, lito);
+    m_f->wells.at(0)->addCurveGroup(PdmCurveGroupHandle(lito), m_f->wells.at(0));
+    lito->addRows(0, 4, 0.0, QString());
+    const double tops[] = {1000, 1002, 1004, 1006}, bases[] = {1002, 1004, 1006, 1010};
+    for (int i = 0; i < 4; ++i) {
+        raw->topVector()->replace(i, tops[i]);
+        raw->baseVector()->replace(i, bases[i]);
+    }
+    m_f->numeric(lito, QStringLiteral("LITOLOGIA"), QString(), {1, 4, 7, 8})
+        ->setSemantic(m_f->semantic(QStringLiteral("Litologia"), lithologyInternalCodeTag()));
+
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    DisplayViewerMultiCrossPlotWidget v(1, {m_f->work(0, "RHOB")}, QVariantMap(), m_f->root, m_f->dm, nullptr,
+                                        &lithologies, nullptr);
+    v.showSidePanel();
+    v.display()->setPointStyling(0, 4, 0, 0, {});
+    const QAbstractItemModel *legend = v.sidePanel()->legendTable()->model();
+    QStringList shown;
+    QString tip;
+    for (int row = 0; row < legend->rowCount(); ++row) {
+        shown << legend->index(row, 1).data().toString();
+        if (shown.last() == QStringLiteral("Meu"))
+            tip = legend->index(row, 1).data(Qt::ToolTipRole).toString();
+    }
+    QCOMPARE(shown, order);
+    QCOMPARE(tip, userTip);
 }
 
 void TstDisplayViewerMultiCrossPlotPanel::dialogOffersPlottableCurves()

@@ -1,4 +1,5 @@
 #include "displayViewerTableModel.h"
+#include "englishSession.h"
 #include "lithologyManager.h"
 #include "markerCatalogueFixture.h"
 #include "markerStyleTextEvaluator.h"
@@ -41,6 +42,8 @@ private slots:
     void emptyCells();
     void displayUnit();
     void lithology();
+    void lithologyNamesShownTranslated_data();
+    void lithologyNamesShownTranslated();
     void lithologyWithoutCatalogue();
     void background();
     void textColour();
@@ -246,6 +249,29 @@ void tst_DisplayViewerTableModel::lithology()
     lito->replace(0, -3.0);
     model.update(false);
     QVERIFY(!model.data(model.index(0, 2), Qt::DecorationRole).isValid());
+}
+
+void tst_DisplayViewerTableModel::lithologyNamesShownTranslated_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Portuguese") << false << "Folhelho";
+    QTest::newRow("English") << true << "Shale";
+}
+
+// A shipped lithology's name is shown in the interface language, in the cell and its tip; a user's
+// own name shows as typed.
+void tst_DisplayViewerTableModel::lithologyNamesShownTranslated()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, shown);
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    displayViewerTableModel model(group, QStringLiteral("t"), nullptr, nullptr);
+    model.setLithologyManager(m_litho.get());
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    QCOMPARE(model.data(model.index(0, 2)).toString(), shown);
+    QCOMPARE(model.data(model.index(0, 2), Qt::ToolTipRole).toString(), shown);
+    QCOMPARE(model.data(model.index(1, 2)).toString(), QStringLiteral("Arenito"));
 }
 
 void tst_DisplayViewerTableModel::lithologyWithoutCatalogue()

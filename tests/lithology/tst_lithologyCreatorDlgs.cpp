@@ -74,6 +74,8 @@ private slots:
     void okFollowsTheName();
     void names_data();
     void names();
+    void nameTakenAsShown_data();
+    void nameTakenAsShown();
     void valueCells_data();
     void valueCells();
     void colourFromThePattern();
@@ -157,6 +159,35 @@ void TstLithologyCreatorDlgs::names()
         QCOMPARE(m_prompts->texts.size(), 1);
         QVERIFY2(m_prompts->texts.first().contains(message), qPrintable(m_prompts->texts.first()));
     }
+}
+
+void TstLithologyCreatorDlgs::nameTakenAsShown_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("Portuguese, shown name") << false << QStringLiteral("Arenito") << false;
+    QTest::newRow("English, shown name") << true << QStringLiteral("Sandstone") << false;
+    QTest::newRow("English, stored name") << true << QStringLiteral("Arenito") << false;
+    QTest::newRow("English, a leaf's shown name") << true << QStringLiteral("Fine") << true;
+}
+
+// A new lithology is refused under the name a lithology shows in the interface language, so that
+// no two rows read the same.
+void TstLithologyCreatorDlgs::nameTakenAsShown()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, name);
+    QFETCH(bool, created);
+    std::unique_ptr<EnglishSession> session(english ? new EnglishSession : nullptr);
+    LithologyCreatorDlg dialog(m_catalogue.get());
+    dialog.nameEdit()->setText(name);
+    const int before = int(m_catalogue->lithologyMap().size());
+    dialog.accept();
+    QCOMPARE(int(m_catalogue->lithologyMap().size()), before + (created ? 1 : 0));
+    QCOMPARE(m_prompts->texts.size(), created ? 0 : 1);
+    if (!created)
+        QVERIFY2(m_prompts->texts.first().contains(name), qPrintable(m_prompts->texts.first()));
 }
 
 void TstLithologyCreatorDlgs::valueCells_data()

@@ -80,12 +80,20 @@ public:
     static QString numberText(double value);
     static bool readNumber(const QString &text, double *value);
     static const QString &sourceRockElement();
+    // The six petroleum-system elements as stored (Portuguese), in code order; each is shown in the
+    // interface language. storedElement gives the stored element a shown or stored text names, or
+    // the text itself.
+    static const QStringList &elementNames();
+    static QString shownElement(const QString &stored);
+    static QString storedElement(const QString &text);
 
 public slots:
     void pdmWrite() override;
     void sortTableAscending();
 
 private:
+    // Whether a layer other than row holds the name, as stored or as shown.
+    bool nameTaken(int row, const QString &name) const;
     // Why a pasted value did not enter the cell, naming the cell; empty when the cell holds it.
     QString pasteRefusal(const QModelIndex &index, const QString &value) const;
     bool loadCurve(int column, const QString &name, bool numeric);

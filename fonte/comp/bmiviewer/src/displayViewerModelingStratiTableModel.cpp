@@ -75,6 +75,48 @@ const QString &DisplayViewerModelingStratiTableModel::sourceRockElement()
     return name;
 }
 
+const QStringList &DisplayViewerModelingStratiTableModel::elementNames()
+{
+    // Marked so that their English is kept with the viewer's texts.
+    static const char *const marked[] = {QT_TRANSLATE_NOOP("ElementComboBoxDelegate", "Rocha Geradora"),
+                                         QT_TRANSLATE_NOOP("ElementComboBoxDelegate", "Rocha Reservatório"),
+                                         QT_TRANSLATE_NOOP("ElementComboBoxDelegate", "Rocha Selante"),
+                                         QT_TRANSLATE_NOOP("ElementComboBoxDelegate", "Rocha Sobreposta"),
+                                         QT_TRANSLATE_NOOP("ElementComboBoxDelegate", "Rocha Sotoposta"),
+                                         QT_TRANSLATE_NOOP("ElementComboBoxDelegate", "Indefinido")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char *text : marked)
+            list << QString::fromUtf8(text);
+        return list;
+    }();
+    return names;
+}
+
+QString DisplayViewerModelingStratiTableModel::shownElement(const QString &stored)
+{
+    return QCoreApplication::translate("ElementComboBoxDelegate", stored.toUtf8().constData());
+}
+
+QString DisplayViewerModelingStratiTableModel::storedElement(const QString &text)
+{
+    for (const QString &name : elementNames()) {
+        if (text == name || text == shownElement(name))
+            return name;
+    }
+    return text;
+}
+
+bool DisplayViewerModelingStratiTableModel::nameTaken(int row, const QString &name) const
+{
+    const QStringList names = m_cells.value(NameColumn);
+    for (int other = 0; other < names.size(); ++other) {
+        if (other != row && (names.at(other) == name || shownElement(names.at(other)) == name))
+            return true;
+    }
+    return false;
+}
+
 QString DisplayViewerModelingStratiTableModel::numberText(double value)
 {
     // The shortest text that reads back as the same double.
@@ -372,11 +414,14 @@ bool DisplayViewerModelingStratiTableModel::setData(const QModelIndex &index, co
     QVariant v = value;
     if (column == NameColumn)
         v = value.toString().trimmed();
+    // An element typed, pasted or chosen as shown is stored as the run reads it.
+    if (column == ElementColumn && role == Qt::EditRole)
+        v = storedElement(value.toString());
     const QString text = v.toString();
     if (kTextColumns.contains(column) || old.isEmpty()) {
         if (text == old)
             return false;
-        if (column == NameColumn && m_cells.value(NameColumn).contains(text))
+        if (column == NameColumn && nameTaken(row, text))
             return false;
     }
     if (!kTextColumns.contains(column) && !text.isEmpty()) {

@@ -68,16 +68,10 @@ class ElementComboBoxDelegate : public QStyledItemDelegate
 public:
     explicit ElementComboBoxDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
-    static const QStringList &literals()
-    {
-        static const QStringList names = {QStringLiteral("Rocha Geradora"), QStringLiteral("Rocha Reservatório"),
-                                          QStringLiteral("Rocha Selante"), QStringLiteral("Rocha Sobreposta"),
-                                          QStringLiteral("Rocha Sotoposta"), QStringLiteral("Indefinido")};
-        return names;
-    }
+    static const QStringList &literals() { return DisplayViewerModelingStratiTableModel::elementNames(); }
     static QString display(const QString &literal)
     {
-        return QCoreApplication::translate("ElementComboBoxDelegate", literal.toUtf8().constData());
+        return DisplayViewerModelingStratiTableModel::shownElement(literal);
     }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override

@@ -1,6 +1,7 @@
 #include "displayViewerCellText.h"
 
 #include "callStack.h"
+#include "lithology.h"
 #include "lithologyManager.h"
 #include "unit.h"
 
@@ -32,7 +33,8 @@ QString displayViewerLithologyName(const LithologyManager *manager, int code)
     if (!manager)
         return QString();
     LithologyManager::Lithology l;
-    return manager->lithology(code, &l) ? l.name : QString();
+    // The catalogue keeps its names in Portuguese; they are shown in the interface language.
+    return manager->lithology(code, &l) ? ::Lithology::displayName(l.name) : QString();
 }
 
 QVariant displayViewerLithologySwatch(const LithologyManager *manager, int code)

@@ -222,8 +222,9 @@ void LithologyCreatorDlg::accept()
             QObject::tr("O nome \"%1\" não é válido: não pode conter \":\" nem começar ou terminar com espaços.").arg(name));
         return;
     }
+    // Taken as stored or as shown in the interface language: two rows would read the same.
     for (const Lithology &l : m_catalogue->lithologyMap()) {
-        if (l.name() == name) {
+        if (l.name() == name || l.displayName() == name) {
             LithologyPrompts::instance()->warning(nullptr, QStringLiteral("Aviso..."),
                                                   QObject::tr("Já existe uma litologia nomeada %1.").arg(name));
             return;
