@@ -7,8 +7,9 @@
 // file: the model's bytes (the decoded doubles of the index and curves), the peak above the
 // process's start, their ratio and the time; exit 1 when the models the two build differ (every
 // value by its bits, names and units), 2 when the ratio of the deferred read is above 1.1 on a
-// file of 50 MB or more (below, the model's objects and the catalogue's lookups, about 2 MB
-// whatever the file, weigh in the ratio).
+// file of 50 MB or more (below, about 2 MB whatever the file weigh in the ratio: some 1.8 MB of
+// code pages run for the first time in the process, and about 0.2 MB of state made at the
+// first use and of the reader's and the finish's objects).
 //
 // Of the peak of the read converting as it goes, per file: the growth of the file-backed pages
 // (code run for the first time in the process), the anonymous memory alone (a third process
