@@ -95,7 +95,7 @@ double benchImportCpu()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-// Wall time beside: the library reads ahead and faults its arrays in on threads of its own, whose
+// Wall time beside: the library faults its arrays in on threads of its own, whose
 // processor time adds to the process's while the user waits less.
 double benchImportWall()
 {

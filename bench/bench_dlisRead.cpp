@@ -165,8 +165,62 @@ static bool benchDlisVariant(const std::string &large, uint32_t rows, uint64_t w
     return same;
 }
 
+// The passes with the library's helper threads (as many as the affinity mask leaves room for)
+// against the same passes on one thread (DlisSetHelperCpus(1)), per file size, in turn round after
+// round (which goes first alternating), medians of processor and wall time: threads must never
+// make a read cost more. False when the samples differ from the values written.
+static bool benchDlisThreads(const std::string &path)
+{
+    const uint32_t sizes[] = {20000, 100000, 200000, 370000, 740000};
+    const int rounds = 7;
+    bool same = true;
+    std::printf("DLIS helper threads against one thread (list + open + load, medians of %d rounds in turn)\n",
+                rounds);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    for (uint32_t rows : sizes) {
+        const double mb = double(benchDlisWriteLarge(path, rows, benchDlisChannels)) / 1e6;
+        const uint64_t written = benchDlisWrittenDigest(rows, benchDlisChannels);
+        std::vector<double> cpu[2], wall[2];
+        unsigned long started = 0;
+        for (int round = 0; round < rounds; ++round)
+            for (int turn = 0; turn < 2; ++turn) {
+                const int threaded = (turn + round) % 2;
+                DlisSetHelperCpus(threaded ? 0 : 1);
+                BenchDlisTimes r = benchDlisPasses(path, false);
+                if (threaded) {
+                    unsigned long n = 0;
+                    DlisHelperThreadCounts(&n, nullptr);
+                    started = std::max(started, n);
+                }
+                same = same && r.rows == rows && r.digest == written;
+                cpu[threaded].push_back(r.total());
+                wall[threaded].push_back(r.wall);
+            }
+        DlisSetHelperCpus(0);
+        const double c1 = median(cpu[0]), ct = median(cpu[1]), w1 = median(wall[0]), wt = median(wall[1]);
+        std::printf("  %.1f MB: one thread %.2f ms (wall %.2f ms); threads %.2f ms (wall %.2f ms), %lu helper threads "
+                    "a read; ratio processor %.3f, wall %.3f\n",
+                    mb, c1 * 1e3, w1 * 1e3, ct * 1e3, wt * 1e3, started, c1 > 0 ? ct / c1 : 0.0,
+                    w1 > 0 ? wt / w1 : 0.0);
+        std::remove(path.c_str());
+    }
+    std::printf("  samples against the values written: %s\n", same ? "equal" : "DIFFER");
+    return same;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && !std::strcmp(argv[1], "threads")) {
+        char only[] = "/tmp/bench_dlisRead.XXXXXX";
+        if (!mkdtemp(only))
+            return 1;
+        const bool same = benchDlisThreads(std::string(only) + "/large.dlis");
+        rmdir(only);
+        return same ? 0 : 1;
+    }
     char tmpl[] = "/tmp/bench_dlisRead.XXXXXX";
     if (!mkdtemp(tmpl))
         return 1;

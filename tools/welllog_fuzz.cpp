@@ -5,9 +5,9 @@
 //   welllog_fuzz [--iterations N] [--seed S]   mutation loop (default 20000 iterations)
 //   welllog_fuzz --truncations                  every seed cut at every byte offset
 //   welllog_fuzz --large [--iterations N] [--seed S]
-//                                               DLIS files over 32 MB mutated: their blocks read
-//                                               ahead by threads, their samples faulted in beside
-//                                               the pass (default 200 iterations)
+//                                               DLIS files over 32 MB mutated: many blocks, their
+//                                               samples faulted in beside the pass (default 200
+//                                               iterations)
 //   welllog_fuzz --write-seeds DIR              seeds and malformed variants, for the probe
 
 #include "wellLogFixtures.h"
@@ -138,7 +138,7 @@ static std::vector<Seed> seeds()
     return s;
 }
 
-// Files large enough for the read-ahead threads and the threads that fault the sample arrays in:
+// Files of many blocks, large enough for the threads that fault the sample arrays in:
 // records of an odd length split over visible records and blocks, in two segments at times; and
 // a great many small records.
 static std::vector<Seed> largeSeeds()

@@ -735,7 +735,7 @@ void TstDlisFrames::largeArraysFaultedInAhead()
     DlisSetSampleSource(nullptr);
     QCOMPARE(rc, 0);
     QCOMPARE(DlisErrorCount(f.handle), 0);
-    // The file is below the read ahead's size: the threads are those that fault the arrays in.
+    // The threads are those that fault the arrays in.
     QCOMPARE(helpers.together(), together);
     QCOMPARE(helpers.started() > 0, together > 0);
     DlisFrameData *fd = f.frameData();

@@ -283,7 +283,7 @@ void TstDlisListIndex::openAfterListReadsLess_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("vendorSets");
     QTest::addColumn<int>("encrypted");
-    // Large enough for the blocks read ahead by threads.
+    // Files of many of the stream's blocks.
     QTest::newRow("frame records only") << 400000 << 0 << 0;
     QTest::newRow("vendor sets") << 150000 << 3 << 0;
     QTest::newRow("encrypted records") << 150000 << 0 << 2;

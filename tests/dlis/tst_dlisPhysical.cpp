@@ -23,8 +23,10 @@ private slots:
     void components();
     void templateDefaults();
     void otherVendorsSetTypes();
-    void largeFileReadAhead_data();
-    void largeFileReadAhead();
+    void largeFileManyBlocks_data();
+    void largeFileManyBlocks();
+    void helperThreadsPerPass_data();
+    void helperThreadsPerPass();
 };
 
 static Bytes headBytes()
@@ -363,7 +365,7 @@ void TstDlisPhysical::templateDefaults()
     QCOMPARE(p->Record->Fields[PA_VALUES].Texts, (std::vector<std::string>{"0", "0", "0"}));
 }
 
-void TstDlisPhysical::largeFileReadAhead_data()
+void TstDlisPhysical::largeFileManyBlocks_data()
 {
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<int>("counted"); // the CPUs the library is told to count (0: its mask)
@@ -377,16 +379,16 @@ void TstDlisPhysical::largeFileReadAhead_data()
     QTest::newRow("pinned to three CPUs") << false << 0 << 3 << 2;
 }
 
-// The file of largeFileReadAhead: records of an odd length (padded) split over visible records
+// The file of largeFileManyBlocks: records of an odd length (padded) split over visible records
 // and over the blocks, in two segments each at times; built once for all its rows.
-static const uint32_t READ_AHEAD_ROWS = 12000, READ_AHEAD_WIDTH = 700;
+static const uint32_t MANY_BLOCKS_ROWS = 12000, MANY_BLOCKS_WIDTH = 700;
 
-static float readAheadImage(uint32_t n, uint32_t k)
+static float manyBlocksImage(uint32_t n, uint32_t k)
 {
     return float((n * 31 + k) % 4096);
 }
 
-static const Bytes &readAheadFile(bool damaged)
+static const Bytes &manyBlocksFile(bool damaged)
 {
     static Bytes files[2];
     Bytes &file = files[damaged ? 1 : 0];
@@ -399,13 +401,13 @@ static const Bytes &readAheadFile(bool damaged)
             head(w);
             w.record(true, 3,
                      wd::channels({{"DEPT", wd::FDOUBL, "m"},
-                                   {"IMG", wd::FSINGL, "", {int(READ_AHEAD_WIDTH)}},
+                                   {"IMG", wd::FSINGL, "", {int(MANY_BLOCKS_WIDTH)}},
                                    {"FLAG", wd::USHORT}}));
             w.record(true, 4, wd::frame(fr));
-            for (uint32_t n = 1; n <= READ_AHEAD_ROWS; ++n) {
+            for (uint32_t n = 1; n <= MANY_BLOCKS_ROWS; ++n) {
                 Bytes body = wd::fdoubl(0.25 * n);
-                for (uint32_t k = 0; k < READ_AHEAD_WIDTH; ++k)
-                    body << wd::fsingl(readAheadImage(n, k));
+                for (uint32_t k = 0; k < MANY_BLOCKS_WIDTH; ++k)
+                    body << wd::fsingl(manyBlocksImage(n, k));
                 body << Bytes{uint8_t(n % 251)};
                 w.record(false, 0, wd::fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);
             }
@@ -422,22 +424,22 @@ static const Bytes &readAheadFile(bool damaged)
     return file;
 }
 
-// A file large enough for its blocks to be read ahead by threads while the pass uses the one
-// before, and its arrays faulted in ahead: every sample is the one written, and the well list's
-// pass reads the same file alike; a damaged visible record header costs its own records only,
-// the search for the next header crossing the blocks read ahead. Helper threads only where they
-// can run beside the pass, at most one fewer than the CPUs; the same values either way.
-void TstDlisPhysical::largeFileReadAhead()
+// A file of many of the stream's blocks, its arrays faulted in ahead: every sample is the one
+// written, and the well list's pass reads the same file alike; a damaged visible record header
+// costs its own records only, the search for the next header crossing the blocks. Helper threads
+// only where they can run beside the pass, at most one fewer than the CPUs; the same values either
+// way.
+void TstDlisPhysical::largeFileManyBlocks()
 {
     QFETCH(bool, damaged);
     QFETCH(int, counted);
     QFETCH(int, pinned);
     QFETCH(int, together);
-    const uint32_t rows = READ_AHEAD_ROWS, width = READ_AHEAD_WIDTH;
-    const Bytes &file = readAheadFile(damaged);
+    const uint32_t rows = MANY_BLOCKS_ROWS, width = MANY_BLOCKS_WIDTH;
+    const Bytes &file = manyBlocksFile(damaged);
     QVERIFY(file.size() > size_t(32) << 20);
     if (damaged)
-        QVERIFY(file != readAheadFile(false));
+        QVERIFY(file != manyBlocksFile(false));
     PinnedCpus pin(pinned);
     if (!pin.ok())
         QSKIP(qPrintable(QString("this machine gives the process fewer than %1 CPUs").arg(pinned)));
@@ -452,7 +454,7 @@ void TstDlisPhysical::largeFileReadAhead()
     std::free(wells[0]);
     std::free(wells);
     QCOMPARE(f.load(), 0);
-    // Blocks read ahead by the list, the open and the load, arrays faulted in by the load.
+    // The load's arrays faulted in; the blocks are read in line.
     QCOMPARE(helpers.together(), together);
     QCOMPARE(helpers.started() > 0, together > 0);
     DlisFrameData *fd = f.frameData();
@@ -474,11 +476,73 @@ void TstDlisPhysical::largeFileReadAhead()
         if (fd->Values[0][r] != 0.25 * n || fd->Values[2][r] != double(n % 251))
             QFAIL(qPrintable(QString("row %1: %2 %3").arg(r).arg(fd->Values[0][r]).arg(fd->Values[2][r])));
         for (uint32_t k = 0; k < width; ++k)
-            if (img[k] != double(readAheadImage(n, k)))
+            if (img[k] != double(manyBlocksImage(n, k)))
                 QFAIL(qPrintable(QString("row %1 value %2: %3").arg(r).arg(k).arg(img[k])));
     }
     // The frames of the damaged visible record only (it holds parts of about four).
     QVERIFY2(damaged ? lost >= 1 && lost <= 6 : lost == 0, qPrintable(QString::number(lost)));
+    DlisFreeFrameData();
+}
+
+void TstDlisPhysical::helperThreadsPerPass_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("counted"); // the CPUs the library is told to count
+    QTest::addColumn<int>("list");    // helper threads the well list starts
+    QTest::addColumn<int>("open");
+    QTest::addColumn<int>("load");
+    QTest::newRow("small file, sixteen CPUs: none") << false << 16 << 0 << 0 << 0;
+    QTest::newRow("small file, four CPUs: none") << false << 4 << 0 << 0 << 0;
+    QTest::newRow("large file, sixteen CPUs: the load's arrays only") << true << 16 << 0 << 0 << 8;
+    QTest::newRow("large file, four CPUs: the load's arrays only") << true << 4 << 0 << 0 << 3;
+}
+
+// Helper threads only for a share of work that pays their start and their hand-over: the pages of
+// tens of MB of fresh sample arrays. Copying the file's blocks out of the page cache does not (a
+// block copied by another core is read back from its cache by the pass: more processor time in
+// all, and no wall time won on a loaded machine); nor does any pass over a small file.
+void TstDlisPhysical::helperThreadsPerPass()
+{
+    QFETCH(bool, large);
+    QFETCH(int, counted);
+    QFETCH(int, list);
+    QFETCH(int, open);
+    QFETCH(int, load);
+    static const Bytes small = buildFile([](wd::Writer &w) {
+        head(w);
+        w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL, "m"}, {"GR", wd::FSINGL}, {"RHOB", wd::FSINGL}}));
+        wd::Frame fr;
+        fr.channels = {"DEPT", "GR", "RHOB"};
+        w.record(true, 4, wd::frame(fr));
+        for (uint32_t n = 1; n <= 5000; ++n)
+            w.record(false, 0, wd::fdata("MAIN", n, cat({wd::fdoubl(0.5 * n), wd::fsingl(float(n % 97)), wd::fsingl(2.5f)})));
+    });
+    const Bytes &file = large ? manyBlocksFile(false) : small;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("l.dlis");
+    wlfix::writeFile(path.toStdString(), file);
+    {
+        HelperCpus helpers(counted);
+        char **wells = nullptr;
+        int count = 0;
+        QCOMPARE(DlisListWells(QFile::encodeName(path).constData(), nullptr, 0, 0, nullptr, nullptr, &wells, &count), 0);
+        for (int i = 0; i < count; ++i)
+            std::free(wells[i]);
+        std::free(wells);
+        QCOMPARE(count, 1);
+        QCOMPARE(long(helpers.started()), long(list));
+    }
+    HelperCpus opened(counted);
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    QCOMPARE(long(opened.started()), long(open));
+    HelperCpus loaded(counted);
+    QCOMPARE(f.load(), 0);
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+    QCOMPARE(long(loaded.started()), long(load));
+    const DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->RowsUsed, large ? MANY_BLOCKS_ROWS : 5000u);
     DlisFreeFrameData();
 }
 

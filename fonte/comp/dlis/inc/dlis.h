@@ -110,11 +110,12 @@ struct DlisSampleSource {
 };
 DLIS_EXPORT void DlisSetSampleSource(const DlisSampleSource *source);
 
-// A pass over a large file reads its next blocks, and faults in its large sample arrays, on
-// helper threads when they can run beside it: one fewer than the CPUs of the process's affinity
-// mask, none on one CPU (the pass then does that work itself). For tests: count `cpus` CPUs
-// instead of the mask (0 gives the mask back) and start the counts afresh; the helper threads
-// started since, and the most started together for one pass's blocks or arrays.
+// The frame pass faults in its sample arrays of tens of MB on helper threads when they can run
+// beside it: one fewer than the CPUs of the process's affinity mask, none on one CPU (the pass then
+// does that work itself). The file's blocks are read in line: copying them out of the page cache
+// is too small a share to pay a thread. For tests: count `cpus` CPUs instead of the mask (0 gives
+// the mask back) and start the counts afresh; the helper threads started since, and the most
+// started together for one pass's arrays.
 DLIS_EXPORT void DlisSetHelperCpus(int cpus);
 DLIS_EXPORT void DlisHelperThreadCounts(unsigned long *started, int *together);
 

@@ -169,21 +169,12 @@ enum {
 enum { DLIS_IO_BUFFER = 1 << 18 }; // the stream's buffer: what a seek may cost to read again
 // After a seek: so many reads of at least this much before the stream reads whole buffers again.
 enum { DLIS_IO_SOUGHT_READ = 1 << 14, DLIS_IO_SOUGHT_READS = 8 };
-// Room before a block for the bytes still to be used from the one before (less than a visible
-// record and its header): a block read ahead is taken in place, behind them.
-enum { DLIS_IO_CARRY = (1 << 16) + 64 };
-// A pass reading straight through a file of at least DLIS_IO_AHEAD_FILE bytes has its next blocks
-// (of the chunk's size, up to DLIS_IO_AHEAD_SLOTS) read by as many threads while it uses the one
-// before, when the CPUs leave room for them.
-enum { DLIS_IO_AHEAD_SLOTS = 4, DLIS_IO_AHEAD_FILE = 32 << 20 };
 
 // How many of `wanted` helper threads to start beside the calling pass: the CPUs it may run on
 // (DlisSetHelperCpus) less its own; 0 on one CPU, where they would only take turns with it.
 int dlisHelperThreads(int wanted);
 // Counts the helper threads started together (DlisHelperThreadCounts).
 void dlisNoteHelperThreads(int started);
-
-struct DlisReadAhead;
 
 struct DlisIO {
     FILE *File = nullptr;
@@ -202,17 +193,10 @@ struct DlisIO {
     bool ChunkError = false;
     // Where the stream's next byte after the chunk's end lies in the file.
     int64_t FilePos = 0;
-    // A pass reading straight through has the next block read by a thread of its own while it
-    // decodes the block before (after two blocks in a row; a seek stops it).
-    int StraightBlocks = 0;
     // After a seek to a record the index points at: reads of a few visible records, not of a
     // whole buffer each (the open checks and reads again records scattered over the file), until
     // the pass goes on straight.
     int SoughtReads = 0;
-    DlisReadAhead *Ahead = nullptr;
-    // The CPUs left no room for the threads when the stream first read straight through: it
-    // reads in line from then on, without asking again at every block.
-    bool AheadRefused = false;
     const uint8_t *Record = nullptr;
     uint32_t RecordLength = 0;
     uint32_t SegmentOffset = 0;

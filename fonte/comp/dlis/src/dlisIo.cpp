@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <sched.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 static inline uint16_t ioBe16(const uint8_t *p) { return uint16_t((p[0] << 8) | p[1]); }
@@ -126,163 +123,15 @@ int dlisHelperThreads(int wanted)
     return std::max(0, std::min(wanted, cpus - 1));
 }
 
-// A block read ahead by a thread of its own into a buffer of the chunk's layout, behind
-// DLIS_IO_CARRY.
-struct DlisAheadSlot {
-    std::thread Thread;
-    std::mutex Lock;
-    std::condition_variable Wake;
-    std::vector<uint8_t> Buffer;
-    int Fd = -1;
-    int64_t At = 0; // where the block asked for starts
-    bool Asked = false, Done = false, Stop = false;
-    size_t Got = 0;
-    bool Error = false;
-
-    void run()
-    {
-        std::unique_lock<std::mutex> l(Lock);
-        for (;;) {
-            Wake.wait(l, [this] { return Stop || (Asked && !Done); });
-            if (Stop)
-                return;
-            const int64_t at = At;
-            l.unlock();
-            bool error = false;
-            size_t got = ioPread(Fd, Buffer.data() + DLIS_IO_CARRY, Buffer.size() - DLIS_IO_CARRY, at, &error);
-            l.lock();
-            Got = got;
-            Error = error;
-            Done = true;
-            Wake.notify_all();
-        }
-    }
-    void ask(int64_t at)
-    {
-        std::lock_guard<std::mutex> l(Lock);
-        At = at;
-        Asked = true;
-        Done = false;
-        Wake.notify_all();
-    }
-    // Waits for the block asked for; false when none was.
-    bool wait()
-    {
-        std::unique_lock<std::mutex> l(Lock);
-        if (!Asked)
-            return false;
-        Wake.wait(l, [this] { return Done; });
-        Asked = false;
-        return true;
-    }
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> l(Lock);
-            Stop = true;
-            Wake.notify_all();
-        }
-        Thread.join();
-    }
-};
-
-// The next blocks of a pass reading straight through, each read by its own thread: the copies
-// out of the page cache run beside each other and beside the pass.
-struct DlisReadAhead {
-    DlisAheadSlot Slots[DLIS_IO_AHEAD_SLOTS];
-    int Count = 0; // the slots used, one a helper thread the CPUs leave room for
-    int Started = 0;
-    int Next = 0;      // the slot of the next block
-    int64_t AskAt = 0; // where the block asked for next starts
-};
-
-static void ioStopAhead(DlisIO *io)
-{
-    DlisReadAhead *a = io->Ahead;
-    if (!a)
-        return;
-    for (int i = 0; i < a->Started; ++i)
-        a->Slots[i].stop();
-    delete a;
-    io->Ahead = nullptr;
-}
-
-// The blocks after pos are read ahead from now on; false (the reads stay in line) when no CPU is
-// free for a thread beside the pass or the threads do not start.
-static bool ioStartAhead(DlisIO *io, int64_t pos)
-{
-    const int count = dlisHelperThreads(DLIS_IO_AHEAD_SLOTS);
-    if (count < 1) {
-        io->AheadRefused = true;
-        return false;
-    }
-    DlisReadAhead *a = new (std::nothrow) DlisReadAhead;
-    if (!a)
-        return false;
-    a->Count = count;
-    try {
-        for (int i = 0; i < count; ++i) {
-            DlisAheadSlot &slot = a->Slots[i];
-            slot.Buffer.resize(io->Chunk.size());
-            slot.Fd = fileno(io->File);
-            slot.Thread = std::thread([&slot] { slot.run(); });
-            ++a->Started;
-        }
-    } catch (...) {
-        dlisNoteHelperThreads(a->Started);
-        io->Ahead = a;
-        ioStopAhead(io);
-        return false;
-    }
-    dlisNoteHelperThreads(a->Started);
-    io->Ahead = a;
-    a->AskAt = pos;
-    for (int i = 0; i < count; ++i) {
-        a->Slots[i].ask(a->AskAt);
-        a->AskAt += int64_t(a->Slots[i].Buffer.size() - DLIS_IO_CARRY);
-    }
-    return true;
-}
-
-// Forgets what was read ahead: after a seek of the stream to pos.
+// Forgets what was read: after a seek of the stream to pos.
 static void ioDropChunk(DlisIO *io, int64_t pos)
 {
-    ioStopAhead(io); // the blocks read for the old place are of no use
     io->ChunkPos = 0;
     io->ChunkEnd = 0;
     io->ChunkError = false;
     io->Record = nullptr;
     io->FilePos = pos;
-    io->StraightBlocks = 0;
     io->SoughtReads = 0;
-}
-
-// The bytes [from, end) of the chunk and the next block of the file behind them, the block read
-// ahead taken in place; its slot asks for the next block not yet asked for. False: the blocks read
-// ahead are given up (the end, an error, or more bytes to keep than there is room for), and the
-// stream is read in line.
-static bool ioTakeAhead(DlisIO *io, size_t from)
-{
-    DlisReadAhead *a = io->Ahead;
-    if (!a)
-        return false;
-    DlisAheadSlot &slot = a->Slots[a->Next];
-    const size_t carry = io->ChunkEnd - from;
-    if (!slot.wait() || slot.At != io->FilePos || carry > DLIS_IO_CARRY || slot.Got == 0 || slot.Error) {
-        ioStopAhead(io);
-        return false;
-    }
-    std::memcpy(slot.Buffer.data() + DLIS_IO_CARRY - carry, io->Chunk.data() + from, carry);
-    io->Chunk.swap(slot.Buffer);
-    io->ChunkPos = size_t(DLIS_IO_CARRY) - carry;
-    io->ChunkEnd = size_t(DLIS_IO_CARRY) + slot.Got;
-    io->FilePos += int64_t(slot.Got);
-    if (a->AskAt < io->TotalSize) {
-        slot.ask(a->AskAt);
-        a->AskAt += int64_t(slot.Buffer.size() - DLIS_IO_CARRY);
-    }
-    a->Next = (a->Next + 1) % a->Count;
-    return true;
 }
 
 // At least n bytes at the chunk's position when the stream still has them; gives how many there
@@ -293,22 +142,14 @@ static size_t ioEnsure(DlisIO *io, size_t n)
     if (have >= n || io->ChunkError)
         return have;
     io->Record = nullptr;
-    const size_t keep = io->ChunkPos < 4 ? io->ChunkPos : 4;
-    if (ioTakeAhead(io, io->ChunkPos - keep)) {
-        io->ChunkPos += keep;
-        have = io->ChunkEnd - io->ChunkPos;
-        if (have >= n)
-            return have;
-    }
     const size_t kept = io->ChunkPos < 4 ? io->ChunkPos : 4;
     uint8_t *c = io->Chunk.data();
     std::memmove(c, c + io->ChunkPos - kept, kept + have);
     io->ChunkPos = kept;
     io->ChunkEnd = kept + have;
     while (io->ChunkEnd - io->ChunkPos < n) {
-        // A read in line is of one chunk, as a seek may cost; the room before a block read ahead
-        // is not for it.
-        size_t room = (io->ChunkEnd < size_t(DLIS_IO_BUFFER) ? size_t(DLIS_IO_BUFFER) : io->Chunk.size()) - io->ChunkEnd;
+        // A read is of one chunk, as a seek may cost.
+        size_t room = io->Chunk.size() - io->ChunkEnd;
         const bool sought = io->SoughtReads > 0;
         if (sought) {
             --io->SoughtReads;
@@ -320,15 +161,6 @@ static size_t ioEnsure(DlisIO *io, size_t n)
         io->FilePos += int64_t(got);
         if (got == 0) {
             io->ChunkError = error;
-            break;
-        }
-        // A pass reading a large file straight through: the next blocks are read while this one
-        // is used. A small file never pays the threads nor their buffers.
-        if (!error && !sought && ++io->StraightBlocks >= 2 && !io->Ahead && !io->AheadRefused &&
-            io->TotalSize >= DLIS_IO_AHEAD_FILE &&
-            io->FilePos < io->TotalSize && ioStartAhead(io, io->FilePos)) {
-            if (io->ChunkEnd - io->ChunkPos < n)
-                return ioEnsure(io, n);
             break;
         }
     }
@@ -389,7 +221,7 @@ int dlisIoOpen(const char *name, int tape, DlisIO **out)
     io->Tape = tape;
     // Read ahead by the chunk, not by the stream: a visible record is copied once.
     std::setvbuf(f, nullptr, _IONBF, 0);
-    io->Chunk.resize(size_t(DLIS_IO_CARRY) + DLIS_IO_BUFFER);
+    io->Chunk.resize(DLIS_IO_BUFFER);
     // 64-bit offsets: files of several GB exist.
     if (fseeko(f, 0, SEEK_END) != 0 || (io->TotalSize = ftello(f)) < 0 || fseeko(f, 0, SEEK_SET) != 0) {
         dlisIoClose(io);
@@ -432,7 +264,6 @@ void dlisIoClose(DlisIO *io)
 {
     if (!io)
         return;
-    ioStopAhead(io);
     if (io->File)
         std::fclose(io->File);
     delete io;
