@@ -406,8 +406,15 @@ static const Bytes &manyBlocksFile(bool damaged)
             w.record(true, 4, wd::frame(fr));
             for (uint32_t n = 1; n <= MANY_BLOCKS_ROWS; ++n) {
                 Bytes body = wd::fdoubl(0.25 * n);
-                for (uint32_t k = 0; k < MANY_BLOCKS_WIDTH; ++k)
-                    body << wd::fsingl(manyBlocksImage(n, k));
+                // The image's floats written in place (a vector each took most of the test).
+                body.reserve(body.size() + 4 * MANY_BLOCKS_WIDTH + 1);
+                for (uint32_t k = 0; k < MANY_BLOCKS_WIDTH; ++k) {
+                    const float value = manyBlocksImage(n, k);
+                    uint32_t u;
+                    std::memcpy(&u, &value, 4);
+                    for (int shift = 24; shift >= 0; shift -= 8)
+                        body.push_back(uint8_t(u >> shift));
+                }
                 body << Bytes{uint8_t(n % 251)};
                 w.record(false, 0, wd::fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);
             }
