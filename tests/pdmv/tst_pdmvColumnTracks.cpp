@@ -108,6 +108,7 @@ private slots:
     void handPlacedMarkerNamed();
     void markerNamesInTheTrack_data();
     void markerNamesInTheTrack();
+    void longLayerNameInTheTrack();
     void markersOutOfKeyOrder();
     void litoChooser_data();
     void litoChooser();
@@ -421,7 +422,8 @@ void TstPdmvColumnTracks::markerNamesInTheTrack()
         const QColor c = image.pixelColor(x, y);
         return c.red() < 200 && qAbs(c.red() - c.blue()) < 40;
     };
-    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24),
+    // A name's few letters are a small share of the page: a tight share of pixels may differ.
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24, 0.0001),
              qPrintable(error));
     // A name's rows of ink, its accents within two rows of its letters.
     QList<int> bands;
@@ -439,6 +441,22 @@ void TstPdmvColumnTracks::markerNamesInTheTrack()
             QVERIFY2(tstWhite(image.pixelColor(x, y)), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
     }
     QCOMPARE(bands.size(), names.size());
+}
+
+// A layer's name wider than its track, even at the smallest size, is shortened with an ellipsis
+// and read from its start, not cut at both ends.
+void TstPdmvColumnTracks::longLayerNameInTheTrack()
+{
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    w.layer(QStringLiteral("FORMAÇÃO COM UM NOME MUITO LONGO"), QStringLiteral("A"), 140, 170, pdmvColumnFill(200, 220, 120));
+    w.layer(QStringLiteral("BASE"), QStringLiteral("A"), 180, 200, pdmvColumnFill(90, 120, 230));
+    QString error;
+    QVERIFY2(m_d.build(w, {"DepthTrack", "LayerTrack"}, 100, 250, QSize(320, 600), &error), qPrintable(error));
+    const QImage image = m_d.render();
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/layerLongName.png"), &error, 24,
+                                          0.0001),
+             qPrintable(error));
 }
 
 void TstPdmvColumnTracks::markersOutOfKeyOrder()

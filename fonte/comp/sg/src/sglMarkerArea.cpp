@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <QString>
 
 SglMarkerArea::SglMarkerArea(SgGraphic *graphic, const std::string &name, SgGuideline *left,
                              SgGuideline *right, SgGuideline *bottom, SgGuideline *top, SgAxe *axe,
@@ -248,32 +247,6 @@ void sglSpreadLabels(std::vector<SglMarkerLabel> &labels, int low, int high)
     }
 }
 
-// The longest start of the text that, with an ellipsis, is at most width pixels wide in the
-// painter's font; the text itself when it fits.
-std::string sglElided(SgPainter *painter, SgFont *font, const std::string &text, int width)
-{
-    const auto widthOf = [&](const std::string &t) {
-        int w = 0, h = 0;
-        sgFontCache()->entry(t, font->family(), font->style(), painter->dpiY())->measure(painter, t, font->size(), &w, &h);
-        return w;
-    };
-    if (widthOf(text) <= width)
-        return text;
-    const QString whole = QString::fromStdString(text);
-    const QString dots(QChar(0x2026));
-    int fits = 0, over = int(whole.size());
-    while (over - fits > 1) {
-        const int mid = (fits + over) / 2;
-        if (widthOf((whole.left(mid) + dots).toStdString()) <= width)
-            fits = mid;
-        else
-            over = mid;
-    }
-    // A surrogate pair is not cut in two.
-    if (fits > 0 && whole.at(fits - 1).isHighSurrogate())
-        --fits;
-    return (whole.left(fits).trimmed() + dots).toStdString();
-}
 } // namespace
 
 void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int first, int last, double y1,
@@ -359,7 +332,7 @@ void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int fi
             }
             prepareFont(label.item);
             const int room = width - (moved ? leader : 0);
-            const std::string shown = sglElided(painter, font, label.name, room - 2 * marginX);
+            const std::string shown = elidedName(painter, font, label.name, room - 2 * marginX);
             // A shortened name or one set apart reads from its start.
             if (moved || shown != label.name)
                 font->setAlignment(SOUTH_WEST);
