@@ -66,6 +66,7 @@ private slots:
     void clickWithoutMarkerWarns();
     void topsAreDrawn();
     void toolAddsTheMarkerTrack();
+    void markerTrackOnTheFirstScreen();
     void clickBesideATopChangesNothing_data();
     void clickBesideATopChangesNothing();
     void draggedTopMoves();
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<DisplayViewerWellWidget> viewer();
     // A viewer of W1's GR shown on screen at a fixed size, its canvas drawn.
     std::unique_ptr<DisplayViewerWellWidget> shownViewer();
+    std::unique_ptr<DisplayViewerWellWidget> shownViewer(const QList<PdmSharedCurve> &curves);
     static QAction *tool(DisplayViewerWellWidget *v);
     static SgPlotArea *plotArea(DisplayViewerWellWidget *v);
     static PdmvCanvas *canvas(DisplayViewerWellWidget *v);
@@ -81,6 +83,8 @@ private:
     // The image row of a depth in the well's tracks, and the well's tracks' horizontal span.
     static int rowOf(DisplayViewerWellWidget *v, double depth);
     static QRect trackRect(DisplayViewerWellWidget *v, int i);
+    // The column of the display's first log track.
+    static int logColumn(DisplayViewerWellWidget *v);
     void placeRedTop(double depth);
 
     TestSettingsSandbox m_settings;
@@ -134,6 +138,11 @@ std::unique_ptr<DisplayViewerWellWidget> TstDisplayViewerWellMarkerTool::shownVi
         if (curve->name() == QStringLiteral("GR"))
             curves << curve;
     }
+    return shownViewer(curves);
+}
+
+std::unique_ptr<DisplayViewerWellWidget> TstDisplayViewerWellMarkerTool::shownViewer(const QList<PdmSharedCurve> &curves)
+{
     auto v = std::make_unique<DisplayViewerWellWidget>(m_f->root, m_f->dm, m_markers.get(),
                                                        m_f->project->imageManager(), nullptr, QString(), m_f->w1,
                                                        curves, QVariantMap(), nullptr);
@@ -195,6 +204,16 @@ QRect TstDisplayViewerWellMarkerTool::trackRect(DisplayViewerWellWidget *v, int 
     int h = 0;
     canvas(v)->graphic()->painter()->deviceSize(nullptr, &h);
     return QRect(QPoint(std::min(x1, x2), h - 1 - std::max(y1, y2)), QPoint(std::max(x1, x2), h - 1 - std::min(y1, y2)));
+}
+
+int TstDisplayViewerWellMarkerTool::logColumn(DisplayViewerWellWidget *v)
+{
+    const QSharedPointer<PdmvWellDisplay> display = v->wellDisplay();
+    for (int i = 0; display && i < display->numTracks(); ++i) {
+        if (display->track(i)->templateName() == QLatin1String("LogTrack"))
+            return i;
+    }
+    return -1;
 }
 
 void TstDisplayViewerWellMarkerTool::placeRedTop(double depth)
@@ -280,10 +299,10 @@ void TstDisplayViewerWellMarkerTool::topsAreDrawn()
     placeRedTop(1500.0);
     const auto v = shownViewer();
     QVERIFY(v->wellDisplay());
-    // Shown from plain data, the well's tops get a marker track after the other tracks.
+    // Shown from plain data, the well's tops get a marker track beside the depth track.
     const int n = v->wellDisplay()->numTracks();
     QCOMPARE(v->wellDisplay()->trackListByType(6).size(), 1);
-    QCOMPARE(v->wellDisplay()->track(n - 1)->templateName(), QStringLiteral("MarkerTrack"));
+    QCOMPARE(v->wellDisplay()->track(1)->templateName(), QStringLiteral("MarkerTrack"));
     const QImage image = render(v.get());
     QCOMPARE(image.size(), canvas(v.get())->size());
     const int row = rowOf(v.get(), 1500.0);
@@ -306,7 +325,7 @@ void TstDisplayViewerWellMarkerTool::topsAreDrawn()
         QCOMPARE(tstRedPixels(image, QRect(track.left(), row + 30, track.width(), 40)), 0);
     }
     // The marker track writes the top's name just above its line.
-    const QRect markers = trackRect(v.get(), n - 1);
+    const QRect markers = trackRect(v.get(), 1);
     QVERIFY(tstRedPixels(image, QRect(markers.left(), row - 20, markers.width(), 17)) > 10);
 }
 
@@ -320,11 +339,43 @@ void TstDisplayViewerWellMarkerTool::toolAddsTheMarkerTrack()
     tool(v.get())->trigger();
     QCOMPARE(v->wellDisplay()->numTracks(), n + 1);
     QCOMPARE(v->wellDisplay()->trackListByType(6).size(), 1);
+    QCOMPARE(v->wellDisplay()->track(0)->templateName(), QStringLiteral("DepthTrack"));
+    QCOMPARE(v->wellDisplay()->track(1)->templateName(), QStringLiteral("MarkerTrack"));
     // Ending the tool and starting it again adds no second one.
     tool(v.get())->trigger();
     tool(v.get())->trigger();
     QCOMPARE(v->wellDisplay()->trackListByType(6).size(), 1);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+// A well of many curves shows its tops' names on the first screen: the marker track stands next
+// to the depth track, not after the last log.
+void TstDisplayViewerWellMarkerTool::markerTrackOnTheFirstScreen()
+{
+    placeRedTop(1500.0);
+    QStringList names;
+    for (int i = 1; i < 70; ++i)
+        names << QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0'));
+    projectTreeFixtureNumericCurves(m_f->dm, m_f->run1, names, QStringLiteral("ohm.m"));
+    QList<PdmSharedCurve> curves;
+    for (const PdmSharedCurve &curve : m_f->run1->curves()) {
+        if (curve->name() == QStringLiteral("GR") || curve->name().startsWith(QLatin1Char('C')))
+            curves << curve;
+    }
+    QCOMPARE(curves.size(), 70);
+    const auto v = shownViewer(curves);
+    const QSharedPointer<PdmvWellDisplay> display = v->wellDisplay();
+    QVERIFY(display);
+    QCOMPARE(display->numTracks(), 72);
+    QCOMPARE(display->track(0)->templateName(), QStringLiteral("DepthTrack"));
+    QCOMPARE(display->track(1)->templateName(), QStringLiteral("MarkerTrack"));
+    QCOMPARE(display->trackListByType(6).size(), 1);
+    const QRect markers = trackRect(v.get(), 1);
+    QVERIFY2(markers.width() > 20 && markers.right() < canvas(v.get())->width(),
+             qPrintable(QStringLiteral("marker track at %1..%2 of %3")
+                            .arg(markers.left())
+                            .arg(markers.right())
+                            .arg(canvas(v.get())->width())));
 }
 
 void TstDisplayViewerWellMarkerTool::clickBesideATopChangesNothing_data()
@@ -348,7 +399,7 @@ void TstDisplayViewerWellMarkerTool::clickBesideATopChangesNothing()
     QCOMPARE(v->markerPanel()->selectedMarker()->key(), m_marker);
     render(v.get());
     const int row = rowOf(v.get(), 1500.0);
-    const QRect log = trackRect(v.get(), 1);
+    const QRect log = trackRect(v.get(), logColumn(v.get()));
     QVERIFY(row > 0 && log.width() > 20);
     const QPoint at(log.center().x(), row + offset);
     QTest::mouseClick(canvas(v.get()), Qt::MouseButton(button), {}, at);
@@ -368,7 +419,7 @@ void TstDisplayViewerWellMarkerTool::draggedTopMoves()
     QVERIFY(v->markerPanel());
     render(v.get());
     const int row = rowOf(v.get(), 1500.0);
-    const QRect log = trackRect(v.get(), 1);
+    const QRect log = trackRect(v.get(), logColumn(v.get()));
     QVERIFY(row > 0 && log.width() > 20);
     PdmvCanvas *c = canvas(v.get());
     const int x = log.center().x();

@@ -106,6 +106,9 @@ private slots:
     void kindSources();
     void ihcMarkerStyle();
     void handPlacedMarkerNamed();
+    void markerNamesInTheTrack_data();
+    void markerNamesInTheTrack();
+    void longLayerNameInTheTrack();
     void markersOutOfKeyOrder();
     void litoChooser_data();
     void litoChooser();
@@ -381,6 +384,79 @@ void TstPdmvColumnTracks::handPlacedMarkerNamed()
     QVERIFY(lineIn(150, QColor(200, 0, 0)));
     QVERIFY(lineIn(157, QColor(0, 0, 0)));
     QVERIFY(lineIn(164, QColor(0, 0, 200)));
+}
+
+void TstPdmvColumnTracks::markerNamesInTheTrack_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<double>>("depths");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("a name longer than the track")
+        << QStringList{QStringLiteral("FORMAÇÃO COM UM NOME MUITO LONGO"), QStringLiteral("BASE")}
+        << QList<double>{150, 200} << QStringLiteral("markerLongName.png");
+    // Four pixels a metre: the names are taller than the gaps between these tops.
+    QTest::newRow("tops a metre apart")
+        << QStringList{QStringLiteral("TOPO A"), QStringLiteral("TOPO B"), QStringLiteral("TOPO C"),
+                       QStringLiteral("TOPO D")}
+        << QList<double>{150, 151, 152, 200} << QStringLiteral("markerCloseTops.png");
+}
+
+// Every name of a marker track shows inside its track: a long one cut short with an ellipsis,
+// those of tops closer than a text height set apart from each other, each on a leader to its line.
+void TstPdmvColumnTracks::markerNamesInTheTrack()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<double>, depths);
+    QFETCH(QString, golden);
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    for (int i = 0; i < names.size(); ++i)
+        w.marker(names.at(i), QStringLiteral("T"), depths.at(i), {}, pdmvColumnFill(0, 0, 160));
+    QString error;
+    QVERIFY2(m_d.build(w, {"DepthTrack", "MarkerTrack"}, 100, 250, QSize(320, 600), &error), qPrintable(error));
+    const QImage image = m_d.render();
+    const QRect plot = m_d.plotRect(1, image);
+    QVERIFY(plot.isValid());
+    // The names' ink (grey to black; the lines and leaders are blue) in the rows of 140 to 210 m.
+    const auto ink = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() < 200 && qAbs(c.red() - c.blue()) < 40;
+    };
+    // A name's few letters are a small share of the page: a tight share of pixels may differ.
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24, 0.0001),
+             qPrintable(error));
+    // A name's rows of ink, its accents within two rows of its letters.
+    QList<int> bands;
+    int lastInk = -100;
+    for (int y = tstRow(plot, 100, 250, 140); y <= tstRow(plot, 100, 250, 210); ++y) {
+        bool any = false;
+        for (int x = plot.left() + 2; x < plot.right() - 1 && !any; ++x)
+            any = ink(x, y);
+        if (any && y - lastInk > 3)
+            bands << y;
+        if (any)
+            lastInk = y;
+        // Nothing of a name right of the track, where the page is blank.
+        for (int x = plot.right() + 2; x < image.width() - 4; ++x)
+            QVERIFY2(tstWhite(image.pixelColor(x, y)), qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+    }
+    QCOMPARE(bands.size(), names.size());
+}
+
+// A layer's name wider than its track, even at the smallest size, is shortened with an ellipsis
+// and read from its start, not cut at both ends.
+void TstPdmvColumnTracks::longLayerNameInTheTrack()
+{
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    w.layer(QStringLiteral("FORMAÇÃO COM UM NOME MUITO LONGO"), QStringLiteral("A"), 140, 170, pdmvColumnFill(200, 220, 120));
+    w.layer(QStringLiteral("BASE"), QStringLiteral("A"), 180, 200, pdmvColumnFill(90, 120, 230));
+    QString error;
+    QVERIFY2(m_d.build(w, {"DepthTrack", "LayerTrack"}, 100, 250, QSize(320, 600), &error), qPrintable(error));
+    const QImage image = m_d.render();
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/layerLongName.png"), &error, 24,
+                                          0.0001),
+             qPrintable(error));
 }
 
 void TstPdmvColumnTracks::markersOutOfKeyOrder()

@@ -60,6 +60,8 @@ private slots:
     void classColumnDraws();
     void markerColumnDraws();
     void markerNamesOneSize();
+    void closeMarkersSetApart_data();
+    void closeMarkersSetApart();
     void markerLinesOfAnotherArea();
     void tips();
     void titleAreaFollowsColumns();
@@ -242,7 +244,7 @@ void TstSglColumnAreas::markerColumnDraws()
 }
 
 // Every name of a marker column at the one size of the text style, however long: a name wider
-// than the column starts at its left edge and is cut at its right one, where it can be read.
+// than the column starts at its left edge and ends, shortened, in an ellipsis within it.
 void TstSglColumnAreas::markerNamesOneSize()
 {
     SgTestCanvas c(100, 300, 0, 1, 0, 1);
@@ -280,6 +282,56 @@ void TstSglColumnAreas::markerNamesOneSize()
     QString message;
     QVERIFY2(ZornaTest::compareWithGolden(c.image(), QStringLiteral(ZORNA_TEST_DATA "/sg/markerNames.png"), &message),
              qPrintable(message));
+}
+
+void TstSglColumnAreas::closeMarkersSetApart_data()
+{
+    QTest::addColumn<bool>("downwards");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("named");
+    QTest::newRow("depth downwards") << true << 3 << 3;
+    QTest::newRow("values upwards") << false << 3 << 3;
+    // Taller stacked than the column: each name only where its line leaves it room, the first.
+    QTest::newRow("sixty tops packed") << true << 60 << 1;
+}
+
+// Markers a unit apart at two pixels a unit, their names taller than that: every name drawn, each
+// on rows of its own, in the order of the lines, inside the column.
+void TstSglColumnAreas::closeMarkersSetApart()
+{
+    QFETCH(bool, downwards);
+    QFETCH(int, count);
+    QFETCH(int, named);
+    SgTestCanvas c(100, 200, 0, 1, 0, 1);
+    TstColumnFixture f;
+    if (downwards)
+        f.axe.setLimits(100, 0, true);
+    Items items;
+    for (int i = 0; i < count; ++i)
+        items.push_back({double(count > 3 ? 20 + i : 50 + i), 0, std::string(3, char('A' + i % 26))});
+    SglTestColumnSrc src(items);
+    SglMarkerArea area(nullptr, "markers", &f.left, &f.right, &f.bottom, &f.top, &f.axe, &src);
+    area.transformation()->setDeviceRect(0, 99, 0, 199);
+    area.draw(c.painter.get());
+    const QColor cyan = SgColor::dark_cyan.toQColor();
+    // Rows of ink other than the lines' and leaders' colour, gathered in bands.
+    QList<QPair<int, int>> bands;
+    for (int y = 0; y < 200; ++y) {
+        bool any = false;
+        for (int x = 1; x < 99 && !any; ++x) {
+            const QColor at = c.at(x, y);
+            any = at != QColor(Qt::white) && qAbs(at.red() - cyan.red()) + qAbs(at.green() - cyan.green()) > 60;
+        }
+        if (!any)
+            continue;
+        if (!bands.isEmpty() && y - bands.last().second <= 2)
+            bands.last().second = y;
+        else
+            bands.append({y, y});
+    }
+    QCOMPARE(bands.size(), named);
+    QVERIFY2(bands.first().first > 0 && bands.last().second < 199,
+             qPrintable(QStringLiteral("%1..%2").arg(bands.first().first).arg(bands.last().second)));
 }
 
 // The lines of a marker column drawn across a wider area (the tracks of a well): every item the

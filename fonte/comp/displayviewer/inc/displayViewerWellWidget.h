@@ -150,8 +150,8 @@ private:
     void fixDepthTracks();
     void updateStatusTexts();
     void insertTrackAtCurrent(const QString &type);
-    // A marker track after the last track, unless the display has one: the well's tops show
-    // in it and their lines cross the other tracks. Selects nothing.
+    // A marker track right of the first depth track (first without one), unless the display
+    // has one: the well's tops show in it and their lines cross the other tracks. Selects nothing.
     void ensureMarkerTrack();
 
     PdmSharedProject m_project;

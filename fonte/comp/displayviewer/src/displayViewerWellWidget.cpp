@@ -647,7 +647,17 @@ void DisplayViewerWellWidget::ensureMarkerTrack()
     // Type index 6: marker tracks.
     if (!m_display || !m_display->well() || !m_display->trackListByType(6).isEmpty())
         return;
-    if (!addWellTrack(*m_display, m_display->numTracks(), QStringLiteral("MarkerTrack")))
+    // Next to the depth track, where the names read against the depths: after the last log of
+    // a well of many curves they would be screens away.
+    int column = 0;
+    for (int i = 0; i < m_display->numTracks(); ++i) {
+        const PdmvWellDisplay::SharedTrack track = m_display->track(i);
+        if (track && track->type() == wellViewerDepthKind) {
+            column = i + 1;
+            break;
+        }
+    }
+    if (!addWellTrack(*m_display, column, QStringLiteral("MarkerTrack")))
         return;
     m_host->relayout();
     emit displayChanged();

@@ -14,6 +14,8 @@ class SglDataSrc;
 // A well-log area split into side-by-side columns sharing one depth axis. Column indexes of the
 // operations are counted after the first skipCount columns; drawing, widths and notifications
 // use the full list.
+class SgFont;
+
 class SG_EXPORT SglMultiColArea : public SgArea
 {
 public:
@@ -59,6 +61,9 @@ protected:
     // y range answers false when the area is off the device. The caller pops.
     bool pushWorld(SgPainter *painter, double *ya, double *yb);
     void axeLimits(double *lo, double *hi) const;
+    // The longest start of a name that, with an ellipsis, is at most width pixels wide in the font
+    // at its size (the painter takes the font); the name itself when it fits.
+    static std::string elidedName(SgPainter *painter, SgFont *font, const std::string &name, int width);
 
 private:
     SgObserved<SgAxe> m_axe;

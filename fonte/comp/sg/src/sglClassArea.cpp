@@ -11,6 +11,7 @@
 #include "sglDataSrc.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 SglClassArea::SglClassArea(SgGraphic *graphic, const std::string &name, SgGuideline *left,
                            SgGuideline *right, SgGuideline *bottom, SgGuideline *top, SgAxe *axe,
@@ -112,7 +113,24 @@ void SglClassArea::drawColumn(int column, SgPainter *painter, SglDataSrc *data, 
         font->setAngle(m_verticalNames[column] ? 90 : 0);
         if (b1 - b0 > 0) {
             box.setSize(1, b1 - b0);
+            // A name across the column too wide for it even at the smallest size is shortened
+            // with an ellipsis, read from its start rather than cut at both ends.
+            // The fitted size is this name's alone: the next item starts from the font's own.
+            const int size = font->size();
+            if (m_showNames && !name.empty() && !m_verticalNames[column]) {
+                const int fitted = box.adjustFont(painter);
+                int pw = 0, ph = 0;
+                painter->worldToPixelLength(1, b1 - b0, &pw, &ph);
+                const int room = std::abs(pw) - 2 * painter->lengthToPixelsX(box.margin(), box.marginUnit() == 1);
+                const std::string shown = elidedName(painter, font, name, room);
+                if (shown != name) {
+                    box.setTextSize(fitted, fitted);
+                    box.setText(shown);
+                }
+            }
             box.draw(painter, 0, b0);
+            if (font->size() != size)
+                font->setSize(size);
         }
         pen->setLineStyle(lineStyle);
         if (!m_noLine) {

@@ -3,6 +3,9 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgClipRecord.h"
+#include "sgFont.h"
+#include "sgFontCache.h"
+#include "sgFontCacheEntry.h"
 #include "sgGuideline.h"
 #include "sgPainter.h"
 #include "sgTransformation.h"
@@ -10,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <QString>
 
 SglMultiColArea::SglMultiColArea(SgGraphic *graphic, const std::string &name, SgGuideline *left,
                                  SgGuideline *right, SgGuideline *bottom, SgGuideline *top, SgAxe *axe,
@@ -312,4 +317,30 @@ int SglMultiColArea::columnAt(SgPainter *painter, int x)
     }
     painter->popTransformation();
     return found;
+}
+
+std::string SglMultiColArea::elidedName(SgPainter *painter, SgFont *font, const std::string &text, int width)
+{
+    CALL_STACK_SCOPE("SglMultiColArea::elidedName");
+    const auto widthOf = [&](const std::string &t) {
+        int w = 0, h = 0;
+        sgFontCache()->entry(t, font->family(), font->style(), painter->dpiY())->measure(painter, t, font->size(), &w, &h);
+        return w;
+    };
+    if (widthOf(text) <= width)
+        return text;
+    const QString whole = QString::fromStdString(text);
+    const QString dots(QChar(0x2026));
+    int fits = 0, over = int(whole.size());
+    while (over - fits > 1) {
+        const int mid = (fits + over) / 2;
+        if (widthOf((whole.left(mid) + dots).toStdString()) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    // A surrogate pair is not cut in two.
+    if (fits > 0 && whole.at(fits - 1).isHighSurrogate())
+        --fits;
+    return (whole.left(fits).trimmed() + dots).toStdString();
 }
