@@ -34,6 +34,7 @@
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
 #include "displayViewerMarkerTreeWidget.h"
+#include "displayViewerGeoWidget.h"
 #include "pdmMarkerTreeProxy.h"
 #include "unit.h"
 #include "importImage.h"
@@ -79,6 +80,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QListWidget>
@@ -186,6 +188,7 @@ private slots:
     void wellSelection();
     void importImageAndChooseIt();
     void interpretedGroupReachesTheWell();
+    void statusBarShowsPageStatus();
 
 private:
     MainDlg *makeWindow();
@@ -1982,6 +1985,54 @@ void TestMainDlg::interpretedGroupReachesTheWell()
     QCOMPARE(stack->count(), before + 1);
     stack->undo();
     QCOMPARE(well->curveGroups().size(), 1);
+    window->form().projectCloseAct->trigger();
+}
+
+// The status bar shows the selected display's status: a new project's map tells the wells it
+// leaves off, and a display's error, message, datum and position reach the window too.
+void TestMainDlg::statusBarShowsPageStatus()
+{
+    QTemporaryDir dir;
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    QVERIFY(createThroughDialog(window.get(), dir.filePath(QStringLiteral("Estado.zrn")), QStringLiteral("Estado"),
+                                answerer));
+    QStatusBar *bar = window->statusBar();
+    auto label = [bar](const char *name) { return bar->findChild<QLabel *>(QLatin1String(name)); };
+    QLabel *warning = label("statusWarningIcon");
+    QLabel *error = label("statusErrorIcon");
+    QLabel *datum = label("statusVerticalReference");
+    QLabel *position = label("statusPosition");
+    QVERIFY(warning && error && datum && position);
+    QVERIFY(warning->isHidden());
+    const PdmSharedWell well = addTestWell(m_projectManager->project(), QStringLiteral("Sem posição"));
+    QCoreApplication::processEvents();
+    QVERIFY(!warning->isHidden());
+    QCOMPARE(warning->toolTip(), QStringLiteral("1 poço(s) sem coordenadas fora do mapa."));
+    QVERIFY(error->isHidden());
+
+    auto *map = window->findChild<DisplayViewerGeoWidget *>();
+    QVERIFY(map);
+    map->setProperty("displayError", QStringLiteral("  Camada ilegível.  "));
+    map->setProperty("displayMessage", QStringLiteral("Mapa pronto."));
+    map->setProperty("currentDatum", QStringLiteral("Mesa rotativa"));
+    map->setProperty("currentPosition", QStringLiteral("X: 500000 Y: 7400000"));
+    emit map->updateDisplayStatus(map);
+    QVERIFY(!error->isHidden());
+    QCOMPARE(error->toolTip(), QStringLiteral("Camada ilegível."));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Mapa pronto."));
+    QCOMPARE(datum->text(), QStringLiteral("Mesa rotativa"));
+    QCOMPARE(datum->toolTip(), QStringLiteral("Referência vertical: Mesa rotativa"));
+    QCOMPARE(position->text(), QStringLiteral("X: 500000 Y: 7400000"));
+
+    map->setProperty("displayError", QString());
+    map->setProperty("displayMessage", QString());
+    m_projectManager->project()->pdmProject()->removeWell(PdmWellHandle(well));
+    QCoreApplication::processEvents();
+    QVERIFY(warning->isHidden());
+    QVERIFY(error->isHidden());
+    QVERIFY(bar->currentMessage().isEmpty());
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
     window->form().projectCloseAct->trigger();
 }
 

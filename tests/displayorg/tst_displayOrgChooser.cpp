@@ -6,9 +6,11 @@
 #include "displayOrgTypesList.h"
 
 #include <QListWidget>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTest>
@@ -55,6 +57,7 @@ private slots:
     void descriptionFollowsRow();
     void doubleClickAccepts();
     void okWithoutItem();
+    void defaultSizeShowsTwoRows();
     void dockShowsSelectableTypes();
     void dragCarriesFirstType();
 
@@ -171,6 +174,46 @@ void TestDisplayOrgChooser::okWithoutItem()
     QCOMPARE(DisplayOrgTemplatesDlg::selectTemplate(&empty, 0, nullptr), -1);
     whenShown([](DisplayOrgTemplatesDlg *dlg) { dlg->okButton()->click(); });
     QCOMPARE(DisplayOrgTemplatesDlg::selectDisplayType(&empty, QString(), true, nullptr), QString());
+}
+
+// At the dialog's own size the list shows two rows of templates whole, three across (it showed
+// one row and the top of the next over a description of one line).
+void TestDisplayOrgChooser::defaultSizeShowsTwoRows()
+{
+    QTemporaryDir dir;
+    QImage picture(128, 128, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    const QString image = dir.filePath(QStringLiteral("pagina.png"));
+    QVERIFY(picture.save(image));
+    QByteArray config = "displayTypeList = { { type = 'A', class = 'FakeKind', shortTitle = 'A', title = 'A', description = 'A', image = 'p.png' } }\ntemplateList = {";
+    for (int i = 0; i < 9; ++i)
+        config += QStringLiteral("{ type = 'P%1', shortTitle = 'Página %1', title = 'P%1', description = 'Página.', "
+                                 "image = '%2', structure = { type = 'A' } },")
+                      .arg(i)
+                      .arg(image)
+                      .toUtf8();
+    config += "}";
+    DisplayOrgRegistry *own = m_org->manager->registry();
+    own->clear();
+    QString error;
+    QVERIFY2(own->loadTemplateText(config, QStringLiteral("pages"), &error), qPrintable(error));
+    DisplayOrgTemplatesDlg dialog(false, own, QString(), false);
+    QCOMPARE(dialog.size(), QSize(508, 548));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget *list = dialog.iconsList();
+    QCOMPARE(list->count(), 9);
+    int whole = 0;
+    for (int i = 0; i < list->count(); ++i)
+        whole += list->viewport()->rect().contains(list->visualItemRect(list->item(i))) ? 1 : 0;
+    QVERIFY2(whole >= 6, qPrintable(QStringLiteral("%1 whole in %2 x %3")
+                                        .arg(whole)
+                                        .arg(list->viewport()->width())
+                                        .arg(list->viewport()->height())));
+    // The description keeps room for a few lines.
+    QTextEdit *description = dialog.descriptionEdit();
+    QVERIFY2(description->height() >= 3 * description->fontMetrics().lineSpacing(),
+             qPrintable(QString::number(description->height())));
 }
 
 void TestDisplayOrgChooser::dockShowsSelectableTypes()

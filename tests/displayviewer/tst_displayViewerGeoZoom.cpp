@@ -106,6 +106,7 @@ private slots:
     void scaleBarStaysInTheViewCorner();
     void zoomBox_data();
     void zoomBox();
+    void scaleFollowsWellsOfANewProject_data();
     void scaleFollowsWellsOfANewProject();
 
 private:
@@ -460,10 +461,19 @@ void TstDisplayViewerGeoZoom::scaleBarStaysInTheViewCorner()
 }
 
 QTEST_MAIN(TstDisplayViewerGeoZoom)
+void TstDisplayViewerGeoZoom::scaleFollowsWellsOfANewProject_data()
+{
+    QTest::addColumn<bool>("placedFirst");
+    QTest::newRow("wells placed, then added") << true;
+    // An import adds the well, then gives it its reference system, then its position.
+    QTest::newRow("wells added, then placed") << false;
+}
+
 // A new project's map opens empty; the wells imported afterwards set the map's scale, and the
-// box shows the N the map is drawn at.
+// box shows the N the map is drawn at; every well is in the view.
 void TstDisplayViewerGeoZoom::scaleFollowsWellsOfANewProject()
 {
+    QFETCH(bool, placedFirst);
     const QString utm = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
     m_f->root->setProjection(utm);
     m_f->root->removeWell(PdmWellHandle(m_f->w1));
@@ -475,10 +485,20 @@ void TstDisplayViewerGeoZoom::scaleFollowsWellsOfANewProject()
     viewer->show();
     QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
     QCoreApplication::processEvents();
-    for (const auto &[w, x, y] : {std::tuple{m_f->w1, 300000.0, 7300000.0}, std::tuple{m_f->w2, 600000.0, 7500000.0}}) {
-        w->setProjection(utm);
-        w->setPos(x, y);
-        m_f->root->addWell(PdmWellHandle(w));
+    const QList<std::tuple<PdmSharedWell, double, double>> wells = {std::tuple{m_f->w1, 300000.0, 7300000.0},
+                                                                    std::tuple{m_f->w2, 600000.0, 7500000.0}};
+    for (const auto &[w, x, y] : wells) {
+        if (placedFirst) {
+            w->setProjection(utm);
+            w->setPos(x, y);
+            m_f->root->addWell(PdmWellHandle(w));
+        } else {
+            w->setProjection(QString());
+            w->setPos(0, 0);
+            m_f->root->addWell(PdmWellHandle(w));
+            w->setProjection(utm);
+            w->setPos(x, y);
+        }
     }
     QCoreApplication::processEvents();
     const int scale = viewer->zoomTask()->scale();
@@ -487,6 +507,23 @@ void TstDisplayViewerGeoZoom::scaleFollowsWellsOfANewProject()
     double across = 0, up = 0;
     tstMetresPerPixel(viewer.get(), false, &across, &up);
     QVERIFY2(std::fabs(across / tstMetresAt(scale) - 1) < 0.01, qPrintable(QString::number(across)));
+    // The corners of the view in world coordinates (device pixels count y upward).
+    SgPainter *painter = viewer->graphic()->graphic()->painter();
+    SgTransformation world;
+    world.copyDeviceRect(*viewer->geoDisplay()->plotArea()->transformation());
+    SgPlotArea::updateTransformationFromAxes(viewer->geoDisplay()->hAxe(), viewer->geoDisplay()->vAxe(), &world,
+                                             false);
+    int w = 0, h = 0;
+    painter->deviceSize(&w, &h);
+    double left = 0, bottom = 0, right = 0, top = 0;
+    painter->pushTransformation(&world);
+    painter->fromPixels(0, 0, &left, &bottom);
+    painter->fromPixels(w - 1, h - 1, &right, &top);
+    painter->popTransformation();
+    for (const auto &[well, x, y] : wells)
+        QVERIFY2(x > left && x < right && y > bottom && y < top,
+                 qPrintable(QStringLiteral("%1 at %2, %3; view %4 to %5, %6 to %7")
+                                .arg(well->name()).arg(x).arg(y).arg(left).arg(right).arg(bottom).arg(top)));
 }
 
 #include "tst_displayViewerGeoZoom.moc"

@@ -1,6 +1,7 @@
 // The image viewer: zoom steps within their bounds, "1:1" to the scroll area, its own size, the
 // display name and tip of the path, and the placeholder until a readable picture is chosen.
 #include "displayViewerImageWidget.h"
+#include "windowStateWarnings.h"
 #include "modalAnswerer.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ private slots:
     void placeholderUntilAPicture_data();
     void placeholderUntilAPicture();
     void fitIsOffInFillMode();
+    void toolBarKeptInTheWindowState();
 
 private:
     QTemporaryDir m_dir;
@@ -167,6 +169,16 @@ void TstDisplayViewerImageWidget::fitIsOffInFillMode()
     QVERIFY(!viewer.fitAction()->isEnabled());
     viewer.fitAction()->trigger();
     QCOMPARE(viewer.zoomFactor(), 1.0);
+}
+
+// The main window writes its state with the viewer's tool bar shown, without a word on the
+// terminal.
+void TstDisplayViewerImageWidget::toolBarKeptInTheWindowState()
+{
+    DisplayViewerImageWidget viewer(tstPicture(20, 10), QStringLiteral("a.png"), false);
+    QVERIFY(viewer.toolBar());
+    const QStringList warnings = windowStateWarnings(viewer.toolBar());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
 }
 
 QTEST_MAIN(TstDisplayViewerImageWidget)

@@ -8,6 +8,7 @@
 
 #include "displayViewerMarkerBtn.h"
 #include "displayViewerWellZoneWidget.h"
+#include "windowStateWarnings.h"
 #include "importCurveGroupAttributesDlg.h"
 
 #include "pdmAttribute.h"
@@ -154,6 +155,7 @@ private slots:
     void removal();
     void closeCheck_data();
     void closeCheck();
+    void toolBarKeptInTheWindowState();
 
 private:
     std::unique_ptr<TestSettingsSandbox> m_settings;
@@ -507,6 +509,17 @@ void TstDisplayViewerWellZoneWidget::closeCheck()
     }
     const QString key = QtOptionalMessageBox::settingsKey(QStringLiteral("DISPLAYVIEWERWELLZONEWIDGET_CANCLOSE"));
     QCOMPARE(QSettings().contains(key), tick && closes);
+}
+
+// The main window writes its state with the viewer's tool bar shown, without a word on the
+// terminal.
+void TstDisplayViewerWellZoneWidget::toolBarKeptInTheWindowState()
+{
+    ZoneFixture f;
+    auto viewer = f.viewer(f.zone);
+    QVERIFY(viewer->toolBar());
+    const QStringList warnings = windowStateWarnings(viewer->toolBar());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('|')));
 }
 
 QTEST_MAIN(TstDisplayViewerWellZoneWidget)

@@ -385,12 +385,16 @@ void MainDlg::setupStatusBar()
     statusbar->addPermanentWidget(busyText, 0);
     statusbar->addPermanentWidget(busyBar, 0);
     m_positionLabel = new QLabel(statusbar);
+    m_positionLabel->setObjectName(QStringLiteral("statusPosition"));
     m_verticalRefLabel = new QLabel(statusbar);
+    m_verticalRefLabel->setObjectName(QStringLiteral("statusVerticalReference"));
     statusbar->addPermanentWidget(m_positionLabel, 0);
     statusbar->addPermanentWidget(m_verticalRefLabel, 0);
     m_warningIcon = new QLabel(statusbar);
+    m_warningIcon->setObjectName(QStringLiteral("statusWarningIcon"));
     m_warningIcon->setPixmap(QPixmap(QStringLiteral(":/status/warningIcon")));
     m_errorIcon = new QLabel(statusbar);
+    m_errorIcon->setObjectName(QStringLiteral("statusErrorIcon"));
     m_errorIcon->setPixmap(QPixmap(QStringLiteral(":/status/errorIcon")));
     statusbar->addPermanentWidget(m_warningIcon, 0);
     statusbar->addPermanentWidget(m_errorIcon, 0);
@@ -1017,21 +1021,32 @@ void MainDlg::viewerMenuChanged(QMenu *newMenu)
     }
 }
 
-void MainDlg::updateStatusBar(int)
+void MainDlg::updateStatusBar(int tabIndex)
 {
     CALL_STACK_SCOPE("MainDlg::updateStatusBar");
-    // No display reports a status yet.
-    updateStatusBar(static_cast<DisplayOrgPage *>(nullptr));
+    QWidget *tab = m_displayTab ? m_displayTab->widget(tabIndex) : nullptr;
+    updateStatusBar(tab ? tab->findChild<DisplayOrgPage *>() : nullptr);
 }
 
-void MainDlg::updateStatusBar(DisplayOrgPage *)
+void MainDlg::updateStatusBar(DisplayOrgPage *displayPage)
 {
     CALL_STACK_SCOPE("MainDlg::updateStatusBar");
-    m_verticalRefLabel->clear();
-    m_positionLabel->clear();
-    m_warningIcon->hide();
-    m_errorIcon->hide();
-    statusbar->clearMessage();
+    const QString datum = displayPage ? displayPage->currentDatum() : QString();
+    m_verticalRefLabel->setText(datum);
+    m_verticalRefLabel->setToolTip(
+        datum.isEmpty() ? QString() : QCoreApplication::translate("ToolTipPrefix", "Referência vertical: ") + datum);
+    m_positionLabel->setText(displayPage ? displayPage->currentPosition() : QString());
+    const QString warning = displayPage ? displayPage->displayWarning().trimmed() : QString();
+    m_warningIcon->setToolTip(warning);
+    m_warningIcon->setVisible(!warning.isEmpty());
+    const QString error = displayPage ? displayPage->displayError().trimmed() : QString();
+    m_errorIcon->setToolTip(error);
+    m_errorIcon->setVisible(!error.isEmpty());
+    const QString message = displayPage ? displayPage->displayMessage() : QString();
+    if (message.isEmpty())
+        statusbar->clearMessage();
+    else
+        statusbar->showMessage(message);
 }
 
 void MainDlg::setFloatDialogMenu(DisplayOrgFloatDlg *dlg)

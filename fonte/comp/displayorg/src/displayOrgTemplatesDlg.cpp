@@ -83,7 +83,9 @@ void DisplayOrgTemplatesDlg::setupForm()
     m_iconsLst->setViewMode(QListView::IconMode);
     m_iconsLst->setModelColumn(0);
     m_iconsLst->setWordWrap(true);
-    groupLayout->addWidget(m_iconsLst);
+    // The list takes most of the height: two rows of templates whole at the dialog's size, the
+    // description below keeping a few lines.
+    groupLayout->addWidget(m_iconsLst, 4);
     m_label = new QLabel(tr("Descrição: "), m_iconsGpb);
     m_label->setObjectName(QStringLiteral("label"));
     groupLayout->addWidget(m_label);
@@ -91,7 +93,7 @@ void DisplayOrgTemplatesDlg::setupForm()
     m_descriptionTed->setObjectName(QStringLiteral("descriptionTed"));
     m_descriptionTed->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_descriptionTed->setReadOnly(true);
-    groupLayout->addWidget(m_descriptionTed);
+    groupLayout->addWidget(m_descriptionTed, 1);
     mainLayout->addWidget(m_iconsGpb);
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));

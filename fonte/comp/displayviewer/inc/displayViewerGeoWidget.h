@@ -206,6 +206,8 @@ private:
     bool m_resizeTracking = true;
     // A new map takes its scale from the first real size of its view.
     bool m_fitOnFirstShow = true;
+    // The view is the fit made for the wells of a map that had none, untouched since.
+    bool m_fitsNewWells = false;
 
     std::vector<double> *m_wellX = nullptr;
     std::vector<double> *m_wellY = nullptr;

@@ -1117,9 +1117,17 @@ void DisplayViewerGeoWidget::rebuildWells()
     }
     const bool hadContent = showsContent();
     updateWellSymbols();
-    // The first wells of an empty map (a new project's) give it its extent and scale.
-    if (!hadContent && showsContent() && m_zoom && !m_mapUpdatesSuppressed)
-        m_zoom->fitToContent();
+    // The first wells of an empty map (a new project's) give it its extent and scale, and so do
+    // the wells after them while the view is still that fit: an import adds its wells one by one
+    // and places each one after adding it.
+    if (showsContent() && m_zoom && !m_mapUpdatesSuppressed) {
+        if (!hadContent || (m_fitsNewWells && m_zoom->fitted())) {
+            m_zoom->fitToContent();
+            m_fitsNewWells = true;
+        } else {
+            m_fitsNewWells = false;
+        }
+    }
     selectionChanged();
 }
 

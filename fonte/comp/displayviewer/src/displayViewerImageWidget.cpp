@@ -38,6 +38,7 @@ DisplayViewerImageWidget::DisplayViewerImageWidget(const QSharedPointer<QImage> 
     if (!m_filePath.isEmpty() && image && !image->isNull())
         m_picture = QPixmap::fromImage(*image);
     setToolBar(new QToolBar(tr("Visualizador de imagem"), this));
+    toolBar()->setObjectName(QStringLiteral("imageViewerDisplayToolBar"));
     auto action = [this](const QString &icon, const QString &text, void (DisplayViewerImageWidget::*slot)()) {
         auto *made = icon.isEmpty() ? new QAction(text, this) : new QAction(QIcon(icon), text, this);
         connect(made, &QAction::triggered, this, slot);

@@ -83,6 +83,7 @@ DisplayViewerWellZoneWidget::DisplayViewerWellZoneWidget(const QSharedPointer<Pd
     m_limitsArea = new QScrollArea(this);
     m_parametersArea = new QScrollArea(this);
     setToolBar(new QToolBar(tr("Visualizador")));
+    toolBar()->setObjectName(QStringLiteral("zoneViewerDisplayToolBar"));
     auto *layout = new QVBoxLayout(this);
 
     auto *limits = new QWidget(m_limitsArea);
