@@ -107,6 +107,8 @@ public:
     // A listed guideline shown or hidden: a paint walks the guidelines only while one is shown
     // (a correlation lists thousands, hidden).
     void guidelineShown(const SgGuideline *g, bool shown);
+    // A guideline's level changed: the next layout lists the guidelines by level again.
+    void guidelineLevelChanged() { m_relistNeeded = true; }
     // The number of the measure of the guidelines' extents going on (0: none); within one, each
     // guideline's extent is worked out once (SgGuideline::measuredExtent).
     std::uint64_t extentMeasure() const { return m_extentMeasure; }
@@ -183,6 +185,9 @@ private:
     std::map<int, std::list<SgGuideline *>::iterator> m_levelLast;
     std::unordered_map<const SgGuideline *, int> m_listedLevel;
     void relistLevels();
+    // No level changed since the guidelines were last listed by level: the list, kept in order
+    // as guidelines come and go, is in order still (a correlation lists tens of thousands).
+    bool m_relistNeeded = true;
     std::list<SgArea *> m_areas; // owned: deleted in the destructor
     // Where each area is in m_areas (a correlation of many wells adds thousands of areas), when it
     // was placed there (the list is in the order of level, then of that number), and its place in

@@ -749,11 +749,14 @@ void SgGraphic::resize()
     double twMm = 0, thMm = 0;
     m_painter->transformationSize(&tw, &th);
     m_painter->transformationSizeMm(&twMm, &thMm);
-    const auto byLevel = [](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); };
-    // Mostly in order already: a stable sort of a sorted list leaves it as it is.
-    if (!std::is_sorted(m_guidelines.begin(), m_guidelines.end(), byLevel))
-        m_guidelines.sort(byLevel);
-    relistLevels();
+    if (m_relistNeeded) {
+        const auto byLevel = [](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); };
+        // Mostly in order still: a stable sort of a sorted list leaves it as it is.
+        if (!std::is_sorted(m_guidelines.begin(), m_guidelines.end(), byLevel))
+            m_guidelines.sort(byLevel);
+        relistLevels();
+        m_relistNeeded = false;
+    }
     for (SgGuideline *g : m_guidelines) {
         if (g->direction() == 1)
             g->updatePos(tw, twMm);
