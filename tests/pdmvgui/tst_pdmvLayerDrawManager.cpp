@@ -136,6 +136,7 @@ private slots:
     void configDialogAppliesLive();
     void render_data();
     void render();
+    void sparedColumnsAsTheWalk();
     void fiveWellsFromATemplate();
     void columnTracksShowTheCatalogue_data();
     void columnTracksShowTheCatalogue();
@@ -753,6 +754,41 @@ void TstPdmvLayerDrawManager::render()
             QCOMPARE(line.value(0).first, 1140.0);
             QCOMPARE(line.value(1).first, 1140.0);
         }
+    }
+}
+
+// On a canvas narrower than the wells, scrolled across them, the shapes over each well spare
+// the depth tracks on the device as they do when a paint walks every area of the graphic.
+void TstPdmvLayerDrawManager::sparedColumnsAsTheWalk()
+{
+    setDepth(m_m, 1, 1150);
+    const auto manager = makeManager();
+    for (const bool over : {true, false}) {
+        manager->setFilter(QStringLiteral("A"), true, over, true);
+        manager->setFilter(QStringLiteral("A"), false, over, true);
+    }
+    m_canvas->resize(260, 500);
+    m_canvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_canvas.get()));
+    SgGraphic *graphic = m_host->graphic();
+    int w = 0, h = 0;
+    graphic->getMinimumSizePIXELS(w, h);
+    QVERIFY2(w > 2 * 260, qPrintable(QString::number(w)));
+    const auto paint = [&]() {
+        m_canvas->setFullRepaint(true);
+        m_canvas->invalidateLayers();
+        m_canvas->repaint();
+        return graphic->painter()->screenImage()->copy();
+    };
+    for (const int x : {0, w / 3, w / 2, w - 260}) {
+        graphic->setOrigin(x, 0, true);
+        m_host->relayout();
+        const QImage indexed = paint();
+        graphic->setPaintIndexed(false);
+        const QImage walked = paint();
+        graphic->setPaintIndexed(true);
+        QVERIFY(!walked.isNull());
+        QVERIFY2(indexed == walked, qPrintable(QStringLiteral("scrolled to %1 of %2").arg(x).arg(w)));
     }
 }
 

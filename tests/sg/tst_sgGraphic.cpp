@@ -79,6 +79,94 @@ std::unique_ptr<QWidget> tstWidget(int w, int h)
     return widget;
 }
 
+// Fills its rectangle in its colour; counts how often its transformation is asked for (a paint
+// asks it of each area it considers).
+class TstFilledArea : public SgArea
+{
+public:
+    TstFilledArea(SgGraphic *g, SgGuideline *l, SgGuideline *r, SgGuideline *b, SgGuideline *t, SgColor colour,
+                  int *visits)
+        : SgArea(g, "filled", l, r, b, t),
+          m_style(new SgPen(colour, LS_NOLINE, 0.1, MM), new SgBrush(FS_SOLID, colour), nullptr), m_visits(visits)
+    {
+    }
+    const char *className() const override { return "TstFilledArea"; }
+    bool inherits(const char *n) const override { return sameClassName(n, className()) || SgArea::inherits(n); }
+    SgTransformation *transformation() override
+    {
+        ++*m_visits;
+        return SgArea::transformation();
+    }
+    void draw(SgPainter *painter) override
+    {
+        if (!visible())
+            return;
+        painter->setStyle(&m_style);
+        painter->pushTransformation(SgArea::transformation());
+        painter->drawFilledRect(0, 1, 0, 1);
+        painter->popTransformation();
+        painter->setStyle(nullptr);
+    }
+
+private:
+    SgStyle m_style;
+    int *m_visits;
+};
+
+// Wells side by side as a correlation lays them out: each 50 mm wide after the one before it, a
+// well's background and three tracks over it, the last track 5 mm past the well's right edge (it
+// reaches into the next), and one band at a higher level across every well; on a window of
+// 400 × 300 pixels.
+struct TstWells
+{
+    explicit TstWells(int count) : widget(tstWidget(400, 300)), g("wells", widget.get())
+    {
+        SgGuideline *previous = g.leftGuideline();
+        SgRelativeGuideline *band = nullptr;
+        for (int i = 0; i < count; ++i) {
+            auto *right = new SgFixedGuideline(&g, previous, 50, 1);
+            auto *a = new SgFixedGuideline(&g, previous, 15, 1);
+            auto *b = new SgFixedGuideline(&g, previous, 32, 1);
+            auto *past = new SgFixedGuideline(&g, right, 5, 1);
+            const auto shade = [i](int k) {
+                return SgColor(uchar((i * 37 + k * 60) % 256), uchar((i * 11 + 90) % 256), uchar((k * 80) % 256));
+            };
+            wellAreas.push_back(new TstFilledArea(&g, previous, right, g.bottomGuideline(), g.topGuideline(),
+                                                  shade(0), &visits));
+            new TstFilledArea(&g, previous, a, g.bottomGuideline(), &low, shade(1), &visits);
+            new TstFilledArea(&g, a, b, &low, g.topGuideline(), shade(2), &visits);
+            new TstFilledArea(&g, b, past, &low, &high, shade(3), &visits);
+            rights.push_back(right);
+            previous = right;
+        }
+        band = new SgRelativeGuideline(&g, g.bottomGuideline(), g.topGuideline(), 0.45);
+        auto *across = new TstFilledArea(&g, g.leftGuideline(), previous, g.bottomGuideline(), band,
+                                         SgColor(20, 20, 200), &visits);
+        across->setLevel(1);
+        g.resize();
+    }
+    // The picture of one paint, and the areas that paint considered.
+    QImage paint()
+    {
+        visits = 0;
+        g.redraw();
+        return g.painter()->screenImage()->copy();
+    }
+    void scrollTo(int x, int y)
+    {
+        g.setOrigin(x, y, true);
+        g.resize();
+    }
+
+    int visits = 0;
+    std::unique_ptr<QWidget> widget;
+    SgGraphic g;
+    SgGuideline low{&g, 0, 0.3};
+    SgGuideline high{&g, 0, 0.8};
+    std::vector<SgArea *> wellAreas;
+    std::vector<SgFixedGuideline *> rights;
+};
+
 } // namespace
 
 class TstSgGraphic : public QObject
@@ -105,6 +193,9 @@ private slots:
     void visibilityReachesLuaOnlyWithEnv();
     void deletedAreaLeavesGraphic();
     void areaOwnedByAnotherAreaFreedOnce();
+    void paintVisitsWhatTheWindowShows();
+    void indexedPaintDrawsAsTheWalk_data();
+    void indexedPaintDrawsAsTheWalk();
 };
 
 void TstSgGraphic::layoutOffsets_data()
@@ -571,6 +662,92 @@ void TstSgGraphic::areaOwnedByAnotherAreaFreedOnce()
         QCOMPARE(int(g.areas().size()), 2);
     }
     QCOMPARE(ends, 1);
+}
+
+// One paint of the window considers the areas it shows, not every well's: as many for 500 wells
+// as for 10, wherever the window stands.
+void TstSgGraphic::paintVisitsWhatTheWindowShows()
+{
+    const auto visited = [](int count, double at) {
+        TstWells wells(count);
+        wells.paint();
+        int w = 0, h = 0;
+        wells.g.getMinimumSizePIXELS(w, h);
+        wells.scrollTo(int(at * (w - 400)), 0);
+        wells.paint();
+        return wells.visits;
+    };
+    for (const double at : {0.0, 0.5, 1.0}) {
+        const int few = visited(10, at);
+        const int many = visited(500, at);
+        QVERIFY(few > 0);
+        QVERIFY2(many <= few + 8, qPrintable(QStringLiteral("at %1 of the canvas: %2 areas considered for 10 wells, "
+                                                            "%3 for 500")
+                                                 .arg(at)
+                                                 .arg(few)
+                                                 .arg(many)));
+    }
+}
+
+void TstSgGraphic::indexedPaintDrawsAsTheWalk_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"scrolled across", "scrolled down", "zoomed", "relaid out", "area removed",
+                               "area added", "area raised", "area moved alone", "well hidden"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// After each change, a paint through the index (made before the change) draws the same pixels
+// as a paint that walks every area.
+void TstSgGraphic::indexedPaintDrawsAsTheWalk()
+{
+    QFETCH(QString, change);
+    TstWells wells(40);
+    SgGraphic &g = wells.g;
+    // Wider than the wells: a relayout moves them across a canvas of the same width.
+    g.setVirtualSize(9000, 0);
+    wells.scrollTo(700, 0);
+    const QImage before = wells.paint();
+    QVERIFY(before.pixel(200, 150) != before.pixel(0, 0) || before.pixel(200, 250) != before.pixel(0, 0));
+    if (change == "scrolled across") {
+        wells.scrollTo(1190, 0);
+    } else if (change == "scrolled down") {
+        g.setVirtualSize(9000, 900);
+        wells.scrollTo(700, 0);
+        wells.paint();
+        wells.scrollTo(700, 450);
+    } else if (change == "zoomed") {
+        g.setVirtualSize(9000, 600);
+        wells.scrollTo(700, 100);
+    } else if (change == "relaid out") {
+        wells.rights[5]->setOffset(20, 1);
+        g.resize();
+    } else if (change == "area removed") {
+        SgArea *gone = wells.wellAreas[4];
+        g.removeArea(gone);
+        delete gone;
+    } else if (change == "area added") {
+        // Placed as a host places an area it adds between layouts.
+        auto *added = new TstFilledArea(&g, wells.rights[3], wells.rights[6], &wells.low, &wells.high,
+                                        SgColor(250, 0, 0), &wells.visits);
+        added->updateTransformation(g.painter());
+    } else if (change == "area raised") {
+        wells.wellAreas[4]->setLevel(2);
+    } else if (change == "area moved alone") {
+        // As a host places an area it adds over another, outside a layout.
+        SgArea *moved = wells.wellAreas[30];
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        wells.wellAreas[4]->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        moved->transformation()->setDeviceRect(x1 + 40, x2 + 40, y1, y2 - 60);
+    } else if (change == "well hidden") {
+        wells.wellAreas[4]->setVisible(false);
+    }
+    const QImage indexed = wells.paint();
+    g.setPaintIndexed(false);
+    const QImage walked = wells.paint();
+    QVERIFY(g.paintIndexed() == false);
+    QCOMPARE(indexed, walked);
+    QVERIFY(indexed != before);
 }
 
 QTEST_MAIN(TstSgGraphic)

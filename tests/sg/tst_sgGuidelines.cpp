@@ -140,6 +140,7 @@ private slots:
     void columnMembers();
     void columnPixelSizes();
     void chainedExtentsWorkedOutOnce();
+    void levelRaisedAfterListing();
 };
 
 enum TstKind {
@@ -570,6 +571,32 @@ void TstSgGuidelines::chainedExtentsWorkedOutOnce()
     QVERIFY(few >= 0 && many >= 0);
     qInfo("root extents: %d for 40 wells, %d for 80", few, many);
     QVERIFY2(many <= 2 * few + 2, qPrintable(QStringLiteral("%1 then %2").arg(few).arg(many)));
+}
+
+// A guideline's level raised after it was listed counts from the next layout, which lists it
+// after the lower ones; one listed later at the lower level goes before it. Layouts in between
+// that changed no level leave the order as it is.
+void TstSgGuidelines::levelRaisedAfterListing()
+{
+    TstGraphic g(400);
+    auto *a = new SgGuideline(g.get(), 1, 0.2);
+    auto *b = new SgGuideline(g.get(), 1, 0.4);
+    g->resize();
+    g->resize();
+    const auto at = [&](const SgGuideline *line) {
+        const auto &listed = g->guidelines();
+        return std::distance(listed.begin(), std::find(listed.begin(), listed.end(), line));
+    };
+    QVERIFY(at(a) < at(b));
+    a->setLevel(b->level() + 3);
+    g->resize();
+    QVERIFY(at(b) < at(a));
+    auto *c = new SgGuideline(g.get(), 1, 0.6);
+    QVERIFY(at(c) < at(a));
+    g->resize();
+    const auto byLevel = [](const SgGuideline *x, const SgGuideline *y) { return x->level() < y->level(); };
+    QVERIFY(std::is_sorted(g->guidelines().begin(), g->guidelines().end(), byLevel));
+    QVERIFY(at(b) < at(c) && at(c) < at(a));
 }
 
 QTEST_MAIN(TstSgGuidelines)

@@ -48,7 +48,16 @@ void PdmvLayerPlotArea::drawObjects(SgPainter *painter)
     transformation()->deviceRect(&left, &right, &y1, &y2);
     const int from = std::min(left, right), to = std::max(left, right);
     std::vector<std::pair<int, int>> columns;
-    for (SgArea *area : graphic()->areas()) {
+    // Only the depth tracks over the device clip what is drawn on it: found through the
+    // graphic's index of columns, not by walking every well's areas.
+    std::vector<SgArea *> across;
+    int w = 0;
+    painter->deviceSize(&w, nullptr);
+    if (graphic()->paintIndexed())
+        graphic()->areasAcross(std::max(from, 0), std::min(to, w - 1), &across);
+    else
+        across.assign(graphic()->areas().begin(), graphic()->areas().end());
+    for (SgArea *area : across) {
         if (area == this || !area->visible() || !area->inherits("SgAxeArea"))
             continue;
         const auto *axes = static_cast<SgAxeArea *>(area);

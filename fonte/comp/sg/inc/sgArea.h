@@ -28,6 +28,8 @@ public:
     virtual void updateTransformation(SgPainter *painter);
     virtual bool processEvent(int x, int y, double *values, SgPainter *painter);
     virtual SgTransformation *transformation();
+    // The transformation's device rectangle changed: the graphic's paint index follows.
+    void deviceRectChanged();
     virtual bool hasInteraction() const;
     virtual bool setTextSize(int desired, int minimum);
 

@@ -4,6 +4,7 @@
 #include "sgExport.h"
 #include "sgObserver.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -67,6 +68,16 @@ public:
     SgArea *areaAt(int x, int y) const;
     SgArea *visibleAreaAt(int x, int y) const;
     const std::list<SgArea *> &areas() const { return m_areas; }
+    // An area's device rectangle changed outside a layout (SgArea tells it): the paint index
+    // finds it where it is now.
+    void areaMoved(SgArea *area);
+    // A paint finds the areas on the device through an index of their device columns (true, the
+    // default) or walks them all (false): both draw the same areas in the same order.
+    void setPaintIndexed(bool on);
+    bool paintIndexed() const { return m_paintIndexed; }
+    // Every area whose device columns meet x1 .. x2 (device pixels), in the list's order: found
+    // through the paint index while it is on, else by walking the list.
+    void areasAcross(int x1, int x2, std::vector<SgArea *> *areas);
     // Empties axes, then appends the listed axes of every area of class exactly "SgPlotArea"
     // whose x axe is xAxe, in area order.
     void axesOfXAxe(SgAxe *xAxe, std::vector<SgAxe *> *axes) const;
@@ -96,6 +107,8 @@ public:
     // A listed guideline shown or hidden: a paint walks the guidelines only while one is shown
     // (a correlation lists thousands, hidden).
     void guidelineShown(const SgGuideline *g, bool shown);
+    // A guideline's level changed: the next layout lists the guidelines by level again.
+    void guidelineLevelChanged() { m_relistNeeded = true; }
     // The number of the measure of the guidelines' extents going on (0: none); within one, each
     // guideline's extent is worked out once (SgGuideline::measuredExtent).
     std::uint64_t extentMeasure() const { return m_extentMeasure; }
@@ -172,9 +185,50 @@ private:
     std::map<int, std::list<SgGuideline *>::iterator> m_levelLast;
     std::unordered_map<const SgGuideline *, int> m_listedLevel;
     void relistLevels();
+    // No level changed since the guidelines were last listed by level: the list, kept in order
+    // as guidelines come and go, is in order still (a correlation lists tens of thousands).
+    bool m_relistNeeded = true;
     std::list<SgArea *> m_areas; // owned: deleted in the destructor
-    // Where each area is in m_areas: a correlation of many wells adds thousands of areas.
-    std::unordered_map<const SgArea *, std::list<SgArea *>::iterator> m_areaAt;
+    // Where each area is in m_areas (a correlation of many wells adds thousands of areas), when it
+    // was placed there (the list is in the order of level, then of that number), and its place in
+    // the paint index.
+    struct AreaPlace
+    {
+        std::list<SgArea *>::iterator at;
+        std::uint64_t placed = 0;
+        // In m_paintIndex, or -1.
+        std::ptrdiff_t slot = -1;
+        bool loose = false;
+    };
+    std::unordered_map<const SgArea *, AreaPlace> m_areaAt;
+    std::uint64_t m_areasPlaced = 0;
+    // The paint index: the areas by their device columns as laid out, counted from the canvas's
+    // left edge (a scroll moves them all alike), sorted by their left column, with the largest
+    // right column of each span of them in a tree (m_paintReach), so that a paint finds the
+    // areas on the device without walking the others. Areas added or moved since it was made are
+    // loose: each paint tests them all. Made again at the paint after a layout that changed it.
+    struct PaintEntry
+    {
+        int x1 = 0, x2 = 0; // leftmost and rightmost
+        SgArea *area = nullptr; // null once the area left the graphic
+    };
+    std::vector<PaintEntry> m_paintIndex;
+    std::vector<int> m_paintReach;
+    std::vector<SgArea *> m_paintLoose; // owner: this graphic (areas of m_areas, taken out as they leave)
+    bool m_paintIndexValid = false;
+    bool m_paintIndexed = true;
+    // Within a layout's pass over the areas: the index follows them once, after it.
+    bool m_layingOut = false;
+    void followLayout();
+    void buildPaintIndex();
+    void dropFromPaintIndex(AreaPlace &place);
+    void makeLoose(SgArea *area, AreaPlace &place);
+    // The indexed and loose areas whose columns may meet device columns x1 .. x2 (each at most
+    // twice, in no order).
+    void paintIndexFind(int x1, int x2, std::vector<SgArea *> *found);
+    // Those of areas that keep accepts, once each, in the list's order.
+    void keepInListOrder(std::vector<SgArea *> *areas, const std::function<bool(SgArea *)> &keep) const;
+    void paintCandidates(int first, int last, int w, int h, std::vector<SgArea *> *areas);
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;
     unsigned m_autoBits = 3;

@@ -24,6 +24,8 @@ public:
     virtual void setIgnore(bool on);
     // Tells the graphic, which draws only the guidelines shown.
     void setVisible(bool on) override;
+    // Tells the graphic, which lists its guidelines by level again at its next layout.
+    void setLevel(int level) override;
     // Computes pos from the canvas extent along the guideline's axis (pixels and millimetres).
     virtual void updatePos(int pixels, double millimetres);
     virtual double extent() const;

@@ -4,6 +4,7 @@
 #include "sgChangeControl.h"
 #include "sgClipRecord.h"
 
+class SgArea;
 class SgPainter;
 class SgGuideline;
 
@@ -20,6 +21,8 @@ public:
     ~SgTransformation() override;
 
     void setDeviceRect(int x1, int x2, int y1, int y2);
+    // The area told when the device rectangle changes (its own transformation's); a copy has none.
+    void setWatcher(SgArea *area) { m_watcher = area; }
     void copyDeviceRect(const SgTransformation &other);
     void deviceRect(int *x1, int *x2, int *y1, int *y2) const;
     int deviceWidth() const { return m_x2 - m_x1 + 1; }
@@ -92,6 +95,7 @@ private:
     mutable Mapping m_mapping;
     mutable bool m_mappingValid = false;
     unsigned long long m_revision = 0;
+    SgArea *m_watcher = nullptr; // owner: the area whose transformation this is
 };
 
 #endif

@@ -28,6 +28,7 @@ SgArea::SgArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, S
       m_graphic(graphic)
 {
     CALL_STACK_SCOPE("SgArea::SgArea");
+    m_transformation->setWatcher(this);
     for (SgGuideline *g : {left, right, bottom, top})
         watchGuideline(g);
     if (graphic)
@@ -147,6 +148,13 @@ SgTransformation *SgArea::transformation()
 {
     // A field read asked per hit test: no call-stack scope.
     return m_transformation;
+}
+
+void SgArea::deviceRectChanged()
+{
+    // Asked per area at every layout: no call-stack scope.
+    if (m_graphic)
+        m_graphic->areaMoved(this);
 }
 
 bool SgArea::hasInteraction() const

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <new>
 #include <cstring>
 #include <functional>
@@ -49,6 +50,9 @@ SgGraphic::~SgGraphic()
 {
     CALL_STACK_SCOPE("SgGraphic::~SgGraphic");
     m_destroying = true;
+    m_paintIndexValid = false;
+    m_paintIndex.clear();
+    m_paintLoose.clear();
     // The states of the runs stay open until the areas are gone, though an area's end frees the
     // last source that held one: each closes below, when what its script made for nobody may go.
     const auto states = m_luaEnv ? m_luaEnv->chain() : std::vector<std::shared_ptr<SgLuaEnv>>();
@@ -88,7 +92,229 @@ void SgGraphic::insertArea(SgArea *area)
     auto it = m_areas.end();
     while (it != m_areas.begin() && (*std::prev(it))->level() > area->level())
         --it;
-    m_areaAt[area] = m_areas.insert(it, area);
+    AreaPlace &place = m_areaAt[area];
+    place.at = m_areas.insert(it, area);
+    place.placed = ++m_areasPlaced;
+    if (m_paintIndexValid && place.slot < 0 && !place.loose)
+        makeLoose(area, place);
+}
+
+namespace {
+// How far, in pixels, an area's columns counted from the canvas's edge may be from the paint
+// index's and the index still find it.
+constexpr std::int64_t kPaintSlack = 2;
+} // namespace
+
+void SgGraphic::makeLoose(SgArea *area, AreaPlace &place)
+{
+    place.loose = true;
+    m_paintLoose.push_back(area);
+}
+
+void SgGraphic::dropFromPaintIndex(AreaPlace &place)
+{
+    if (!m_paintIndexValid)
+        return;
+    if (place.slot >= 0 && size_t(place.slot) < m_paintIndex.size())
+        m_paintIndex[size_t(place.slot)].area = nullptr;
+    if (place.loose) {
+        const auto it = std::find(m_paintLoose.begin(), m_paintLoose.end(), *place.at);
+        if (it != m_paintLoose.end()) {
+            *it = m_paintLoose.back();
+            m_paintLoose.pop_back();
+        }
+    }
+    place.slot = -1;
+    place.loose = false;
+}
+
+void SgGraphic::setPaintIndexed(bool on)
+{
+    CALL_STACK_SCOPE("SgGraphic::setPaintIndexed");
+    m_paintIndexed = on;
+    m_paintIndexValid = false;
+    m_paintIndex.clear();
+    m_paintReach.clear();
+    m_paintLoose.clear();
+}
+
+void SgGraphic::areaMoved(SgArea *area)
+{
+    // A layout follows every area at its end (followLayout).
+    if (!m_paintIndexValid || m_layingOut)
+        return;
+    const auto found = m_areaAt.find(area);
+    if (found == m_areaAt.end() || found->second.loose)
+        return;
+    AreaPlace &place = found->second;
+    if (place.slot >= 0) {
+        int x1 = 0, x2 = 0, gx1 = 0;
+        area->transformation()->deviceRect(&x1, &x2, nullptr, nullptr);
+        m_transformation->deviceRect(&gx1, nullptr, nullptr, nullptr);
+        if (x1 > x2)
+            std::swap(x1, x2);
+        const PaintEntry &entry = m_paintIndex[size_t(place.slot)];
+        // Moved with the canvas (a scroll: the pixels are truncated, so a column counted from
+        // the canvas's edge may come out one off), or only up or down: where the index has it.
+        if (std::abs(std::int64_t(x1) - gx1 - entry.x1) <= kPaintSlack
+            && std::abs(std::int64_t(x2) - gx1 - entry.x2) <= kPaintSlack)
+            return;
+    }
+    makeLoose(area, place);
+}
+
+void SgGraphic::followLayout()
+{
+    CALL_STACK_SCOPE("SgGraphic::followLayout");
+    if (!m_paintIndexValid)
+        return;
+    int gx1 = 0;
+    m_transformation->deviceRect(&gx1, nullptr, nullptr, nullptr);
+    for (const PaintEntry &entry : m_paintIndex) {
+        if (!entry.area)
+            continue;
+        int x1 = 0, x2 = 0;
+        entry.area->transformation()->deviceRect(&x1, &x2, nullptr, nullptr);
+        if (x1 > x2)
+            std::swap(x1, x2);
+        if (std::abs(std::int64_t(x1) - gx1 - entry.x1) <= kPaintSlack
+            && std::abs(std::int64_t(x2) - gx1 - entry.x2) <= kPaintSlack)
+            continue;
+        const auto found = m_areaAt.find(entry.area);
+        if (found != m_areaAt.end() && !found->second.loose)
+            makeLoose(entry.area, found->second);
+    }
+}
+
+void SgGraphic::buildPaintIndex()
+{
+    CALL_STACK_SCOPE("SgGraphic::buildPaintIndex");
+    int gx1 = 0;
+    m_transformation->deviceRect(&gx1, nullptr, nullptr, nullptr);
+    struct Made
+    {
+        PaintEntry entry;
+        AreaPlace *place;
+    };
+    std::vector<Made> made;
+    made.reserve(m_areaAt.size());
+    for (auto &[area, place] : m_areaAt) {
+        int x1 = 0, x2 = 0;
+        SgArea *a = *place.at;
+        a->transformation()->deviceRect(&x1, &x2, nullptr, nullptr);
+        // Mirrored rectangles too: by their leftmost and rightmost columns.
+        if (x1 > x2)
+            std::swap(x1, x2);
+        made.push_back({{x1 - gx1, x2 - gx1, a}, &place});
+    }
+    std::sort(made.begin(), made.end(), [](const Made &a, const Made &b) { return a.entry.x1 < b.entry.x1; });
+    m_paintIndex.resize(made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        m_paintIndex[i] = made[i].entry;
+        made[i].place->slot = std::ptrdiff_t(i);
+        made[i].place->loose = false;
+    }
+    m_paintLoose.clear();
+    size_t leaves = 1;
+    while (leaves < m_paintIndex.size())
+        leaves *= 2;
+    m_paintReach.assign(2 * leaves, INT_MIN);
+    for (size_t i = 0; i < m_paintIndex.size(); ++i)
+        m_paintReach[leaves + i] = m_paintIndex[i].x2;
+    for (size_t node = leaves - 1; node >= 1; --node)
+        m_paintReach[node] = std::max(m_paintReach[2 * node], m_paintReach[2 * node + 1]);
+    m_paintIndexValid = true;
+}
+
+void SgGraphic::paintIndexFind(int x1, int x2, std::vector<SgArea *> *found)
+{
+    // Loose areas past a share of the index: made again, once.
+    if (!m_paintIndexValid || m_paintLoose.size() > 64 + m_paintIndex.size() / 8)
+        buildPaintIndex();
+    int gx1 = 0;
+    m_transformation->deviceRect(&gx1, nullptr, nullptr, nullptr);
+    // The columns counted from the canvas's left edge, with the slack of the index's columns
+    // (each area found is then tested where it is).
+    const std::int64_t lo = std::int64_t(x1) - gx1 - kPaintSlack;
+    const std::int64_t hi = std::int64_t(x2) - gx1 + kPaintSlack;
+    const size_t end = size_t(std::upper_bound(m_paintIndex.begin(), m_paintIndex.end(), hi,
+                                               [](std::int64_t x, const PaintEntry &e) { return x < e.x1; })
+                              - m_paintIndex.begin());
+    found->assign(m_paintLoose.begin(), m_paintLoose.end());
+    const size_t leaves = m_paintReach.size() / 2;
+    if (end == 0 || leaves == 0)
+        return;
+    // Down the tree, into the spans that begin before the right edge and reach past the left one.
+    struct Span
+    {
+        size_t node, from, to;
+    };
+    std::vector<Span> spans{{1, 0, leaves}};
+    while (!spans.empty()) {
+        const Span span = spans.back();
+        spans.pop_back();
+        if (span.from >= end || m_paintReach[span.node] < lo)
+            continue;
+        if (span.node >= leaves) {
+            if (SgArea *a = m_paintIndex[span.from].area)
+                found->push_back(a);
+            continue;
+        }
+        const size_t middle = (span.from + span.to) / 2;
+        spans.push_back({2 * span.node + 1, middle, span.to});
+        spans.push_back({2 * span.node, span.from, middle});
+    }
+}
+
+void SgGraphic::keepInListOrder(std::vector<SgArea *> *areas, const std::function<bool(SgArea *)> &keep) const
+{
+    std::vector<std::pair<std::pair<int, std::uint64_t>, SgArea *>> kept;
+    kept.reserve(areas->size());
+    for (SgArea *a : *areas) {
+        const auto place = m_areaAt.find(a);
+        if (place != m_areaAt.end() && keep(a))
+            kept.push_back({{a->level(), place->second.placed}, a});
+    }
+    // The list's order: by level, then as placed.
+    std::sort(kept.begin(), kept.end());
+    areas->clear();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i == 0 || kept[i].second != kept[i - 1].second)
+            areas->push_back(kept[i].second);
+    }
+}
+
+void SgGraphic::paintCandidates(int first, int last, int w, int h, std::vector<SgArea *> *areas)
+{
+    CALL_STACK_SCOPE("SgGraphic::paintCandidates");
+    paintIndexFind(0, w - 1, areas);
+    keepInListOrder(areas, [first, last, w, h](SgArea *a) {
+        const int level = a->level();
+        if (level < first || level > last)
+            return false;
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        a->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        return x1 <= w - 1 && x2 >= 0 && y1 <= h - 1 && y2 >= 0;
+    });
+}
+
+void SgGraphic::areasAcross(int x1, int x2, std::vector<SgArea *> *areas)
+{
+    CALL_STACK_SCOPE("SgGraphic::areasAcross");
+    const auto meets = [x1, x2](SgArea *a) {
+        int a1 = 0, a2 = 0;
+        a->transformation()->deviceRect(&a1, &a2, nullptr, nullptr);
+        return std::min(a1, a2) <= x2 && std::max(a1, a2) >= x1;
+    };
+    if (!m_paintIndexed) {
+        areas->clear();
+        for (SgArea *a : m_areas)
+            if (meets(a))
+                areas->push_back(a);
+        return;
+    }
+    paintIndexFind(x1, x2, areas);
+    keepInListOrder(areas, meets);
 }
 
 void SgGraphic::insertGuideline(SgGuideline *g)
@@ -131,7 +357,8 @@ void SgGraphic::removeArea(SgArea *area)
     const auto at = m_areaAt.find(area);
     if (at == m_areaAt.end())
         return;
-    m_areas.erase(at->second);
+    dropFromPaintIndex(at->second);
+    m_areas.erase(at->second.at);
     m_areaAt.erase(at);
     stopObserving(area, EV_LEVEL);
     area->setGraphic(nullptr);
@@ -145,7 +372,7 @@ void SgGraphic::detachArea(SgArea *area)
         // Freed by another area while the graphic frees its own: out of the list, unannounced.
         const auto at = m_areaAt.find(area);
         if (at != m_areaAt.end()) {
-            m_areas.erase(at->second);
+            m_areas.erase(at->second.at);
             m_areaAt.erase(at);
             stopObserving(area, EV_LEVEL);
         }
@@ -202,7 +429,7 @@ void SgGraphic::raiseArea(SgArea *area)
     const auto at = m_areaAt.find(area);
     if (at == m_areaAt.end())
         return;
-    m_areas.erase(at->second);
+    m_areas.erase(at->second.at);
     insertArea(area);
 }
 
@@ -510,6 +737,11 @@ void SgGraphic::resize()
         }
         canvasH = H;
     }
+    int oldX1 = 0, oldX2 = 0;
+    m_transformation->deviceRect(&oldX1, &oldX2, nullptr, nullptr);
+    // Another canvas width moves the areas across it: the paint index is made again.
+    if (oldX2 - oldX1 != canvasW - 1)
+        m_paintIndexValid = false;
     m_transformation->setDeviceRect(-l, canvasW - l - 1, -o, canvasH - o - 1);
     m_painter->popTransformation();
     m_painter->pushTransformation(m_transformation);
@@ -517,8 +749,14 @@ void SgGraphic::resize()
     double twMm = 0, thMm = 0;
     m_painter->transformationSize(&tw, &th);
     m_painter->transformationSizeMm(&twMm, &thMm);
-    m_guidelines.sort([](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); });
-    relistLevels();
+    if (m_relistNeeded) {
+        const auto byLevel = [](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); };
+        // Mostly in order still: a stable sort of a sorted list leaves it as it is.
+        if (!std::is_sorted(m_guidelines.begin(), m_guidelines.end(), byLevel))
+            m_guidelines.sort(byLevel);
+        relistLevels();
+        m_relistNeeded = false;
+    }
     for (SgGuideline *g : m_guidelines) {
         if (g->direction() == 1)
             g->updatePos(tw, twMm);
@@ -526,8 +764,11 @@ void SgGraphic::resize()
             g->updatePos(th, thMm);
         g->setPixelPos(g->devicePosition(m_painter, g->direction()));
     }
+    m_layingOut = true;
     for (SgArea *a : m_areas)
         a->updateTransformation(m_painter);
+    m_layingOut = false;
+    followLayout();
     if (m_taskManager)
         m_taskManager->resized();
     m_laidOut = true;
@@ -559,6 +800,13 @@ void SgGraphic::drawAreas(int first, int last)
     const LuaEnv::BudgetSpan budget;
     int w = 0, h = 0;
     m_painter->deviceSize(&w, &h);
+    if (m_paintIndexed) {
+        std::vector<SgArea *> shown;
+        paintCandidates(first, last, w, h, &shown);
+        for (SgArea *a : shown)
+            a->draw(m_painter);
+        return;
+    }
     for (SgArea *a : m_areas) {
         if (a->level() > last)
             break;

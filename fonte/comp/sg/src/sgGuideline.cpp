@@ -112,6 +112,15 @@ void SgGuideline::setVisible(bool on)
         m_graphic->guidelineShown(this, visible());
 }
 
+void SgGuideline::setLevel(int level)
+{
+    CALL_STACK_SCOPE("SgGuideline::setLevel");
+    const int was = this->level();
+    SgObject::setLevel(level);
+    if (m_graphic && this->level() != was)
+        m_graphic->guidelineLevelChanged();
+}
+
 void SgGuideline::setIgnore(bool on)
 {
     CALL_STACK_SCOPE("SgGuideline::setIgnore");

@@ -1,5 +1,6 @@
 #include "sgTransformation.h"
 
+#include "sgArea.h"
 #include "sgPainter.h"
 
 #include <callStack.h>
@@ -35,6 +36,7 @@ SgTransformation &SgTransformation::operator=(const SgTransformation &other)
     CALL_STACK_SCOPE("SgTransformation::operator=");
     if (this == &other)
         return *this;
+    const bool moved = m_x1 != other.m_x1 || m_x2 != other.m_x2 || m_y1 != other.m_y1 || m_y2 != other.m_y2;
     SgChangeControl::operator=(other);
     m_x1 = other.m_x1;
     m_x2 = other.m_x2;
@@ -52,6 +54,8 @@ SgTransformation &SgTransformation::operator=(const SgTransformation &other)
     m_limitGuideline = other.m_limitGuideline;
     m_limitRow = other.m_limitRow;
     setModified();
+    if (moved && m_watcher)
+        m_watcher->deviceRectChanged();
     return *this;
 }
 
@@ -88,6 +92,8 @@ void SgTransformation::setDeviceRect(int x1, int x2, int y1, int y2)
         m_clipRecord->y2 = y2;
     }
     setModified();
+    if (m_watcher)
+        m_watcher->deviceRectChanged();
 }
 
 void SgTransformation::copyDeviceRect(const SgTransformation &other)
