@@ -2,6 +2,7 @@
 #include "pdmuRowCommands.h"
 
 #include "pdmuAddCommands.h"
+#include "pdmuCurveCommands.h"
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuDataCommands.h"
 
@@ -51,13 +52,15 @@ private slots:
             {"sequential index longer alone, applied when built", "MarkerData", true},
             {"index and all but one curve longer", "run1", true},
             {"new curve of another length", "run1", true},
+            {"curve made text of another length", "run1", true},
             {"numeric curve of the same length", "run1", false},
             {"numeric index and every curve longer", "run1", false},
             {"numeric index and every curve shorter, applied when built", "run1", false},
             {"interval index and every curve longer", "tops", false},
             {"sequential index and every curve longer", "MarkerData", false},
             {"new curve empty, then filled to the group's rows", "run1", false},
-            {"new curve of the group's rows", "tops", false}};
+            {"new curve of the group's rows", "tops", false},
+            {"curve made text of the group's rows", "MarkerData", false}};
         for (const auto &[road, group, refused] : roads) {
             for (bool lazy : {false, true})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(road), lazy ? "lazy" : "eager")))
@@ -180,6 +183,13 @@ private:
             const int size = road.contains(QLatin1String("longer")) ? rows + 3 : rows - 3;
             pdmuTstIndexRowCommand(group, size, macro, applyNow);
             pdmuTstCurveRowCommands(group, size, macro);
+        } else if (road.startsWith(QLatin1String("curve made text"))) {
+            // As the curve properties convert it: a text curve of the same name in its place.
+            auto *raw = new PdmTextCurve(QStringLiteral("b"), s.dm.get());
+            const PdmSharedCurve text = s.dm->createShared<PdmCurve>(raw);
+            text->loadData();
+            raw->setData(QVector<QString>(road.endsWith(QLatin1String("rows")) ? rows : rows + 1, QStringLiteral("x")));
+            new PdmuUpdCurveTypeCommand(s.dm.get(), group->curve(QStringLiteral("b")), text, macro);
         } else if (road == QLatin1String("new curve of another length")) {
             newCurve(rows + 4);
         } else if (road == QLatin1String("new curve of the group's rows")) {
