@@ -26,7 +26,7 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
-    // The group of the carrier's curve or index.
+    // The group of the carrier's curve or index, when the number of values changed.
     void rowGroups(QList<RowGroup> *groups) const override;
 
 private:
@@ -46,7 +46,7 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
-    // The group of the carrier's curve or index.
+    // The group of the carrier's curve or index, when the number of values changed.
     void rowGroups(QList<RowGroup> *groups) const override;
 
 private:

@@ -55,9 +55,9 @@ public:
     // Those of a command and all its children (a command that runs another one it owns
     // outside its children adds that one's with this).
     static void treeRowGroups(const QUndoCommand *command, QList<RowGroup> *groups);
-    // Empty when every group that the command or one of its children names keeps one number of
-    // rows in the index and every curve; otherwise the first group's difference. The undo stack
-    // asks it after the push's redo and refuses the step as a whole.
+    // Empty when, of the groups the command and its children name, each curve named has the
+    // index's rows and each group whose index changed agrees in every vector; otherwise the
+    // first difference. The undo stack asks it after the push's redo and refuses the step whole.
     QString rowRefusal() const;
 
 private slots:
