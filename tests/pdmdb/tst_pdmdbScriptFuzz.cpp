@@ -410,7 +410,9 @@ PdmuUndoCommand *tableCommand(PdmDataManager *dm, const PdmSharedProject &projec
             first = curve;
     }
     const int variant = d % 6;
-    if ((variant == 0 && !first) || (variant == 1 && rows == 0))
+    // The add-curve dialogs give a new curve a name its group does not hold.
+    const QString name = QStringLiteral("fuzz%1").arg(d);
+    if ((variant == 0 && !first) || (variant == 1 && rows == 0) || ((variant == 3 || variant == 4) && group->curve(name)))
         return nullptr;
     auto *macro = new PdmuUndoCommand(QStringLiteral("Edição de grupo de curvas via visualizador tabular."));
     new PdmuBeginCGUpdateCommand(group, macro, false);
@@ -423,7 +425,7 @@ PdmuUndoCommand *tableCommand(PdmDataManager *dm, const PdmSharedProject &projec
         pdmuTstIndexRowCommand(group, rows + c % 3 + 1, macro, c % 2 == 0);
         pdmuTstCurveRowCommands(group, rows + c % 3 + 1, macro);
     } else if (variant == 3 || variant == 4) {
-        auto *raw = new PdmNumericCurve(QStringLiteral("fuzz%1").arg(d), dm);
+        auto *raw = new PdmNumericCurve(name, dm);
         const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
         curve->loadData();
         raw->setData(QVector<double>(variant == 3 ? rows + 1 + c % 3 : 0, 1.5));
