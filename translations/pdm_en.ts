@@ -27,6 +27,10 @@
         <translation>The curve group %1 has vectors of different lengths: %2 has %3 values and %4 has %5.</translation>
     </message>
     <message>
+        <source>Erro carregando os dados do grupo de curvas %1.</source>
+        <translation>Error loading the data of the curve group %1.</translation>
+    </message>
+    <message>
         <source>o índice %1</source>
         <translation>the index %1</translation>
     </message>

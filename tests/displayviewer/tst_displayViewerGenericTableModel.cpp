@@ -114,6 +114,7 @@ private slots:
     void cancelDropsCommands();
     void externalChanges();
     void externalChangesDuringEdition();
+    void commitOverACurveAddedMeanwhile();
     void scriptedCellsAfterAddedRows();
 
 private:
@@ -857,6 +858,31 @@ void tst_DisplayViewerGenericTableModel::externalChangesDuringEdition()
     QVERIFY(gtabWarnings.contains(QStringLiteral(
         "Foi adicionada uma nova curva ao grupo de curvas, os dados apresentados podem estar desatualizados.")));
     QCOMPARE(model->columnCount(), 7);
+}
+
+// Rows removed in the copy while a curve joined the source: the commit would give the index and
+// the copied curves 2 rows and leave the new curve with 4. It is refused whole, naming the
+// curve; the source keeps its rows and the edition stays open.
+void tst_DisplayViewerGenericTableModel::commitOverACurveAddedMeanwhile()
+{
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 4, m_lithoSemantic);
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    model->setEditable(true);
+    gtabNumeric(m_dm.get(), group, QStringLiteral("ZZ"), true, {1, 2, 3, 4});
+    QMetaObject::invokeMethod(model.get(), "removeRows", Q_ARG(QModelIndex, QModelIndex()), Q_ARG(int, 0), Q_ARG(int, 1));
+    QCOMPARE(model->rowCount(), 2);
+    model->setEditable(false);
+    const int commands = PdmuUndoManager::instance()->undoStack()->count();
+    QSignalSpy errors(model.get(), &DisplayViewerGenericTableModel::validateError);
+    model->save();
+    QVERIFY2(group->rowMismatch().isEmpty(), qPrintable(group->rowMismatch()));
+    QCOMPARE(group->index()->numValues(), 4);
+    QVERIFY(model->isEditable());
+    QVERIFY(!errors.isEmpty());
+    QVERIFY2(errors.last().first().toString().contains(QStringLiteral("ZZ")),
+             qPrintable(errors.last().first().toString()));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), commands);
 }
 
 // Every cell of a copy with a scripted curve and ten added rows reads safely (run under

@@ -6,7 +6,7 @@
 // The CI run takes a short range of seeds, shared out between the test's ctest entries
 // (testShard.h); ZORNA_SCRIPT_FUZZ_SEEDS="first-last" runs others (the long run by hand),
 // ZORNA_SCRIPT_FUZZ_WIDE_SEEDS those of the wider roads, ZORNA_SCRIPT_FUZZ_CATALOGUE_SEEDS those of
-// the roads with the semantic catalogue's commands and combinations of groups,
+// the roads with the semantic catalogue's commands, combinations of groups and table commits,
 // ZORNA_SCRIPT_FUZZ_VERBOSE=1 prints each
 // failing seed's script (=2: every script before it runs, for a run that crashes) and
 // ZORNA_SCRIPT_FUZZ_FILE runs the calls of a file instead. On the wider roads the test holds each
@@ -15,6 +15,7 @@
 // open for writing is refused, and it reads the model as last saved.
 
 #include "pdmdbScriptRun.h"
+#include "pdmuRowCommands.h"
 #include "pdmuSnapshot.h"
 #include "scriptFuzzProject.h"
 #include "testShard.h"
@@ -25,8 +26,10 @@
 #include "pdmOrigin.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmuAddCommands.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
+#include "pdmuCurveGroupCommands.h"
 #include "pdmuDeleteCommands.h"
 #include "pdmuSemanticCommands.h"
 #include "pdmxuCurveOperations.h"
@@ -214,6 +217,22 @@ QString roadScript(quint32 seed, int n, bool wide = false)
     return scriptFuzzScript(n == 0 ? seed : seed + 0x9e3779b9u * quint32(n), nullptr, wide);
 }
 
+// One to three table editor's commits (cmd:12) anywhere after the first run, drawn apart from
+// the road's other steps, which stay those the seed always gave.
+void addTableCommits(FuzzRoad *road, quint32 seed)
+{
+    QRandomGenerator tables(seed ^ 0x7ab1e5edu);
+    const int commits = 1 + int(tables.bounded(3));
+    for (int n = 0; n < commits; ++n) {
+        const QString word = QStringLiteral("cmd:12:%1:%2:%3:%4")
+                                 .arg(1 + tables.bounded(100))
+                                 .arg(1 + tables.bounded(100))
+                                 .arg(1 + tables.bounded(100))
+                                 .arg(1 + tables.bounded(100));
+        road->steps.insert(1 + int(tables.bounded(int(road->steps.size()) - 1)), word);
+    }
+}
+
 // A seed's road: half start on a lazily opened project; runs, the application's commands,
 // undo, redo, saves and reopens drawn in any order after a first run; a save at the end.
 FuzzRoad randomRoad(quint32 seed)
@@ -280,8 +299,8 @@ void addSecondReads(FuzzRoad *road, quint32 seed)
 
 // A seed's wider road: as randomRoad, with saves as (by copy, whole, failed), whole writes,
 // closing and opening again between any two steps, the application's position and limit
-// commands, and scripts whose numbers may be NaN, infinities or denormals and whose names are
-// not ASCII.
+// commands and a table editor's commits, and scripts whose numbers may be NaN, infinities or
+// denormals and whose names are not ASCII.
 FuzzRoad wideRoad(quint32 seed)
 {
     QRandomGenerator random(seed ^ 0x91de5eedu);
@@ -320,14 +339,15 @@ FuzzRoad wideRoad(quint32 seed)
     road.steps << QStringLiteral("save");
     for (int n = 0; n < int(road.steps.count(QStringLiteral("run"))); ++n)
         road.scripts << roadScript(seed, n, true);
+    addTableCommits(&road, seed);
     addSecondReads(&road, seed);
     return road;
 }
 
 // A seed's road with the semantic catalogue's commands and combinations of groups: randomRoad's
 // steps, the catalogue's editor deleting (cmd:9) or adding (cmd:10) a semantic and a group
-// combined into another (cmd:11), now and then twice and both undone, drawn apart from the
-// steps the seed always gave, before the last save.
+// combined into another (cmd:11), now and then twice and both undone, and a table editor's
+// commits (cmd:12), drawn apart from the steps the seed always gave, before the last save.
 FuzzRoad catalogueRoad(quint32 seed)
 {
     FuzzRoad road = randomRoad(seed);
@@ -348,6 +368,7 @@ FuzzRoad catalogueRoad(quint32 seed)
         for (int k = int(words.size()) - 1; k >= 0; --k)
             road.steps.insert(at, words.at(k));
     }
+    addTableCommits(&road, seed);
     return road;
 }
 
@@ -370,14 +391,65 @@ const T &pickOf(const QList<T> &list, int k)
     return list.isEmpty() ? none : list.at((k - 1) % int(list.size()));
 }
 
+// A table editor's commit on group b of well a (whole vectors replaced, one step between the
+// group's update-block commands), by d % 6: 0 one curve's values one row longer, 1 the index's
+// one row shorter, 3 a new curve of another length (the three left the group's vectors of
+// different lengths); 2 the index and every curve c % 3 + 1 rows longer, 4 a new curve added
+// empty and filled to the group's rows, 5 every curve's values changed in place. Null when the
+// pickers reach nothing.
+PdmuUndoCommand *tableCommand(PdmDataManager *dm, const PdmSharedProject &project, int a, int b, int c, int d)
+{
+    const PdmSharedWell well = pickOf(project->wells(), a).data();
+    const PdmSharedCurveGroup group = well ? pickOf(well->curveGroups(), b).data() : PdmSharedCurveGroup();
+    if (!group || !group->index() || !group->loadData() || !group->rowMismatch().isEmpty())
+        return nullptr;
+    const int rows = group->index()->numValues();
+    PdmSharedCurve first;
+    for (const PdmSharedCurve &curve : group->curveList()) {
+        if (!first && qobject_cast<PdmNumericCurve *>(curve.data()))
+            first = curve;
+    }
+    const int variant = d % 6;
+    // The add-curve dialogs give a new curve a name its group does not hold.
+    const QString name = QStringLiteral("fuzz%1").arg(d);
+    if ((variant == 0 && !first) || (variant == 1 && rows == 0) || ((variant == 3 || variant == 4) && group->curve(name)))
+        return nullptr;
+    auto *macro = new PdmuUndoCommand(QStringLiteral("Edição de grupo de curvas via visualizador tabular."));
+    new PdmuBeginCGUpdateCommand(group, macro, false);
+    if (variant == 0) {
+        const PdmSharedNumericData data = static_cast<PdmNumericCurve *>(first.data())->dataHandle().data();
+        new PdmuUpdNumDataCommand(data, pdmuTstResized(*data->vector(), rows + 1), macro);
+    } else if (variant == 1) {
+        pdmuTstIndexRowCommand(group, rows - 1, macro, c % 2 == 0);
+    } else if (variant == 2) {
+        pdmuTstIndexRowCommand(group, rows + c % 3 + 1, macro, c % 2 == 0);
+        pdmuTstCurveRowCommands(group, rows + c % 3 + 1, macro);
+    } else if (variant == 3 || variant == 4) {
+        auto *raw = new PdmNumericCurve(name, dm);
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData();
+        raw->setData(QVector<double>(variant == 3 ? rows + 1 + c % 3 : 0, 1.5));
+        new PdmuAddCurveCommand(dm, group, curve, macro);
+        if (variant == 4)
+            new PdmuUpdNumDataCommand(raw->dataHandle().data(), pdmuTstResized(*raw->dataHandle().data()->vector(), rows),
+                                      macro);
+    } else {
+        pdmuTstCurveRowCommands(group, rows, macro, QString(), double(c));
+    }
+    new PdmuEndCGUpdateCommand(group, macro, false);
+    return macro;
+}
+
 // The catalogue's roads' commands (null when the pickers reach nothing or the application
 // would refuse): 9 the catalogue's editor deleting semantic a (never one of the system's nor
 // one in use, which its merge refuses), 10 adding the semantic "fuzz<d>" (below semantic c
 // when b is odd), 11 group b of well a combined into group d of well c (the curves destination
-// lacks made when d is even).
+// lacks made when d is even), 12 a table editor's commit (tableCommand).
 PdmuUndoCommand *catalogueCommand(PdmDataManager *dm, const PdmSharedProject &project, int kind, int a, int b, int c,
                                   int d)
 {
+    if (kind == 12)
+        return tableCommand(dm, project, a, b, c, d);
     const QList<PdmSharedSemantic> semantics = dm->semanticManager()->semanticMap().values();
     if (kind == 9) {
         const PdmSharedSemantic semantic = pickOf(semantics, a);
@@ -436,12 +508,16 @@ bool groupInUse(const PdmSharedWell &well, PdmId group, PdmId but = PdmId())
 // pickers reach nothing). Kinds: 0 an attribute renamed, 1 a well deleted, 2 an attribute
 // group deleted, 3 an attribute deleted, 4 a curve group deleted, 5 a zone deleted, 6 an
 // attribute's value changed; on the wider roads 7 a well moved, 8 a zone's limits changed (with
-// numbers as commandNumber gives them); on the catalogue's roads those of catalogueCommand.
-bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QString &word)
+// numbers as commandNumber gives them); on the catalogue's roads those of catalogueCommand,
+// and 12 (tableCommand) on the wider and the catalogue's roads. The answer: Pushed, None (the
+// pickers reached nothing) or Refused (built, and the stack refused it whole).
+enum class FuzzPush { None, Pushed, Refused };
+
+FuzzPush pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QString &word)
 {
     const QStringList parts = word.split(QLatin1Char(':'));
     if (parts.size() < 6)
-        return false;
+        return FuzzPush::None;
     const int kind = parts.at(1).toInt();
     const int a = parts.at(2).toInt();
     const int b = parts.at(3).toInt();
@@ -450,13 +526,12 @@ bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QStr
     if (kind >= 9) {
         PdmuUndoCommand *command = catalogueCommand(dm, project, kind, a, b, c, d);
         if (!command)
-            return false;
-        PdmuUndoManager::instance()->pushCommand(command);
-        return true;
+            return FuzzPush::None;
+        return PdmuUndoManager::instance()->pushCommand(command) ? FuzzPush::Pushed : FuzzPush::Refused;
     }
     const PdmSharedWell well = pickOf(project->wells(), a).data();
     if (!well)
-        return false;
+        return FuzzPush::None;
     const PdmSharedAttributeGroup group = pickOf(well->attributeGroups(), b).data();
     const PdmSharedAttribute attribute = group ? pickOf(group->attributes().values(), c) : PdmSharedAttribute();
     PdmuUndoCommand *command = nullptr;
@@ -514,9 +589,8 @@ bool pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const QStr
         break;
     }
     if (!command)
-        return false;
-    PdmuUndoManager::instance()->pushCommand(command);
-    return true;
+        return FuzzPush::None;
+    return PdmuUndoManager::instance()->pushCommand(command) ? FuzzPush::Pushed : FuzzPush::Refused;
 }
 
 // The lines of a model as the second program prints them: a line of text each.
@@ -898,8 +972,11 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             else
                 same("undo");
         } else if (step.startsWith(QLatin1String("cmd:"))) {
-            if (pushCommand(s.dm.get(), s.project, step))
+            const FuzzPush push = pushCommand(s.dm.get(), s.project, step);
+            if (push == FuzzPush::Pushed)
                 pushed();
+            else if (push == FuzzPush::Refused)
+                same("undo");
         } else if (step == QLatin1String("undo")) {
             if (at > 0) {
                 stack->undo();

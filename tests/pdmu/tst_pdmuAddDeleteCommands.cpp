@@ -24,6 +24,17 @@
 
 namespace {
 
+// A new numeric curve with the rows of the group it is added to: one of another length, added
+// alone, would leave the group's vectors of different lengths, and the push refuses that.
+PdmSharedCurve addDelNewCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group)
+{
+    auto *raw = new PdmNumericCurve(QStringLiteral("new"), dm);
+    const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+    curve->loadData();
+    raw->setData(QVector<double>(group->index()->numValues(), 1.0));
+    return curve;
+}
+
 // Objects "stored" under their ids; loading registers one, as the database does. Other ids fail
 // with "no row <id>".
 template <class T>
@@ -267,11 +278,10 @@ PdmuUndoCommand *tst_PdmuAddDeleteCommands::buildAdd(TstCommand command,
         return new PdmuAddCurveGroupCommand(commandDm, m_w2, group);
     }
     case TstAddCurve: {
-        const PdmSharedCurve curve =
-            dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("new"), dm));
+        const PdmSharedCurveGroup group = m_w1->curveGroups().at(2).loadedObject();
+        const PdmSharedCurve curve = addDelNewCurve(dm, group);
         *object = curve;
-        return new PdmuAddCurveCommand(commandDm, m_w1->curveGroups().at(2).loadedObject(),
-                                       curve);
+        return new PdmuAddCurveCommand(commandDm, group, curve);
     }
     case TstAddSection: {
         const PdmSharedSection section =
@@ -322,7 +332,7 @@ void tst_PdmuAddDeleteCommands::roundTrip()
         newGroup->setName(QStringLiteral("new"));
         break;
     case TstAddCurve:
-        object = newCurve = dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("new"), dm));
+        object = newCurve = addDelNewCurve(dm, run1);
         break;
     case TstAddSection:
         object = newSection = dm->createShared(new PdmSection(m_project, QStringLiteral("S4")));

@@ -59,6 +59,17 @@ struct TstCurveModel
     }
 
     QStringList snapshot() const { return pdmuSnapshot(dm.get(), group); }
+
+    // A text curve of the group's rows, as the curve properties convert one: a curve of another
+    // length would leave the group's vectors of different lengths, and the push refuses that.
+    PdmSharedCurve textCurve(const QString &name) const
+    {
+        auto *raw = new PdmTextCurve(name, dm.get());
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData();
+        raw->setData(QVector<QString>(group->index()->numValues(), QStringLiteral("t")));
+        return curve;
+    }
 };
 
 enum TstCurveCommand {
@@ -110,11 +121,8 @@ PdmuUndoCommand *tstCurveBuild(TstCurveCommand kind, TstCurveModel &m, PdmuUndoC
         return new P::SetScrCurveScript(m.s, QStringLiteral("return 2*b"), parent);
     case TstFirstSymbols:
         return new P::SetScrCurveSymbols(m.s, m.dm.get(), m.symbols(QStringLiteral("m")), parent);
-    case TstType: {
-        const PdmSharedCurve text =
-            m.dm->createShared<PdmCurve>(new PdmTextCurve(QStringLiteral("b"), m.dm.get()));
-        return new PdmuUpdCurveTypeCommand(m.dm.get(), m.b, text, parent);
-    }
+    case TstType:
+        return new PdmuUpdCurveTypeCommand(m.dm.get(), m.b, m.textCurve(QStringLiteral("b")), parent);
     case TstMultUnitBeyond:
         return new P::SetMultCurveUnit(m.c, 2, ft, parent);
     case TstMultNaNegative:
@@ -323,8 +331,7 @@ void tst_PdmuCurveCommands::typeChangeKeepsOldCurve()
     PdmuUndoManager undo;
     const PdmSharedCurve oldCurve = m.b;
     const PdmId oldId = oldCurve->id();
-    const PdmSharedCurve newCurve =
-        m.dm->createShared<PdmCurve>(new PdmTextCurve(QStringLiteral("b"), m.dm.get()));
+    const PdmSharedCurve newCurve = m.textCurve(QStringLiteral("b"));
     const PdmId newId = newCurve->id();
     auto *cmd = new PdmuUpdCurveTypeCommand(m.dm.get(), oldCurve, newCurve);
     QCOMPARE(m.group->curve(QStringLiteral("b")), oldCurve);

@@ -304,10 +304,13 @@ void tst_PdmuDataCommands::indexWholeVector_data()
     QTest::addColumn<PdmuTstIndexKind>("kind");
     QTest::addColumn<bool>("applyNow");
     QTest::addColumn<bool>("trackingOffBeforeUndo");
-    QTest::newRow("sequential, 5 to 7 rows") << PdmuTstSequential << true << false;
-    QTest::newRow("numeric, at the push") << PdmuTstNumeric << false << false;
-    QTest::newRow("interval") << PdmuTstInterval << true << false;
-    QTest::newRow("numeric, tracking off before undo") << PdmuTstNumeric << true << true;
+    QTest::addColumn<bool>("alone");
+    // The group's curves keep 5 rows unless the same step gives them 7 too.
+    QTest::newRow("sequential, 5 to 7 rows with the curves") << PdmuTstSequential << true << false << false;
+    QTest::newRow("sequential, 5 to 7 rows alone: refused") << PdmuTstSequential << true << false << true;
+    QTest::newRow("numeric, at the push") << PdmuTstNumeric << false << false << true;
+    QTest::newRow("interval") << PdmuTstInterval << true << false << true;
+    QTest::newRow("numeric, tracking off before undo") << PdmuTstNumeric << true << true << true;
 }
 
 void tst_PdmuDataCommands::indexWholeVector()
@@ -315,6 +318,7 @@ void tst_PdmuDataCommands::indexWholeVector()
     QFETCH(PdmuTstIndexKind, kind);
     QFETCH(bool, applyNow);
     QFETCH(bool, trackingOffBeforeUndo);
+    QFETCH(bool, alone);
     PdmSharedCurveGroup group = pdmuTstMakeGroup(m_dm.get(), kind, 5);
     const QStringList before = pdmuTstSnapshot(group);
     const QVector<int> oldIds = group->lineIds();
@@ -326,8 +330,28 @@ void tst_PdmuDataCommands::indexWholeVector()
     PdmuUndoCommand *cmd = nullptr;
     switch (kind) {
     case PdmuTstSequential:
-        cmd = new PdmuUpdSeqIndexSizeCommand(group->index().objectCast<PdmSequentialIndex>(), 7,
-                                             {40, 41, 42, 43, 44, 45, 46}, nullptr, applyNow);
+        cmd = alone ? nullptr : new PdmuUndoCommand(QStringLiteral("Edição de grupo de curvas"));
+        if (!cmd) {
+            cmd = new PdmuUpdSeqIndexSizeCommand(group->index().objectCast<PdmSequentialIndex>(), 7,
+                                                 {40, 41, 42, 43, 44, 45, 46}, nullptr, applyNow);
+        } else {
+            new PdmuUpdSeqIndexSizeCommand(group->index().objectCast<PdmSequentialIndex>(), 7,
+                                           {40, 41, 42, 43, 44, 45, 46}, cmd, applyNow);
+            PdmNumericVector numbers(*pdmuTstNumeric(group)->dataHandle().data()->vector());
+            numbers.append(7.0);
+            numbers.append(8.0);
+            new PdmuUpdNumDataCommand(pdmuTstNumeric(group)->dataHandle().data(), numbers, cmd);
+            PdmVector<QString> texts(*pdmuTstText(group)->dataHandle().data()->vector());
+            texts.append(QStringLiteral("t5"));
+            texts.append(QStringLiteral("t6"));
+            new PdmuUpdTextDataCommand(pdmuTstText(group)->dataHandle().data(), texts, cmd);
+            for (int d = 0; d < 2; ++d) {
+                PdmNumericVector dimension(*pdmuTstMultiple(group)->dataHandle(d).data()->vector());
+                dimension.append(9.0);
+                dimension.append(10.0);
+                new PdmuUpdNumDataCommand(pdmuTstMultiple(group)->dataHandle(d).data(), dimension, cmd);
+            }
+        }
         break;
     case PdmuTstNumeric:
         cmd = new PdmuUpdNumIndexDataCommand(group->index().objectCast<PdmNumericIndex>(), values,
@@ -339,7 +363,18 @@ void tst_PdmuDataCommands::indexWholeVector()
         break;
     }
     QCOMPARE(pdmuTstSnapshot(group) != before, applyNow);
-    m_undo->pushCommand(cmd);
+    QString refusal;
+    const bool pushed = m_undo->pushCommand(cmd, &refusal);
+    if (kind == PdmuTstSequential && alone) {
+        // The index alone would leave the curves with 5 rows: the step is undone whole.
+        QVERIFY(!pushed);
+        QVERIFY2(refusal.contains(QStringLiteral("run1")), qPrintable(refusal));
+        QCOMPARE(pdmuTstSnapshot(group), before);
+        QCOMPARE(group->lineIds(), oldIds);
+        QCOMPARE(m_undo->undoStack()->count(), 0);
+        return;
+    }
+    QVERIFY2(pushed, qPrintable(refusal));
     QCOMPARE(group->lineIds().value(0), 40);
     const QStringList after = pdmuTstSnapshot(group);
     if (trackingOffBeforeUndo) {

@@ -319,8 +319,15 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
     // copies are taken back and nothing is pushed.
     if (macro->childCount() > 0 && failed.size() == curves.size())
         macro->undo();
-    else if (macro->childCount() > 0)
-        PdmuUndoManager::instance()->pushCommand(macro.release());
+    else if (macro->childCount() > 0) {
+        // Refused whole (nothing of it stays) when it would leave the group's vectors of
+        // different lengths.
+        QString refusal;
+        if (!PdmuUndoManager::instance()->pushCommand(macro.release(), &refusal)) {
+            dialogs->warning(tr("Erro"), refusal);
+            return false;
+        }
+    }
     return true;
 }
 

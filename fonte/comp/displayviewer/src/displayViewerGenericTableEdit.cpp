@@ -450,10 +450,16 @@ bool DisplayViewerGenericTableModel::commitChanges()
     commitIndexChanges(macro);
     commitCurveChanges(macro);
     new PdmuEndCGUpdateCommand(group, macro, false);
-    if (macro->childCount() > 2)
-        PdmuUndoManager::instance()->pushCommand(macro);
-    else
+    if (macro->childCount() > 2) {
+        // A step that would leave the group's vectors of different lengths is refused whole.
+        QString refusal;
+        if (!PdmuUndoManager::instance()->pushCommand(macro, &refusal)) {
+            m_lastError = refusal;
+            return false;
+        }
+    } else {
         delete macro;
+    }
     changedObjects.clear();
     return true;
 }

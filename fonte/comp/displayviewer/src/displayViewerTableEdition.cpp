@@ -551,10 +551,13 @@ void DisplayViewerTableWidget::finishEdition()
 
     closeEditionCopy();
     new PdmuEndCGUpdateCommand(source, parent, false);
-    if (parent->childCount() > 2)
-        PdmuUndoManager::instance()->pushCommand(parent);
-    else
+    // A step that would leave the group's vectors of different lengths is refused whole, and
+    // the group stays as it was.
+    QString refusal;
+    if (parent->childCount() <= 2)
         delete parent;
+    else if (!PdmuUndoManager::instance()->pushCommand(parent, &refusal))
+        message(this, tr("Problemas na validação da tabela"), refusal);
 
     m_model->setEditionMode(false);
     showGroup(source);

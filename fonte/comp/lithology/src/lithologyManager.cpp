@@ -295,6 +295,7 @@ public:
         if (!firstTime)
             m_inner->redo();
     }
+    void rowGroups(QList<RowGroup> *groups) const override { treeRowGroups(m_inner.get(), groups); }
 
 private:
     std::unique_ptr<PdmuUndoCommand> m_inner;

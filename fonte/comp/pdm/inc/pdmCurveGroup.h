@@ -124,6 +124,12 @@ public:
     // rows (the index's; without an index, the first curve's in name order); otherwise the first
     // difference, naming the group and the curve or index.
     QString rowMismatch() const;
+    // After a step that replaced whole vectors. With a curve: empty when each of its vectors
+    // has the index's number of rows (or the group has no index, or the curve is not its own),
+    // else that difference. Without one (the index's rows changed): rowMismatch() after the
+    // values not in memory are read, which a step may have left behind; a load failure is the
+    // answer then.
+    QString rowRefusal(const PdmCurve *curve = nullptr);
     // The rows of a curve's values in memory: the longest of its dimensions' vectors (none: 0).
     static int curveRows(PdmCurve *curve);
     // count rows appended to a curve's vectors, filled as addRows fills them.

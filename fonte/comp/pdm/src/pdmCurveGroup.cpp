@@ -750,6 +750,30 @@ QString PdmCurveGroup::rowMismatch() const
     return QString();
 }
 
+QString PdmCurveGroup::rowRefusal(const PdmCurve *curve)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::rowRefusal");
+    if (!curve) {
+        QString error;
+        if (m_index && !loadRowData(&error))
+            return error.isEmpty() ? tr("Erro carregando os dados do grupo de curvas %1.").arg(m_name) : error;
+        return rowMismatch();
+    }
+    if (!m_index || m_curves.value(curve->name()).data() != curve)
+        return QString();
+    const int rows = m_index->numValues();
+    for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(const_cast<PdmCurve *>(curve))) {
+        const qsizetype size = pdmCurveGroupVectorSize(vector);
+        if (size != rows)
+            return tr("O grupo de curvas %1 tem vetores de tamanhos diferentes: %2 tem %3 valores e %4 tem %5.")
+                .arg(m_name, tr("o índice %1").arg(m_index->name()))
+                .arg(rows)
+                .arg(tr("a curva %1").arg(curve->name()))
+                .arg(size);
+    }
+    return QString();
+}
+
 int PdmCurveGroup::curveRows(PdmCurve *curve)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::curveRows");

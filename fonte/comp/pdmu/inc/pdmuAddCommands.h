@@ -31,6 +31,12 @@ public:
     void undo() override;
     void doRedo(bool firstTime) override;
 
+protected:
+    const Owner &owner() const { return m_owner; }
+    const Object &object() const { return m_object; }
+    // True while the object is in its owner through this command.
+    bool isAdded() const { return m_added; }
+
 private:
     void add();
 
@@ -65,6 +71,10 @@ public:
     PdmuAddCurveCommand(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
                         const PdmSharedCurve &curve, PdmuUndoCommand *parent = nullptr,
                         QObject *widget = nullptr);
+
+    // The group, while the curve is in it: the step that added it (the curve may come empty
+    // and be filled by a later command of the step) must leave it with the group's rows.
+    void rowGroups(QList<RowGroup> *groups) const override;
 };
 
 class PDMU_EXPORT PdmuAddSectionCommand

@@ -205,6 +205,8 @@ public:
     ~PdmuUpdCurveTypeCommand() override;
     void undo() override;
     void doRedo(bool firstTime) override;
+    // The group with the new curve: it must have the group's rows.
+    void rowGroups(QList<RowGroup> *groups) const override;
 
 private:
     // Everything is set and the names are equal.

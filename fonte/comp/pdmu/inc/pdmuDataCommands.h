@@ -13,7 +13,8 @@
 // Nothing changes while built; every redo, the push's included, writes the new vector and undo
 // the one the carrier had when the command was built. Both copies live in private carriers
 // outside the project, so the caller may change or drop its vector afterwards. A null carrier
-// makes a command that changes nothing.
+// makes a command that changes nothing. A vector of another length is judged with the other
+// commands of its step: the step must leave the group's vectors of one length.
 class PDMU_EXPORT PdmuUpdNumDataCommand : public PdmuUndoCommand
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
+    // The group of the carrier's curve or index, when the number of values changed.
+    void rowGroups(QList<RowGroup> *groups) const override;
 
 private:
     PdmSharedNumericData m_data;
@@ -43,6 +46,8 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
+    // The group of the carrier's curve or index, when the number of values changed.
+    void rowGroups(QList<RowGroup> *groups) const override;
 
 private:
     PdmSharedTextData m_data;

@@ -26,6 +26,9 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
+    // The index's group: a new number of rows is judged with the other commands of the step,
+    // which must leave every curve of the group with as many.
+    void rowGroups(QList<RowGroup> *groups) const override;
 
 protected:
     PdmuUpdIndexDataCommand(const PdmSharedIndex &index, const QVector<int> &lineIds,
@@ -37,6 +40,8 @@ protected:
 
     bool m_applyNow;
     PdmSharedCurveGroup m_group;
+    // Set by the concrete class: the new state has another number of rows than the old one.
+    bool m_lengthChanged = false;
     bool m_trackLines = false;
     QVector<int> m_oldLineIds;
     int m_oldNextLineId = 0;

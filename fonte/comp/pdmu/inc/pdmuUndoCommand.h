@@ -3,6 +3,9 @@
 
 #include "pdmuExport.h"
 
+#include "pdm.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUndoCommand>
@@ -38,6 +41,24 @@ public:
     bool isWidgetDestroyed() const;
     // The text becomes its current text, ": " and the suffix.
     void appendText(const QString &suffix);
+
+    // A curve group whose rows a command changed apart from the group's own row operations:
+    // the curve that got another number of values or joined the group, or none when the index
+    // did (every vector of the group is then checked, those on file read).
+    struct RowGroup
+    {
+        PdmSharedCurveGroup group;
+        PdmSharedCurve curve;
+    };
+    // The groups of this command alone (its children apart), after its redo. The base: none.
+    virtual void rowGroups(QList<RowGroup> *groups) const;
+    // Those of a command and all its children (a command that runs another one it owns
+    // outside its children adds that one's with this).
+    static void treeRowGroups(const QUndoCommand *command, QList<RowGroup> *groups);
+    // Empty when, of the groups the command and its children name, each curve named has the
+    // index's rows and each group whose index changed agrees in every vector; otherwise the
+    // first difference. The undo stack asks it after the push's redo and refuses the step whole.
+    QString rowRefusal() const;
 
 private slots:
     void setNullWidget();

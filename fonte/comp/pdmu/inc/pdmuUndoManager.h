@@ -26,8 +26,10 @@ public:
     ~PdmuUndoStack() override;
 
     // Runs the command's redo, deletes the commands above the index, appends it; the stack
-    // owns it from then on. Null is ignored.
-    void push(QUndoCommand *cmd);
+    // owns it from then on. Null is ignored (false). A step that leaves a curve group with
+    // vectors of different lengths (PdmuUndoCommand::rowRefusal) is undone and deleted instead:
+    // false with the refusal, and the stack stays as it was.
+    bool push(QUndoCommand *cmd, QString *refusal = nullptr);
     // Deletes every command; the index becomes 0.
     void clear();
     // Deletes the commands at the given indexes (out-of-range ones and repeats are ignored);
@@ -107,8 +109,9 @@ public:
     PdmuUndoManager();
     ~PdmuUndoManager() override;
 
-    // The stack owns the command from then on; its first redo runs now.
-    void pushCommand(PdmuUndoCommand *cmd);
+    // The stack owns the command from then on; its first redo runs now. False with the
+    // refusal when the stack refused the step (PdmuUndoStack::push): nothing of it stays.
+    bool pushCommand(PdmuUndoCommand *cmd, QString *refusal = nullptr);
     // Removes the commands with a non-zero tag whose widget is the given one or has been
     // destroyed, and whose tag equals the given one (any non-zero tag when tag is -1).
     // Nothing happens when widget is null.

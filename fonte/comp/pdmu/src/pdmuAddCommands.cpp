@@ -111,6 +111,13 @@ PdmuAddCurveCommand::PdmuAddCurveCommand(PdmDataManager *dataManager,
     CALL_STACK_SCOPE("PdmuAddCurveCommand::PdmuAddCurveCommand");
 }
 
+void PdmuAddCurveCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuAddCurveCommand::rowGroups");
+    if (isAdded() && owner())
+        groups->append({owner(), object()});
+}
+
 PdmuAddSectionCommand::PdmuAddSectionCommand(PdmDataManager *dataManager,
                                              const PdmSharedProject &project,
                                              const PdmSharedSection &section,

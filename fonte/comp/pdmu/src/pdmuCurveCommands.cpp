@@ -414,6 +414,13 @@ void PdmuUpdCurveTypeCommand::swap(const PdmSharedCurve &from, const PdmSharedCu
     m_group->addCurve(to, m_group, nullptr);
 }
 
+void PdmuUpdCurveTypeCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUpdCurveTypeCommand::rowGroups");
+    if (canSwap())
+        groups->append({m_group, m_newCurve});
+}
+
 void PdmuUpdCurveTypeCommand::undo()
 {
     CALL_STACK_SCOPE("PdmuUpdCurveTypeCommand::undo");

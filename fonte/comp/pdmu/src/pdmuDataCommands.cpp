@@ -1,6 +1,9 @@
 #include "pdmuDataCommands.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +22,25 @@ PdmSharedTextData pdmuDataCommandsTextCopy(const PdmVector<QString> &values)
     PdmSharedTextData carrier(new PdmTextData(false, QString(), PdmId(PdmWorkingCopyId)));
     *carrier->vector() = values;
     return carrier;
+}
+
+// The group of the curve or index whose values the carrier holds, when the replacement changed
+// their number (none when it holds no group's values): for a curve the curve, for the index
+// the whole group.
+template <class Data>
+void pdmuDataCommandsRowGroup(const Data &data, const Data &oldData, const Data &newData,
+                              QList<PdmuUndoCommand::RowGroup> *groups)
+{
+    if (!data || !oldData || !newData || oldData->vector()->size() == newData->vector()->size())
+        return;
+    PdmBaseObject *owner = data->owner();
+    if (auto *curve = qobject_cast<PdmCurve *>(owner)) {
+        if (const PdmSharedCurveGroup group = curve->group())
+            groups->append({group, group->curve(curve->name())});
+    } else if (auto *index = qobject_cast<PdmIndex *>(owner)) {
+        if (const PdmSharedCurveGroup group = index->group())
+            groups->append({group, PdmSharedCurve()});
+    }
 }
 
 } // namespace
@@ -48,6 +70,12 @@ void PdmuUpdNumDataCommand::doRedo(bool)
     CALL_STACK_SCOPE("PdmuUpdNumDataCommand::doRedo");
     if (m_data && m_newData)
         *m_data->vector() = *m_newData->vector();
+}
+
+void PdmuUpdNumDataCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUpdNumDataCommand::rowGroups");
+    pdmuDataCommandsRowGroup(m_data, m_oldData, m_newData, groups);
 }
 
 void PdmuUpdNumDataCommand::undo()
@@ -82,6 +110,12 @@ void PdmuUpdTextDataCommand::doRedo(bool)
     CALL_STACK_SCOPE("PdmuUpdTextDataCommand::doRedo");
     if (m_data && m_newData)
         *m_data->vector() = *m_newData->vector();
+}
+
+void PdmuUpdTextDataCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUpdTextDataCommand::rowGroups");
+    pdmuDataCommandsRowGroup(m_data, m_oldData, m_newData, groups);
 }
 
 void PdmuUpdTextDataCommand::undo()

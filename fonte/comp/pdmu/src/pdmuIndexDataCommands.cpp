@@ -86,6 +86,13 @@ void PdmuUpdIndexDataCommand::undo()
     apply(false);
 }
 
+void PdmuUpdIndexDataCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUpdIndexDataCommand::rowGroups");
+    if (m_group && m_lengthChanged)
+        groups->append({m_group, PdmSharedCurve()});
+}
+
 // ---- PdmuUpdSeqIndexSizeCommand
 
 PdmuUpdSeqIndexSizeCommand::PdmuUpdSeqIndexSizeCommand(const PdmSharedSequentialIndex &index,
@@ -98,6 +105,7 @@ PdmuUpdSeqIndexSizeCommand::PdmuUpdSeqIndexSizeCommand(const PdmSharedSequential
     CALL_STACK_SCOPE("PdmuUpdSeqIndexSizeCommand::PdmuUpdSeqIndexSizeCommand");
     if (m_index)
         m_oldSize = m_index->numValues();
+    m_lengthChanged = m_oldSize != m_newSize;
     if (m_applyNow)
         apply(true);
 }
@@ -130,6 +138,7 @@ PdmuUpdNumIndexDataCommand::PdmuUpdNumIndexDataCommand(const PdmSharedNumericInd
     if (m_data)
         m_oldValues = pdmuIndexDataCommandsCopy(*m_data->vector());
     m_newValues = pdmuIndexDataCommandsCopy(values);
+    m_lengthChanged = m_oldValues && m_oldValues->vector()->size() != values.size();
     if (m_applyNow)
         apply(true);
 }
@@ -166,6 +175,8 @@ PdmuUpdIntIndexDataCommand::PdmuUpdIntIndexDataCommand(const PdmSharedIntervalIn
     }
     m_newTops = pdmuIndexDataCommandsCopy(tops);
     m_newBases = pdmuIndexDataCommandsCopy(bases);
+    m_lengthChanged = m_oldTops && m_oldBases
+                      && (m_oldTops->vector()->size() != tops.size() || m_oldBases->vector()->size() != bases.size());
     if (m_applyNow)
         apply(true);
 }

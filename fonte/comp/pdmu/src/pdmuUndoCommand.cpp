@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 #include "pdm.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 
 #include <QObject>
 
@@ -66,6 +68,49 @@ void PdmuUndoCommand::appendText(const QString &suffix)
 {
     CALL_STACK_SCOPE("PdmuUndoCommand::appendText");
     setText(text() + QStringLiteral(": ") + suffix);
+}
+
+void PdmuUndoCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::rowGroups");
+    Q_UNUSED(groups);
+}
+
+void PdmuUndoCommand::treeRowGroups(const QUndoCommand *command, QList<RowGroup> *groups)
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::treeRowGroups");
+    if (!command)
+        return;
+    if (const auto *own = dynamic_cast<const PdmuUndoCommand *>(command))
+        own->rowGroups(groups);
+    for (int i = 0; i < command->childCount(); ++i)
+        treeRowGroups(command->child(i), groups);
+}
+
+QString PdmuUndoCommand::rowRefusal() const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::rowRefusal");
+    QList<RowGroup> found;
+    treeRowGroups(this, &found);
+    // A group whose index changed is checked whole, once; in the others each curve named.
+    QList<PdmSharedCurveGroup> whole;
+    for (const RowGroup &each : std::as_const(found)) {
+        if (each.group && !each.curve && !whole.contains(each.group))
+            whole.append(each.group);
+    }
+    for (const PdmSharedCurveGroup &group : std::as_const(whole)) {
+        const QString refusal = group->rowRefusal();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    for (const RowGroup &each : std::as_const(found)) {
+        if (!each.group || !each.curve || whole.contains(each.group))
+            continue;
+        const QString refusal = each.group->rowRefusal(each.curve.data());
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
 }
 
 void PdmuUndoCommand::setNullWidget()

@@ -45,12 +45,24 @@ PdmuUndoStack::~PdmuUndoStack()
     m_commands.clear();
 }
 
-void PdmuUndoStack::push(QUndoCommand *cmd)
+bool PdmuUndoStack::push(QUndoCommand *cmd, QString *refusal)
 {
     CALL_STACK_SCOPE("PdmuUndoStack::push");
     if (!cmd)
-        return;
+        return false;
     cmd->redo();
+    // The children of one step may pass through unequal rows (an index first, then each curve):
+    // the step is judged as a whole, once it is done.
+    if (const auto *command = dynamic_cast<const PdmuUndoCommand *>(cmd)) {
+        const QString why = command->rowRefusal();
+        if (!why.isEmpty()) {
+            cmd->undo();
+            delete cmd;
+            if (refusal)
+                *refusal = why;
+            return false;
+        }
+    }
     if (m_cleanIndex > m_index)
         m_cleanIndex = -1; // the saved state lay among the undone commands dropped now
     // The undone commands can never be redone once something new is done.
@@ -59,6 +71,7 @@ void PdmuUndoStack::push(QUndoCommand *cmd)
     m_commands.append(cmd);
     m_index = m_commands.size();
     announce(true);
+    return true;
 }
 
 void PdmuUndoStack::clear()
@@ -333,15 +346,17 @@ PdmuUndoManager::~PdmuUndoManager()
     delete stack;
 }
 
-void PdmuUndoManager::pushCommand(PdmuUndoCommand *cmd)
+bool PdmuUndoManager::pushCommand(PdmuUndoCommand *cmd, QString *refusal)
 {
     CALL_STACK_SCOPE("PdmuUndoManager::pushCommand");
     if (!cmd)
-        return;
+        return false;
     m_pushing = true;
-    m_stack->push(cmd);
-    m_lastIndex = m_stack->count() - 1;
+    const bool pushed = m_stack->push(cmd, refusal);
+    if (pushed)
+        m_lastIndex = m_stack->count() - 1;
     m_pushing = false;
+    return pushed;
 }
 
 void PdmuUndoManager::removeCommands(QObject *widget, int tag)

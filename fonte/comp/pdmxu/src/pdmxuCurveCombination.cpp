@@ -586,10 +586,8 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
     for (const CombinationEntry &entry : created)
         combinationEntryCommands(dataManager, entry, destination, order, parent, &scratch);
 
-    if (own) {
-        if (own->childCount() > 0)
-            PdmuUndoManager::instance()->pushCommand(own.release());
-    }
+    if (own && own->childCount() > 0 && !PdmuUndoManager::instance()->pushCommand(own.release(), &error))
+        return false;
     log = warnings.join(QLatin1Char('\n'));
     return true;
 }
