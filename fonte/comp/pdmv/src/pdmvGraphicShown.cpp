@@ -13,6 +13,7 @@
 #include "sgGraphic.h"
 #include "sgGrid.h"
 #include "sgPen.h"
+#include "sgReadOnly.h"
 #include "sgScale.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
@@ -150,11 +151,12 @@ bool pdmvShows(lua_State *L, const char *key)
 } // namespace
 
 // ShowsSaved(object, key, value[, more]): true when the object already shows the value of that
-// setting; false for anything it does not know (the script then applies the value). Nothing
-// here raises on the Lua side: no frame is left by longjmp with a destructor to run.
+// setting; false for anything it does not know (the script then applies the value), and while
+// a drawing or layout runs (some readings bring an object up to date, which is a change then).
+// Nothing here raises on the Lua side: no frame is left by longjmp with a destructor to run.
 int PdmvGraphic::showsSaved(lua_State *L)
 {
-    const char *key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    const char *key = lua_type(L, 2) == LUA_TSTRING && !SgReadOnlyScope::active() ? lua_tostring(L, 2) : nullptr;
     bool shows = false;
     try {
         shows = key && pdmvShows(L, key);
