@@ -1,7 +1,8 @@
 -- Display scripts of Zorna's well-log displays. The program runs this file in a fresh Lua state
 -- for every display it builds (the template sandbox: no io, os, package, debug or loaders), with
--- the toolkit's classes, "ConfigPath" (this folder), "Graphic" (the display's graphic) and
--- "ConfigRequire"(name), which loads a track script of the "tracks" folder once.
+-- the toolkit's classes, "ConfigPath" (this folder), "Graphic" (the display's graphic),
+-- "ConfigRequire"(name), which loads a track script of the "tracks" folder once, and
+-- "ShowsSaved"(object, key, value, ...), whether an object already shows a saved setting.
 --
 -- What the program needs of this file:
 -- * the guideline globals LeftMarginGuide, RightMarginGuide, TopMarginGuide, BottomMarginGuide
@@ -498,6 +499,13 @@ local function colorValue(v)
   return nil
 end
 
+-- Whether object already shows a value a saved display or a template gives (the program's
+-- ShowsSaved, which compares as the display's state keeps it): a track built from a table leaves
+-- out what a new track already has. Without ShowsSaved every value is applied.
+local function shows(object, key, ...)
+  return ShowsSaved ~= nil and object ~= nil and ShowsSaved(object, key, ...) == true
+end
+
 local function applyFill(track, log, fill, byId)
   local copy = {}
   for k, v in pairs(fill) do copy[k] = v end
@@ -531,12 +539,20 @@ local function fillLogTrack(track, t)
   if #fills > 0 and not (GetGradient and GetDataSrc) then track.pendingFills = apply end
   for _, side in ipairs({"h", "v"}) do
     local vertical = side == "v"
-    if t[side .. "GridVisible"] ~= nil then track:setGridVisible(vertical, t[side .. "GridVisible"]) end
+    local grid = track.grid and track:grid(vertical)
+    local visible = t[side .. "GridVisible"]
+    if visible ~= nil and not shows(grid, "visible", visible) then track:setGridVisible(vertical, visible) end
     local major, minor = styleValue(t[side .. "MajorPen"]), styleValue(t[side .. "MinorPen"])
-    if type(major) == "userdata" then track:setGridMajorLineStyle(vertical, major, false) end
-    if type(minor) == "userdata" then track:setGridMinorLineStyle(vertical, minor, false) end
-    if t[side .. "RegularGrid"] and t[side .. "GridMajor"] then
-      track:setGridStep(vertical, t[side .. "GridMajor"], t[side .. "GridMinor"] or 0)
+    if type(major) == "userdata" and not shows(grid, "pen", major) then
+      track:setGridMajorLineStyle(vertical, major, false)
+    end
+    if type(minor) == "userdata" and not shows(grid, "minorPen", minor) then
+      track:setGridMinorLineStyle(vertical, minor, false)
+    end
+    local step, minorStep = t[side .. "GridMajor"], t[side .. "GridMinor"] or 0
+    -- The vertical grid's step is that of the track's grid axis.
+    if t[side .. "RegularGrid"] and step and not (vertical and shows(track.gridAxe, "step", step, minorStep)) then
+      track:setGridStep(vertical, step, minorStep)
     end
   end
 end
@@ -579,14 +595,35 @@ end
 local function dressTrack(track, t)
   if t.subtitle ~= nil and track.setSubtitle then
     local font, color = styleValue(t.subtitleFont), styleValue(t.subtitleColor)
-    track:setSubtitle({text = tostring(t.subtitle), color = type(color) == "userdata" and color or nil,
-                       font = type(font) == "userdata" and font or nil, vertical = t.subtitleVertical,
-                       textSize = tonumber(t.subtitleTextSize), minTextSize = tonumber(t.subtitleMinTextSize),
-                       colspan = tonumber(t.subtitleColspan), height = tonumber(t.subtitleHeight)})
+    local s = {text = tostring(t.subtitle), color = type(color) == "userdata" and color or nil,
+               font = type(font) == "userdata" and font or nil, vertical = t.subtitleVertical,
+               textSize = tonumber(t.subtitleTextSize), minTextSize = tonumber(t.subtitleMinTextSize),
+               colspan = tonumber(t.subtitleColspan), height = tonumber(t.subtitleHeight)}
+    -- What the row already shows stays out: the font is given at the angle the row's
+    -- vertical setting asks for.
+    local row = track.header and track.header.subtitle
+    if shows(row, "text", s.text) then s.text = nil end
+    if s.height and shows(row, "height", s.height) then s.height = nil end
+    if s.color and shows(row, "color", s.color) then s.color = nil end
+    if s.font then
+      local angle = nil
+      if s.vertical ~= nil then angle = s.vertical and 90 or 0 end
+      if shows(row, "font", s.font, angle) then s.font, s.vertical = nil, nil end
+    end
+    if (s.textSize or 0) > 0 and shows(row, "textSize", s.textSize, s.minTextSize or 0) then
+      s.textSize, s.minTextSize = nil, nil
+    end
+    if s.colspan and shows(row, "colspan", s.colspan) then s.colspan = nil end
+    if next(s) ~= nil then track:setSubtitle(s) end
   end
   local header, background = styleValue(t.headerColor), styleValue(t.backgroundColor)
-  if type(header) == "userdata" and track.setHeaderColor then track:setHeaderColor(header) end
-  if type(background) == "userdata" and track.setBackgroundColor then track:setBackgroundColor(background) end
+  local area = track.header and track.header.area
+  if type(header) == "userdata" and track.setHeaderColor and not shows(area, "color", header) then
+    track:setHeaderColor(header)
+  end
+  if type(background) == "userdata" and track.setBackgroundColor and not shows(track.plotArea, "color", background) then
+    track:setBackgroundColor(background)
+  end
 end
 
 -- Value axes adjusted to another of the track ("axes" entries with a master).
@@ -623,12 +660,19 @@ local function addTrackFromTable(display, t, unit)
     track.wantedColumns = wantedColumns(t)
     track.wantedCurves = wantedCurves(t)
   end
+  -- A log track's title font is that of its axes header once it has one.
   local font = styleValue(t.titleFont)
-  if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
-  if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
+  local title = track.header and track.header.area
+  local shown = track.axesHeader and shows(track.axesHeader, "titleFont", font) or
+                not track.axesHeader and shows(title, "font", font)
+  if type(font) == "userdata" and track.setHeaderTitleFont and not shown then track:setHeaderTitleFont(font, false) end
+  if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize
+     and not shows(title, "textSize", t.titleTextSize, t.titleTextMinSize or 0) then
     track:setHeaderTitleSize(t.titleTextSize, t.titleTextMinSize or 0)
   end
-  if t.indexFormat and track.setLogAxeFormat then track:setLogAxeFormat(0, t.indexFormat) end
+  if t.indexFormat and track.setLogAxeFormat and not shows(track.xaxe, "format", t.indexFormat) then
+    track:setLogAxeFormat(0, t.indexFormat)
+  end
   if t.indexTipFormat and track.setLogAxeTipFormat then track:setLogAxeTipFormat(0, t.indexTipFormat) end
   dressTrack(track, t)
   return true
@@ -655,17 +699,20 @@ local function applyIndexAxe(axe, tracks, seriesless)
   for i = 1, table.maxn(tracks) do
     local t = tracks[i]
     if type(t) == "table" and t.indexAutoMode ~= nil then
-      if t.indexLog ~= nil then axe:setLog(t.indexLog) end
+      if t.indexLog ~= nil and not shows(axe, "log", t.indexLog == true) then axe:setLog(t.indexLog) end
       if t.indexAutoMode then
         if not seriesless then
           axe:setAutoMode(true)
           if t.indexInv ~= nil then axe:setInv(t.indexInv) end
         end
       elseif t.indexFirst ~= t.indexLast then
-        axe:setLimits(t.indexFirst, t.indexLast, true)
-        if (t.indexMajor or 0) ~= 0 then axe:setStep(t.indexMajor, t.indexMinor or 0) end
+        if not shows(axe, "limits", t.indexFirst, t.indexLast) then axe:setLimits(t.indexFirst, t.indexLast, true) end
+        local major, minor = t.indexMajor or 0, t.indexMinor or 0
+        if major ~= 0 and not shows(axe, "step", major, minor) then axe:setStep(major, minor) end
       end
-      if t.indexShowMinor ~= nil then axe:setShowMinor(t.indexShowMinor) end
+      if t.indexShowMinor ~= nil and not shows(axe, "showMinor", t.indexShowMinor == true) then
+        axe:setShowMinor(t.indexShowMinor)
+      end
       return
     end
   end
@@ -844,7 +891,8 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
   end
   -- The positions as the program's point data source (x the positions, y 0).
   if GetWellPosDataSrc then self.posDataSrc = GetWellPosDataSrc() end
-  local color = colorValue(t.displayColor)
+  local saved = styleValue(t.displayColor)
+  local color = saved ~= nil and not shows(g, "color", saved) and colorValue(saved)
   if color then self:setDisplayColor(color) end
   self.building = true
   for k, w in ipairs(tables) do
@@ -858,7 +906,8 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
     -- A saved state or a template may have hidden the well's name or coloured its header band
     -- (which keeps its own look when the colour is the one it has).
     if w.showWellName == false then well:setShowWellName(false) end
-    local header = colorValue(w.wellHeaderColor)
+    local saved = styleValue(w.wellHeaderColor)
+    local header = saved ~= nil and not shows(well.header.area, "color", saved) and colorValue(saved)
     if header and not well:hasHeaderColor(header) then well:setHeaderColor(header) end
   end
   applyIndexAxe(self.xaxe, all, true)

@@ -227,19 +227,28 @@ function LogTrack:setLogAxeBackup(index, has, left, right)
   end
 end
 
+-- Whether object already shows a value a saved display or a template gives (the program's
+-- ShowsSaved): what it shows is left out, and without ShowsSaved every value is applied.
+local function shows(object, key, ...)
+  return ShowsSaved ~= nil and object ~= nil and ShowsSaved(object, key, ...) == true
+end
+
 -- An axis scale as a saved display or a template gives it, under the keys' prefix ("axe" for the
 -- log's own axis, "backup" for its backup): ..Log (a backup's only), ..ShowMinor, ..ScaleMode,
 -- the step as ..Step, ..IntervalValue or the text ..Interval, ..Subdivision, ..TextMargin.
 local function applyScale(axe, scale, p)
   if not axe or type(scale) ~= "table" then return end
   if p == "backup" and scale.backupLog ~= nil then axe:setLog(scale.backupLog == true) end
-  if scale[p .. "ShowMinor"] ~= nil then axe:setShowMinor(scale[p .. "ShowMinor"] == true) end
+  local minor = scale[p .. "ShowMinor"]
+  if minor ~= nil and not shows(axe, "showMinor", minor == true) then axe:setShowMinor(minor == true) end
   local step = tonumber(scale[p .. "Step"]) or tonumber(scale[p .. "IntervalValue"]) or tonumber(scale[p .. "Interval"])
   if scale[p .. "ScaleMode"] == false and step and step > 0 then
     local divisions = tonumber(scale[p .. "Subdivision"]) or 0
-    axe:setStep(step, divisions > 0 and step / (divisions + 1) or 0)
+    local minorStep = divisions > 0 and step / (divisions + 1) or 0
+    if not shows(axe, "step", step, minorStep) then axe:setStep(step, minorStep) end
   end
-  if tonumber(scale[p .. "TextMargin"]) then axe:setTextMargin(tonumber(scale[p .. "TextMargin"])) end
+  local margin = tonumber(scale[p .. "TextMargin"])
+  if margin and not shows(axe, "textMargin", margin) then axe:setTextMargin(margin) end
 end
 
 -- A logarithmic scale needs positive limits, backup limits and values: refused otherwise (the
@@ -305,7 +314,14 @@ function LogTrack:applyHeaderTable(t)
       local a = t.axes[i]
       local log = type(a) == "table" and type(a.id) == "number" and self.logs[a.id + 1]
       if log then
-        self:setLogAxeHeader(a.id + 1, a.header, a.vertical)
+        local presentation, vertical = a.header, a.vertical
+        if type(presentation) == "number" and shows(self.axesHeader, "headerPresentation", presentation, log.axe) then
+          presentation = nil
+        end
+        if vertical ~= nil and shows(self.axesHeader, "titleVertical", vertical == true, log.axe) then
+          vertical = nil
+        end
+        if presentation ~= nil or vertical ~= nil then self:setLogAxeHeader(a.id + 1, presentation, vertical) end
         applyScale(log.axe, a, "axe")
         if a.backup then
           local left, right = tonumber(a.backupLeft), tonumber(a.backupRight)
@@ -316,7 +332,8 @@ function LogTrack:applyHeaderTable(t)
       end
     end
   end
-  if t.height then self:setHeaderHeight(tonumber(t.height)) end
+  local height = tonumber(t.height)
+  if height and not shows(self.axesHeader, "height", height) then self:setHeaderHeight(height) end
 end
 
 -- Settings of one log go to its series and to the style manager, which keeps them for the display.

@@ -133,6 +133,8 @@ private slots:
     void storedFontsBecomeToolkitFonts_data();
     void storedFontsBecomeToolkitFonts();
     void guidelinesAreTypeChecked();
+    void showsSavedAnswersWhatTheStateKeeps_data();
+    void showsSavedAnswersWhatTheStateKeeps();
     void scrollCanvasDisplayStartsWithoutVirtualSize();
     void companionsAreOwned();
     void attachChangeStack_data();
@@ -499,6 +501,48 @@ void TstPdmvGraphic::storedFontsBecomeToolkitFonts()
     QCOMPARE(QString::fromStdString(made->family()), QStringLiteral("Liberation Sans"));
     QCOMPARE(int(made->color().r()), 10);
     QCOMPARE(int(made->color().b()), 30);
+}
+
+void TstPdmvGraphic::showsSavedAnswersWhatTheStateKeeps_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("axis settings") << "a:setShowMinor(true) a:setTextMargin(2) "
+                                      "return ShowsSaved(a, 'showMinor', true) "
+                                      "and not ShowsSaved(a, 'showMinor', false) "
+                                      "and ShowsSaved(a, 'textMargin', 2) and not ShowsSaved(a, 'textMargin', 3)";
+    QTest::newRow("limits as set") << "a:setAutoMode(false) a:setLimits(0, 10) "
+                                      "return ShowsSaved(a, 'limits', 0, 10) and not ShowsSaved(a, 'limits', 10, 0)";
+    QTest::newRow("automatic limits are not fixed ones")
+        << "a:setAutoMode(true) return not ShowsSaved(a, 'limits', 0, 1)";
+    QTest::newRow("graphic colour") << "Graphic:style():brush():setFgColor(SgColor(1, 2, 3)) "
+                                       "return ShowsSaved(Graphic, 'color', SgColor(1, 2, 3)) "
+                                       "and not ShowsSaved(Graphic, 'color', SgColor(1, 2, 4))";
+    // The state keeps a pen's colour, line style and width, not its unit.
+    QTest::newRow("grid pen without its unit")
+        << "local g = SgGrid:new('g', a) g:style():pen():setColor(SgColor(9, 9, 9)) "
+           "return ShowsSaved(g, 'pen', SgPen:new(SgColor(9, 9, 9), LS_CONTINUOUS, 0.1, PIXELS)) "
+           "and not ShowsSaved(g, 'pen', SgPen:new(SgColor(9, 9, 9), LS_CONTINUOUS, 0.2, MM))";
+    QTest::newRow("wrong kinds answer no")
+        << "return not ShowsSaved(a, 'color', white) and not ShowsSaved(a, 'showMinor', 1) "
+           "and not ShowsSaved(nil, 'color', white) and not ShowsSaved(a, {}, true) "
+           "and not ShowsSaved(a, 'nothing', true) and not ShowsSaved()";
+    QTest::newRow("freed object answers no")
+        << "a:setShowMinor(true) a:delete() return not ShowsSaved(a, 'showMinor', true)";
+}
+
+// Whether an object already shows a saved value, as the display's state keeps it; anything the
+// host does not know answers no (the script then applies the value) and nothing raises.
+void TstPdmvGraphic::showsSavedAnswersWhatTheStateKeeps()
+{
+    QFETCH(QString, code);
+    const QString chunk = QStringLiteral("local a = SgAxe:new('eixo', X_AXE, VERTICAL, false) "
+                                         "assert((function() %1 end)() == true)").arg(code);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    const bool ran = host.loadScript(QStringLiteral("displayFunctions.lua"), &message) && host.luaEnv()
+                     && pdmvRun(host.luaEnv(), chunk, &message);
+    QVERIFY2(ran, qPrintable(message));
 }
 
 void TstPdmvGraphic::guidelinesAreTypeChecked()

@@ -1,7 +1,8 @@
 // Correlations of many wells built by the shipped display script: the wells are laid out a
 // number of times that grows with the wells, not with their square; 150 wells of ten curves
-// build within the display's budget; and a correlation that does not fit its budget is refused
-// in words about the correlation, the display shown before staying on the canvas.
+// build within the display's budget; a correlation that does not fit its budget is refused in
+// words about the correlation, the display shown before staying on the canvas; and one rebuilt
+// from its saved state asks the toolkit for no more than its build did, every track as saved.
 #include "pdmvSyntheticWells.h"
 #include "zornaTestUnits.h"
 
@@ -9,14 +10,20 @@
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvTrack.h"
+#include "sgFont.h"
 #include "sgGraphic.h"
+#include "sgLuaModule.h"
+#include "sgPen.h"
 
 #include <lua.hpp>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,11 +45,22 @@ struct TstWideWells
     PdmDataManager *dm = nullptr;
 };
 
-QSharedPointer<PdmvMultiWellDisplay> tstBuild(PdmvGraphic *host, TstWideWells *w, QString *error)
+QSharedPointer<PdmvMultiWellDisplay> tstBuild(PdmvGraphic *host, TstWideWells *w, QString *error,
+                                              const QVariantMap &state = {})
 {
     QList<PdmSharedWell> shown = w->list;
-    return host->createMultiWellDisplay(shown, {}, w->curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), w->root,
-                                        w->dm, nullptr, QString(), nullptr, nullptr, error);
+    return host->createMultiWellDisplay(shown, {}, w->curves, {}, {}, state, QStringLiteral("MultiWellDisplay"),
+                                        w->root, w->dm, nullptr, QString(), nullptr, nullptr, error);
+}
+
+// The toolkit calls and objects made between two readings.
+SgLuaModuleCalls tstSince(const SgLuaModuleCalls &before)
+{
+    const SgLuaModuleCalls now = sgLuaModuleCalls();
+    SgLuaModuleCalls spent;
+    spent.calls = now.calls - before.calls;
+    spent.made = now.made - before.made;
+    return spent;
 }
 
 int tstTracks(const QSharedPointer<PdmvMultiWellDisplay> &display)
@@ -65,6 +83,9 @@ private slots:
     void wellsLaidOutLinearly();
     void wideCorrelationBuilds();
     void refusedInWordsOfTheDisplay();
+    void rebuildAsksNoMoreThanBuild();
+    void rebuiltAsSaved_data();
+    void rebuiltAsSaved();
 
 private:
     // The shipped configuration copied, with lines added at the end of the display script.
@@ -184,6 +205,113 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     QCOMPARE(host.graphic(), graphic);
     QCOMPARE(shown->numWells(), 2);
     QCOMPARE(tstTracks(shown), 2 * 11);
+}
+
+// Rebuilt from its state the correlation used to apply every saved setting of every track again,
+// making new styles for what each new track already had: about one and a half times the calls
+// and objects of its build.
+void TstPdmvWideCorrelation::rebuildAsksNoMoreThanBuild()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    TstWideWells wells(6, 50);
+    QVariantMap state;
+    SgLuaModuleCalls built, rebuilt;
+    {
+        PdmvCanvas canvas;
+        PdmvGraphic host(&canvas);
+        QString error;
+        const SgLuaModuleCalls before = sgLuaModuleCalls();
+        const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error);
+        built = tstSince(before);
+        QVERIFY2(display, qPrintable(error));
+        display->saveState(state, {}, -1);
+    }
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString error;
+    const SgLuaModuleCalls before = sgLuaModuleCalls();
+    const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error, state);
+    rebuilt = tstSince(before);
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(tstTracks(display), 6 * 11);
+    qInfo("toolkit calls: %llu built, %llu rebuilt; objects made: %llu built, %llu rebuilt", built.calls,
+          rebuilt.calls, built.made, rebuilt.made);
+    QVERIFY2(rebuilt.calls <= built.calls,
+             qPrintable(QStringLiteral("%1 calls rebuilt, %2 built").arg(rebuilt.calls).arg(built.calls)));
+    QVERIFY2(rebuilt.made <= built.made,
+             qPrintable(QStringLiteral("%1 objects rebuilt, %2 built").arg(rebuilt.made).arg(built.made)));
+}
+
+void TstPdmvWideCorrelation::rebuiltAsSaved_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("as built") << false;
+    QTest::newRow("settings changed on some tracks") << true;
+}
+
+// Rebuilt from its state, the correlation saves that state again, key for key (every track's
+// settings as they were saved), and draws as the saved one did: the settings a new track
+// already has are left as they are, the others applied.
+void TstPdmvWideCorrelation::rebuiltAsSaved()
+{
+    QFETCH(bool, changed);
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    TstWideWells wells(4, 50);
+    const QSize size(1400, 700);
+    PdmvCanvas builtCanvas;
+    builtCanvas.resize(size);
+    PdmvGraphic builtHost(&builtCanvas);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> built = tstBuild(&builtHost, &wells, &error);
+    QVERIFY2(built, qPrintable(error));
+    if (changed) {
+        const QList<PdmvMultiWellDisplay::SharedTrack> logs = built->trackListByType(1, PdmvTrack::LogType);
+        QVERIFY(logs.size() >= 3);
+        SgColor header(200, 220, 255), background(250, 250, 200);
+        logs.at(0)->setHeaderColor(&header);
+        logs.at(1)->setBackgroundColor(&background);
+        SgFont font("Arial", 11, SgColor(0, 0, 200), TS_BOLD, CENTER);
+        logs.at(2)->setHeaderTitleFont(&font, false);
+        auto *log = qobject_cast<PdmvLogTrack *>(logs.at(0).data());
+        QVERIFY(log);
+        SgPen pen(SgColor(200, 0, 0), LS_DASHED, 2, PIXELS);
+        log->setGridMajorLineStyle(true, &pen, false);
+        log->setGridVisible(false, false);
+        const QList<PdmvMultiWellDisplay::SharedTrack> depths = built->trackListByType(3, PdmvTrack::DepthType);
+        QVERIFY(!depths.isEmpty());
+        depths.first()->setBackgroundColor(&header);
+    }
+    QVariantMap saved;
+    built->saveState(saved, {}, -1);
+
+    PdmvCanvas canvas;
+    canvas.resize(size);
+    PdmvGraphic host(&canvas);
+    const QSharedPointer<PdmvMultiWellDisplay> rebuilt = tstBuild(&host, &wells, &error, saved);
+    QVERIFY2(rebuilt, qPrintable(error));
+    rebuilt->readState(saved);
+    rebuilt->restoreViewState(saved);
+    QVariantMap again;
+    rebuilt->saveState(again, {}, -1);
+    QStringList differences;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (!again.contains(it.key()) || again.value(it.key()) != it.value())
+            differences << it.key();
+    }
+    for (auto it = again.cbegin(); it != again.cend(); ++it) {
+        if (!saved.contains(it.key()))
+            differences << it.key();
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char(' '))));
+
+    QImage first(size, QImage::Format_ARGB32_Premultiplied), second(size, QImage::Format_ARGB32_Premultiplied);
+    builtHost.refresh(true);
+    builtCanvas.render(&first);
+    host.refresh(true);
+    canvas.render(&second);
+    QVERIFY(first == second);
 }
 
 QTEST_MAIN(TstPdmvWideCorrelation)

@@ -321,6 +321,7 @@ private:
     static int newMultiWellPositionAxe(lua_State *L);
     static int displayOwns(lua_State *L);
     static int displayKeepsSpareArea(lua_State *L);
+    static int showsSaved(lua_State *L);
 
     PdmvCanvas *m_canvas;
     PdmvScrollCanvas *m_scrollCanvas = nullptr;

@@ -203,6 +203,8 @@ void PdmvGraphic::setUpState(const QString &scriptFolder)
     lua_setglobal(L, "Graphic");
     lua_pushcfunction(L, &newMultiWellPositionAxe);
     lua_setglobal(L, "newMultiWellPositionAxe");
+    lua_pushcfunction(L, &showsSaved);
+    lua_setglobal(L, "ShowsSaved");
     m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, m_session.get()));
     m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "DisplayOwns", &displayOwns, m_session.get()));
     m_session->addGlobal(

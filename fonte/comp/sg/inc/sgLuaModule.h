@@ -26,6 +26,16 @@ SG_EXPORT bool sgLuaOnlyReads(const char *className, const char *function);
 // "Class:function" (the guard refuses one given its receiver or an object that holds it).
 SG_EXPORT std::vector<std::string> sgLuaOwningCalls();
 
+// What the guarded functions of every state did on the calling thread so far: the calls, and
+// the objects that constructors made. Differences between two readings count what a script asked
+// of the toolkit (the work its bindings did), independently of the machine's speed.
+struct SgLuaModuleCalls
+{
+    unsigned long long calls = 0;
+    unsigned long long made = 0;
+};
+SG_EXPORT SgLuaModuleCalls sgLuaModuleCalls();
+
 // Registers the module's type names (each with its const twin); called by openSgLuaModule.
 SG_EXPORT void registerSgLuaTypes(lua_State *L);
 

@@ -30,6 +30,9 @@
 
 namespace {
 
+// What the guarded functions did on this thread (sgLuaModuleCalls).
+thread_local SgLuaModuleCalls sgLuaModuleCounted;
+
 // Upvalues of a guarded function.
 enum SgLuaModuleUpvalue { SgLuaModuleOriginal = 1, SgLuaModuleFlags, SgLuaModuleClass, SgLuaModuleName, SgLuaModuleRow };
 
@@ -826,6 +829,7 @@ const char *sgLuaModuleGuardName(lua_State *L)
 int sgLuaModuleGuard(lua_State *L)
 {
     const int flags = int(lua_tointeger(L, lua_upvalueindex(SgLuaModuleFlags)));
+    ++sgLuaModuleCounted.calls;
     const int arguments = lua_gettop(L);
     tolua_Error error;
     // Read-only while a graphic draws or lays out, or a source or handler runs.
@@ -949,6 +953,7 @@ int sgLuaModuleGuard(lua_State *L)
             const size_t now = chargedEnv->hostMemoryUsed();
             chargedEnv->recordHostObject(*slot, now > chargedBefore ? now - chargedBefore : 0);
         }
+        ++sgLuaModuleCounted.made;
         sgLuaModuleSetFree(L, -results, true);
         // Until an owner takes it, the state frees it when it closes (Lua frees its own).
         if (void **slot = sgLuaModuleSlot(L, -results); slot && *slot && !sgLuaModuleIsLuaOwned(L, *slot))
@@ -1582,6 +1587,11 @@ bool sgLuaOwnedElsewhere(lua_State *L, int index, const void *object)
     if (!sgLuaModuleHolds(L, &index, object))
         return false;
     return sgLuaGivenWatched(L, object) || sgLuaModuleGivenMark(L, index) == LUA_TBOOLEAN;
+}
+
+SgLuaModuleCalls sgLuaModuleCalls()
+{
+    return sgLuaModuleCounted;
 }
 
 std::vector<std::string> sgLuaOwningCalls()
