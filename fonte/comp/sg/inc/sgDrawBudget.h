@@ -14,8 +14,9 @@ class SgLuaEnv;
 // script ended: a share of the script's instruction budget, spent by the texts the painter
 // measures and draws, by their length (shaping a text is the dear part of a drawing). Once it is
 // spent, the rest of that layout's or drawing's texts is left out, and the graphic's script
-// environment reports it once, as the end of a run on its budget is reported; the next layout or
-// drawing has a budget of its own. Budgets nest: the outermost one counts. One per thread.
+// environment reports it once, as the end of a run on its budget is reported (a host's sink on the
+// graphic hears of every such drawing); the next layout or drawing has a budget of its own.
+// Budgets nest: the outermost one counts. One per thread.
 class SG_EXPORT SgDrawBudget
 {
 public:

@@ -54,6 +54,8 @@ SgDrawBudget::~SgDrawBudget()
         return;
     if (m_env)
         m_env->reportDrawLimit(state.lastLimit);
+    else if (m_graphic && m_graphic->drawLimitSink())
+        m_graphic->drawLimitSink()(SgLuaEnv::drawLimitText(state.lastLimit));
     else if (m_graphic && m_graphic->firstDrawLimitNotice())
         qWarning("%s", qPrintable(SgLuaEnv::drawLimitText(state.lastLimit)));
 }

@@ -466,6 +466,12 @@ bool SgGraphic::firstDrawLimitNotice() const
     return first;
 }
 
+void SgGraphic::setDrawLimitSink(DrawLimitSink sink)
+{
+    CALL_STACK_SCOPE("SgGraphic::setDrawLimitSink");
+    m_drawLimitSink = std::move(sink);
+}
+
 LuaEnv *SgGraphic::scriptEnv() const
 {
     CALL_STACK_SCOPE("SgGraphic::scriptEnv");
