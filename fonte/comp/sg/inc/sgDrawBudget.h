@@ -35,6 +35,15 @@ public:
     // Charges a text of that many characters; false when the open budget is spent (the caller
     // leaves the text out). True when no budget is open.
     static bool spendText(size_t characters);
+    // Where the open budget stands, and a return to it: a drawing made again after its record
+    // (SgDrawingCache) draws the texts the record paid for, and no more.
+    struct Mark
+    {
+        qint64 spent = 0;
+        bool exhausted = false;
+    };
+    static Mark mark();
+    static void rewind(const Mark &mark);
     // Of the last outermost budget that closed: its limit in instructions (0: none) and what its
     // texts cost.
     static qint64 lastLimit();

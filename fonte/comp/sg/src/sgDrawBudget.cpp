@@ -76,6 +76,21 @@ bool SgDrawBudget::spendText(size_t characters)
     return true;
 }
 
+SgDrawBudget::Mark SgDrawBudget::mark()
+{
+    const SgDrawBudgetState &state = sgDrawBudgetState;
+    return Mark{state.spent, state.exhausted};
+}
+
+void SgDrawBudget::rewind(const Mark &mark)
+{
+    SgDrawBudgetState &state = sgDrawBudgetState;
+    if (state.depth == 0 || state.limit <= 0)
+        return;
+    state.spent = std::min(state.spent, mark.spent);
+    state.exhausted = state.exhausted && mark.exhausted;
+}
+
 qint64 SgDrawBudget::lastLimit()
 {
     return sgDrawBudgetState.lastLimit;

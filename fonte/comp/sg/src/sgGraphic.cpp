@@ -635,6 +635,7 @@ void SgGraphic::drawLayer(SgLayerBuffer *layer, bool useCache)
     if (!layer || SgReadOnlyScope::active())
         return;
     const SgReadOnlyScope readOnly;
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     if (sameLayerState(layer)) {
         m_painter->drawBuffer(layer);
@@ -664,6 +665,7 @@ void SgGraphic::drawTaskManager()
     const SgReadOnlyScope readOnly;
     if (!m_taskManager)
         return;
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     m_painter->holdFlush(true);
     m_taskManager->drawTasks();
