@@ -197,12 +197,25 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
         {"axes their area frees",
          "local area = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
          "for i = 1, 70000 do local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') area:addAxe(a) area:removeAxe(a) end"},
+        // What an owner frees with itself or when it takes another in its place.
+        {"pens, brushes and fonts of styles the script deletes",
+         "for i = 1, 70000 do SgStyle:new(SgPen:new(red), SgBrush:new(red), SgFont:new('Sans', 10, red, true)):delete() end"},
+        {"pens of styles Lua collects", "for i = 1, 70000 do local st = SgStyle:new_local(SgPen:new(red)) end"},
+        // Dear ones: a hundred per MB of the cap, twice as many charges as it holds.
+        {"styles and pens of legend items Lua collects",
+         "for i = 1, CAP * 100 do local u = SgUserLegendItem:new_local(SgStyle:new(SgPen:new(red)), 'u', true) end"},
+        {"gradients of colour scales Lua collects",
+         "for i = 1, 70000 do local cs = SgColorScale:new_local(SgColorGradient:new('gr'), true) end"},
+        {"gradients a colour scale replaces",
+         "local cs = SgColorScale:new() for i = 1, 70000 do cs:setGradient(SgColorGradient:new('gr'), true) end"},
     };
     // The template entry's limits and the display entry's.
     const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};
     for (const auto &entry : entries) {
         for (const auto &loop : loops)
-            QTest::addRow("%s, %lld MB", loop.first, entry.second) << entry.first << entry.second << loop.second << false;
+            QTest::addRow("%s, %lld MB", loop.first, entry.second)
+                << entry.first << entry.second << QByteArray(loop.second).replace("CAP", QByteArray::number(entry.second))
+                << false;
         // What is alive still counts.
         QTest::addRow("colours kept, %lld MB", entry.second)
             << entry.first << entry.second << QByteArray("local keep = {} for i = 1, 1e9 do keep[i] = SgColor(1, 2, 3) end") << true;
@@ -226,8 +239,9 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack()
     std::string error;
     QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + loop, &error), error.c_str());
     const LuaEnv *env = run.graphic->luaEnv()->luaEnv();
-    qInfo("C++ keeps %zu KiB for %zu objects; memory grew by %lld MB at most", env->hostMemoryUsed() >> 10,
-          env->hostObjectsRecorded(), (luaPeakResidentBytes() - base) >> 20);
+    qInfo("C++ keeps %zu KiB for %zu objects (%zu of them parts of others); memory grew by %lld MB at most",
+          env->hostMemoryUsed() >> 10, env->hostObjectsRecorded(), env->hostObjectParts(),
+          (luaPeakResidentBytes() - base) >> 20);
     if (capped)
         QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de memória de %1 MB excedido").arg(memory)),
                  error.c_str());
