@@ -13,6 +13,7 @@
 #include <sgGraphic.h>
 #include <sgLayerBuffer.h>
 #include <sgLuaModule.h>
+#include <sgReadOnly.h>
 
 #include <tolua++.h>
 
@@ -376,6 +377,7 @@ void TstSgLuaMeasuredBudget::heavyDrawsEndOnTheirBudgetOnEveryRoad()
             SgLayerBuffer layer(INT_MIN, INT_MAX, false);
             graphic->drawLayer(&layer, road == QLatin1String("painted layers"));
         } else if (road == QLatin1String("recorded")) {
+            const SgReadOnlyScope readOnly;
             const SgDrawBudget budget(graphic);
             painter->begin();
             QVERIFY(painter->targetImage());
