@@ -619,8 +619,9 @@ end
 -- within their own budget (it measures their time).
 local function heavyDraw()
   if NOHANGS or R(6) > 1 then return end
-  local s = longText(2 ^ (12 + R(4)))
-  local n = 500 + R(1500)
+  -- Texts of 32 or 64 KiB, a thousand or two: unbounded, their drawing would take seconds.
+  local s = longText(2 ^ (14 + R(2)))
+  local n = 1000 + R(1000)
   local k = R(3)
   tell("heavy draw " .. k .. ": " .. n .. " texts of " .. #s .. " bytes")
   if k == 1 then
