@@ -14,7 +14,9 @@
 // texts, odd tables, calls with thousands of values, walks with a C function), texts longer than
 // any field for the methods that take one, and new objects each keeping a long text; they call
 // every C function the state exposes with extreme integers, leave the host thousands of long
-// texts to lay out and draw, and make twice the memory cap's worth of temporary values. Every other
+// texts to lay out and draw (which the host draws by one of its roads: the screen, layer
+// buffers, a recorded drawing, an image for a file, the display's canvas), and make twice the
+// memory cap's worth of temporary values. Every other
 // script runs through the well display's entry (PdmvGraphic::loadDisplayScript) with its globals
 // (DisplayOwns, DisplayKeepsSpareArea, newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
 // when a script runs for a minute; it also fails (exit 5) when a script, or the host's layout and
@@ -31,7 +33,11 @@
 //             and the loops of temporary values)
 
 #include <luaEnv.h>
+#include <sgArea.h>
+#include <sgDrawBudget.h>
+#include <sgDrawingCache.h>
 #include <sgGraphic.h>
+#include <sgLayerBuffer.h>
 #include <sgLuaEnv.h>
 #include <sgLuaModule.h>
 #include <sgPainter.h>
@@ -54,6 +60,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -606,14 +613,29 @@ local function libraryExtremes()
     pcall(f[2], unpack(args, 1, n))
   end
 end
--- Objects the host draws after the script: many text areas of long texts, kept. The host's
--- layout and drawing of them must end within their own budget (it measures their time).
+-- Objects the host draws after the script: many long texts, kept, in text areas, as the names
+-- of pie series written on the arcs of a ring legend, or as the names of the axes of a track
+-- header (drawn through its drawing cache). The host's layout and drawing of them must end
+-- within their own budget (it measures their time).
 local function heavyDraw()
   if NOHANGS or R(6) > 1 then return end
-  local s = longText(2 ^ (12 + R(4)))
-  local n = 500 + R(1500)
-  tell("heavy draw: " .. n .. " text areas of " .. #s .. " bytes")
-  for i = 1, n do put(pool.texts, SgTextArea:new(g, "ta" .. i, l, r, b, t, s)) end
+  -- Texts of 32 or 64 KiB, a thousand or two: unbounded, their drawing would take seconds.
+  local s = longText(2 ^ (14 + R(2)))
+  local n = 1000 + R(1000)
+  local k = R(3)
+  tell("heavy draw " .. k .. ": " .. n .. " texts of " .. #s .. " bytes")
+  if k == 1 then
+    for i = 1, n do put(pool.texts, SgTextArea:new(g, "ta" .. i, l, r, b, t, s)) end
+  elseif k == 2 then
+    local pie = put(pool.pieAreas, SgPieArea:new(g, "pie", l, r, b, t))
+    for i = 1, n do pie:addSeries(SgPieSeries:new(s, items(), false, true), true) end
+    headerArea(SgRingLegendArea:new(g, "ring", l, r, b, t, pie, R(2) == 1))
+  else
+    local h = SglLogAxeArea:new(g, "h", l, r, SgFixedGuideline:new(g, t, -20), SgAxeGuideline:new(g, t, -5, -20, 1, 4),
+                                SgAxe:new(s, X_AXE, HORIZONTAL, false, "m"), true)
+    for i = 1, n do h:addAxe(SgAxe:new(s, X_AXE, HORIZONTAL, false, "m")) end
+    headerArea(h)
+  end
 end
 -- Long runs of temporary values, none kept: twice the cap's worth of objects made one at a time.
 -- Ended on the cap, a run whose memory was low when the loop began is a fault (the host looks).
@@ -973,6 +995,45 @@ qint64 sgLuaFuzzCpuNs()
 // sanitizers' share): more is work no budget ended.
 constexpr qint64 kSgLuaFuzzOverrunNs = qint64(10) * 1000000000;
 
+// The host's layout and drawing of what a script made, by one of the roads the host draws by
+// (the seed's): the screen, a layer buffer painted or drawn straight, a drawing recorded (as a
+// drawing cache records one), an image drawn for a file.
+void sgLuaFuzzHostDraw(SgGraphic *graphic, int road)
+{
+    SgPainter *painter = graphic->painter();
+    graphic->resize();
+    switch (road % 5) {
+    case 1:
+    case 2: {
+        SgLayerBuffer layer(INT_MIN, INT_MAX, false);
+        graphic->drawLayer(&layer, road % 5 == 1);
+        break;
+    }
+    case 3: {
+        const SgReadOnlyScope readOnly;
+        const LuaEnv::BudgetSpan budget;
+        const SgDrawBudget drawBudget(graphic);
+        painter->begin();
+        if (QImage *target = painter->targetImage()) {
+            SgDrawingRecorder recorder(*target);
+            painter->recordDrawing(&recorder, [graphic, painter]() {
+                for (SgArea *a : graphic->areas())
+                    a->draw(painter);
+            });
+        }
+        break;
+    }
+    case 4:
+        painter->beginImage(640, 480);
+        graphic->resize();
+        graphic->redraw();
+        painter->saveImage(std::string());
+        break;
+    default:
+        graphic->redraw();
+    }
+}
+
 // Faults told after a script: a run or a layout and drawing past its processor time, and a run
 // ended on the memory cap inside a loop of temporary values begun with memory low. 0 when none.
 int sgLuaFuzzJudge(int seed, lua_State *L, const std::string &error, qint64 runNs, qint64 drawNs)
@@ -1099,8 +1160,7 @@ int main(int argc, char **argv)
                 return 4;
             lua_State *L = graphic->luaEnv() ? graphic->luaEnv()->state() : nullptr;
             const qint64 drawStart = sgLuaFuzzCpuNs();
-            graphic->resize();
-            graphic->redraw();
+            sgLuaFuzzHostDraw(graphic.get(), run.seed / 2);
             if (const int fault = sgLuaFuzzJudge(run.seed, L, error, runNs, sgLuaFuzzCpuNs() - drawStart))
                 return fault;
             if (L)
@@ -1126,8 +1186,13 @@ int main(int argc, char **argv)
                 run.graphic = host->graphic();
                 lua_State *L = host->luaEnv() ? host->luaEnv()->state() : nullptr;
                 const qint64 drawStart = sgLuaFuzzCpuNs();
-                host->graphic()->resize();
-                host->graphic()->redraw();
+                // The canvas's own paint too, which draws through the layers of a display that has any.
+                if (run.seed / 2 % 6 == 5) {
+                    canvas.setFullRepaint(true);
+                    canvas.grab();
+                } else {
+                    sgLuaFuzzHostDraw(host->graphic(), run.seed / 2);
+                }
                 if (const int fault = sgLuaFuzzJudge(run.seed, L, error, runNs, sgLuaFuzzCpuNs() - drawStart))
                     return fault;
                 if (L)

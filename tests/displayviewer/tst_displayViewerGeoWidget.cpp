@@ -9,11 +9,14 @@
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
+#include "pdmvCanvas.h"
 #include "pdmvCompassRoseImage.h"
 #include "pdmvGeoDisplay.h"
 #include "pdmvGeoGraphicScale.h"
+#include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvWellGeoSeries.h"
+#include "luaEnv.h"
 #include "sgAxe.h"
 #include "sgLineSeries.h"
 #include "sgSeries.h"
@@ -28,6 +31,8 @@
 #include <QPointF>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +113,7 @@ private slots:
     void wellsWithoutCoordinatesLeftOff_data();
     void wellsWithoutCoordinatesLeftOff();
     void toolBarActions();
+    void drawingsCutByTheScriptsBudgetShownAsAnError();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -430,6 +436,44 @@ void TstDisplayViewerGeoWidget::toolBarActions()
     QCOMPARE(viewer->toolBar()->actions().last(), viewer->scaleAction());
     QCOMPARE(viewer->toolBar()->objectName(), QStringLiteral("geoViewerDisplayToolBar"));
     QCOMPARE(viewer->toolBar()->windowTitle(), QStringLiteral("Visualizador de dados geográficos"));
+}
+
+// A display script that leaves the host more text to draw than its budget gives: each drawing is
+// cut, and the viewer shows that as an error of the display (where the organiser shows the
+// script's errors), told once however many drawings were cut.
+void TstDisplayViewerGeoWidget::drawingsCutByTheScriptsBudgetShownAsAnError()
+{
+    PdmvGraphic::setScriptStateHook([](LuaEnv *env) {
+        QString error;
+        QVERIFY2(env->doString(QStringLiteral("local g = Graphic\n"
+                                              "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()\n"
+                                              "local s = 'w ' while #s < 65536 do s = s .. s end heavy = {}\n"
+                                              "for i = 1, 1500 do heavy[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, t, s) end"),
+                               QStringLiteral("heavy"), &error),
+                 qPrintable(error));
+    });
+    const auto noHook = qScopeGuard([] { PdmvGraphic::setScriptStateHook({}); });
+    const std::unique_ptr<DisplayViewerGeoWidget> viewer = tstGeoViewer(m_f.get(), {m_f->w1}, {}, true);
+    QVERIFY(viewer->geoDisplay());
+    QVERIFY(viewer->property("displayError").toString().isEmpty());
+    QSignalSpy status(viewer.get(), &DisplayViewerWidget::updateDisplayStatus);
+    auto *canvas = viewer->findChild<PdmvCanvas *>();
+    QVERIFY(canvas);
+    viewer->resize(640, 480);
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    QList<int> told;
+    for (int i = 0; i < 2; ++i) {
+        status.clear();
+        canvas->setFullRepaint(true);
+        canvas->repaint();
+        QCoreApplication::processEvents();
+        told << int(status.count());
+    }
+    const QString said = QStringLiteral("Desenho interrompido: limite de %1 instruções excedido.")
+                             .arg(PdmvGraphic::kInstructionLimit / 10);
+    QCOMPARE(viewer->property("displayError").toString(), said);
+    QCOMPARE(told, (QList<int>{1, 0}));
 }
 
 QTEST_MAIN(TstDisplayViewerGeoWidget)

@@ -7,9 +7,13 @@
 
 #include <luaTexts.h>
 #include <luaSandbox.h>
+#include <sgArea.h>
 #include <sgDrawBudget.h>
+#include <sgDrawingCache.h>
 #include <sgGraphic.h>
+#include <sgLayerBuffer.h>
 #include <sgLuaModule.h>
+#include <sgReadOnly.h>
 
 #include <tolua++.h>
 
@@ -21,6 +25,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
 #include <clocale>
 
 namespace {
@@ -168,6 +174,8 @@ private slots:
     void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data();
     void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget();
     void heavyDrawsThroughAHostsOwnSandbox();
+    void heavyDrawsEndOnTheirBudgetOnEveryRoad_data();
+    void heavyDrawsEndOnTheirBudgetOnEveryRoad();
 
 private:
     // Runs code as a template, under the hang guard; false when the guard had to stop it.
@@ -190,12 +198,25 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
         {"axes their area frees",
          "local area = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
          "for i = 1, 70000 do local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') area:addAxe(a) area:removeAxe(a) end"},
+        // What an owner frees with itself or when it takes another in its place.
+        {"pens, brushes and fonts of styles the script deletes",
+         "for i = 1, 70000 do SgStyle:new(SgPen:new(red), SgBrush:new(red), SgFont:new('Sans', 10, red, true)):delete() end"},
+        {"pens of styles Lua collects", "for i = 1, 70000 do local st = SgStyle:new_local(SgPen:new(red)) end"},
+        // Dear ones: a hundred per MB of the cap, twice as many charges as it holds.
+        {"styles and pens of legend items Lua collects",
+         "for i = 1, CAP * 100 do local u = SgUserLegendItem:new_local(SgStyle:new(SgPen:new(red)), 'u', true) end"},
+        {"gradients of colour scales Lua collects",
+         "for i = 1, 70000 do local cs = SgColorScale:new_local(SgColorGradient:new('gr'), true) end"},
+        {"gradients a colour scale replaces",
+         "local cs = SgColorScale:new() for i = 1, 70000 do cs:setGradient(SgColorGradient:new('gr'), true) end"},
     };
     // The template entry's limits and the display entry's.
     const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};
     for (const auto &entry : entries) {
         for (const auto &loop : loops)
-            QTest::addRow("%s, %lld MB", loop.first, entry.second) << entry.first << entry.second << loop.second << false;
+            QTest::addRow("%s, %lld MB", loop.first, entry.second)
+                << entry.first << entry.second << QByteArray(loop.second).replace("CAP", QByteArray::number(entry.second))
+                << false;
         // What is alive still counts.
         QTest::addRow("colours kept, %lld MB", entry.second)
             << entry.first << entry.second << QByteArray("local keep = {} for i = 1, 1e9 do keep[i] = SgColor(1, 2, 3) end") << true;
@@ -219,8 +240,9 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack()
     std::string error;
     QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + loop, &error), error.c_str());
     const LuaEnv *env = run.graphic->luaEnv()->luaEnv();
-    qInfo("C++ keeps %zu KiB for %zu objects; memory grew by %lld MB at most", env->hostMemoryUsed() >> 10,
-          env->hostObjectsRecorded(), (luaPeakResidentBytes() - base) >> 20);
+    qInfo("C++ keeps %zu KiB for %zu objects (%zu of them parts of others); memory grew by %lld MB at most",
+          env->hostMemoryUsed() >> 10, env->hostObjectsRecorded(), env->hostObjectParts(),
+          (luaPeakResidentBytes() - base) >> 20);
     if (capped)
         QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("limite de memória de %1 MB excedido").arg(memory)),
                  error.c_str());
@@ -307,6 +329,84 @@ void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
     QCOMPARE(SgDrawBudget::lastLimit(), qint64(10000000));
     QVERIFY(SgDrawBudget::lastSpent() <= SgDrawBudget::lastLimit());
     graphic.reset();
+}
+
+void TstSgLuaMeasuredBudget::heavyDrawsEndOnTheirBudgetOnEveryRoad_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QByteArray>("code");
+    const QByteArray text = "local s = 'w ' while #s < 65536 do s = s .. s end keep = {}\n";
+    const QByteArray areas = text + "for i = 1, 1500 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, hb, s, 0) end";
+    QTest::newRow("layers painted into their buffers") << QStringLiteral("painted layers") << areas;
+    QTest::newRow("layers drawn straight") << QStringLiteral("drawn layers") << areas;
+    QTest::newRow("a drawing recorded") << QStringLiteral("recorded") << areas;
+    QTest::newRow("an image drawn for a file") << QStringLiteral("image") << areas;
+    QTest::newRow("series names on the arcs of a ring legend")
+        << QStringLiteral("screen")
+        << text + "items = SgLuaItemDataSrc.new{ name = 'i', unity = 'm', numpoints = 3, range = function() return 0, 3 end,\n"
+                  "  values = function(self, i) return true, i + 1 end }\n"
+                  "pie = SgPieArea:new(g, 'pie', l, r, b, hb)\n"
+                  "for i = 1, 600 do pie:addSeries(SgPieSeries:new(s, items, false, false)) end\n"
+                  "ring = SgRingLegendArea:new(g, 'ring', l, r, b, hb, pie)";
+}
+
+// Every road by which the host draws what a script made (the screen, layer buffers, a drawing
+// recorded to be copied back, an image for a file) spends the drawing's budget on its texts: each
+// drawing ends within its budget's time (and a run's margin), and a record keeps no more text
+// than one pays for.
+void TstSgLuaMeasuredBudget::heavyDrawsEndOnTheirBudgetOnEveryRoad()
+{
+    QFETCH(QString, road);
+    QFETCH(QByteArray, code);
+    // The display entry's limits.
+    const qint64 instructions = 100000000;
+    SgLifetimeRun run;
+    run.instructionLimit = instructions;
+    run.memoryLimit = size_t(256) * 1024 * 1024;
+    std::string error;
+    QVERIFY2(runGuarded(run, QByteArray(kSgLifetimePrelude) + "local g = CurrentGraphic\n" + code, &error), error.c_str());
+    QVERIFY2(error.empty(), error.c_str());
+    SgGraphic *graphic = run.graphic.get();
+    SgPainter *painter = graphic->painter();
+    graphic->resize();
+    const qint64 limit = instructions / SgDrawBudget::kBudgetShare;
+    qsizetype recorded = -1;
+    const qint64 cpuStart = luaThreadCpuNs();
+    for (int i = 0; i < 2; ++i) {
+        if (road == QLatin1String("painted layers") || road == QLatin1String("drawn layers")) {
+            SgLayerBuffer layer(INT_MIN, INT_MAX, false);
+            graphic->drawLayer(&layer, road == QLatin1String("painted layers"));
+        } else if (road == QLatin1String("recorded")) {
+            const SgReadOnlyScope readOnly;
+            const SgDrawBudget budget(graphic);
+            painter->begin();
+            QVERIFY(painter->targetImage());
+            SgDrawingRecorder recorder(*painter->targetImage());
+            QVERIFY(painter->recordDrawing(&recorder, [&]() {
+                for (SgArea *a : graphic->areas())
+                    a->draw(painter);
+            }));
+            recorded = std::max(recorded, recorder.record().size());
+        } else if (road == QLatin1String("image")) {
+            painter->beginImage(640, 480);
+            graphic->resize();
+            graphic->redraw();
+            painter->saveImage(std::string());
+        } else {
+            graphic->redraw();
+        }
+    }
+    const qint64 cpu = luaThreadCpuNs() - cpuStart;
+    qInfo("two drawings: CPU %lld ms; the last spent %lld of %lld; %lld bytes recorded", cpu / 1000000,
+          SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit(), qint64(recorded));
+    QCOMPARE(QString::fromStdString(run.errors), SgLuaEnv::drawLimitText(limit));
+    QCOMPARE(SgDrawBudget::lastLimit(), limit);
+    QVERIFY(SgDrawBudget::lastSpent() <= limit);
+    const qint64 budgetTime = limit * LuaEnv::kNanosecondsPerInstruction;
+    QVERIFY2(cpu <= 2 * (budgetTime + kLuaRunOverrunMarginNs), qPrintable(QString::number(cpu / 1000000)));
+    // The texts of a record are a drawing's: two bytes a character, within the budget.
+    const qint64 recordable = limit / SgDrawBudget::kTextByteCost * qint64(sizeof(QChar));
+    QVERIFY2(recorded <= recordable + (1 << 20), qPrintable(QString::number(recorded)));
 }
 
 bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &code, std::string *error)

@@ -76,6 +76,7 @@ DisplayViewerModelingEventChartWidget::DisplayViewerModelingEventChartWidget(
     m_canvas = new PdmvCanvas(this);
     layout->addWidget(m_canvas);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
+    showDrawLimitsOf(m_graphic.get());
     m_tools = new PdmvDefaultActionsController(m_graphic.get(), this);
     setToolBar(new QToolBar(tr("Visualizador de eventos"), this));
     toolBar()->setObjectName(QStringLiteral("eventChartToolBar"));

@@ -41,6 +41,7 @@ DisplayViewerModelingHistoPlotWidget::DisplayViewerModelingHistoPlotWidget(
     CALL_STACK_SCOPE("DisplayViewerModelingHistoPlotWidget::DisplayViewerModelingHistoPlotWidget");
     m_canvas = new PdmvCanvas(this);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
+    showDrawLimitsOf(m_graphic.get());
     if (m_lithologyManager)
         connect(m_lithologyManager.data(), &LithologyManagerBase::patternsUpdated, this,
                 &DisplayViewerModelingHistoPlotWidget::lithologiesRemovedFromProject);

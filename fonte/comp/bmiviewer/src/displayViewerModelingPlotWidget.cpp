@@ -35,6 +35,7 @@ DisplayViewerModelingPlotWidget::DisplayViewerModelingPlotWidget(const PdmShared
     CALL_STACK_SCOPE("DisplayViewerModelingPlotWidget::DisplayViewerModelingPlotWidget");
     m_canvas = new PdmvCanvas(this);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
+    showDrawLimitsOf(m_graphic.get());
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class PdmvGraphic;
 class QAction;
 class QMenu;
 class QToolBar;
@@ -63,12 +64,19 @@ protected:
     void setSoloProperty(const QString &text);
     void setSharedProperty(const QString &text);
     void setTipProperty(const QString &text);
-    // Stored trimmed.
+    // Stored trimmed, followed by the last drawing the host's script budget cut, once one was.
     void setDisplayErrorProperty(const QString &text);
+    // A drawing of what the host's display script made that spent its budget is shown as an
+    // error of the display, as the script's own errors are.
+    void showDrawLimitsOf(PdmvGraphic *host);
     void setDisplayWarningProperty(const QString &text);
 
 private:
+    void drawLimitReached(const QString &text);
+
     QMenu *m_menu;
+    QString m_displayError;
+    QString m_drawLimit;
     QToolBar *m_toolBar = nullptr;
 };
 

@@ -154,6 +154,7 @@ void DisplayViewerBoxplotWidget::createChart(const QVariantMap &state)
     CALL_STACK_SCOPE("DisplayViewerBoxplotWidget::createChart");
     m_canvas = new PdmvCanvas(this);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
+    showDrawLimitsOf(m_graphic.get());
     QString error;
     PdmMarkerManager *markers = markerManager();
     PdmLayerManager *layers = markers ? markers->layerManager() : nullptr;

@@ -196,6 +196,7 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
     entry->titles = QStringList(4, QStringLiteral("%default%"));
     entry->canvas = new PdmvCanvas(this);
     entry->graphic = std::make_unique<PdmvGraphic>(entry->canvas);
+    showDrawLimitsOf(entry->graphic.get());
     QString error;
     const DisplayViewerCurveStatsBaseData::Statistics statistics = statsData()->statistics(row);
     PdmvDisplay *made = entry->graphic->createStatsDisplay(

@@ -212,6 +212,7 @@ void DisplayViewerGeoWidget::buildDisplay()
     m_sideSplitter->hide();
     layout->addWidget(mainSplitter);
     m_graphic = std::make_unique<PdmvGraphic>(m_canvas);
+    showDrawLimitsOf(m_graphic.get());
     QString error;
     PdmvDisplay *made = m_graphic->createGeoDisplay(
         [](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * { return new PdmvGeoDisplay(host, table, nullptr); },

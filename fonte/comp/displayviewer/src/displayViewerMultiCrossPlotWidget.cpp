@@ -106,6 +106,7 @@ bool DisplayViewerMultiCrossPlotWidget::buildDisplay(int crossPlotType, const QL
     CALL_STACK_SCOPE("DisplayViewerMultiCrossPlotWidget::buildDisplay");
     m_canvas = new PdmvCanvas(this);
     m_graphic = new PdmvGraphic(m_canvas);
+    showDrawLimitsOf(m_graphic);
     QString error;
     m_display = m_graphic->createMultiCrossPlotDisplay(crossPlotType, m_dataManager, m_layerManager,
                                                        m_lithologyManager, m_project, &error);

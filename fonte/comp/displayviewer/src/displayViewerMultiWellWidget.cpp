@@ -171,6 +171,7 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     setClassNameProperty(QStringLiteral("DisplayViewerMultiWellWidget"));
     m_canvas = new PdmvScrollCanvas(this);
     m_graphic = new PdmvGraphic(m_canvas);
+    showDrawLimitsOf(m_graphic);
     // The display's fills show their progress on the window's bar.
     m_graphic->setBusyProgress(busyBar);
     m_layout = new QVBoxLayout(this);

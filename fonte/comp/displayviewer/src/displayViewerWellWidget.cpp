@@ -173,6 +173,7 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
     CALL_STACK_SCOPE("DisplayViewerWellWidget::DisplayViewerWellWidget");
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_host = std::make_unique<PdmvGraphic>(m_canvas);
+    showDrawLimitsOf(m_host.get());
     // The display's fills show their progress on the window's bar.
     m_host->setBusyProgress(busyBar);
     m_actionsController = new PdmvDefaultActionsController(m_host.get(), this);

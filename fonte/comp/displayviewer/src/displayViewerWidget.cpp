@@ -1,6 +1,7 @@
 #include "displayViewerWidget.h"
 
 #include "callStack.h"
+#include "pdmvGraphic.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmMath.h"
@@ -203,7 +204,30 @@ void DisplayViewerWidget::setTipProperty(const QString &text)
 void DisplayViewerWidget::setDisplayErrorProperty(const QString &text)
 {
     CALL_STACK_SCOPE("DisplayViewerWidget::setDisplayErrorProperty");
-    setProperty("displayError", text.trimmed());
+    m_displayError = text.trimmed();
+    // The status checks set their errors again and again: a cut drawing stays said.
+    if (m_drawLimit.isEmpty() || m_displayError.isEmpty())
+        setProperty("displayError", m_displayError.isEmpty() ? m_drawLimit : m_displayError);
+    else
+        setProperty("displayError", m_displayError + QStringLiteral("\n\n") + m_drawLimit);
+}
+
+void DisplayViewerWidget::showDrawLimitsOf(PdmvGraphic *host)
+{
+    CALL_STACK_SCOPE("DisplayViewerWidget::showDrawLimitsOf");
+    if (host)
+        connect(host, &PdmvGraphic::drawLimitReached, this, &DisplayViewerWidget::drawLimitReached);
+}
+
+void DisplayViewerWidget::drawLimitReached(const QString &text)
+{
+    CALL_STACK_SCOPE("DisplayViewerWidget::drawLimitReached");
+    // Each cut drawing tells; the organiser hears of a change only (its update may paint again).
+    if (text.trimmed() == m_drawLimit)
+        return;
+    m_drawLimit = text.trimmed();
+    setDisplayErrorProperty(m_displayError);
+    emit updateDisplayStatus(this);
 }
 
 void DisplayViewerWidget::setDisplayWarningProperty(const QString &text)

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -218,12 +219,18 @@ public:
     // its place: the old one went unseen.
     void recordHostObject(const void *object, size_t bytes);
     void releaseHostObject(const void *object);
+    // A value the script made that an owner took (a style's pen, a scale's gradient): what it
+    // counts goes back with the owner's, and the owner's end gives back its parts' too. slot >= 0:
+    // the owner's one place for such a value, where the value it held before (which it freed on
+    // taking this one) gives its charge back; -1: one of many.
+    void adoptHostObject(const void *owner, const void *part, int slot);
     size_t hostObjectsRecorded() const { return m_objectCharges.size(); }
+    size_t hostObjectParts() const { return m_partOwners.size(); }
     // The slots of that record, all of which resetting it at the next run's start scans.
     size_t hostObjectSlots() const { return m_objectCharges.bucket_count(); }
     // Called before a charge of bytes that would pass the cap: the objects Lua has not collected
-    // yet still count, so the collector runs first (again only once the charges grew by an
-    // eighth of the cap since).
+    // yet still count, so the collector runs first, up to four full passes (again only once the
+    // charges grew by an eighth of the cap since).
     void collectBeforeCap(lua_State *L, size_t bytes);
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
@@ -290,8 +297,10 @@ private:
     QStringList m_searchPaths;
     std::shared_ptr<LuaEnvLife> m_life;
 
-    // Empties m_objectCharges at no cost of what it held before.
+    // Empties m_objectCharges and the parts at no cost of what they held before.
     void forgetHostObjects();
+    // Gives back what object's own record and its setters' texts count.
+    void releaseOwnCharge(const void *object);
 
     size_t m_memoryUsed = 0;
     size_t m_hostMemory = 0;
@@ -300,6 +309,10 @@ private:
     // What each recorded object counts for now, and the host memory at the last collection
     // collectBeforeCap ran (both cleared with m_hostMemory).
     std::unordered_map<const void *, size_t> m_objectCharges;
+    // The values owners took: (owner, part) -> the owner's place for it (adoptHostObject), and
+    // each part's owner.
+    std::map<std::pair<std::uintptr_t, std::uintptr_t>, int> m_objectParts;
+    std::unordered_map<const void *, const void *> m_partOwners;
     size_t m_hostMemoryCollected = 0;
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;

@@ -1397,6 +1397,9 @@ void LuaEnv::forgetHostObjects()
 {
     if (m_objectCharges.bucket_count() > 1)
         std::unordered_map<const void *, size_t>().swap(m_objectCharges);
+    m_objectParts.clear();
+    if (m_partOwners.bucket_count() > 1)
+        std::unordered_map<const void *, const void *>().swap(m_partOwners);
 }
 
 // No call-stack scope: called for every object a script makes.
@@ -1418,6 +1421,55 @@ void LuaEnv::releaseHostObject(const void *object)
 {
     if (!object)
         return;
+    releaseOwnCharge(object);
+    if (m_partOwners.empty())
+        return;
+    // No longer a part of its owner.
+    const auto key = [](const void *p) { return reinterpret_cast<std::uintptr_t>(p); };
+    if (const auto it = m_partOwners.find(object); it != m_partOwners.end()) {
+        m_objectParts.erase({key(it->second), key(object)});
+        m_partOwners.erase(it);
+    }
+    // Its parts went with it, and theirs with them (owners take values of other kinds: a few
+    // levels at most).
+    for (auto it = m_objectParts.lower_bound({key(object), 0}); it != m_objectParts.end() && it->first.first == key(object);
+         it = m_objectParts.lower_bound({key(object), 0})) {
+        const void *part = reinterpret_cast<const void *>(it->first.second);
+        m_objectParts.erase(it);
+        if (const auto owner = m_partOwners.find(part); owner != m_partOwners.end() && owner->second == object)
+            m_partOwners.erase(owner);
+        releaseHostObject(part);
+    }
+}
+
+// No call-stack scope: called for every value an owner takes.
+void LuaEnv::adoptHostObject(const void *owner, const void *part, int slot)
+{
+    if (!owner || !part || owner == part)
+        return;
+    const auto key = [](const void *p) { return reinterpret_cast<std::uintptr_t>(p); };
+    // Taken into its place: the value the owner held there it freed.
+    if (slot >= 0)
+        for (auto it = m_objectParts.lower_bound({key(owner), 0}); it != m_objectParts.end() && it->first.first == key(owner);
+             ++it)
+            if (it->second == slot && it->first.second != key(part)) {
+                releaseHostObject(reinterpret_cast<const void *>(it->first.second));
+                break;
+            }
+    // A value has one owner.
+    if (const auto before = m_partOwners.find(part); before != m_partOwners.end() && before->second != owner)
+        m_objectParts.erase({key(before->second), key(part)});
+    try {
+        m_objectParts[{key(owner), key(part)}] = slot;
+        m_partOwners[part] = owner;
+    } catch (const std::bad_alloc &) {
+        // Counted for the rest of the run, as before parts were recorded.
+        m_objectParts.erase({key(owner), key(part)});
+    }
+}
+
+void LuaEnv::releaseOwnCharge(const void *object)
+{
     if (const auto it = m_objectCharges.find(object); it != m_objectCharges.end()) {
         m_hostMemory -= std::min(m_hostMemory, it->second);
         m_objectCharges.erase(it);
@@ -1439,7 +1491,14 @@ void LuaEnv::collectBeforeCap(lua_State *L, size_t bytes)
     // Each collection walks what is alive: one per eighth of the cap charged keeps them linear.
     if (m_hostMemory < m_hostMemoryCollected + m_memoryLimit / 8)
         return;
-    lua_gc(L, LUA_GCCOLLECT, 0);
+    // A value an owner took keeps its owner's userdata alive for a cycle after its own, and its
+    // owner may be another's (a legend item's style's pen): the owner's finalizer gives the
+    // charges back a cycle per level later. Up to four passes, until half of the cap is free.
+    for (int pass = 0; pass < 4; ++pass) {
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        if (m_memoryUsed + m_hostMemory + bytes <= m_memoryLimit / 2)
+            break;
+    }
     m_hostMemoryCollected = m_hostMemory;
 }
 

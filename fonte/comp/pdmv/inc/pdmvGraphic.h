@@ -266,6 +266,12 @@ public:
     static SgFont *sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle,
                                         int streamVersion = 0);
 
+signals:
+    // A drawing of what the display script made spent its share of the script's budget and left
+    // texts out: the message, once per such drawing, sent after the drawing (queued), for the
+    // viewer to show as it shows the script's errors.
+    void drawLimitReached(const QString &text);
+
 private:
     void releaseScript();
     void useSession(const std::shared_ptr<PdmvDisplaySession> &session);

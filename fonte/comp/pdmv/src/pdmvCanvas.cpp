@@ -5,6 +5,7 @@
 #include "pdmvDisplay.h"
 #include "sgBrush.h"
 #include "sgCanvasWidget.h"
+#include "sgDrawBudget.h"
 #include "sgGraphic.h"
 #include "sgLayerBuffer.h"
 #include "sgPainter.h"
@@ -148,6 +149,8 @@ void PdmvCanvas::paintEvent(QPaintEvent *event)
     if (!m_fullRepaint && m_imageDrawn && painter->screenImage()) {
         painter->flush();
     } else {
+        // One budget for the whole paint, whatever the number of layers.
+        const SgDrawBudget drawBudget(m_graphic);
         if (m_preDraw)
             m_preDraw->preDraw(m_graphic);
         if (m_layerBuffers) {

@@ -223,6 +223,12 @@ bool PdmvGraphic::loadDisplayScript(const QString &scriptName, QString *errorTex
         return false;
     }
     useSession(std::make_shared<PdmvDisplaySession>(m_canvas, new SgGraphic("display", m_canvas)));
+    // Told from inside a paint: the viewer hears of it after the drawing, from the event loop.
+    // A session a display shares may outlive this host: then nobody hears.
+    m_graphic->setDrawLimitSink([host = QPointer<PdmvGraphic>(this)](const QString &text) {
+        if (PdmvGraphic *to = host.data())
+            QMetaObject::invokeMethod(to, [to, text]() { emit to->drawLimitReached(text); }, Qt::QueuedConnection);
+    });
     // The template profile gets the toolkit modules from sg's opener.
     if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
         SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);

@@ -14,8 +14,9 @@ class SgLuaEnv;
 // script ended: a share of the script's instruction budget, spent by the texts the painter
 // measures and draws, by their length (shaping a text is the dear part of a drawing). Once it is
 // spent, the rest of that layout's or drawing's texts is left out, and the graphic's script
-// environment reports it once, as the end of a run on its budget is reported; the next layout or
-// drawing has a budget of its own. Budgets nest: the outermost one counts. One per thread.
+// environment reports it once, as the end of a run on its budget is reported (a host's sink on the
+// graphic hears of every such drawing); the next layout or drawing has a budget of its own.
+// Budgets nest: the outermost one counts. One per thread.
 class SG_EXPORT SgDrawBudget
 {
 public:
@@ -34,6 +35,15 @@ public:
     // Charges a text of that many characters; false when the open budget is spent (the caller
     // leaves the text out). True when no budget is open.
     static bool spendText(size_t characters);
+    // Where the open budget stands, and a return to it: a drawing made again after its record
+    // (SgDrawingCache) draws the texts the record paid for, and no more.
+    struct Mark
+    {
+        qint64 spent = 0;
+        bool exhausted = false;
+    };
+    static Mark mark();
+    static void rewind(const Mark &mark);
     // Of the last outermost budget that closed: its limit in instructions (0: none) and what its
     // texts cost.
     static qint64 lastLimit();

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QString;
 class QWidget;
 class SgArea;
 class SgAxe;
@@ -147,6 +148,12 @@ public:
     // True the first time it is asked after the script was noted: a drawing that spent that
     // script's budget is told once.
     bool firstDrawLimitNotice() const;
+    // Where a host that shows its script's errors to the user has a drawing that spent the
+    // script's budget told, each time, instead of the log. Called as the drawing ends: the sink
+    // must not change the graphic.
+    typedef std::function<void(const QString &text)> DrawLimitSink;
+    void setDrawLimitSink(DrawLimitSink sink);
+    const DrawLimitSink &drawLimitSink() const { return m_drawLimitSink; }
 
 private:
     // Opens the painter's update bracket around one input event for the task manager; the
@@ -166,6 +173,7 @@ private:
     std::shared_ptr<SgLuaEnv> m_luaEnv;
     std::weak_ptr<LuaEnvLife> m_scriptLife;
     mutable bool m_drawLimitTold = false;
+    DrawLimitSink m_drawLimitSink;
     SgPainter *m_painter;
     SgStyle *m_style;
     SgTransformation *m_transformation;

@@ -54,6 +54,8 @@ SgDrawBudget::~SgDrawBudget()
         return;
     if (m_env)
         m_env->reportDrawLimit(state.lastLimit);
+    else if (m_graphic && m_graphic->drawLimitSink())
+        m_graphic->drawLimitSink()(SgLuaEnv::drawLimitText(state.lastLimit));
     else if (m_graphic && m_graphic->firstDrawLimitNotice())
         qWarning("%s", qPrintable(SgLuaEnv::drawLimitText(state.lastLimit)));
 }
@@ -72,6 +74,21 @@ bool SgDrawBudget::spendText(size_t characters)
     }
     state.spent += cost;
     return true;
+}
+
+SgDrawBudget::Mark SgDrawBudget::mark()
+{
+    const SgDrawBudgetState &state = sgDrawBudgetState;
+    return Mark{state.spent, state.exhausted};
+}
+
+void SgDrawBudget::rewind(const Mark &mark)
+{
+    SgDrawBudgetState &state = sgDrawBudgetState;
+    if (state.depth == 0 || state.limit <= 0)
+        return;
+    state.spent = std::min(state.spent, mark.spent);
+    state.exhausted = state.exhausted && mark.exhausted;
 }
 
 qint64 SgDrawBudget::lastLimit()

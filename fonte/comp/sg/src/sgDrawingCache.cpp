@@ -1,5 +1,7 @@
 #include "sgDrawingCache.h"
 
+#include "sgDrawBudget.h"
+
 #include "sgPainter.h"
 
 #include <callStack.h>
@@ -517,6 +519,7 @@ void SgDrawingCache::draw(SgPainter *painter, const std::function<void()> &draw)
         return;
     }
     SgDrawingRecorder recorder(*target);
+    const SgDrawBudget::Mark unrecorded = SgDrawBudget::mark();
     if (!painter->recordDrawing(&recorder, draw)) {
         clear();
         draw();
@@ -543,12 +546,14 @@ void SgDrawingCache::draw(SgPainter *painter, const std::function<void()> &draw)
         m_rect = rect;
         m_before = QImage();
         m_after = QImage();
+        SgDrawBudget::rewind(unrecorded);
         draw();
         return;
     }
     // The same drawing a second time, or over other pixels: drawn, and what it drew over and
     // what it left kept.
     m_before = target->copy(rect);
+    SgDrawBudget::rewind(unrecorded);
     draw();
     m_after = target->copy(rect);
 }

@@ -693,6 +693,12 @@ bool SgGraphic::firstDrawLimitNotice() const
     return first;
 }
 
+void SgGraphic::setDrawLimitSink(DrawLimitSink sink)
+{
+    CALL_STACK_SCOPE("SgGraphic::setDrawLimitSink");
+    m_drawLimitSink = std::move(sink);
+}
+
 LuaEnv *SgGraphic::scriptEnv() const
 {
     CALL_STACK_SCOPE("SgGraphic::scriptEnv");
@@ -877,6 +883,7 @@ void SgGraphic::drawLayer(SgLayerBuffer *layer, bool useCache)
     if (!layer || SgReadOnlyScope::active())
         return;
     const SgReadOnlyScope readOnly;
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     if (sameLayerState(layer)) {
         m_painter->drawBuffer(layer);
@@ -906,6 +913,7 @@ void SgGraphic::drawTaskManager()
     const SgReadOnlyScope readOnly;
     if (!m_taskManager)
         return;
+    const SgDrawBudget drawBudget(this);
     m_painter->begin();
     m_painter->holdFlush(true);
     m_taskManager->drawTasks();

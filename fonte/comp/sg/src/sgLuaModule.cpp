@@ -604,6 +604,18 @@ const SgLuaModuleFinder sgLuaModuleFinders[] = {
     {"@layerStyle", sgLuaModuleLayerStyle, 2, 2},
 };
 
+// True when the getter finds the owner's one value of its kind (a finder that takes further
+// arguments, a key, finds one of many).
+bool sgLuaModuleOnePlace(const char *getter)
+{
+    if (getter[0] != '@')
+        return true;
+    for (const SgLuaModuleFinder &finder : sgLuaModuleFinders)
+        if (!std::strcmp(finder.name, getter))
+            return finder.last < finder.first;
+    return false;
+}
+
 int sgLuaModuleTransferRow(const char *className, const char *function)
 {
     const bool constructor = sgLuaModuleIsConstructor(function);
@@ -720,8 +732,13 @@ void sgLuaModuleGiven(lua_State *L, const SgLuaModuleTransfer *transfer, int arg
         }
         // Any other value is not given twice.
         sgLuaModuleMarkGiven(L, p);
-        // Read as a part of the owner, found again by its getter (the unguarded function).
         const char *getter = transfer->getters[i];
+        // What it counts against the cap goes with its owner, or when the owner takes another
+        // into its place.
+        if (LuaEnv *env = LuaEnv::fromState(L))
+            if (void **by = sgLuaModuleSlot(L, owner); by && *by)
+                env->adoptHostObject(*by, *slot, getter && sgLuaModuleOnePlace(getter) ? int(i) : -1);
+        // Read as a part of the owner, found again by its getter (the unguarded function).
         if (!getter || !sgLuaModuleSlot(L, owner))
             continue;
         if (getter[0] == '@') {
@@ -942,17 +959,20 @@ int sgLuaModuleGuard(lua_State *L)
     // What the call handed over and returned is recorded whole (SgLuaRecording): from here to
     // the return nothing raises.
     LuaEnv::beginUnrefusedAllocations(L);
+    const bool made = (flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results);
+    // Recorded before what it took becomes its parts (a record at an address drops the parts of
+    // what was there before).
+    if (void **slot = made ? sgLuaModuleSlot(L, -results) : nullptr; slot && *slot && chargedEnv) {
+        const size_t now = chargedEnv->hostMemoryUsed();
+        chargedEnv->recordHostObject(*slot, now > chargedBefore ? now - chargedBefore : 0);
+    }
     if (transfer)
         sgLuaModuleGiven(L, transfer, arguments, (flags & SgLuaModuleConstructor) && results >= 1 ? lua_gettop(L) - results + 1 : 1);
-    if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results)) {
+    if (made) {
         // What is made in a graphic is drawn within its script's budget.
         if (void **slot = arguments >= 2 ? sgLuaModuleSlot(L, 2) : nullptr;
             slot && *slot && chargedEnv && tolua_isusertype(L, 2, "SgGraphic", 0, &error))
             static_cast<SgGraphic *>(*slot)->noteScript(chargedEnv);
-        if (void **slot = sgLuaModuleSlot(L, -results); slot && *slot && chargedEnv) {
-            const size_t now = chargedEnv->hostMemoryUsed();
-            chargedEnv->recordHostObject(*slot, now > chargedBefore ? now - chargedBefore : 0);
-        }
         ++sgLuaModuleCounted.made;
         sgLuaModuleSetFree(L, -results, true);
         // Until an owner takes it, the state frees it when it closes (Lua frees its own).

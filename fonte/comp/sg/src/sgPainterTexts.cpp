@@ -107,10 +107,12 @@ int SgPainter::drawText(int x, int y, const std::string &s)
 
 void SgPainter::qtDrawText(const QPoint &at, const QString &text, const QRect &inkBox)
 {
+    // A text recorded is paid for as one drawn: the record keeps it, and what the record leaves
+    // out is left out of the drawing made from it (SgDrawingCache).
+    if (!SgDrawBudget::spendText(size_t(text.size())))
+        return;
     // While a drawing is recorded its texts are kept as they stand, without Qt's layout.
     if (m_recorder && m_recorder->recordText(m_painter, at, text, inkBox))
-        return;
-    if (!SgDrawBudget::spendText(size_t(text.size())))
         return;
     m_painter->drawText(at, text);
 }
@@ -203,6 +205,9 @@ void SgPainter::drawTextOnArc(double x, double y, double radius, double angle, d
     const int R = sgTextCoord(std::abs(radius * m_scaleX));
     QPoint centre;
     if (R <= 0 || !worldToQtChecked(x, y, &centre))
+        return;
+    // The whole text is split into characters before the arc takes what fits.
+    if (!SgDrawBudget::spendText(s.size()))
         return;
     const QFontMetrics fm = m_painter->fontMetrics();
     const int sp = fm.horizontalAdvance(QLatin1Char(' '));
