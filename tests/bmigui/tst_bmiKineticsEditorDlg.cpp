@@ -6,9 +6,12 @@
 #include "bmiKineticsEditorModel.h"
 #include "displayOrgClipboard.h"
 #include "kineticsLibraryFixture.h"
+#include "luaEnv.h"
 #include "bmiKinetics.h"
 #include "bmiKineticsDisplay.h"
 #include "modalAnswerer.h"
+#include "pdmvGraphic.h"
+#include "pdmvCanvas.h"
 #include "pdmvInit.h"
 #include "refusedEdit.h"
 #include "zornaTestUnits.h"
@@ -17,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -43,6 +47,7 @@ private slots:
     void cleanup() { PdmuUndoManager::instance()->clear(); }
     void form();
     void graphsShowLatestWarning();
+    void drawingsCutToldWithTheWarnings();
     void okWithoutChange();
     void oneStepForChanges();
     void sumCheck_data();
@@ -120,6 +125,40 @@ void TstBmiKineticsEditorDlg::graphsShowLatestWarning()
     dlg.showGraph(true);
     QVERIFY(comp->setData(comp->index(1, 0), QStringLiteral("40")));
     QCOMPARE(dlg.plotGraphF()->records().size(), 2);
+}
+
+// A graph whose script leaves its drawing more text than the draw budget allows: the cut is told
+// in the dialog's warnings, once however many drawings it cuts.
+void TstBmiKineticsEditorDlg::drawingsCutToldWithTheWarnings()
+{
+    PdmvGraphic::setScriptStateHook([](LuaEnv *env) {
+        QString error;
+        QVERIFY2(env->doString(QStringLiteral("local g = Graphic\n"
+                                              "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()\n"
+                                              "local s = 'w ' while #s < 65536 do s = s .. s end heavy = {}\n"
+                                              "for i = 1, 1500 do heavy[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, t, s) end"),
+                               QStringLiteral("heavy"), &error),
+                 qPrintable(error));
+    });
+    const auto noHook = qScopeGuard([] { PdmvGraphic::setScriptStateHook({}); });
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    ModalAnswerer answerer;
+    dlg.graphBtn->click();
+    QVERIFY(dlg.histoGraph());
+    dlg.resize(900, 700);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (int i = 0; i < 2; ++i) {
+        dlg.canvas_histo->setFullRepaint(true);
+        dlg.canvas_histo->repaint();
+        QCoreApplication::processEvents();
+    }
+    const QString said = QStringLiteral("Desenho interrompido: limite de %1 instruções excedido.");
+    const QString shown = dlg.warningEdit->toPlainText();
+    QVERIFY2(shown.contains(said.arg(PdmvGraphic::kInstructionLimit / 10)), qPrintable(shown));
+    QCOMPARE(shown.count(QStringLiteral("Desenho interrompido")), 1);
+    QCOMPARE(answerer.titles, QStringList());
 }
 
 void TstBmiKineticsEditorDlg::okWithoutChange()

@@ -56,6 +56,10 @@ public slots:
     virtual void repaint();
     virtual void refresh();
 
+signals:
+    // A drawing of the graph was cut by its script's draw budget (once a drawing, queued).
+    void drawLimitReached(const QString &text);
+
 protected:
     // The script and its function with one argument; then the four objects of the table it
     // returns, each of its toolkit class. False with the message, leaving no graphic.

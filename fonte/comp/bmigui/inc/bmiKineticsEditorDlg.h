@@ -104,6 +104,8 @@ private:
     QList<int> selectedCompColumns() const;
     void moveComponents(int step);
     void showWarningText();
+    // A graph's drawing cut by its script's draw budget: told with the warnings, once.
+    void showDrawLimit(const QString &text);
     // The hydrogen index of the form; false when the text is no number (an empty text is none).
     bool readHydrogenIndex(QVariant *value) const;
 

@@ -135,6 +135,7 @@ bool KineticsGraphic::buildDisplay(const QString &function, QString *errorText, 
             sgLuaHostOwns(env->state(), controller);
             m_controllers.push_back(static_cast<SgAxeController *>(controller));
         }
+    connect(host.get(), &PdmvGraphic::drawLimitReached, this, &KineticsGraphic::drawLimitReached);
     m_canvas->setGraphic(host->graphic(), false);
     m_canvas->applyPaletteColors(QPalette::Active, true);
     m_table = std::move(table);

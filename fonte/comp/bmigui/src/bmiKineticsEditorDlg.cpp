@@ -598,6 +598,7 @@ void BmiKineticsEditorDlg::showGraph(bool show)
                 graphBtn->setChecked(false);
                 return;
             }
+            connect(histo.get(), &KineticsGraphic::drawLimitReached, this, &BmiKineticsEditorDlg::showDrawLimit);
             m_histo = std::move(histo);
             updateGraph();
             if (m_dataModel) {
@@ -615,6 +616,7 @@ void BmiKineticsEditorDlg::showGraph(bool show)
                 graphBtn->setChecked(false);
                 return;
             }
+            connect(plot.get(), &KineticsGraphic::drawLimitReached, this, &BmiKineticsEditorDlg::showDrawLimit);
             m_plotF = std::move(plot);
         }
         if (!m_plotDF) {
@@ -625,6 +627,7 @@ void BmiKineticsEditorDlg::showGraph(bool show)
                 graphBtn->setChecked(false);
                 return;
             }
+            connect(plot.get(), &KineticsGraphic::drawLimitReached, this, &BmiKineticsEditorDlg::showDrawLimit);
             m_plotDF = std::move(plot);
         }
         if (m_plotF || m_plotDF) {
@@ -648,6 +651,13 @@ void BmiKineticsEditorDlg::showWarningText()
         warningEdit->clear();
     else
         warningEdit->setPlainText(tr("AVISO: ") + m_warning.trimmed());
+}
+
+void BmiKineticsEditorDlg::showDrawLimit(const QString &text)
+{
+    const QString shown = warningEdit->toPlainText();
+    if (!shown.contains(text))
+        warningEdit->setPlainText(shown.isEmpty() ? text : shown + QLatin1Char('\n') + text);
 }
 
 void BmiKineticsEditorDlg::showHist()
