@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -391,7 +392,10 @@ void TstSgLuaMeasuredBudget::heavyDrawsEndOnTheirBudgetOnEveryRoad()
             painter->beginImage(640, 480);
             graphic->resize();
             graphic->redraw();
-            painter->saveImage(std::string());
+            // Written into a folder of its own (a name without one lands in the working folder).
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            QVERIFY(painter->saveImage(dir.filePath(QStringLiteral("drawing.png")).toStdString()));
         } else {
             graphic->redraw();
         }
