@@ -1189,6 +1189,7 @@ function EventChartDisplay(modelName)
   d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
   d.hAxe:setInv(true)
   d.hAxe:setNameExt("Myr")
+  roundLabelsOnly(d.hAxe)
   -- Row 0 at the top: "above" a bar is the band of the row before it.
   d.vAxe:setAutoMode(false)
   d.vAxe:setLimits(0, 1)
