@@ -1012,7 +1012,7 @@ function StatsDisplay()
   d.glh_legend_top = SgLegendGuideline:new(g, BottomMarginGuide, 6, 9, 1, 2, MM)
   d.glh_top_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 6, 10, 100, 200, MM)
   d.glh_bottom_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 20, 25, 100, 200, MM)
-  local legendRows = SgLegendGuideline:new(g, BottomMarginGuide, 5, 17, 1, 4, MM)
+  local legendRows = SgLegendGuideline:new(g, BottomMarginGuide, 5.5, 19, 1, 4, MM)
   local legendShown = SgRelativeGuideline:new(g, BottomMarginGuide, d.glh_legend_top, 1000)
   local legendTop = SgMinGuideline:new(g, legendRows, legendShown)
   local hTitleBottom = SgMaxGuideline:new(g, d.glh_top_stats, SgFixedGuideline:new(g, legendTop, 1))
@@ -1038,6 +1038,8 @@ function StatsDisplay()
   d.statisticsLegendArea = SgLegendArea:new(g, "statisticsLegendArea", plotLeft, RightMarginGuide,
                                             BottomMarginGuide, legendTop, 0, 2, nil)
   d.statisticsLegendArea:setItemLimit(3)
+  -- A row's height holds 8 points: every row the same size, whichever is a pixel shorter.
+  d.statisticsLegendArea:setTextSize(8, 7)
   d.glh_legend_top:addArea(d.statisticsLegendArea)
   legendRows:addArea(d.statisticsLegendArea)
 

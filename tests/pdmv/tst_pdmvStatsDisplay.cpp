@@ -126,6 +126,7 @@ private slots:
     void markerLinesOverTheBars();
     void pageLayout_data();
     void pageLayout();
+    void hiddenLegendGivesItsRoom();
 };
 
 void TstPdmvStatsDisplay::initTestCase()
@@ -665,6 +666,42 @@ void TstPdmvStatsDisplay::pageLayout()
                                               .arg(english ? QStringLiteral("en") : QStringLiteral("pt")),
                                           &message),
              qPrintable(message));
+}
+
+// Hiding the statistics legend gives its band to the plot, and showing it again takes it back:
+// the value axis title then sits on the bottom margin, and above the legend again after.
+void TstPdmvStatsDisplay::hiddenLegendGivesItsRoom()
+{
+    Values values;
+    for (int i = 0; i < 100; ++i)
+        values.push_back(20.0 + (i * 37) % 80);
+    TstHistogram h(values, QString(), QStringLiteral("gAPI"));
+    h.chart.canvas.resize(656, 440);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setHAxeTitle(QStringLiteral("GR (gAPI)"));
+    display->setShowStats(true);
+    display->reset();
+    QVERIFY(!h.chart.render().isNull());
+    const QRect shownTitle = tstDeviceRect(display->axeTitleArea(true));
+    const QRect shownPlot = tstDeviceRect(display->plotArea());
+    const QRect legend = tstDeviceRect(display->statisticsLegendArea());
+    // Device y runs upwards: the title's bottom above the legend's top.
+    QVERIFY2(shownTitle.top() > legend.bottom(), qPrintable(QStringLiteral("%1 %2").arg(shownTitle.top()).arg(legend.bottom())));
+
+    display->setShowStats(false);
+    QVERIFY(!h.chart.render().isNull());
+    const QRect hiddenTitle = tstDeviceRect(display->axeTitleArea(true));
+    const QRect hiddenPlot = tstDeviceRect(display->plotArea());
+    // The title within a few millimetres of the bottom margin (5 mm from the edge).
+    QVERIFY2(hiddenTitle.top() < 40, qPrintable(QString::number(hiddenTitle.top())));
+    QVERIFY2(hiddenPlot.top() < shownPlot.top() - 30, qPrintable(QStringLiteral("%1 %2").arg(hiddenPlot.top()).arg(shownPlot.top())));
+
+    display->setShowStats(true);
+    QVERIFY(!h.chart.render().isNull());
+    QCOMPARE(tstDeviceRect(display->axeTitleArea(true)), shownTitle);
+    QCOMPARE(tstDeviceRect(display->plotArea()), shownPlot);
 }
 
 QTEST_MAIN(TstPdmvStatsDisplay)
