@@ -1007,12 +1007,13 @@ function StatsDisplay()
   local plotTop = SgFixedGuideline:new(g, d.glh_title_bottom, -4)
 
   -- The chart's legend band tells whether the legend is shown (it lies on the bottom margin
-  -- when not); the legend itself takes a row of three items at a time, each row's height, so
-  -- that whole texts fit, and the value axis, its title and the plot stand above it.
+  -- when not); the legend itself takes two items a row, each row its height, so that whole
+  -- texts fit a histogram as narrow as a third of a page, and the value axis, its title and the
+  -- plot stand above it.
   d.glh_legend_top = SgLegendGuideline:new(g, BottomMarginGuide, 6, 9, 1, 2, MM)
   d.glh_top_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 6, 10, 100, 200, MM)
   d.glh_bottom_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 20, 25, 100, 200, MM)
-  local legendRows = SgLegendGuideline:new(g, BottomMarginGuide, 5.5, 19, 1, 4, MM)
+  local legendRows = SgLegendGuideline:new(g, BottomMarginGuide, 5.5, 23.5, 1, 5, MM)
   local legendShown = SgRelativeGuideline:new(g, BottomMarginGuide, d.glh_legend_top, 1000)
   local legendTop = SgMinGuideline:new(g, legendRows, legendShown)
   local hTitleBottom = SgMaxGuideline:new(g, d.glh_top_stats, SgFixedGuideline:new(g, legendTop, 1))
@@ -1037,7 +1038,7 @@ function StatsDisplay()
 
   d.statisticsLegendArea = SgLegendArea:new(g, "statisticsLegendArea", plotLeft, RightMarginGuide,
                                             BottomMarginGuide, legendTop, 0, 2, nil)
-  d.statisticsLegendArea:setItemLimit(3)
+  d.statisticsLegendArea:setItemLimit(2)
   -- A row's height holds 8 points: every row the same size, whichever is a pixel shorter.
   d.statisticsLegendArea:setTextSize(8, 7)
   d.glh_legend_top:addArea(d.statisticsLegendArea)

@@ -566,8 +566,12 @@ void TstPdmvStatsDisplay::markerLinesOverTheBars()
 void TstPdmvStatsDisplay::pageLayout_data()
 {
     QTest::addColumn<bool>("english");
-    QTest::newRow("Portuguese") << false;
-    QTest::newRow("English") << true;
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("Portuguese") << false << QSize(656, 440) << QStringLiteral("statsHistogramPage_pt.png");
+    QTest::newRow("English") << true << QSize(656, 440) << QStringLiteral("statsHistogramPage_en.png");
+    // One of two histograms side by side in the statistics page of a 1280 x 800 window.
+    QTest::newRow("English, half a page") << true << QSize(490, 520) << QString();
 }
 
 namespace {
@@ -581,13 +585,15 @@ QRect tstDeviceRect(SgArea *area)
 
 } // namespace
 
-// A histogram page of a gamma-ray curve at a page's size (656 x 440), the statistics legend
-// shown: the frequency axis labelled at its round marks only (no label of its end value, which
+// A histogram page of a gamma-ray curve at a page's size (656 x 440) and at half of a window's
+// width, the statistics legend shown: the frequency axis labelled at its round marks only (no label of its end value, which
 // crowded the round one below it), the value axis title clear of the legend, and every legend
 // text whole at the legend's smallest text size.
 void TstPdmvStatsDisplay::pageLayout()
 {
     QFETCH(bool, english);
+    QFETCH(QSize, size);
+    QFETCH(QString, golden);
     std::unique_ptr<EnglishSession> session;
     if (english) {
         session = std::make_unique<EnglishSession>();
@@ -604,7 +610,7 @@ void TstPdmvStatsDisplay::pageLayout()
     for (int i = 0; i < 40; ++i)
         values.push_back(std::clamp(high(generator), 20.0, 100.0));
     TstHistogram h(values, QString(), QStringLiteral("gAPI"));
-    h.chart.canvas.resize(656, 440);
+    h.chart.canvas.resize(size);
     QString message;
     PdmvStatsDisplay *display = h.build(&message);
     QVERIFY2(display, qPrintable(message));
@@ -616,7 +622,7 @@ void TstPdmvStatsDisplay::pageLayout()
     display->reset();
     const QImage image = h.chart.render();
     QVERIFY(!image.isNull());
-    QCOMPARE(image.size(), QSize(656, 440));
+    QCOMPARE(image.size(), size);
 
     // Neither axis labels the ends of its limits: the frequency axis ends a little above the
     // highest bar, the value axis at percentiles; their labels crowded the round labels.
@@ -661,11 +667,9 @@ void TstPdmvStatsDisplay::pageLayout()
                                 .arg(text).arg(width).arg(cell - symbol - margin).arg(columns)));
     }
 
-    QVERIFY2(ZornaTest::compareWithGolden(image,
-                                          QStringLiteral(ZORNA_TEST_DATA "/pdmv/statsHistogramPage_%1.png")
-                                              .arg(english ? QStringLiteral("en") : QStringLiteral("pt")),
-                                          &message),
-             qPrintable(message));
+    if (!golden.isEmpty())
+        QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &message),
+                 qPrintable(message));
 }
 
 // Hiding the statistics legend gives its band to the plot, and showing it again takes it back:
