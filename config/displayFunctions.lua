@@ -1008,12 +1008,13 @@ function StatsDisplay()
 
   -- The chart's legend band tells whether the legend is shown (it lies on the bottom margin
   -- when not); the legend itself takes two items a row, each row its height, so that whole
-  -- texts fit a histogram as narrow as a third of a page, and the value axis, its title and the
+  -- texts fit a histogram half a window wide, and the value axis, its title and the
   -- plot stand above it.
   d.glh_legend_top = SgLegendGuideline:new(g, BottomMarginGuide, 6, 9, 1, 2, MM)
   d.glh_top_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 6, 10, 100, 200, MM)
   d.glh_bottom_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 20, 25, 100, 200, MM)
   local legendRows = SgLegendGuideline:new(g, BottomMarginGuide, 5.5, 23.5, 1, 5, MM)
+  -- Far above the page while the band is open, on the bottom margin while it is closed.
   local legendShown = SgRelativeGuideline:new(g, BottomMarginGuide, d.glh_legend_top, 1000)
   local legendTop = SgMinGuideline:new(g, legendRows, legendShown)
   local hTitleBottom = SgMaxGuideline:new(g, d.glh_top_stats, SgFixedGuideline:new(g, legendTop, 1))
