@@ -945,6 +945,13 @@ end
 -- Cross plot: title, subtitle and the regression equation above the plot; the vertical axis
 -- and its title on the left, the horizontal axis and its title below.
 ------------------------------------------------------------------------------------------------
+-- A chart's value axes are labelled at their round marks only: their limits follow the data
+-- (percentiles, a margin beyond the extreme points), and a label of such a limit crowded the
+-- round label beside it.
+local function roundLabelsOnly(...)
+  for _, axe in ipairs({...}) do axe:setTextDrawBounds(false) end
+end
+
 function MultiCrossPlotDisplay()
   local titleBottom = SgFixedGuideline:new(g, TopMarginGuide, -8)
   local subtitleBottom = SgFixedGuideline:new(g, titleBottom, -6)
@@ -956,6 +963,7 @@ function MultiCrossPlotDisplay()
 
   local hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
   local vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  roundLabelsOnly(hAxe, vAxe)
   -- Room at both ends of the automatic limits, so that the points at the extremes show whole.
   hAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.03, 0.03)
   vAxe:setAdjustMode(BEGIN_OFFSET + END_OFFSET, 0.03, 0.03)
@@ -1001,6 +1009,7 @@ end
 local function chartPlot(d, left, right, bottom, top)
   d.hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
   d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  roundLabelsOnly(d.hAxe, d.vAxe)
   d.hAxeController = SgAxeController:new(d.hAxe)
   d.vAxeController = SgAxeController:new(d.vAxe)
   local plot = SgPlotArea:new(g, "plotArea", left, right, bottom, top, d.hAxe, d.vAxe, true)
@@ -1046,14 +1055,24 @@ function StatsDisplay()
   d.glh_title_middle = SgRelativeGuideline:new(g, TopMarginGuide, d.glh_title_bottom, 0.6)
   local plotTop = SgFixedGuideline:new(g, d.glh_title_bottom, -4)
 
+  -- The chart's legend band tells whether the legend is shown (it lies on the bottom margin
+  -- when not); the legend itself takes two items a row, each row its height, so that whole
+  -- texts fit a histogram half a window wide, and the value axis, its title and the
+  -- plot stand above it.
   d.glh_legend_top = SgLegendGuideline:new(g, BottomMarginGuide, 6, 9, 1, 2, MM)
   d.glh_top_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 6, 10, 100, 200, MM)
   d.glh_bottom_stats = SgLimitedGuideline:new(g, BottomMarginGuide, 20, 25, 100, 200, MM)
-  local hTitleTop = SgFixedGuideline:new(g, d.glh_top_stats, 6)
+  local legendRows = SgLegendGuideline:new(g, BottomMarginGuide, 5.5, 23.5, 1, 5, MM)
+  -- Far above the page while the band is open, on the bottom margin while it is closed.
+  local legendShown = SgRelativeGuideline:new(g, BottomMarginGuide, d.glh_legend_top, 1000)
+  local legendTop = SgMinGuideline:new(g, legendRows, legendShown)
+  local hTitleBottom = SgMaxGuideline:new(g, d.glh_top_stats, SgFixedGuideline:new(g, legendTop, 1))
+  local hTitleTop = SgFixedGuideline:new(g, hTitleBottom, 6)
+  local plotBottom = SgMaxGuideline:new(g, d.glh_bottom_stats, SgFixedGuideline:new(g, hTitleTop, 8))
   local vTitleRight = SgFixedGuideline:new(g, LeftMarginGuide, 8)
   local plotLeft = SgFixedGuideline:new(g, vTitleRight, 14)
 
-  local plot = chartPlot(d, plotLeft, RightMarginGuide, d.glh_bottom_stats, plotTop)
+  local plot = chartPlot(d, plotLeft, RightMarginGuide, plotBottom, plotTop)
   -- Frequencies from 0, so that the lowest bar shows, with a little room above the highest.
   d.vAxe:setAdjustMode(BEGIN_FIXED + END_OFFSET, 0, 0.05)
   d.svAxe = OwnedAxe("svAxe", Y_AXE, VERTICAL, false)
@@ -1061,16 +1080,19 @@ function StatsDisplay()
   d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, d.glh_title_middle, TopMarginGuide, "")
   d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, d.glh_title_bottom,
                                   d.glh_title_middle, "")
-  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, d.glh_bottom_stats,
-                             d.hAxeController)
-  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, d.glh_bottom_stats, plotTop, d.vAxeController)
-  d.hAxeTitleArea = SgTextArea:new(g, "hAxeTitle", plotLeft, RightMarginGuide, d.glh_top_stats, hTitleTop, "")
-  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, d.glh_bottom_stats, plotTop, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, plotBottom, d.hAxeController)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, plotBottom, plotTop, d.vAxeController)
+  d.hAxeTitleArea = SgTextArea:new(g, "hAxeTitle", plotLeft, RightMarginGuide, hTitleBottom, hTitleTop, "")
+  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, plotBottom, plotTop, "")
   d.vAxeTitleArea:setAngle(90)
 
   d.statisticsLegendArea = SgLegendArea:new(g, "statisticsLegendArea", plotLeft, RightMarginGuide,
-                                            BottomMarginGuide, d.glh_legend_top, 0, 2, nil)
+                                            BottomMarginGuide, legendTop, 0, 2, nil)
+  d.statisticsLegendArea:setItemLimit(2)
+  -- A row's height holds 8 points: every row the same size, whichever is a pixel shorter.
+  d.statisticsLegendArea:setTextSize(8, 7)
   d.glh_legend_top:addArea(d.statisticsLegendArea)
+  legendRows:addArea(d.statisticsLegendArea)
 
   -- Statistic markers: lines for the mean and the median, bands (outlined) for the ranges.
   local markers = {
@@ -1220,6 +1242,7 @@ function EventChartDisplay(modelName)
   d.vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
   d.hAxe:setInv(true)
   d.hAxe:setNameExt("Myr")
+  roundLabelsOnly(d.hAxe)
   -- Row 0 at the top: "above" a bar is the band of the row before it.
   d.vAxe:setAutoMode(false)
   d.vAxe:setLimits(0, 1)
@@ -1277,6 +1300,7 @@ function PlotDisplay(groupName, title)
 
   d.xAxe = SgAxe:new("xAxe", X_AXE, HORIZONTAL, false)
   d.yAxe = SgAxe:new("yAxe", Y_AXE, VERTICAL, false)
+  roundLabelsOnly(d.xAxe, d.yAxe)
   d.xAxeController = SgAxeController:new(d.xAxe)
   d.yAxeController = SgAxeController:new(d.yAxe)
   local plot = SgPlotArea:new(g, "plotArea", plotLeft, d.glvRight2, plotBottom, plotTop, d.xAxe, d.yAxe, true)

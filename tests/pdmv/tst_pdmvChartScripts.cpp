@@ -10,6 +10,7 @@
 #include "pdmvInit.h"
 #include "pdmvToolkitLua.h"
 #include "sgGraphic.h"
+#include "sgAxe.h"
 #include "sgObject.h"
 #include "sgPlotArea.h"
 #include "sgTextArea.h"
@@ -51,6 +52,8 @@ private slots:
     void namesAndClasses();
     void lookupChecksTheClass_data();
     void lookupChecksTheClass();
+    void valueAxesLabelRoundMarksOnly_data();
+    void valueAxesLabelRoundMarksOnly();
 };
 
 void TstPdmvChartScripts::initTestCase()
@@ -263,6 +266,46 @@ void TstPdmvChartScripts::lookupChecksTheClass()
     QCOMPARE(pdmvTstWarnings(), warning.isEmpty() ? QStringList() : QStringList{warning});
     if (found)
         QVERIFY(static_cast<SgObject *>(object)->inherits(type.constData()));
+}
+
+void TstPdmvChartScripts::valueAxesLabelRoundMarksOnly_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    const struct {
+        PdmvGraphic::DisplayKind kind;
+        const char *function, *axis;
+    } axes[] = {{PdmvGraphic::StatsKind, "StatsDisplay", "hAxe"},
+                {PdmvGraphic::StatsKind, "StatsDisplay", "vAxe"},
+                {PdmvGraphic::BoxplotKind, "BoxplotDisplay", "hAxe"},
+                {PdmvGraphic::HistoKind, "HistoDisplay", "hAxe"},
+                {PdmvGraphic::HistoKind, "HistoDisplay", "vAxe"},
+                {PdmvGraphic::PlotKind, "PlotDisplay", "xAxe"},
+                {PdmvGraphic::PlotKind, "PlotDisplay", "yAxe"},
+                {PdmvGraphic::MultiCrossPlotKind, "MultiCrossPlotDisplay", "hAxe"},
+                {PdmvGraphic::MultiCrossPlotKind, "MultiCrossPlotDisplay", "vAxe"},
+                {PdmvGraphic::EventChartKind, "EventChartDisplay", "hAxe"}};
+    for (const auto &entry : axes)
+        QTest::addRow("%s %s", entry.function, entry.axis) << int(entry.kind) << QString::fromLatin1(entry.axis);
+}
+
+// A chart's value axes follow the data (percentiles, a margin beyond the extreme points, a
+// little room above the highest bar): a label of such a limit (say 38 above a round 30) crowded
+// the round label beside it, so each is labelled at its round marks only.
+void TstPdmvChartScripts::valueAxesLabelRoundMarksOnly()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    PdmvTstChartHost host;
+    QString message;
+    const auto displayKind = PdmvGraphic::DisplayKind(kind);
+    PdmvDisplay *made = host.graphic.buildDisplay(displayKind, pdmvKindArguments(displayKind), &pdmvMakeTestDisplay,
+                                                  {}, &message);
+    QVERIFY2(made, qPrintable(message));
+    host.display.reset(made);
+    auto *axe = static_cast<SgAxe *>(pdmvToolkitField(*made->displayTable(), nullptr, name.toLatin1().constData(), "SgAxe"));
+    QVERIFY(axe);
+    QVERIFY(!axe->textDrawBounds());
 }
 
 QTEST_MAIN(TstPdmvChartScripts)

@@ -3,6 +3,7 @@
 // limits, the statistic and outlier markers, the flat state, and the painted bars.
 #include "pdmvStatsChartFixture.h"
 
+#include "englishSession.h"
 #include "goldenImage.h"
 #include "pdmvAxeMarkerList.h"
 #include "pdmvInit.h"
@@ -14,11 +15,15 @@
 #include "sgStyle.h"
 #include "sgPlotArea.h"
 #include "sgTransformation.h"
+#include "sgFont.h"
 #include "sgLegendArea.h"
+#include "sgLegendItem.h"
+#include "sgTextBox.h"
 #include "sgTextArea.h"
 #include "sgVectorDataSrc.h"
 #include "zornaTestUnits.h"
 
+#include <QFontMetrics>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -119,6 +124,9 @@ private slots:
     void renderedBars();
     void markerLinesOverTheBars_data();
     void markerLinesOverTheBars();
+    void pageLayout_data();
+    void pageLayout();
+    void hiddenLegendGivesItsRoom();
 };
 
 void TstPdmvStatsDisplay::initTestCase()
@@ -553,6 +561,151 @@ void TstPdmvStatsDisplay::markerLinesOverTheBars()
     }
     QVERIFY2(best >= rows.size() * 9 / 10,
              qPrintable(QStringLiteral("%1 of %2 rows of the bar red at x %3").arg(best).arg(rows.size()).arg(column(at))));
+}
+
+void TstPdmvStatsDisplay::pageLayout_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("Portuguese") << false << QSize(656, 440) << QStringLiteral("statsHistogramPage_pt.png");
+    QTest::newRow("English") << true << QSize(656, 440) << QStringLiteral("statsHistogramPage_en.png");
+    // One of two histograms side by side in the statistics page of a 1280 x 800 window.
+    QTest::newRow("English, half a page") << true << QSize(490, 520) << QString();
+}
+
+namespace {
+
+QRect tstDeviceRect(SgArea *area)
+{
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+}
+
+} // namespace
+
+// A histogram page of a gamma-ray curve at a page's size (656 x 440) and at half of a window's
+// width, the statistics legend shown: the frequency axis labelled at its round marks only (no label of its end value, which
+// crowded the round one below it), the value axis title clear of the legend, and every legend
+// text whole at the legend's smallest text size.
+void TstPdmvStatsDisplay::pageLayout()
+{
+    QFETCH(bool, english);
+    QFETCH(QSize, size);
+    QFETCH(QString, golden);
+    std::unique_ptr<EnglishSession> session;
+    if (english) {
+        session = std::make_unique<EnglishSession>();
+        QVERIFY(session->count() > 0);
+    }
+    std::mt19937 generator(11);
+    std::normal_distribution<double> low(35.0, 6.0), high(88.0, 6.0);
+    std::uniform_real_distribution<double> flat(20.0, 100.0);
+    Values values;
+    for (int i = 0; i < 120; ++i)
+        values.push_back(flat(generator));
+    for (int i = 0; i < 40; ++i)
+        values.push_back(std::clamp(low(generator), 20.0, 100.0));
+    for (int i = 0; i < 40; ++i)
+        values.push_back(std::clamp(high(generator), 20.0, 100.0));
+    TstHistogram h(values, QString(), QStringLiteral("gAPI"));
+    h.chart.canvas.resize(size);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setBinning(10, 0.0, true, 0.0);
+    display->setTitle(QStringLiteral("POCO-A"));
+    display->setHAxeTitle(QStringLiteral("GR (gAPI)"));
+    display->setVAxeTitle(english ? QStringLiteral("Frequency") : QStringLiteral("Frequência"));
+    display->setShowStats(true);
+    display->reset();
+    const QImage image = h.chart.render();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
+
+    // Neither axis labels the ends of its limits: the frequency axis ends a little above the
+    // highest bar, the value axis at percentiles; their labels crowded the round labels.
+    QVERIFY(!display->hAxe()->textDrawBounds());
+    QVERIFY(!display->vAxe()->textDrawBounds());
+
+    SgLegendArea *legend = display->statisticsLegendArea();
+    QVERIFY(legend && legend->visible());
+    const QRect legendRect = tstDeviceRect(legend);
+    const QRect titleRect = tstDeviceRect(display->axeTitleArea(true));
+    QVERIFY2(!titleRect.intersects(legendRect),
+             qPrintable(QStringLiteral("title %1,%2 %3x%4, legend %5,%6 %7x%8")
+                            .arg(titleRect.x()).arg(titleRect.y()).arg(titleRect.width()).arg(titleRect.height())
+                            .arg(legendRect.x()).arg(legendRect.y()).arg(legendRect.width()).arg(legendRect.height())));
+    // The value axis's labels are above the title too.
+    QVERIFY(!titleRect.intersects(tstDeviceRect(display->plotArea())));
+
+    // Each legend text at the legend's smallest size fits beside its symbol in a cell of the
+    // legend's grid (equal cells, a margin around each).
+    const int n = int(std::count_if(legend->items().begin(), legend->items().end(),
+                                    [](SgLegendItem *item) { return item->visible(); }));
+    QVERIFY(n >= 8);
+    const int groups = legend->numColumns();
+    QVERIFY(groups > 0);
+    const int columns = legend->orientation() == 1 ? groups : (n + groups - 1) / groups;
+    SgPainter *painter = h.chart.graphic.graphic()->painter();
+    const int margin = painter->sizeToPixelsX(legend->margin(), legend->sizeUnit() == MM);
+    const int symbol = painter->sizeToPixelsX(legend->symbolSize(), legend->sizeUnit() == MM);
+    const int cell = (legendRect.width() - (columns + 1) * margin) / columns;
+    // At 96 dpi, the image's resolution and the painter's.
+    QFont font(QString::fromStdString(legend->style()->font()->family()));
+    font.setPointSizeF(legend->minimumTextSize());
+    const QFontMetricsF metrics(font, &image);
+    for (SgLegendItem *item : legend->items()) {
+        if (!item->visible())
+            continue;
+        const QString text = QString::fromStdString(item->textBox()->text());
+        QVERIFY(!text.isEmpty());
+        const double width = metrics.horizontalAdvance(text);
+        QVERIFY2(symbol + margin + width <= cell,
+                 qPrintable(QStringLiteral("\"%1\": %2 px of text in a cell of %3 px, %4 columns")
+                                .arg(text).arg(width).arg(cell - symbol - margin).arg(columns)));
+    }
+
+    if (!golden.isEmpty())
+        QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &message),
+                 qPrintable(message));
+}
+
+// Hiding the statistics legend gives its band to the plot, and showing it again takes it back:
+// the value axis title then sits on the bottom margin, and above the legend again after.
+void TstPdmvStatsDisplay::hiddenLegendGivesItsRoom()
+{
+    Values values;
+    for (int i = 0; i < 100; ++i)
+        values.push_back(20.0 + (i * 37) % 80);
+    TstHistogram h(values, QString(), QStringLiteral("gAPI"));
+    h.chart.canvas.resize(656, 440);
+    QString message;
+    PdmvStatsDisplay *display = h.build(&message);
+    QVERIFY2(display, qPrintable(message));
+    display->setHAxeTitle(QStringLiteral("GR (gAPI)"));
+    display->setShowStats(true);
+    display->reset();
+    QVERIFY(!h.chart.render().isNull());
+    const QRect shownTitle = tstDeviceRect(display->axeTitleArea(true));
+    const QRect shownPlot = tstDeviceRect(display->plotArea());
+    const QRect legend = tstDeviceRect(display->statisticsLegendArea());
+    // Device y runs upwards: the title's bottom above the legend's top.
+    QVERIFY2(shownTitle.top() > legend.bottom(), qPrintable(QStringLiteral("%1 %2").arg(shownTitle.top()).arg(legend.bottom())));
+
+    display->setShowStats(false);
+    QVERIFY(!h.chart.render().isNull());
+    const QRect hiddenTitle = tstDeviceRect(display->axeTitleArea(true));
+    const QRect hiddenPlot = tstDeviceRect(display->plotArea());
+    // The title within a few millimetres of the bottom margin (5 mm from the edge).
+    QVERIFY2(hiddenTitle.top() < 40, qPrintable(QString::number(hiddenTitle.top())));
+    QVERIFY2(hiddenPlot.top() < shownPlot.top() - 30, qPrintable(QStringLiteral("%1 %2").arg(hiddenPlot.top()).arg(shownPlot.top())));
+
+    display->setShowStats(true);
+    QVERIFY(!h.chart.render().isNull());
+    QCOMPARE(tstDeviceRect(display->axeTitleArea(true)), shownTitle);
+    QCOMPARE(tstDeviceRect(display->plotArea()), shownPlot);
 }
 
 QTEST_MAIN(TstPdmvStatsDisplay)
