@@ -82,7 +82,9 @@ private slots:
     void cleanup();
     void wellsLaidOutLinearly();
     void wideCorrelationBuilds();
+    void refusedInWordsOfTheDisplay_data();
     void refusedInWordsOfTheDisplay();
+    void dataLoadedWithinDisplayBudget();
     void rebuildAsksNoMoreThanBuild();
     void rebuiltAsSaved_data();
     void rebuiltAsSaved();
@@ -173,17 +175,28 @@ void TstPdmvWideCorrelation::wideCorrelationBuilds()
     QVERIFY(host.graphic()->areas().size() > size_t(150 * 11));
 }
 
-// A build that does not end within its budget (here a script that never ends) tells the user
-// which correlation was too much, not that a script ran out of time; the display shown before
-// stays.
+// A build or its first load of the data that does not end within its budget (here a script that
+// never ends) tells the user which correlation was too much, not that a script ran out of time;
+// the display shown before stays.
+void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
+{
+    QTest::addColumn<QByteArray>("endless");
+    QTest::newRow("build") << QByteArray("local multi = MultiDisplay\n"
+                                         "function MultiDisplay(n, ...)\n"
+                                         "  if n == 3 then while true do end end\n"
+                                         "  return multi(n, ...)\n"
+                                         "end");
+    QTest::newRow("first load of the data") << QByteArray("local load = MultiWellDisplay.loadData\n"
+                                                          "function MultiWellDisplay:loadData()\n"
+                                                          "  if #self.wells == 3 then while true do end end\n"
+                                                          "  return load(self)\n"
+                                                          "end");
+}
+
 void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
 {
-    const QString folder =
-        copiedConfig(QStringLiteral("endless"), "local multi = MultiDisplay\n"
-                                                "function MultiDisplay(n, ...)\n"
-                                                "  if n == 3 then while true do end end\n"
-                                                "  return multi(n, ...)\n"
-                                                "end");
+    QFETCH(QByteArray, endless);
+    const QString folder = copiedConfig(QString::fromLatin1(QTest::currentDataTag()), endless);
     QVERIFY(!folder.isEmpty());
     QString message;
     QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
@@ -205,6 +218,50 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     QCOMPARE(host.graphic(), graphic);
     QCOMPARE(shown->numWells(), 2);
     QCOMPARE(tstTracks(shown), 2 * 11);
+}
+
+namespace {
+QStringList &tstLogged()
+{
+    static QStringList logged;
+    return logged;
+}
+
+void tstKeepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    tstLogged() << text;
+}
+} // namespace
+
+// The correlation's first load of its tracks' data, a run of the display script after its
+// build, ran under the plain limit of a script: cut on a wide correlation, its later wells were
+// left unloaded and the log told of a script interrupted. With a small plain budget the build and
+// the load both fit the display's, and the load gets to its end over every well.
+void TstPdmvWideCorrelation::dataLoadedWithinDisplayBudget()
+{
+    const QString folder = copiedConfig(QStringLiteral("loaded"),
+                                        "local load = MultiWellDisplay.loadData\n"
+                                        "function MultiWellDisplay:loadData()\n"
+                                        "  load(self)\n"
+                                        "  WellsLoaded = #self.wells\n"
+                                        "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    PdmvGraphic::setScriptStateHook([](LuaEnv *env) { env->setInstructionLimit(3000); });
+    TstWideWells wells(40, 50);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString error;
+    tstLogged().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tstKeepMessage);
+    const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error);
+    qInstallMessageHandler(previous);
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(tstTracks(display), 40 * 11);
+    QVERIFY2(!tstLogged().join(QLatin1Char('\n')).contains(QStringLiteral("Script interrompido")),
+             qPrintable(tstLogged().join(QLatin1Char('\n'))));
+    QCOMPARE(host.luaEnv()->getGlobal("WellsLoaded").toInt(), 40);
 }
 
 // Rebuilt from its state the correlation used to apply every saved setting of every track again,
