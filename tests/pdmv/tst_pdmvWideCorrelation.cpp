@@ -60,6 +60,7 @@ SgLuaModuleCalls tstSince(const SgLuaModuleCalls &before)
     SgLuaModuleCalls spent;
     spent.calls = now.calls - before.calls;
     spent.made = now.made - before.made;
+    spent.partsWalked = now.partsWalked - before.partsWalked;
     return spent;
 }
 
@@ -81,6 +82,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void wellsLaidOutLinearly();
+    void partRecordsWalkedLinearly();
     void wideCorrelationBuilds();
     void refusedInWordsOfTheDisplay_data();
     void refusedInWordsOfTheDisplay();
@@ -154,6 +156,33 @@ void TstPdmvWideCorrelation::wellsLaidOutLinearly()
     qInfo("wells placed: %d for 10 wells, %d for 20", placed.at(0), placed.at(1));
     QVERIFY(placed.at(0) >= 10);
     QVERIFY2(placed.at(1) <= 2 * placed.at(0) + 2, qPrintable(QStringLiteral("%1 then %2").arg(placed.at(0)).arg(placed.at(1))));
+}
+
+// Each object the display made walked every part record of the state (axes, styles and fonts
+// of every track made before) to forget one left at its address: the walk grew as the square of
+// the wells.
+void TstPdmvWideCorrelation::partRecordsWalkedLinearly()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    QList<unsigned long long> walked;
+    for (const int count : {10, 20}) {
+        TstWideWells wells(count, 50);
+        PdmvCanvas canvas;
+        PdmvGraphic host(&canvas);
+        QString error;
+        // As the viewer asks: the wells only, so that each gets its marker track too.
+        QList<PdmSharedWell> shown = wells.list;
+        const SgLuaModuleCalls before = sgLuaModuleCalls();
+        const QSharedPointer<PdmvMultiWellDisplay> display =
+            host.createMultiWellDisplay(shown, {}, {}, {}, {}, {}, QStringLiteral("MultiWellDisplay"), wells.root,
+                                        wells.dm, nullptr, QString(), nullptr, nullptr, &error);
+        walked << tstSince(before).partsWalked;
+        QVERIFY2(display && display->numWells() == count, qPrintable(error));
+    }
+    qInfo("part records walked: %llu for 10 wells, %llu for 20", walked.at(0), walked.at(1));
+    QVERIFY2(walked.at(1) <= 2 * walked.at(0) + 64,
+             qPrintable(QStringLiteral("%1 then %2").arg(walked.at(0)).arg(walked.at(1))));
 }
 
 // Refused on the time limit of a script run before the display's budget grew with its tracks.
