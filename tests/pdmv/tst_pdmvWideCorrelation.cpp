@@ -60,6 +60,7 @@ SgLuaModuleCalls tstSince(const SgLuaModuleCalls &before)
     SgLuaModuleCalls spent;
     spent.calls = now.calls - before.calls;
     spent.made = now.made - before.made;
+    spent.partsWalked = now.partsWalked - before.partsWalked;
     return spent;
 }
 
@@ -81,8 +82,11 @@ private slots:
     void initTestCase();
     void cleanup();
     void wellsLaidOutLinearly();
+    void partRecordsWalkedLinearly();
     void wideCorrelationBuilds();
+    void refusedInWordsOfTheDisplay_data();
     void refusedInWordsOfTheDisplay();
+    void dataLoadedWithinDisplayBudget();
     void rebuildAsksNoMoreThanBuild();
     void rebuiltAsSaved_data();
     void rebuiltAsSaved();
@@ -154,6 +158,33 @@ void TstPdmvWideCorrelation::wellsLaidOutLinearly()
     QVERIFY2(placed.at(1) <= 2 * placed.at(0) + 2, qPrintable(QStringLiteral("%1 then %2").arg(placed.at(0)).arg(placed.at(1))));
 }
 
+// Each object the display made walked every part record of the state (axes, styles and fonts
+// of every track made before) to forget one left at its address: the walk grew as the square of
+// the wells.
+void TstPdmvWideCorrelation::partRecordsWalkedLinearly()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    QList<unsigned long long> walked;
+    for (const int count : {10, 20}) {
+        TstWideWells wells(count, 50);
+        PdmvCanvas canvas;
+        PdmvGraphic host(&canvas);
+        QString error;
+        // As the viewer asks: the wells only, so that each gets its marker track too.
+        QList<PdmSharedWell> shown = wells.list;
+        const SgLuaModuleCalls before = sgLuaModuleCalls();
+        const QSharedPointer<PdmvMultiWellDisplay> display =
+            host.createMultiWellDisplay(shown, {}, {}, {}, {}, {}, QStringLiteral("MultiWellDisplay"), wells.root,
+                                        wells.dm, nullptr, QString(), nullptr, nullptr, &error);
+        walked << tstSince(before).partsWalked;
+        QVERIFY2(display && display->numWells() == count, qPrintable(error));
+    }
+    qInfo("part records walked: %llu for 10 wells, %llu for 20", walked.at(0), walked.at(1));
+    QVERIFY2(walked.at(1) <= 2 * walked.at(0) + 64,
+             qPrintable(QStringLiteral("%1 then %2").arg(walked.at(0)).arg(walked.at(1))));
+}
+
 // Refused on the time limit of a script run before the display's budget grew with its tracks.
 void TstPdmvWideCorrelation::wideCorrelationBuilds()
 {
@@ -173,17 +204,28 @@ void TstPdmvWideCorrelation::wideCorrelationBuilds()
     QVERIFY(host.graphic()->areas().size() > size_t(150 * 11));
 }
 
-// A build that does not end within its budget (here a script that never ends) tells the user
-// which correlation was too much, not that a script ran out of time; the display shown before
-// stays.
+// A build or its first load of the data that does not end within its budget (here a script that
+// never ends) tells the user which correlation was too much, not that a script ran out of time;
+// the display shown before stays.
+void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
+{
+    QTest::addColumn<QByteArray>("endless");
+    QTest::newRow("build") << QByteArray("local multi = MultiDisplay\n"
+                                         "function MultiDisplay(n, ...)\n"
+                                         "  if n == 3 then while true do end end\n"
+                                         "  return multi(n, ...)\n"
+                                         "end");
+    QTest::newRow("first load of the data") << QByteArray("local load = MultiWellDisplay.loadData\n"
+                                                          "function MultiWellDisplay:loadData()\n"
+                                                          "  if #self.wells == 3 then while true do end end\n"
+                                                          "  return load(self)\n"
+                                                          "end");
+}
+
 void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
 {
-    const QString folder =
-        copiedConfig(QStringLiteral("endless"), "local multi = MultiDisplay\n"
-                                                "function MultiDisplay(n, ...)\n"
-                                                "  if n == 3 then while true do end end\n"
-                                                "  return multi(n, ...)\n"
-                                                "end");
+    QFETCH(QByteArray, endless);
+    const QString folder = copiedConfig(QString::fromLatin1(QTest::currentDataTag()), endless);
     QVERIFY(!folder.isEmpty());
     QString message;
     QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
@@ -205,6 +247,50 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     QCOMPARE(host.graphic(), graphic);
     QCOMPARE(shown->numWells(), 2);
     QCOMPARE(tstTracks(shown), 2 * 11);
+}
+
+namespace {
+QStringList &tstLogged()
+{
+    static QStringList logged;
+    return logged;
+}
+
+void tstKeepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    tstLogged() << text;
+}
+} // namespace
+
+// The correlation's first load of its tracks' data, a run of the display script after its
+// build, ran under the plain limit of a script: cut on a wide correlation, its later wells were
+// left unloaded and the log told of a script interrupted. With a small plain budget the build and
+// the load both fit the display's, and the load gets to its end over every well.
+void TstPdmvWideCorrelation::dataLoadedWithinDisplayBudget()
+{
+    const QString folder = copiedConfig(QStringLiteral("loaded"),
+                                        "local load = MultiWellDisplay.loadData\n"
+                                        "function MultiWellDisplay:loadData()\n"
+                                        "  load(self)\n"
+                                        "  WellsLoaded = #self.wells\n"
+                                        "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    PdmvGraphic::setScriptStateHook([](LuaEnv *env) { env->setInstructionLimit(3000); });
+    TstWideWells wells(40, 50);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString error;
+    tstLogged().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tstKeepMessage);
+    const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error);
+    qInstallMessageHandler(previous);
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(tstTracks(display), 40 * 11);
+    QVERIFY2(!tstLogged().join(QLatin1Char('\n')).contains(QStringLiteral("Script interrompido")),
+             qPrintable(tstLogged().join(QLatin1Char('\n'))));
+    QCOMPARE(host.luaEnv()->getGlobal("WellsLoaded").toInt(), 40);
 }
 
 // Rebuilt from its state the correlation used to apply every saved setting of every track again,

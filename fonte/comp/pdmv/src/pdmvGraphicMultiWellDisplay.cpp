@@ -121,21 +121,41 @@ int pdmvMwBudgetShares(lua_State *L, const LuaRef &display, int wells)
     return int(qMin<qint64>(shares, 2 * qint64(PdmvGraphic::kMaxBudgetTracks)));
 }
 
-// "MultiDisplay" called from inside the run: while a run ends on its budget its functions still
-// see it (the run's flags are gone once it is over), so the display can say what ended it.
+// The function below it called from inside the run: while a run ends on its budget its functions
+// still see it (the run's flags are gone once it is over), so the display can say what ended it.
 // Upvalue 1: where to say it. The error goes on as it came.
-int pdmvMwCallMultiDisplay(lua_State *L)
+int pdmvMwCallBudgeted(lua_State *L)
 {
     auto *overBudget = static_cast<bool *>(lua_touserdata(L, lua_upvalueindex(1)));
-    lua_getglobal(L, "MultiDisplay");
-    lua_insert(L, 1);
-    const int status = lua_pcall(L, lua_gettop(L) - 1, 1, 0);
+    const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
     if (status == 0)
-        return 1;
+        return lua_gettop(L);
     const LuaEnv *env = LuaEnv::fromState(L);
     if (overBudget && ((env && env->isAborting()) || status == LUA_ERRMEM))
         *overBudget = true;
     return lua_error(L);
+}
+
+// A run of the correlation's script (the function and its arguments on the stack) under the
+// display's budget: the state's own and more for each track and curve asked for, so that the
+// shipped script fits whatever the wells; a limit that is off stays off.
+bool pdmvMwRunInBudget(LuaEnv *env, int nArgs, int nResults, int shares, bool *overBudget, QString *errorText)
+{
+    CALL_STACK_SCOPE("pdmvMwRunInBudget");
+    lua_State *L = env->state();
+    const qint64 instructions = env->instructionLimit();
+    const size_t memory = env->memoryLimit();
+    if (instructions > 0)
+        env->setInstructionLimit(instructions + qint64(shares) * (PdmvGraphic::kTrackInstructions / 2));
+    if (memory > 0)
+        env->setMemoryLimit(memory + size_t(shares) * (PdmvGraphic::kTrackMemory / 2));
+    lua_pushlightuserdata(L, overBudget);
+    lua_pushcclosure(L, &pdmvMwCallBudgeted, 1);
+    lua_insert(L, -(nArgs + 2));
+    const bool ok = luaProtectedCall(env, nArgs + 1, nResults, errorText);
+    env->setInstructionLimit(instructions);
+    env->setMemoryLimit(memory);
+    return ok;
 }
 
 // The well's datum for one curve: the work datum of its index's well, else measured data.
@@ -180,22 +200,10 @@ bool PdmvGraphic::callMultiDisplay(const QVariantList &arguments, int shares, bo
     // Without the function the call tells so in its own words.
     if (!present)
         return m_luaEnv->callFunctionWith(QStringLiteral("MultiDisplay"), arguments, 1, errorText);
-    // The build's budget is the display's: the state's own and more for each track and curve
-    // asked for, so that the shipped script fits whatever the wells; a limit that is off stays off.
-    const qint64 instructions = m_luaEnv->instructionLimit();
-    const size_t memory = m_luaEnv->memoryLimit();
-    if (instructions > 0)
-        m_luaEnv->setInstructionLimit(instructions + qint64(shares) * (kTrackInstructions / 2));
-    if (memory > 0)
-        m_luaEnv->setMemoryLimit(memory + size_t(shares) * (kTrackMemory / 2));
-    lua_pushlightuserdata(L, overBudget);
-    lua_pushcclosure(L, &pdmvMwCallMultiDisplay, 1);
+    lua_getglobal(L, "MultiDisplay");
     for (const QVariant &argument : arguments)
         m_luaEnv->pushVariant(argument);
-    const bool ok = luaProtectedCall(m_luaEnv, int(arguments.size()), 1, errorText);
-    m_luaEnv->setInstructionLimit(instructions);
-    m_luaEnv->setMemoryLimit(memory);
-    return ok;
+    return pdmvMwRunInBudget(m_luaEnv, int(arguments.size()), 1, shares, overBudget, errorText);
 }
 
 void PdmvGraphic::setWellOrderChooser(const WellOrderChooser &chooser)
@@ -413,6 +421,11 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             *errorText = message;
         return QSharedPointer<PdmvMultiWellDisplay>();
     };
+    const auto tooWide = [this](int wellCount) {
+        return tr("A correlação de %1 poços excede o tempo e a memória que uma exibição pode usar: "
+                  "escolha menos poços ou menos curvas.")
+            .arg(wellCount);
+    };
     if (wells.isEmpty() && curves.isEmpty() && markers.isEmpty() && layers.isEmpty())
         return fail(QString());
     if (datum && state.contains(QStringLiteral("datum"))) {
@@ -459,6 +472,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     // The stack guard must be gone before a failure drops the new state.
     QSharedPointer<PdmvMultiWellDisplay> display;
     QString failure;
+    int shares = 0;
     const bool built = [&]() {
         LuaStackGuard guard(m_luaEnv);
         lua_State *L = m_luaEnv->state();
@@ -507,11 +521,10 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         const QVariantList arguments{n, QVariant::fromValue(LuaTable(table)), build.start, build.stop,
                                      QVariant::fromValue(LuaTable(positions)), noUnit};
         bool overBudget = false;
-        if (!callMultiDisplay(arguments, pdmvMwBudgetShares(L, table, n), &overBudget, &error) || !lua_istable(L, -1)) {
+        shares = pdmvMwBudgetShares(L, table, n);
+        if (!callMultiDisplay(arguments, shares, &overBudget, &error) || !lua_istable(L, -1)) {
             if (overBudget)
-                failure = tr("A correlação de %1 poços excede o tempo e a memória que uma exibição pode usar: "
-                             "escolha menos poços ou menos curvas.")
-                              .arg(n);
+                failure = tooWide(n);
             else
                 failure = error.isEmpty() ? tr("Nenhum dado visualizável encontrado") : error;
             return false;
@@ -561,9 +574,22 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         styles->attachShownCurves(logs, true, takeTemplateStyles());
     }
     // Column tracks (markers, layers, lithology...) read their sources from the display, which
-    // answers only now that it has its style manager.
-    if (display->base())
-        display->base()->loadData();
+    // answers only now that it has its style manager. Their load is the display's too: its cost
+    // grows with the tracks as the build's, and a load cut short would leave wells without data.
+    bool loadOverBudget = false;
+    if (LuaRef *object = display->base() ? display->base()->wellDisplay() : nullptr) {
+        LuaStackGuard guard(m_luaEnv);
+        QString why;
+        if (object->prepareMethodCall("loadData", &why))
+            pdmvMwRunInBudget(m_luaEnv, 1, 0, shares, &loadOverBudget, &why);
+        if (!why.isEmpty() && !loadOverBudget)
+            qDebug().noquote() << why;
+    }
+    if (loadOverBudget) {
+        const int n = display->numWells();
+        display.reset();
+        return fail(tooWide(n));
+    }
     // Pictures the script showed from a saved state: on the master axis as placed ones are.
     display->addShownImageScaleSeries();
     auto *tasks = new PdmvWellTaskManager(this, display.data());

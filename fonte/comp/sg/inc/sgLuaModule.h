@@ -33,6 +33,8 @@ struct SgLuaModuleCalls
 {
     unsigned long long calls = 0;
     unsigned long long made = 0;
+    // Part records looked at to forget the one of an address a new object reuses.
+    unsigned long long partsWalked = 0;
 };
 SG_EXPORT SgLuaModuleCalls sgLuaModuleCalls();
 

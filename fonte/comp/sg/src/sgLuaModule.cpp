@@ -108,6 +108,10 @@ const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
 // The owner is the object the getter was called on (a reachable part keeps it alive); the getter
 // (the unguarded function) and its further arguments find the part again. Weak keys.
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
+// The addresses parts were noted at (address -> true, kept strong: an entry outlives its part
+// until an object made at its address looks, so it only ever sends one look too many): a new
+// object looks for a stale record only where one may be, not through every live part.
+const char sgLuaModuleNotedAtKey[] = "sg.lua.notedat";
 // Registry key of the parts noted for each owner: partsOf[owner] = {[part] = true}, both weak
 // keys. A set may still hold a part whose record was cleared or now names another owner: its
 // record decides. Found without a walk over every live part (a script that builds and frees
@@ -254,6 +258,13 @@ void sgLuaModuleNotePart(lua_State *L, int owner, int part, int getter, int firs
     SG_LUA_STACK(L, 0);
     if (unsigned *marks = sgLuaBoxMarks(L, part))
         *marks |= SgLuaBoxNoted;
+    if (void **slot = sgLuaModuleSlot(L, part); slot && *slot) {
+        sgLuaPushRegistryTable(L, sgLuaModuleNotedAtKey);
+        lua_pushlightuserdata(L, *slot);
+        lua_pushboolean(L, 1);
+        lua_rawset(L, -3);
+        lua_pop(L, 1);
+    }
     sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
     lua_pushvalue(L, part);
     lua_createtable(L, 2 + (last >= first ? last - first + 1 : 0), 0);
@@ -1649,27 +1660,45 @@ void sgLuaForgetPartAt(lua_State *L, const void *object)
 {
     CALL_STACK_SCOPE("sgLuaForgetPartAt");
     SG_LUA_STACK(L, 0);
-    if (!object || !lua_checkstack(L, 6))
+    if (!object || !lua_checkstack(L, 8))
         return;
     const int top = lua_gettop(L);
-    sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+    sgLuaGetRegistryTable(L, sgLuaModuleNotedAtKey);
     if (!lua_istable(L, -1)) {
         lua_settop(L, top);
         return;
     }
+    const int notedAt = lua_gettop(L);
+    lua_pushlightuserdata(L, const_cast<void *>(object));
+    lua_rawget(L, notedAt);
+    const bool noted = lua_toboolean(L, -1);
+    lua_pop(L, 1);
+    sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
+    if (!noted || !lua_istable(L, -1)) {
+        lua_settop(L, top);
+        return;
+    }
     const int table = lua_gettop(L);
-    // One userdata per address and root class: the walk ends at the first found (the table of
-    // live parts is small).
+    // One userdata per address and root class: the walk ends at the first found; the address
+    // stays noted then, for another class's record.
+    bool found = false;
     lua_pushnil(L);
     while (lua_next(L, table)) {
         lua_pop(L, 1);
+        ++sgLuaModuleCounted.partsWalked;
         void **slot = sgLuaModuleSlot(L, -1);
         if (slot && *slot == object) {
             const int part = lua_gettop(L);
             sgLuaModuleForgetParts(L, part, 0);
             sgLuaModuleForget(L, part);
+            found = true;
             break;
         }
+    }
+    if (!found) {
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_pushnil(L);
+        lua_rawset(L, notedAt);
     }
     lua_settop(L, top);
 }
