@@ -157,6 +157,14 @@ struct TstWells
         g.setOrigin(x, y, true);
         g.resize();
     }
+    // As a scroll bar moves the window.
+    void moveTo(int x, int y) { g.moveOrigin(x, y, true); }
+    // An area placed as a host places one it adds between layouts.
+    void addArea()
+    {
+        auto *added = new TstFilledArea(&g, rights[3], rights[6], &low, &high, SgColor(250, 0, 0), &visits);
+        added->updateTransformation(g.painter());
+    }
 
     int visits = 0;
     std::unique_ptr<QWidget> widget;
@@ -196,6 +204,10 @@ private slots:
     void paintVisitsWhatTheWindowShows();
     void indexedPaintDrawsAsTheWalk_data();
     void indexedPaintDrawsAsTheWalk();
+    void scrollLaysOutWhatIsShown_data();
+    void scrollLaysOutWhatIsShown();
+    void scrolledViewIsTheLaidOutView_data();
+    void scrolledViewIsTheLaidOutView();
 };
 
 void TstSgGraphic::layoutOffsets_data()
@@ -748,6 +760,88 @@ void TstSgGraphic::indexedPaintDrawsAsTheWalk()
     QVERIFY(g.paintIndexed() == false);
     QCOMPARE(indexed, walked);
     QVERIFY(indexed != before);
+}
+
+void TstSgGraphic::scrollLaysOutWhatIsShown_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("across") << QPoint(300, 0) << QPoint(343, 0);
+    QTest::newRow("down") << QPoint(300, 0) << QPoint(300, 137);
+    QTest::newRow("both") << QPoint(300, 200) << QPoint(261, 151);
+}
+
+// A scroll step and its paint place no guideline again and lay out the areas the window shows:
+// as many for 500 wells as for 10.
+void TstSgGraphic::scrollLaysOutWhatIsShown()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    struct Work
+    {
+        std::uint64_t guidelines = 0, areas = 0;
+    };
+    const auto step = [&](int count) {
+        TstWells wells(count);
+        wells.g.setVirtualSize(0, 900);
+        wells.scrollTo(from.x(), from.y());
+        wells.paint();
+        const std::uint64_t guidelines = wells.g.guidelinesPlaced(), areas = wells.g.areasLaidOut();
+        wells.moveTo(to.x(), to.y());
+        wells.paint();
+        return Work{wells.g.guidelinesPlaced() - guidelines, wells.g.areasLaidOut() - areas};
+    };
+    const Work few = step(10);
+    const Work many = step(500);
+    QVERIFY(few.areas > 0);
+    QCOMPARE(many.guidelines, few.guidelines);
+    QVERIFY2(many.areas <= few.areas + 8,
+             qPrintable(QStringLiteral("%1 areas laid out for 10 wells, %2 for 500").arg(few.areas).arg(many.areas)));
+}
+
+void TstSgGraphic::scrolledViewIsTheLaidOutView_data()
+{
+    QTest::addColumn<QSize>("virtualSize");
+    QTest::addColumn<QList<QPoint>>("steps");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("across") << QSize(9000, 0) << QList<QPoint>{{700, 0}, {1190, 0}} << false;
+    QTest::newRow("down") << QSize(9000, 900) << QList<QPoint>{{700, 0}, {700, 451}} << false;
+    QTest::newRow("steps both ways") << QSize(9000, 900)
+                                     << QList<QPoint>{{700, 0}, {733, 17}, {611, 303}, {0, 0}, {1507, 499}} << false;
+    QTest::newRow("area added between") << QSize(9000, 900) << QList<QPoint>{{700, 0}, {431, 77}} << true;
+}
+
+// A window scrolled step by step shows what a graphic laid out at once at its last place shows.
+void TstSgGraphic::scrolledViewIsTheLaidOutView()
+{
+    QFETCH(QSize, virtualSize);
+    QFETCH(QList<QPoint>, steps);
+    QFETCH(bool, added);
+    TstWells scrolled(40);
+    scrolled.g.setVirtualSize(virtualSize.width(), virtualSize.height());
+    scrolled.scrollTo(steps.front().x(), steps.front().y());
+    const QImage first = scrolled.paint();
+    if (added)
+        scrolled.addArea();
+    for (const QPoint &at : steps.mid(1)) {
+        scrolled.moveTo(at.x(), at.y());
+        scrolled.paint();
+    }
+    const QImage last = scrolled.paint();
+    TstWells fresh(40);
+    fresh.g.setVirtualSize(virtualSize.width(), virtualSize.height());
+    if (added)
+        fresh.addArea();
+    fresh.scrollTo(steps.back().x(), steps.back().y());
+    QCOMPARE(last, fresh.paint());
+    QVERIFY(last != first);
+    // The guidelines' device pixels too (the headers' limits, the hit tests').
+    for (size_t i = 0; i < fresh.rights.size(); ++i)
+        QCOMPARE(scrolled.rights[i]->pixelPos(), fresh.rights[i]->pixelPos());
+    QCOMPARE(scrolled.low.pixelPos(), fresh.low.pixelPos());
+    // The scrolled one laid out again where it is: the same picture.
+    scrolled.g.resize();
+    QCOMPARE(scrolled.paint(), last);
 }
 
 QTEST_MAIN(TstSgGraphic)
