@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -771,8 +772,8 @@ void TstSgGraphic::scrollLaysOutWhatIsShown_data()
     QTest::newRow("both") << QPoint(300, 200) << QPoint(261, 151);
 }
 
-// A scroll step and its paint place no guideline again and lay out the areas the window shows:
-// as many for 500 wells as for 10.
+// A scroll step, its paint and the hit tests of a mouse over the window place no guideline again
+// and lay out the areas the window shows: as many for 500 wells as for 10.
 void TstSgGraphic::scrollLaysOutWhatIsShown()
 {
     QFETCH(QPoint, from);
@@ -783,17 +784,23 @@ void TstSgGraphic::scrollLaysOutWhatIsShown()
     };
     const auto step = [&](int count) {
         TstWells wells(count);
+        for (SgArea *a : wells.wellAreas)
+            a->setInteraction(true);
         wells.g.setVirtualSize(0, 900);
         wells.scrollTo(from.x(), from.y());
         wells.paint();
         const std::uint64_t guidelines = wells.g.guidelinesPlaced(), areas = wells.g.areasLaidOut();
         wells.moveTo(to.x(), to.y());
         wells.paint();
+        for (const QPoint &at : {QPoint(10, 10), QPoint(200, 150), QPoint(390, 290)}) {
+            if (!wells.g.areaAt(at.x(), at.y()) || !wells.g.visibleAreaAt(at.x(), at.y()))
+                return Work{};
+        }
         return Work{wells.g.guidelinesPlaced() - guidelines, wells.g.areasLaidOut() - areas};
     };
     const Work few = step(10);
     const Work many = step(500);
-    QVERIFY(few.areas > 0);
+    QVERIFY2(few.areas > 0 && many.areas > 0, "a hit test found no well");
     QCOMPARE(many.guidelines, few.guidelines);
     QVERIFY2(many.areas <= few.areas + 8,
              qPrintable(QStringLiteral("%1 areas laid out for 10 wells, %2 for 500").arg(few.areas).arg(many.areas)));
@@ -839,6 +846,25 @@ void TstSgGraphic::scrolledViewIsTheLaidOutView()
     for (size_t i = 0; i < fresh.rights.size(); ++i)
         QCOMPARE(scrolled.rights[i]->pixelPos(), fresh.rights[i]->pixelPos());
     QCOMPARE(scrolled.low.pixelPos(), fresh.low.pixelPos());
+    // The hit tests find what a walk over every area of the fresh one finds.
+    for (SgArea *a : scrolled.wellAreas)
+        a->setInteraction(true);
+    for (SgArea *a : fresh.wellAreas)
+        a->setInteraction(true);
+    fresh.g.setPaintIndexed(false);
+    for (int y = 5; y < 300; y += 40) {
+        for (int x = 3; x < 400; x += 23) {
+            const auto place = [&fresh](SgArea *a) {
+                const auto at = std::find(fresh.wellAreas.begin(), fresh.wellAreas.end(), a);
+                return at == fresh.wellAreas.end() ? -1 : int(at - fresh.wellAreas.begin());
+            };
+            const auto placeScrolled = [&scrolled](SgArea *a) {
+                const auto at = std::find(scrolled.wellAreas.begin(), scrolled.wellAreas.end(), a);
+                return at == scrolled.wellAreas.end() ? -1 : int(at - scrolled.wellAreas.begin());
+            };
+            QCOMPARE(placeScrolled(scrolled.g.areaAt(x, y)), place(fresh.g.areaAt(x, y)));
+        }
+    }
     // The scrolled one laid out again where it is: the same picture.
     scrolled.g.resize();
     QCOMPARE(scrolled.paint(), last);

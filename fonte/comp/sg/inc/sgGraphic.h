@@ -258,6 +258,8 @@ private:
     // Those of areas that keep accepts, once each, in the list's order.
     void keepInListOrder(std::vector<SgArea *> *areas, const std::function<bool(SgArea *)> &keep) const;
     void paintCandidates(int first, int last, int w, int h, std::vector<SgArea *> *areas);
+    // The last area of the list that takes input at device (x, y); only a visible one if asked.
+    SgArea *topAreaAt(int x, int y, bool visibleOnly) const;
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;
     unsigned m_autoBits = 3;

@@ -393,26 +393,37 @@ SgArea *SgGraphic::findArea(const std::string &name) const
     return nullptr;
 }
 
+SgArea *SgGraphic::topAreaAt(int x, int y, bool visibleOnly) const
+{
+    const auto hit = [x, y, visibleOnly](SgArea *a) {
+        return a->hasInteraction() && (!visibleOnly || a->visible()) && a->transformation()->containsDevice(x, y);
+    };
+    if (!m_paintIndexed) {
+        for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it)
+            if (hit(*it))
+                return *it;
+        return nullptr;
+    }
+    // The areas of the column, in the list's order, from the index: a hit test after a scroll
+    // lays out those, not every area (the index is the graphic's cache, made as a paint makes it).
+    std::vector<SgArea *> across;
+    const_cast<SgGraphic *>(this)->areasAcross(x, x, &across);
+    for (auto it = across.rbegin(); it != across.rend(); ++it)
+        if (hit(*it))
+            return *it;
+    return nullptr;
+}
+
 SgArea *SgGraphic::areaAt(int x, int y) const
 {
     CALL_STACK_SCOPE("SgGraphic::areaAt");
-    for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
-        SgArea *a = *it;
-        if (a->hasInteraction() && a->transformation()->containsDevice(x, y))
-            return a;
-    }
-    return nullptr;
+    return topAreaAt(x, y, false);
 }
 
 SgArea *SgGraphic::visibleAreaAt(int x, int y) const
 {
     CALL_STACK_SCOPE("SgGraphic::visibleAreaAt");
-    for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
-        SgArea *a = *it;
-        if (a->hasInteraction() && a->visible() && a->transformation()->containsDevice(x, y))
-            return a;
-    }
-    return nullptr;
+    return topAreaAt(x, y, true);
 }
 
 void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
