@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -157,6 +158,14 @@ struct TstWells
         g.setOrigin(x, y, true);
         g.resize();
     }
+    // As a scroll bar moves the window.
+    void moveTo(int x, int y) { g.moveOrigin(x, y, true); }
+    // An area placed as a host places one it adds between layouts.
+    void addArea()
+    {
+        auto *added = new TstFilledArea(&g, rights[3], rights[6], &low, &high, SgColor(250, 0, 0), &visits);
+        added->updateTransformation(g.painter());
+    }
 
     int visits = 0;
     std::unique_ptr<QWidget> widget;
@@ -196,6 +205,10 @@ private slots:
     void paintVisitsWhatTheWindowShows();
     void indexedPaintDrawsAsTheWalk_data();
     void indexedPaintDrawsAsTheWalk();
+    void scrollLaysOutWhatIsShown_data();
+    void scrollLaysOutWhatIsShown();
+    void scrolledViewIsTheLaidOutView_data();
+    void scrolledViewIsTheLaidOutView();
 };
 
 void TstSgGraphic::layoutOffsets_data()
@@ -748,6 +761,113 @@ void TstSgGraphic::indexedPaintDrawsAsTheWalk()
     QVERIFY(g.paintIndexed() == false);
     QCOMPARE(indexed, walked);
     QVERIFY(indexed != before);
+}
+
+void TstSgGraphic::scrollLaysOutWhatIsShown_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("across") << QPoint(300, 0) << QPoint(343, 0);
+    QTest::newRow("down") << QPoint(300, 0) << QPoint(300, 137);
+    QTest::newRow("both") << QPoint(300, 200) << QPoint(261, 151);
+}
+
+// A scroll step, its paint and the hit tests of a mouse over the window place no guideline again
+// and lay out the areas the window shows: as many for 500 wells as for 10.
+void TstSgGraphic::scrollLaysOutWhatIsShown()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    struct Work
+    {
+        std::uint64_t guidelines = 0, areas = 0;
+    };
+    const auto step = [&](int count) {
+        TstWells wells(count);
+        for (SgArea *a : wells.wellAreas)
+            a->setInteraction(true);
+        wells.g.setVirtualSize(0, 900);
+        wells.scrollTo(from.x(), from.y());
+        wells.paint();
+        const std::uint64_t guidelines = wells.g.guidelinesPlaced(), areas = wells.g.areasLaidOut();
+        wells.moveTo(to.x(), to.y());
+        wells.paint();
+        for (const QPoint &at : {QPoint(10, 10), QPoint(200, 150), QPoint(390, 290)}) {
+            if (!wells.g.areaAt(at.x(), at.y()) || !wells.g.visibleAreaAt(at.x(), at.y()))
+                return Work{};
+        }
+        return Work{wells.g.guidelinesPlaced() - guidelines, wells.g.areasLaidOut() - areas};
+    };
+    const Work few = step(10);
+    const Work many = step(500);
+    QVERIFY2(few.areas > 0 && many.areas > 0, "a hit test found no well");
+    QCOMPARE(many.guidelines, few.guidelines);
+    QVERIFY2(many.areas <= few.areas + 8,
+             qPrintable(QStringLiteral("%1 areas laid out for 10 wells, %2 for 500").arg(few.areas).arg(many.areas)));
+}
+
+void TstSgGraphic::scrolledViewIsTheLaidOutView_data()
+{
+    QTest::addColumn<QSize>("virtualSize");
+    QTest::addColumn<QList<QPoint>>("steps");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("across") << QSize(9000, 0) << QList<QPoint>{{700, 0}, {1190, 0}} << false;
+    QTest::newRow("down") << QSize(9000, 900) << QList<QPoint>{{700, 0}, {700, 451}} << false;
+    QTest::newRow("steps both ways") << QSize(9000, 900)
+                                     << QList<QPoint>{{700, 0}, {733, 17}, {611, 303}, {0, 0}, {1507, 499}} << false;
+    QTest::newRow("area added between") << QSize(9000, 900) << QList<QPoint>{{700, 0}, {431, 77}} << true;
+}
+
+// A window scrolled step by step shows what a graphic laid out at once at its last place shows.
+void TstSgGraphic::scrolledViewIsTheLaidOutView()
+{
+    QFETCH(QSize, virtualSize);
+    QFETCH(QList<QPoint>, steps);
+    QFETCH(bool, added);
+    TstWells scrolled(40);
+    scrolled.g.setVirtualSize(virtualSize.width(), virtualSize.height());
+    scrolled.scrollTo(steps.front().x(), steps.front().y());
+    const QImage first = scrolled.paint();
+    if (added)
+        scrolled.addArea();
+    for (const QPoint &at : steps.mid(1)) {
+        scrolled.moveTo(at.x(), at.y());
+        scrolled.paint();
+    }
+    const QImage last = scrolled.paint();
+    TstWells fresh(40);
+    fresh.g.setVirtualSize(virtualSize.width(), virtualSize.height());
+    if (added)
+        fresh.addArea();
+    fresh.scrollTo(steps.back().x(), steps.back().y());
+    QCOMPARE(last, fresh.paint());
+    QVERIFY(last != first);
+    // The guidelines' device pixels too (the headers' limits, the hit tests').
+    for (size_t i = 0; i < fresh.rights.size(); ++i)
+        QCOMPARE(scrolled.rights[i]->pixelPos(), fresh.rights[i]->pixelPos());
+    QCOMPARE(scrolled.low.pixelPos(), fresh.low.pixelPos());
+    // The hit tests find what a walk over every area of the fresh one finds.
+    for (SgArea *a : scrolled.wellAreas)
+        a->setInteraction(true);
+    for (SgArea *a : fresh.wellAreas)
+        a->setInteraction(true);
+    fresh.g.setPaintIndexed(false);
+    for (int y = 5; y < 300; y += 40) {
+        for (int x = 3; x < 400; x += 23) {
+            const auto place = [&fresh](SgArea *a) {
+                const auto at = std::find(fresh.wellAreas.begin(), fresh.wellAreas.end(), a);
+                return at == fresh.wellAreas.end() ? -1 : int(at - fresh.wellAreas.begin());
+            };
+            const auto placeScrolled = [&scrolled](SgArea *a) {
+                const auto at = std::find(scrolled.wellAreas.begin(), scrolled.wellAreas.end(), a);
+                return at == scrolled.wellAreas.end() ? -1 : int(at - scrolled.wellAreas.begin());
+            };
+            QCOMPARE(placeScrolled(scrolled.g.areaAt(x, y)), place(fresh.g.areaAt(x, y)));
+        }
+    }
+    // The scrolled one laid out again where it is: the same picture.
+    scrolled.g.resize();
+    QCOMPARE(scrolled.paint(), last);
 }
 
 QTEST_MAIN(TstSgGraphic)

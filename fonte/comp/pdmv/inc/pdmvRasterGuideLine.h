@@ -31,6 +31,7 @@ public:
     bool setTarget(SgGuideline *target) override;
     void references(std::vector<SgGuideline *> &out) const override;
     int devicePosition(const SgPainter *painter, int axis) const override;
+    bool followsOrigin() const override { return true; }
     void observedDestroyed(SgObserver *subject) override;
 
     SgGuideline *master() const { return m_master; }

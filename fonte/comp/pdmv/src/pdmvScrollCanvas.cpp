@@ -112,8 +112,7 @@ void PdmvScrollCanvas::updateScrollBars()
     const int barY = verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->value() : originY;
     const int barX = horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->value() : graphic->originX();
     if (fromTop && (barY != originY || barX != graphic->originX())) {
-        graphic->setOrigin(barX, barY, true);
-        graphic->resize();
+        graphic->moveOrigin(barX, barY, true);
         m_canvas->setFullRepaint(true);
         m_canvas->invalidateLayers();
         m_canvas->update();
@@ -174,8 +173,7 @@ void PdmvScrollCanvas::scrollContentsBy(int dx, int dy)
         return;
     bool fromTop = false;
     const int originY = graphic->originY(fromTop);
-    graphic->setOrigin(graphic->originX() - dx, originY - dy, true);
-    graphic->resize();
+    graphic->moveOrigin(graphic->originX() - dx, originY - dy, true);
     m_canvas->setFullRepaint(true);
     m_canvas->invalidateLayers();
     m_canvas->update();

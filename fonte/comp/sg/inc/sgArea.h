@@ -4,6 +4,8 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+#include <cstdint>
+
 struct SgAreaMask;
 class SgGraphic;
 class SgGuideline;
@@ -65,7 +67,10 @@ protected:
     void drawFrame(SgPainter *painter, double x1, double x2, double y1, double y2);
 
 private:
+    friend class SgGraphic;
     void watchGuideline(SgGuideline *g);
+    // The graphic's origin count it was laid out at (SgGraphic::originMoves).
+    std::uint64_t m_originFollowed = 0;
 
     SgGuideline *m_left, *m_right, *m_bottom, *m_top;
     SgGuideline *m_limitGuideline = nullptr; // host: the display framework's limit line

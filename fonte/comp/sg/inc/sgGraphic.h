@@ -109,7 +109,11 @@ public:
     // (a correlation lists thousands, hidden).
     void guidelineShown(const SgGuideline *g, bool shown);
     // A guideline's level changed: the next layout lists the guidelines by level again.
-    void guidelineLevelChanged() { m_relistNeeded = true; }
+    void guidelineLevelChanged()
+    {
+        m_relistNeeded = true;
+        m_layoutChanged = true;
+    }
     // The number of the measure of the guidelines' extents going on (0: none); within one, each
     // guideline's extent is worked out once (SgGuideline::measuredExtent).
     std::uint64_t extentMeasure() const { return m_extentMeasure; }
@@ -118,6 +122,21 @@ public:
     static constexpr int kMaxVirtualSize = (1 << 24) - 1;
     void setVirtualSize(int w, int h);
     void setOrigin(int x, int y, bool fromTop = false);
+    // The origin set and followed: when nothing but the origin changed since the last layout
+    // (a scroll), the guidelines keep their places and an area is placed again only when it is
+    // next asked for (a paint asks for those the device shows); otherwise, or while a guideline
+    // follows the origin, a layout (resize).
+    void moveOrigin(int x, int y, bool fromTop = false);
+    // The layout's work since the graphic was made: guideline places worked out (in the units
+    // of the canvas) and area rectangles worked out.
+    std::uint64_t guidelinesPlaced() const { return m_guidelinesPlaced; }
+    std::uint64_t areasLaidOut() const { return m_areasLaidOut; }
+    // How many times the origin moved without a layout, or a layout ran: an area laid out at
+    // another count follows the origin when asked for its transformation (followOrigin).
+    std::uint64_t originMoves() const { return m_originMoves; }
+    void followOrigin(SgArea *area);
+    // The guideline's device pixel where the origin is now.
+    int followOrigin(const SgGuideline *g);
     int originX() const { return m_originX; }
     int originY(bool &fromTop) const;
     bool laidOut() const { return m_laidOut; }
@@ -167,6 +186,8 @@ private:
     void paintBackground();
     double guidelineExtent(int direction);
     void computeMinimumSize();
+    // The canvas the device shows part of, and the device's first column and row on it.
+    void canvasPlace(int *l, int *o, int *canvasW, int *canvasH);
     bool sameLayerState(const SgLayerBuffer *layer) const;
     void recordLayerState(SgLayerBuffer *layer) const;
 
@@ -237,6 +258,8 @@ private:
     // Those of areas that keep accepts, once each, in the list's order.
     void keepInListOrder(std::vector<SgArea *> *areas, const std::function<bool(SgArea *)> &keep) const;
     void paintCandidates(int first, int last, int w, int h, std::vector<SgArea *> *areas);
+    // The last area of the list that takes input at device (x, y); only a visible one if asked.
+    SgArea *topAreaAt(int x, int y, bool visibleOnly) const;
     std::string m_name;
     double m_minWidth = -1.0, m_minHeight = -1.0;
     unsigned m_autoBits = 3;
@@ -247,6 +270,25 @@ private:
     SgTaskManager *m_taskManager = nullptr;
     std::string m_changeText;
     bool m_laidOut = false;
+    // What the last layout was worked out for; whether a guideline came, went or changed its
+    // extent or level since.
+    struct LaidOutFor
+    {
+        int deviceW = -1, deviceH = -1, canvasW = -1, canvasH = -1;
+        double dpiX = 0, dpiY = 0;
+        bool operator==(const LaidOutFor &o) const
+        {
+            return deviceW == o.deviceW && deviceH == o.deviceH && canvasW == o.canvasW && canvasH == o.canvasH
+                   && dpiX == o.dpiX && dpiY == o.dpiY;
+        }
+    };
+    LaidOutFor m_laidOutFor;
+    bool m_layoutChanged = true;
+    // Guidelines laid out that follow the origin (SgGuideline::followsOrigin).
+    int m_originFollowers = 0;
+    std::uint64_t m_originMoves = 0;
+    std::uint64_t m_guidelinesPlaced = 0;
+    std::uint64_t m_areasLaidOut = 0;
     bool m_deferredFlush = false;
     bool m_destroying = false;
 };

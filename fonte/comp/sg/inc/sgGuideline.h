@@ -46,13 +46,17 @@ public:
     // graphic lays it out and its areas put their edges. A guideline kept on a row of pixels
     // gives that row, which a round trip through pos could miss by one.
     virtual int devicePosition(const SgPainter *painter, int axis) const;
+    // True when pos depends on the graphic's origin (a guideline kept on the view while the canvas
+    // scrolls): a move of the origin then places the guidelines again.
+    virtual bool followsOrigin() const { return false; }
 
     int direction() const { return m_direction; }
     double pos() const { return m_pos; }
     void setPos(double pos) { m_pos = pos; }
-    // Row or column in device pixels after the last layout (upward device y).
-    int pixelPos() const { return m_pixelPos; }
-    void setPixelPos(int p) { m_pixelPos = p; }
+    // Row or column in device pixels after the last layout (upward device y), where the
+    // graphic's origin moved since (SgGraphic::moveOrigin).
+    int pixelPos() const;
+    void setPixelPos(int p);
     SgGraphic *graphic() const { return m_graphic; }
     // The graphic forgets a guideline it no longer lists.
     void clearGraphic() { m_graphic = nullptr; }
@@ -82,7 +86,9 @@ protected:
     SgGraphic *m_graphic; // owner: the graphic that holds the guideline clears it
     int m_labelNumber = 0;
     bool m_ignore = false;
-    int m_pixelPos = 0;
+    mutable int m_pixelPos = 0;
+    // The graphic's origin count m_pixelPos is for (SgGraphic::originMoves).
+    mutable std::uint64_t m_pixelOrigin = 0;
 
 private:
     // The extent of the graphic's measure numbered m_extentMeasure.

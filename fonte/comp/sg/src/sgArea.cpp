@@ -146,7 +146,10 @@ bool SgArea::processEvent(int, int, double *, SgPainter *)
 
 SgTransformation *SgArea::transformation()
 {
-    // A field read asked per hit test: no call-stack scope.
+    // A field read asked per hit test: no call-stack scope. The origin moved since the area
+    // was laid out (a scroll): it follows it first.
+    if (m_graphic && m_originFollowed != m_graphic->originMoves())
+        m_graphic->followOrigin(this);
     return m_transformation;
 }
 

@@ -26,6 +26,7 @@
 #include <climits>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -95,6 +96,8 @@ void SgGraphic::insertArea(SgArea *area)
     AreaPlace &place = m_areaAt[area];
     place.at = m_areas.insert(it, area);
     place.placed = ++m_areasPlaced;
+    // Laid out where the origin is now: one added between layouts follows the next scroll.
+    area->m_originFollowed = m_originMoves;
     if (m_paintIndexValid && place.slot < 0 && !place.loose)
         makeLoose(area, place);
 }
@@ -390,26 +393,37 @@ SgArea *SgGraphic::findArea(const std::string &name) const
     return nullptr;
 }
 
+SgArea *SgGraphic::topAreaAt(int x, int y, bool visibleOnly) const
+{
+    const auto hit = [x, y, visibleOnly](SgArea *a) {
+        return a->hasInteraction() && (!visibleOnly || a->visible()) && a->transformation()->containsDevice(x, y);
+    };
+    if (!m_paintIndexed) {
+        for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it)
+            if (hit(*it))
+                return *it;
+        return nullptr;
+    }
+    // The areas of the column, in the list's order, from the index: a hit test after a scroll
+    // lays out those, not every area (the index is the graphic's cache, made as a paint makes it).
+    std::vector<SgArea *> across;
+    const_cast<SgGraphic *>(this)->areasAcross(x, x, &across);
+    for (auto it = across.rbegin(); it != across.rend(); ++it)
+        if (hit(*it))
+            return *it;
+    return nullptr;
+}
+
 SgArea *SgGraphic::areaAt(int x, int y) const
 {
     CALL_STACK_SCOPE("SgGraphic::areaAt");
-    for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
-        SgArea *a = *it;
-        if (a->hasInteraction() && a->transformation()->containsDevice(x, y))
-            return a;
-    }
-    return nullptr;
+    return topAreaAt(x, y, false);
 }
 
 SgArea *SgGraphic::visibleAreaAt(int x, int y) const
 {
     CALL_STACK_SCOPE("SgGraphic::visibleAreaAt");
-    for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
-        SgArea *a = *it;
-        if (a->hasInteraction() && a->visible() && a->transformation()->containsDevice(x, y))
-            return a;
-    }
-    return nullptr;
+    return topAreaAt(x, y, true);
 }
 
 void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
@@ -535,6 +549,7 @@ void SgGraphic::detachGuideline(SgGuideline *g)
 void SgGraphic::guidelineExtentChanged(int direction)
 {
     CALL_STACK_SCOPE("SgGraphic::guidelineExtentChanged");
+    m_layoutChanged = true;
     if (direction == 0 && (m_autoBits & 2))
         m_minHeight = -1.0;
     else if (direction == 1 && (m_autoBits & 1))
@@ -706,6 +721,37 @@ LuaEnv *SgGraphic::scriptEnv() const
     return life ? life->env : nullptr;
 }
 
+void SgGraphic::canvasPlace(int *l, int *o, int *canvasW, int *canvasH)
+{
+    int w = 0, h = 0;
+    m_painter->deviceSize(&w, &h);
+    computeMinimumSize();
+    int minW = 0, minH = 0;
+    getMinimumSizePIXELS(minW, minH);
+    const int W = std::max(minW, m_virtualWidth);
+    const int H = std::max(minH, m_virtualHeight);
+    *l = 0;
+    *canvasW = w;
+    if (w < W) {
+        *l = (W - m_originX < w) ? W - w : m_originX;
+        *canvasW = W;
+    }
+    *o = 0;
+    *canvasH = h;
+    if (h < H) {
+        if (m_originFromTop) {
+            *o = std::max(0, H - m_originY - h);
+        } else {
+            *o = m_originY;
+            if (H - *o < h)
+                *o = H - h;
+        }
+        *canvasH = H;
+    }
+    m_laidOutFor.deviceW = w;
+    m_laidOutFor.deviceH = h;
+}
+
 void SgGraphic::resize()
 {
     CALL_STACK_SCOPE("SgGraphic::resize");
@@ -718,31 +764,10 @@ void SgGraphic::resize()
     // The texts it measures, another.
     const SgDrawBudget drawBudget(this);
     m_painter->begin();
-    int w = 0, h = 0;
-    m_painter->deviceSize(&w, &h);
-    computeMinimumSize();
-    int minW = 0, minH = 0;
-    getMinimumSizePIXELS(minW, minH);
-    const int W = std::max(minW, m_virtualWidth);
-    const int H = std::max(minH, m_virtualHeight);
-    int l = 0;
-    int canvasW = w;
-    if (w < W) {
-        l = (W - m_originX < w) ? W - w : m_originX;
-        canvasW = W;
-    }
-    int o = 0;
-    int canvasH = h;
-    if (h < H) {
-        if (m_originFromTop) {
-            o = std::max(0, H - m_originY - h);
-        } else {
-            o = m_originY;
-            if (H - o < h)
-                o = H - h;
-        }
-        canvasH = H;
-    }
+    int l = 0, o = 0, canvasW = 0, canvasH = 0;
+    canvasPlace(&l, &o, &canvasW, &canvasH);
+    // What changes the layout from here on is for the next one.
+    m_layoutChanged = false;
     int oldX1 = 0, oldX2 = 0;
     m_transformation->deviceRect(&oldX1, &oldX2, nullptr, nullptr);
     // Another canvas width moves the areas across it: the paint index is made again.
@@ -763,21 +788,101 @@ void SgGraphic::resize()
         relistLevels();
         m_relistNeeded = false;
     }
+    // Areas asked for meanwhile wait for their turn below.
+    m_layingOut = true;
+    ++m_originMoves;
+    int originFollowers = 0;
     for (SgGuideline *g : m_guidelines) {
         if (g->direction() == 1)
             g->updatePos(tw, twMm);
         else
             g->updatePos(th, thMm);
         g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+        if (g->followsOrigin())
+            ++originFollowers;
     }
-    m_layingOut = true;
-    for (SgArea *a : m_areas)
+    m_originFollowers = originFollowers;
+    m_guidelinesPlaced += m_guidelines.size();
+    for (SgArea *a : m_areas) {
+        a->m_originFollowed = m_originMoves;
         a->updateTransformation(m_painter);
+    }
     m_layingOut = false;
+    m_areasLaidOut += m_areas.size();
     followLayout();
     if (m_taskManager)
         m_taskManager->resized();
+    m_laidOutFor.canvasW = canvasW;
+    m_laidOutFor.canvasH = canvasH;
+    m_laidOutFor.dpiX = m_painter->dpiX();
+    m_laidOutFor.dpiY = m_painter->dpiY();
     m_laidOut = true;
+}
+
+void SgGraphic::moveOrigin(int x, int y, bool fromTop)
+{
+    CALL_STACK_SCOPE("SgGraphic::moveOrigin");
+    setOrigin(x, y, fromTop);
+    if (SgReadOnlyScope::active())
+        return;
+    if (!m_laidOut || m_layoutChanged || m_relistNeeded || m_originFollowers > 0) {
+        resize();
+        return;
+    }
+    m_painter->begin();
+    const LaidOutFor before = m_laidOutFor;
+    int l = 0, o = 0, canvasW = 0, canvasH = 0;
+    canvasPlace(&l, &o, &canvasW, &canvasH);
+    LaidOutFor now = m_laidOutFor;
+    now.canvasW = canvasW;
+    now.canvasH = canvasH;
+    now.dpiX = m_painter->dpiX();
+    now.dpiY = m_painter->dpiY();
+    // Another canvas or device: the guidelines are placed again.
+    if (!(now == before)) {
+        m_laidOutFor = before;
+        resize();
+        return;
+    }
+    const SgReadOnlyScope readOnly;
+    const LuaEnv::BudgetSpan budget;
+    const SgDrawBudget drawBudget(this);
+    m_transformation->setDeviceRect(-l, canvasW - l - 1, -o, canvasH - o - 1);
+    m_painter->popTransformation();
+    m_painter->pushTransformation(m_transformation);
+    // The guidelines' places on the canvas stay; each one's device pixel follows when asked for.
+    ++m_originMoves;
+    if (m_taskManager)
+        m_taskManager->resized();
+}
+
+int SgGraphic::followOrigin(const SgGuideline *g)
+{
+    m_painter->pushQueryTransformation(m_transformation);
+    const int pixel = g->devicePosition(m_painter, g->direction());
+    m_painter->popQueryTransformation();
+    return pixel;
+}
+
+void SgGraphic::followOrigin(SgArea *area)
+{
+    area->m_originFollowed = m_originMoves;
+    if (m_destroying || m_layingOut || !m_laidOut)
+        return;
+    // Laid out as a layout lays it out: under the graphic's transformation, read-only, within
+    // a budget (a paint or a hit test asks for it, a script may have made it).
+    std::optional<SgReadOnlyScope> readOnly;
+    std::optional<LuaEnv::BudgetSpan> budget;
+    std::optional<SgDrawBudget> drawBudget;
+    if (!SgReadOnlyScope::active()) {
+        readOnly.emplace();
+        budget.emplace();
+        drawBudget.emplace(this);
+    }
+    m_painter->pushQueryTransformation(m_transformation);
+    area->updateTransformation(m_painter);
+    m_painter->popQueryTransformation();
+    ++m_areasLaidOut;
 }
 
 void SgGraphic::paintBackground()

@@ -203,6 +203,23 @@ bool SgGuideline::dependsOn(const SgGuideline *other) const
     return false;
 }
 
+int SgGuideline::pixelPos() const
+{
+    // Asked per area drawn: no call-stack scope.
+    if (m_graphic && m_pixelOrigin != m_graphic->originMoves()) {
+        m_pixelOrigin = m_graphic->originMoves();
+        if (m_graphic->laidOut())
+            m_pixelPos = m_graphic->followOrigin(this);
+    }
+    return m_pixelPos;
+}
+
+void SgGuideline::setPixelPos(int p)
+{
+    m_pixelPos = p;
+    m_pixelOrigin = m_graphic ? m_graphic->originMoves() : 0;
+}
+
 int SgGuideline::devicePosition(const SgPainter *painter, int axis) const
 {
     CALL_STACK_SCOPE("SgGuideline::devicePosition");
