@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class TstPdmvRasterGuideLine : public QObject
 {
@@ -33,6 +35,7 @@ private slots:
     void sameRowAtEveryOffset();
     void attachedToAnotherRaster();
     void movesGoToTheMaster();
+    void scrollPlacesOnlyWhatFollows();
 
 private:
     std::unique_ptr<PdmvScrollCanvas> m_scroll;
@@ -175,6 +178,56 @@ void TstPdmvRasterGuideLine::movesGoToTheMaster()
     QCOMPARE(m_first->size(), 15.0);
     raster->setIgnore(true);
     QVERIFY(m_first->ignore());
+}
+
+// A scroll with a fixed header places the header's guidelines again and nothing else: the work of
+// scroll steps is the same for a graphic of 20 guidelines and areas below the header and for one
+// of 400 (each area's rows as a whole layout puts them).
+void TstPdmvRasterGuideLine::scrollPlacesOnlyWhatFollows()
+{
+    struct Work
+    {
+        std::uint64_t guidelines = 0, areas = 0;
+    };
+    QList<Work> work;
+    for (int n : {20, 400}) {
+        cleanup();
+        init();
+        SgGraphic *g = m_host->graphic();
+        auto *top = new PdmvRasterGuideLine(m_scroll.get(), g, m_first);
+        auto *bottom = new PdmvRasterGuideLine(m_scroll.get(), g, m_second);
+        SgTextArea header(g, "Header", g->leftGuideline(), g->rightGuideline(), bottom, top, "W1");
+        std::vector<std::unique_ptr<SgTextArea>> below;
+        SgGuideline *upper = m_second;
+        for (int i = 0; i < n; ++i) {
+            auto *lower = new SgFixedGuideline(g, g->topGuideline(), -40.0 - 2.0 * i, 1);
+            below.push_back(std::make_unique<SgTextArea>(g, "row" + std::to_string(i), g->leftGuideline(),
+                                                         g->rightGuideline(), lower, upper, "x"));
+            upper = lower;
+        }
+        m_scroll->setVirtualHeight(4000);
+        g->resize();
+        QScrollBar *bar = m_scroll->verticalScrollBar();
+        QVERIFY(bar->maximum() > 200);
+        const Work before{g->guidelinesPlaced(), g->areasLaidOut()};
+        for (int step = 1; step <= 10; ++step)
+            bar->setValue(step * 17);
+        // The header, asked for, is where a layout at this offset puts it.
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        header.transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        work << Work{g->guidelinesPlaced() - before.guidelines, g->areasLaidOut() - before.areas};
+        const int scrolledTop = y2, scrolledBottom = y1;
+        g->resize();
+        header.transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        QCOMPARE(scrolledTop, y2);
+        QCOMPARE(scrolledBottom, y1);
+    }
+    QVERIFY2(work[1].guidelines == work[0].guidelines && work[1].areas <= work[0].areas + 2,
+             qPrintable(QStringLiteral("%1 guidelines placed and %2 areas laid out for 20 rows, %3 and %4 for 400")
+                            .arg(work[0].guidelines)
+                            .arg(work[0].areas)
+                            .arg(work[1].guidelines)
+                            .arg(work[1].areas)));
 }
 
 QTEST_MAIN(TstPdmvRasterGuideLine)

@@ -286,6 +286,12 @@ private:
     bool m_layoutChanged = true;
     // Guidelines laid out that follow the origin (SgGuideline::followsOrigin).
     int m_originFollowers = 0;
+    // Those and the guidelines computed from them, in the list's order, as the last layout
+    // found them (a guideline added or removed since lays the graphic out again): a scroll
+    // places them again and nothing else. A follower that keeps its column (a depth column
+    // kept at the left) moves areas across the paint index: the graphic is laid out whole.
+    std::vector<SgGuideline *> m_originPlaced; // owner: this graphic (guidelines of m_guidelines; one leaving marks the layout changed)
+    bool m_sidewaysFollowers = false;
     std::uint64_t m_originMoves = 0;
     std::uint64_t m_guidelinesPlaced = 0;
     std::uint64_t m_areasLaidOut = 0;

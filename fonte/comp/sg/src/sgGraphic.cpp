@@ -531,6 +531,7 @@ void SgGraphic::removeGuideline(SgGuideline *g)
     }
     m_guidelines.erase(at->second);
     m_guidelineAt.erase(at);
+    m_originPlaced.erase(std::remove(m_originPlaced.begin(), m_originPlaced.end(), g), m_originPlaced.end());
     if (g->visible())
         --m_shownGuidelines;
     guidelineExtentChanged(g->direction());
@@ -802,6 +803,20 @@ void SgGraphic::resize()
             ++originFollowers;
     }
     m_originFollowers = originFollowers;
+    m_originPlaced.clear();
+    m_sidewaysFollowers = false;
+    if (originFollowers > 0) {
+        std::vector<const SgGuideline *> followers;
+        for (SgGuideline *g : m_guidelines)
+            if (g->followsOrigin()) {
+                followers.push_back(g);
+                m_sidewaysFollowers = m_sidewaysFollowers || g->direction() == 1;
+            }
+        for (SgGuideline *g : m_guidelines)
+            if (g->followsOrigin()
+                || std::any_of(followers.begin(), followers.end(), [g](const SgGuideline *f) { return g->dependsOn(f); }))
+                m_originPlaced.push_back(g);
+    }
     m_guidelinesPlaced += m_guidelines.size();
     for (SgArea *a : m_areas) {
         a->m_originFollowed = m_originMoves;
@@ -825,7 +840,7 @@ void SgGraphic::moveOrigin(int x, int y, bool fromTop)
     setOrigin(x, y, fromTop);
     if (SgReadOnlyScope::active())
         return;
-    if (!m_laidOut || m_layoutChanged || m_relistNeeded || m_originFollowers > 0) {
+    if (!m_laidOut || m_layoutChanged || m_relistNeeded || m_sidewaysFollowers) {
         resize();
         return;
     }
@@ -852,6 +867,20 @@ void SgGraphic::moveOrigin(int x, int y, bool fromTop)
     m_painter->pushTransformation(m_transformation);
     // The guidelines' places on the canvas stay; each one's device pixel follows when asked for.
     ++m_originMoves;
+    if (!m_originPlaced.empty()) {
+        // Those that keep their rows on the screen (a fixed header) are placed again, with what is
+        // computed from them; the areas on them follow when asked for (their columns stay, so
+        // the paint index finds them).
+        int tw = 0, th = 0;
+        double twMm = 0, thMm = 0;
+        m_painter->transformationSize(&tw, &th);
+        m_painter->transformationSizeMm(&twMm, &thMm);
+        for (SgGuideline *g : m_originPlaced) {
+            g->updatePos(th, thMm);
+            g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+        }
+        m_guidelinesPlaced += m_originPlaced.size();
+    }
     if (m_taskManager)
         m_taskManager->resized();
 }
