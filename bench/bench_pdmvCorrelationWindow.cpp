@@ -61,6 +61,9 @@ struct BenchWindowViewer
         if (!zoom)
             return false;
         zoom->zoomBy(0.25);
+        // BENCH_FIXED_HEADER=1: the same with the correlation's header fixed (wide and floor).
+        if (qEnvironmentVariableIntValue("BENCH_FIXED_HEADER"))
+            viewer->multiWellDisplay()->setFixedHeader(true, nullptr);
         viewer->render(&whole);
         scroll = viewer->graphic()->scrollCanvas();
         canvas = viewer->graphic()->canvas();

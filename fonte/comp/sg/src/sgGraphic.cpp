@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 #include <climits>
 #include <cstdlib>
 #include <new>
@@ -806,16 +807,46 @@ void SgGraphic::resize()
     m_originPlaced.clear();
     m_sidewaysFollowers = false;
     if (originFollowers > 0) {
-        std::vector<const SgGuideline *> followers;
-        for (SgGuideline *g : m_guidelines)
-            if (g->followsOrigin()) {
-                followers.push_back(g);
-                m_sidewaysFollowers = m_sidewaysFollowers || g->direction() == 1;
+        // Whether each guideline follows the origin or is computed from one that does, worked
+        // out once a guideline (a walk with its own stack: chains run thousands long).
+        std::unordered_map<const SgGuideline *, bool> follows;
+        std::vector<SgGuideline *> refs;
+        for (SgGuideline *start : m_guidelines) {
+            std::vector<std::pair<SgGuideline *, bool>> stack{{start, false}};
+            while (!stack.empty()) {
+                auto [g, expanded] = stack.back();
+                stack.pop_back();
+                if (!expanded) {
+                    if (follows.count(g))
+                        continue;
+                    // Provisional: a cycle of references ends here.
+                    follows[g] = g->followsOrigin();
+                    if (g->followsOrigin())
+                        continue;
+                    stack.emplace_back(g, true);
+                    refs.clear();
+                    g->references(refs);
+                    for (SgGuideline *r : refs)
+                        if (r && !follows.count(r))
+                            stack.emplace_back(r, false);
+                    continue;
+                }
+                refs.clear();
+                g->references(refs);
+                bool any = false;
+                for (SgGuideline *r : refs)
+                    if (r && follows[r]) {
+                        any = true;
+                        break;
+                    }
+                follows[g] = any;
             }
+        }
         for (SgGuideline *g : m_guidelines)
-            if (g->followsOrigin()
-                || std::any_of(followers.begin(), followers.end(), [g](const SgGuideline *f) { return g->dependsOn(f); }))
+            if (follows[g]) {
                 m_originPlaced.push_back(g);
+                m_sidewaysFollowers = m_sidewaysFollowers || (g->followsOrigin() && g->direction() == 1);
+            }
     }
     m_guidelinesPlaced += m_guidelines.size();
     for (SgArea *a : m_areas) {
