@@ -4,6 +4,7 @@
 // guideline it is attached to, and handing moves to its master.
 #include "zornaTestUnits.h"
 
+#include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvRasterGuideLine.h"
@@ -14,9 +15,11 @@
 #include "sgTextArea.h"
 #include "sgTransformation.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +39,7 @@ private slots:
     void attachedToAnotherRaster();
     void movesGoToTheMaster();
     void scrollPlacesOnlyWhatFollows();
+    void scrollPlacesTheHeaderShown();
 
 private:
     std::unique_ptr<PdmvScrollCanvas> m_scroll;
@@ -228,6 +232,77 @@ void TstPdmvRasterGuideLine::scrollPlacesOnlyWhatFollows()
                             .arg(work[0].areas)
                             .arg(work[1].guidelines)
                             .arg(work[1].areas)));
+}
+
+// A fixed header of many wells side by side, each column's rows on raster guidelines of their own
+// (a correlation): a scroll step and its paint place the guidelines of the columns the window
+// shows, as many for 400 columns as for 20, and what a step leaves unplaced is where a layout
+// puts it when asked (positions, rows, the picture).
+void TstPdmvRasterGuideLine::scrollPlacesTheHeaderShown()
+{
+    QList<std::uint64_t> placed;
+    for (int n : {20, 400}) {
+        cleanup();
+        init();
+        SgGraphic *g = m_host->graphic();
+        std::vector<std::unique_ptr<SgTextArea>> headers;
+        std::vector<PdmvRasterGuideLine *> rasters;
+        SgGuideline *left = g->leftGuideline();
+        for (int i = 0; i < n; ++i) {
+            auto *right = new SgFixedGuideline(g, left, 25, 1);
+            // Each column's own masters, as each well has its own header rows.
+            auto *top = new PdmvRasterGuideLine(m_scroll.get(), g, new SgFixedGuideline(g, g->topGuideline(), -5, 1));
+            auto *bottom =
+                new PdmvRasterGuideLine(m_scroll.get(), g, new SgFixedGuideline(g, g->topGuideline(), -12.5, 1));
+            rasters.push_back(top);
+            rasters.push_back(bottom);
+            headers.push_back(
+                std::make_unique<SgTextArea>(g, "Header", left, right, bottom, top, "W" + std::to_string(i)));
+            left = right;
+        }
+        m_scroll->setVirtualWidth(n * 95 + 10);
+        m_scroll->setVirtualHeight(4000);
+        g->resize();
+        QImage image(m_host->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        m_host->canvas()->render(&image);
+        QScrollBar *across = m_scroll->horizontalScrollBar();
+        QScrollBar *down = m_scroll->verticalScrollBar();
+        QVERIFY(across->maximum() > 1000 && down->maximum() > 200);
+        const std::uint64_t before = g->guidelinesPlaced();
+        for (int step = 1; step <= 10; ++step) {
+            (step % 2 ? down : across)->setValue(step * 23);
+            m_host->canvas()->render(&image);
+        }
+        placed << g->guidelinesPlaced() - before;
+        // Asked for now, every raster and header is where a layout at this offset puts it.
+        std::vector<double> positions;
+        std::vector<int> rows;
+        std::vector<std::array<int, 4>> rects;
+        for (PdmvRasterGuideLine *r : rasters) {
+            positions.push_back(r->pos());
+            rows.push_back(r->pixelPos());
+        }
+        for (const auto &h : headers) {
+            std::array<int, 4> rect{};
+            h->transformation()->deviceRect(&rect[0], &rect[1], &rect[2], &rect[3]);
+            rects.push_back(rect);
+        }
+        const QImage stepped = image;
+        g->resize();
+        m_host->canvas()->render(&image);
+        QCOMPARE(stepped, image);
+        for (size_t k = 0; k < rasters.size(); ++k) {
+            QCOMPARE(positions[k], rasters[k]->pos());
+            QCOMPARE(rows[k], rasters[k]->pixelPos());
+        }
+        for (size_t k = 0; k < headers.size(); ++k) {
+            std::array<int, 4> rect{};
+            headers[k]->transformation()->deviceRect(&rect[0], &rect[1], &rect[2], &rect[3]);
+            QCOMPARE(rects[k], rect);
+        }
+    }
+    QVERIFY2(placed[1] <= placed[0] + 4,
+             qPrintable(QStringLiteral("%1 guidelines placed for 20 columns, %2 for 400").arg(placed[0]).arg(placed[1])));
 }
 
 QTEST_MAIN(TstPdmvRasterGuideLine)

@@ -17,6 +17,9 @@ PdmvRasterGuideLine::PdmvRasterGuideLine(QAbstractScrollArea *, SgGraphic *graph
     if (m_master)
         initLevel(m_master->level() + 1);
     watch(m_master);
+    // A correlation holds thousands (two a header row of each track): a scroll leaves them to
+    // the reads of the rows the window shows.
+    placeWhenAsked();
     registerWithGraphic();
     computePosition();
 }
@@ -65,7 +68,7 @@ void PdmvRasterGuideLine::computePosition()
         // column is the one the master has unscrolled: pixels truncate toward zero, so the
         // master's column less a negative offset would be one off.
         const int right = -x1;
-        m_painter->pushTransformation(g->transformation());
+        m_painter->pushQueryTransformation(g->transformation());
         double atLeft = 0, beside = 0;
         m_painter->fromPixels(0, 0, &atLeft, nullptr);
         m_painter->fromPixels(right, 0, &beside, nullptr);
@@ -73,11 +76,11 @@ void PdmvRasterGuideLine::computePosition()
         int column = 0;
         m_painter->toPixels(m_pos, m_pos, &column, nullptr);
         m_pixelPos = column;
-        m_painter->popTransformation();
+        m_painter->popQueryTransformation();
         return;
     }
     const int scrolled = y2 - (h - 1);
-    m_painter->pushTransformation(g->transformation());
+    m_painter->pushQueryTransformation(g->transformation());
     // The master's row less the offset, in integers: the same row at every offset. Rounding
     // (position - offset) instead moved the header's lines by a row at some offsets.
     m_pixelPos = m_master->devicePosition(m_painter, 0) - scrolled;
@@ -86,12 +89,13 @@ void PdmvRasterGuideLine::computePosition()
     m_painter->fromPixels(0, 0, nullptr, &atTop);
     m_painter->fromPixels(0, -scrolled, nullptr, &below);
     m_pos = m_master->pos() + (below - atTop);
-    m_painter->popTransformation();
+    m_painter->popQueryTransformation();
 }
 
 int PdmvRasterGuideLine::devicePosition(const SgPainter *painter, int axis) const
 {
     CALL_STACK_SCOPE("PdmvRasterGuideLine::devicePosition");
+    placeIfOriginMoved();
     // The row holds for the graphic's own layout; other transformations map the position.
     SgGraphic *g = graphic();
     if (axis == (m_direction == 1 ? 1 : 0) && m_master && g && painter && painter->transformation() == g->transformation())

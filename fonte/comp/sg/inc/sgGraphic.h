@@ -137,6 +137,9 @@ public:
     void followOrigin(SgArea *area);
     // The guideline's device pixel where the origin is now.
     int followOrigin(const SgGuideline *g);
+    // A guideline placed when asked, placed for the origin as it is now (nothing during a
+    // layout, which places every guideline in order, nor before the first).
+    void placeAsked(SgGuideline *g);
     int originX() const { return m_originX; }
     int originY(bool &fromTop) const;
     bool laidOut() const { return m_laidOut; }

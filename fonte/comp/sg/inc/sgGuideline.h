@@ -51,7 +51,12 @@ public:
     virtual bool followsOrigin() const { return false; }
 
     int direction() const { return m_direction; }
-    double pos() const { return m_pos; }
+    double pos() const
+    {
+        if (m_placedWhenAsked)
+            placeIfOriginMoved();
+        return m_pos;
+    }
     void setPos(double pos) { m_pos = pos; }
     // Row or column in device pixels after the last layout (upward device y), where the
     // graphic's origin moved since (SgGraphic::moveOrigin).
@@ -62,6 +67,10 @@ public:
     void clearGraphic() { m_graphic = nullptr; }
     bool ignore() const { return m_ignore; }
     int labelNumber() const { return m_labelNumber; }
+    // A guideline placed when asked (placeWhenAsked) is left where it was by a move of the
+    // origin; the graphic notes the origin count each placement is for.
+    bool placedWhenAsked() const { return m_placedWhenAsked; }
+    void notePlaced(std::uint64_t originMoves) const { m_placedOrigin = originMoves; }
 
 protected:
     // For derived classes, which register once their level is set.
@@ -80,6 +89,13 @@ protected:
     double lengthToMm(double length, int unit) const;
     // The style shared by all guidelines of one class.
     static SgStyle *classStyle(SgStyle **slot, int r, int g, int b, int lineStyle);
+    // For a guideline that follows the origin and that no area or guideline needs placed before
+    // it is asked for: a scroll leaves it, and its position and pixel are worked out again when
+    // next read (pos, devicePosition), so that a scroll costs what the window shows of a
+    // correlation's thousands of header guidelines.
+    void placeWhenAsked() { m_placedWhenAsked = true; }
+    // Placed again through the graphic when the origin moved since its last placement.
+    void placeIfOriginMoved() const;
 
     int m_direction;
     double m_pos;
@@ -89,6 +105,9 @@ protected:
     mutable int m_pixelPos = 0;
     // The graphic's origin count m_pixelPos is for (SgGraphic::originMoves).
     mutable std::uint64_t m_pixelOrigin = 0;
+    bool m_placedWhenAsked = false;
+    // The graphic's origin count its position is for, when placed when asked.
+    mutable std::uint64_t m_placedOrigin = 0;
 
 private:
     // The extent of the graphic's measure numbered m_extentMeasure.

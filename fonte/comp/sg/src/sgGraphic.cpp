@@ -800,6 +800,7 @@ void SgGraphic::resize()
         else
             g->updatePos(th, thMm);
         g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+        g->notePlaced(m_originMoves);
         if (g->followsOrigin())
             ++originFollowers;
     }
@@ -842,9 +843,11 @@ void SgGraphic::resize()
                 follows[g] = any;
             }
         }
+        // One placed when asked is left to the reads of it (those computed from it read it).
         for (SgGuideline *g : m_guidelines)
             if (follows[g]) {
-                m_originPlaced.push_back(g);
+                if (!g->placedWhenAsked())
+                    m_originPlaced.push_back(g);
                 m_sidewaysFollowers = m_sidewaysFollowers || (g->followsOrigin() && g->direction() == 1);
             }
     }
@@ -909,6 +912,7 @@ void SgGraphic::moveOrigin(int x, int y, bool fromTop)
         for (SgGuideline *g : m_originPlaced) {
             g->updatePos(th, thMm);
             g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+            g->notePlaced(m_originMoves);
         }
         m_guidelinesPlaced += m_originPlaced.size();
     }
@@ -922,6 +926,32 @@ int SgGraphic::followOrigin(const SgGuideline *g)
     const int pixel = g->devicePosition(m_painter, g->direction());
     m_painter->popQueryTransformation();
     return pixel;
+}
+
+void SgGraphic::placeAsked(SgGuideline *g)
+{
+    if (m_destroying || m_layingOut || !m_laidOut)
+        return;
+    // Noted first: the placement reads the guideline's own pixel.
+    g->notePlaced(m_originMoves);
+    std::optional<SgReadOnlyScope> readOnly;
+    std::optional<LuaEnv::BudgetSpan> budget;
+    if (!SgReadOnlyScope::active()) {
+        readOnly.emplace();
+        budget.emplace();
+    }
+    m_painter->pushQueryTransformation(m_transformation);
+    int tw = 0, th = 0;
+    double twMm = 0, thMm = 0;
+    m_painter->transformationSize(&tw, &th);
+    m_painter->transformationSizeMm(&twMm, &thMm);
+    if (g->direction() == 1)
+        g->updatePos(tw, twMm);
+    else
+        g->updatePos(th, thMm);
+    g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+    m_painter->popQueryTransformation();
+    ++m_guidelinesPlaced;
 }
 
 void SgGraphic::followOrigin(SgArea *area)

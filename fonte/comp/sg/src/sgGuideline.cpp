@@ -88,6 +88,8 @@ void SgGuideline::draw(SgPainter *painter)
     CALL_STACK_SCOPE("SgGuideline::draw");
     if (!visible() || !painter)
         return;
+    if (m_placedWhenAsked)
+        placeIfOriginMoved();
     SgStyle *s = style();
     painter->setStyle(s);
     if (m_direction == 1) {
@@ -220,9 +222,17 @@ void SgGuideline::setPixelPos(int p)
     m_pixelOrigin = m_graphic ? m_graphic->originMoves() : 0;
 }
 
+void SgGuideline::placeIfOriginMoved() const
+{
+    if (m_graphic && m_placedOrigin != m_graphic->originMoves())
+        m_graphic->placeAsked(const_cast<SgGuideline *>(this));
+}
+
 int SgGuideline::devicePosition(const SgPainter *painter, int axis) const
 {
     CALL_STACK_SCOPE("SgGuideline::devicePosition");
+    if (m_placedWhenAsked)
+        placeIfOriginMoved();
     int px = 0, py = 0;
     if (painter)
         painter->toPixels(m_pos, m_pos, &px, &py);
