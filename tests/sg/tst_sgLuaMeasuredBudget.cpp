@@ -210,6 +210,22 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
          "for i = 1, 70000 do local cs = SgColorScale:new_local(SgColorGradient:new('gr'), true) end"},
         {"gradients a colour scale replaces",
          "local cs = SgColorScale:new() for i = 1, 70000 do cs:setGradient(SgColorGradient:new('gr'), true) end"},
+        {"styles an area replaces",
+         "for i = 1, 30000 do plot:changeStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+        {"styles a series replaces",
+         "local s = series('s') for i = 1, 30000 do s:changeStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+        {"title styles an axis area replaces",
+         "local aa = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
+         "for i = 1, 30000 do aa:changeTitleStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+        {"limit styles a log header replaces",
+         "local la = SglLogAxeArea:new(g, 'la', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
+         "for i = 1, 30000 do la:changeLimitsStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+        {"styles a text box replaces",
+         "local tb = SgTextBox:new('t', 10, 10, nil)\n"
+         "for i = 1, 30000 do tb:setStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+        {"styles a layers area replaces under one key",
+         "local lay = SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true)\n"
+         "for i = 1, 100000 do lay:addStyle(1, SgStyle:new(SgPen:new(red), SgBrush:new(red), SgFont:new('Sans', 10, red, true))) end"},
     };
     // The template entry's limits and the display entry's.
     const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};

@@ -3,6 +3,7 @@
 // (out of memory), which would skip a scope's destructor.
 #define SG_LUA_BIND_NO_MACROS
 #include "sglLuaBind.h"
+#include "luaEnv.h"
 #include "sgLuaStackCheck.h"
 #undef SG_LUA_BIND_NO_MACROS
 
@@ -266,6 +267,10 @@ void addStyle(SglLayersArea *self, lua_State *L, int key, SgStyle &style)
         return;
     self->addStyle(key, &style);
     sglLuaForget(L, old, "SgStyle");
+    // The area freed the style it held under the key: what that counted goes back with it.
+    if (old)
+        if (LuaEnv *env = LuaEnv::fromState(L))
+            env->releaseHostObject(old);
     sgLuaMarkHeld(L, &style);
 }
 
