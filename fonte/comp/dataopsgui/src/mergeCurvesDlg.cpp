@@ -488,8 +488,11 @@ void MergeCurvesDlg::okRequested()
     }
     if (!text.isEmpty() && !dialogs->question(key, tr("Atenção"), text + tr("Deseja realmente prosseguir?")))
         return;
-    mergeCurves(main, secondary);
-    accept();
+    // A merge that stopped with its message closes the dialog too; a refused step does not.
+    bool refused = false;
+    mergeCurves(main, secondary, &refused);
+    if (!refused)
+        accept();
 }
 
 bool MergeCurvesDlg::sortSamples(Samples *samples)
@@ -614,7 +617,7 @@ PdmSharedNumericIndex MergeCurvesDlg::createTemporaryIndex(const QVector<double>
     return index;
 }
 
-bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary)
+bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary, bool *refused)
 {
     CALL_STACK_SCOPE("MergeCurvesDlg::mergeCurves");
     DataActionDialogs *dialogs = DataActionDialogs::instance();
@@ -745,6 +748,11 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
     PdmuOriginControl::makeOriginCommand(dm, curve, 3, mergeOperation, parent.get(), main->origin().data());
     const QString separator = fullNameSeparator();
     parent->appendText(wellName + separator + destination->name() + separator + name + tr(" (resultado)"));
-    PdmuUndoManager::instance()->pushCommand(parent.release());
+    QString refusal;
+    if (!PdmuUndoManager::instance()->pushCommand(parent.release(), &refusal)) {
+        dialogs->warning(tr("Erro"), refusal);
+        *refused = true;
+        return false;
+    }
     return true;
 }
