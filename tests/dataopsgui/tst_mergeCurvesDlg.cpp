@@ -526,7 +526,8 @@ void TestMergeCurvesDlg::refusedStep_data()
 }
 
 // A dimension shorter than its index merges into fewer rows than the new index has: the stack
-// refuses the step, the dialog shows why and stays open, the well is as it was.
+// refuses the step, the dialog shows why and closes as after any failure of the merge, the well
+// as it was.
 void TestMergeCurvesDlg::refusedStep()
 {
     QFETCH(int, mainSecond);
@@ -540,7 +541,7 @@ void TestMergeCurvesDlg::refusedStep()
     dlg->okRequested();
     QCOMPARE(m_dialogs->shown, QStringList{"Erro|O grupo de curvas NOVO tem vetores de tamanhos diferentes: o índice "
                                            "DEPT tem 5 valores e a curva PERM tem 4."});
-    QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
     QCOMPARE(pdmuSnapshot(m_f->dm, m_f->w1), before);
 }

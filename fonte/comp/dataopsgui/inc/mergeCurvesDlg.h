@@ -68,8 +68,7 @@ private slots:
 private:
     QWidget *buildInfoBox(const QString &prefix, const PdmSharedCurve &curve);
     bool validIndexRange(const PdmSharedCurve &curve, double *first, double *last) const;
-    // False when the merge stopped with its message; *refused when the undo stack refused the step.
-    bool mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary, bool *refused);
+    bool mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary);
     // Unit, description, semantic and datum of an index holding merged depths, which are in
     // the main view's reference (mode).
     void configureMergedIndex(PdmNumericIndex *index, const PdmSharedNumericIndex &mainIndex,

@@ -488,11 +488,8 @@ void MergeCurvesDlg::okRequested()
     }
     if (!text.isEmpty() && !dialogs->question(key, tr("Atenção"), text + tr("Deseja realmente prosseguir?")))
         return;
-    // A merge that stopped with its message closes the dialog too; a refused step does not.
-    bool refused = false;
-    mergeCurves(main, secondary, &refused);
-    if (!refused)
-        accept();
+    mergeCurves(main, secondary);
+    accept();
 }
 
 bool MergeCurvesDlg::sortSamples(Samples *samples)
@@ -617,7 +614,7 @@ PdmSharedNumericIndex MergeCurvesDlg::createTemporaryIndex(const QVector<double>
     return index;
 }
 
-bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary, bool *refused)
+bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurve &secondary)
 {
     CALL_STACK_SCOPE("MergeCurvesDlg::mergeCurves");
     DataActionDialogs *dialogs = DataActionDialogs::instance();
@@ -748,10 +745,10 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
     PdmuOriginControl::makeOriginCommand(dm, curve, 3, mergeOperation, parent.get(), main->origin().data());
     const QString separator = fullNameSeparator();
     parent->appendText(wellName + separator + destination->name() + separator + name + tr(" (resultado)"));
+    // A step the undo stack refuses is a failure of the merge: its box, no change.
     QString refusal;
     if (!PdmuUndoManager::instance()->pushCommand(parent.release(), &refusal)) {
         dialogs->warning(tr("Erro"), refusal);
-        *refused = true;
         return false;
     }
     return true;
