@@ -1,5 +1,6 @@
 // "Unir duas curvas": the two-way merge, the order of the indexes, the validation texts, the
-// confirmation, merges into new and existing groups with undo and redo.
+// confirmation, merges into new and existing groups with undo and redo, a merge whose step the
+// undo stack refuses.
 #include "mergeCurvesDlg.h"
 
 #include "pdmuSnapshot.h"
@@ -56,6 +57,20 @@ PdmSharedCurve mergeTestCurve(PdmDataManager *dm, const PdmSharedWell &well, con
     return curve;
 }
 
+// A group of the well with the depths in metres and a two-dimension curve PERM whose second
+// dimension holds only its first `second` values, as a stored curve may.
+PdmSharedCurve mergeTestMultiple(PdmDataManager *dm, const PdmSharedWell &well, const QString &groupName,
+                                 const QVector<double> &depths, int second)
+{
+    const PdmSharedCurveGroup group = projectTreeFixtureGroup(dm, well, groupName, PdmIndex::NumericKind, 0, -1, 1);
+    group->index().staticCast<PdmNumericIndex>()->dataVector()->setData(depths);
+    auto *raw = new PdmMultipleNumericCurve(2, QStringLiteral("PERM"), dm);
+    const PdmSharedCurve curve = projectTreeFixtureCurve(dm, group, raw);
+    for (int d = 0; d < 2; ++d)
+        raw->dataHandle(d).data()->vector()->setData(QVector<double>(d == 0 ? depths.size() : second, d + 1.0));
+    return curve;
+}
+
 QVector<double> mergeTestValues(const PdmSharedCurve &curve)
 {
     auto numeric = pdmCast<PdmNumericCurve>(curve);
@@ -98,6 +113,8 @@ private slots:
     void intoExistingGroup();
     void newGroupKeepsLithologyMapping();
     void intoExistingGroupAcrossWellsWithDatums();
+    void refusedStep_data();
+    void refusedStep();
 
 private:
     std::unique_ptr<MergeCurvesDlg> dialog(const PdmSharedCurve &first, const PdmSharedCurve &second) const
@@ -498,6 +515,35 @@ void TestMergeCurvesDlg::intoExistingGroupAcrossWellsWithDatums()
     QCOMPARE(values.size(), expected.size());
     for (int k = 0; k < int(expected.size()); ++k)
         QVERIFY2(std::fabs(values.at(k) - expected.at(k)) < 1e-9, qPrintable(QString::number(values.at(k), 'g', 17)));
+}
+
+void TestMergeCurvesDlg::refusedStep_data()
+{
+    QTest::addColumn<int>("mainSecond");
+    QTest::addColumn<int>("secondarySecond");
+    QTest::newRow("main curve with a short dimension") << 2 << 2;
+    QTest::newRow("secondary curve with a short dimension") << 3 << 1;
+}
+
+// A dimension shorter than its index merges into fewer rows than the new index has: the stack
+// refuses the step, the dialog shows why and closes as after any failure of the merge, the well
+// as it was.
+void TestMergeCurvesDlg::refusedStep()
+{
+    QFETCH(int, mainSecond);
+    QFETCH(int, secondarySecond);
+    const PdmSharedCurve main = mergeTestMultiple(m_f->dm, m_f->w1, QStringLiteral("M1"), {0, 1, 2}, mainSecond);
+    const PdmSharedCurve secondary =
+        mergeTestMultiple(m_f->dm, m_f->w1, QStringLiteral("M2"), {0.5, 1.5}, secondarySecond);
+    const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);
+    auto dlg = dialog(main, secondary);
+    dlg->newGroupEdit()->setText(QStringLiteral("NOVO"));
+    dlg->okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList{"Erro|O grupo de curvas NOVO tem vetores de tamanhos diferentes: o índice "
+                                           "DEPT tem 5 valores e a curva PERM tem 4."});
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QCOMPARE(pdmuSnapshot(m_f->dm, m_f->w1), before);
 }
 
 QTEST_MAIN(TestMergeCurvesDlg)

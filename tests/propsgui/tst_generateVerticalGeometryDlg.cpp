@@ -16,6 +16,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "qtListSelectionDlg.h"
@@ -79,6 +80,8 @@ private slots:
     void minimumCurvature();
     void publishedExample();
     void geometryPageStoresOneStep();
+    void geometryStepRefused_data();
+    void geometryStepRefused();
     void geometryChosenByHand_data();
     void geometryChosenByHand();
 
@@ -89,6 +92,8 @@ private:
     PdmSharedSemantic semantic(const QString &name, const QString &tag);
     // Answers the list dialogs with the entry of that text.
     static void pick(ModalAnswerer &answerer, const QString &text);
+    // Answers the "Geometria" page's generation: SURVEY as the group, then OK.
+    static void driveGeneration(ModalAnswerer &answerer);
     static QVector<double> values(const PdmSharedNumericCurve &curve);
 
     PdmfmAppFolders m_folders;
@@ -198,6 +203,24 @@ void TstGenerateVerticalGeometryDlg::pick(ModalAnswerer &answerer, const QString
         }
         found.first()->setSelected(true);
         list->accept();
+    };
+}
+
+void TstGenerateVerticalGeometryDlg::driveGeneration(ModalAnswerer &answerer)
+{
+    answerer.dialogHandler = [](QDialog *d) {
+        if (auto *list = qobject_cast<QtListSelectionDlg *>(d)) {
+            list->listWdg->findItems(QStringLiteral("SURVEY"), Qt::MatchExactly).first()->setSelected(true);
+            list->accept();
+        } else if (auto *generator = qobject_cast<GenerateVerticalGeometryDlg *>(d)) {
+            // Queued: a modal run started inside the answerer's poll would not be answered.
+            const char *step = generator->groupLed->text().isEmpty() ? "groupAsked" : "okAsked";
+            if (generator->property(step).toBool())
+                return;
+            generator->setProperty(step, true);
+            QMetaObject::invokeMethod(generator->groupLed->text().isEmpty() ? generator->groupBtn : generator->okBtn,
+                                      "click", Qt::QueuedConnection);
+        }
     };
 }
 
@@ -509,22 +532,6 @@ void TstGenerateVerticalGeometryDlg::publishedExample()
 void TstGenerateVerticalGeometryDlg::geometryPageStoresOneStep()
 {
     const PdmSharedCurveGroup survey = addSurvey(QStringLiteral("SURVEY"), {1000, 1100}, {0, 10}, {0, 30});
-    const auto driveGeneration = [](ModalAnswerer &answerer) {
-        answerer.dialogHandler = [](QDialog *d) {
-            if (auto *list = qobject_cast<QtListSelectionDlg *>(d)) {
-                list->listWdg->findItems(QStringLiteral("SURVEY"), Qt::MatchExactly).first()->setSelected(true);
-                list->accept();
-            } else if (auto *generator = qobject_cast<GenerateVerticalGeometryDlg *>(d)) {
-                // Queued: a modal run started inside the answerer's poll would not be answered.
-                const char *step = generator->groupLed->text().isEmpty() ? "groupAsked" : "okAsked";
-                if (generator->property(step).toBool())
-                    return;
-                generator->setProperty(step, true);
-                QMetaObject::invokeMethod(generator->groupLed->text().isEmpty() ? generator->groupBtn : generator->okBtn,
-                                          "click", Qt::QueuedConnection);
-            }
-        };
-    };
     for (bool cancel : {true, false}) {
         WellPropertiesDlg dialog(m_project.get(), {m_well});
         QVERIFY(dialog.init());
@@ -568,6 +575,49 @@ void TstGenerateVerticalGeometryDlg::geometryPageStoresOneStep()
     QCOMPARE(survey->curveCount(), 8);
     QCOMPARE(m_well->verticalGeometry().verticalDepth->id(), tvdId);
     QCOMPARE(m_well->geometryType(), int(PdmWell::TrajectoryGeometry));
+}
+
+void TstGenerateVerticalGeometryDlg::geometryStepRefused_data()
+{
+    QTest::addColumn<int>("rowsAdded");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a row added") << 1
+                                 << "O grupo de curvas SURVEY tem vetores de tamanhos diferentes: o índice DEPT tem 3 "
+                                    "valores e a curva TVD-generated tem 2.";
+    QTest::newRow("a row removed") << -1
+                                   << "O grupo de curvas SURVEY tem vetores de tamanhos diferentes: o índice DEPT tem "
+                                      "1 valores e a curva TVD-generated tem 2.";
+}
+
+// The group's rows change between the generation and OK: the generated curves no longer fit
+// it and the stack refuses the step. The box says why, the dialog is not accepted, the group
+// and the well are as before.
+void TstGenerateVerticalGeometryDlg::geometryStepRefused()
+{
+    QFETCH(int, rowsAdded);
+    QFETCH(QString, message);
+    const PdmSharedCurveGroup survey = addSurvey(QStringLiteral("SURVEY"), {1000, 1100}, {0, 10}, {0, 30});
+    QStringList before;
+    {
+        WellPropertiesDlg dialog(m_project.get(), {m_well});
+        QVERIFY(dialog.init());
+        {
+            ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+            driveGeneration(answerer);
+            dialog.geometryPage()->generateBtn->click();
+        }
+        QVERIFY(rowsAdded > 0 ? survey->appendRows(rowsAdded, 0.0, QString()) : survey->removeRows(0, -rowsAdded));
+        before = pdmuSnapshot(m_dm, m_well, false);
+        ModalAnswerer answerer;
+        dialog.okRequested();
+        QCOMPARE(answerer.texts, QStringList{message});
+        QCOMPARE(answerer.seen().constFirst().title, QStringLiteral("Erro"));
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QCOMPARE(survey->curveCount(), 5);
+    QCOMPARE(m_well->geometryType(), int(PdmWell::NoGeometry));
+    QCOMPARE(pdmuSnapshot(m_dm, m_well, false), before);
 }
 
 void TstGenerateVerticalGeometryDlg::geometryChosenByHand_data()

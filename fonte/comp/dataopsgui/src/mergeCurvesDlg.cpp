@@ -745,6 +745,11 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
     PdmuOriginControl::makeOriginCommand(dm, curve, 3, mergeOperation, parent.get(), main->origin().data());
     const QString separator = fullNameSeparator();
     parent->appendText(wellName + separator + destination->name() + separator + name + tr(" (resultado)"));
-    PdmuUndoManager::instance()->pushCommand(parent.release());
+    // A step the undo stack refuses is a failure of the merge: its box, no change.
+    QString refusal;
+    if (!PdmuUndoManager::instance()->pushCommand(parent.release(), &refusal)) {
+        dialogs->warning(tr("Erro"), refusal);
+        return false;
+    }
     return true;
 }

@@ -93,7 +93,14 @@ void PropertiesDlg::okRequested()
     applyData();
     if (command && command->childCount() > 0) {
         ownsCommand = false;
-        PdmuUndoManager::instance()->pushCommand(command);
+        QString refusal;
+        if (!PdmuUndoManager::instance()->pushCommand(command, &refusal)) {
+            // The stack deleted the step the pages filled: nothing is left to apply again.
+            command = nullptr;
+            QMessageBox::warning(this, tr("Erro"), refusal, QMessageBox::Ok);
+            reject();
+            return;
+        }
     }
     accept();
 }
