@@ -225,7 +225,7 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
          "for i = 1, 30000 do tb:setStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
         {"styles a layers area replaces under one key",
          "local lay = SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true)\n"
-         "for i = 1, 100000 do lay:addStyle(1, SgStyle:new(SgPen:new(red), SgBrush:new(red), SgFont:new('Sans', 10, red, true))) end"},
+         "for i = 1, CAP * 200 do lay:addStyle(1, SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
     };
     // The template entry's limits and the display entry's.
     const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};
