@@ -421,7 +421,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             *errorText = message;
         return QSharedPointer<PdmvMultiWellDisplay>();
     };
-    const auto tooWide = [this](int wellCount) {
+    const auto tooWide = [](int wellCount) {
         return tr("A correlação de %1 poços excede o tempo e a memória que uma exibição pode usar: "
                   "escolha menos poços ou menos curvas.")
             .arg(wellCount);

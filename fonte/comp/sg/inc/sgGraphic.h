@@ -191,6 +191,16 @@ private:
     void computeMinimumSize();
     // The canvas the device shows part of, and the device's first column and row on it.
     void canvasPlace(int *l, int *o, int *canvasW, int *canvasH);
+    // The canvas's extents under the graphic's transformation (pushed), which guidelines are
+    // placed along; a guideline so placed, noted for the origin as it is.
+    struct CanvasExtents
+    {
+        int w = 0, h = 0;
+        double wMm = 0, hMm = 0;
+    };
+    CanvasExtents canvasExtents() const;
+    void placeGuideline(SgGuideline *g, const CanvasExtents &e);
+    void noteOriginFollowers();
     bool sameLayerState(const SgLayerBuffer *layer) const;
     void recordLayerState(SgLayerBuffer *layer) const;
 

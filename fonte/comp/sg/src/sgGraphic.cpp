@@ -107,6 +107,15 @@ namespace {
 // How far, in pixels, an area's columns counted from the canvas's edge may be from the paint
 // index's and the index still find it.
 constexpr std::int64_t kPaintSlack = 2;
+
+// Whether an area's device columns x1 .. x2, the canvas's left edge at gx1, are where the index
+// entry has them (a scroll truncates pixels, so a column counted from the edge may be one off).
+template <class Entry>
+bool sgPaintEntryHolds(const Entry &entry, int x1, int x2, int gx1)
+{
+    return std::abs(std::int64_t(x1) - gx1 - entry.x1) <= kPaintSlack
+        && std::abs(std::int64_t(x2) - gx1 - entry.x2) <= kPaintSlack;
+}
 } // namespace
 
 void SgGraphic::makeLoose(SgArea *area, AreaPlace &place)
@@ -157,11 +166,8 @@ void SgGraphic::areaMoved(SgArea *area)
         m_transformation->deviceRect(&gx1, nullptr, nullptr, nullptr);
         if (x1 > x2)
             std::swap(x1, x2);
-        const PaintEntry &entry = m_paintIndex[size_t(place.slot)];
-        // Moved with the canvas (a scroll: the pixels are truncated, so a column counted from
-        // the canvas's edge may come out one off), or only up or down: where the index has it.
-        if (std::abs(std::int64_t(x1) - gx1 - entry.x1) <= kPaintSlack
-            && std::abs(std::int64_t(x2) - gx1 - entry.x2) <= kPaintSlack)
+        // Moved with the canvas, or only up or down: where the index has it.
+        if (sgPaintEntryHolds(m_paintIndex[size_t(place.slot)], x1, x2, gx1))
             return;
     }
     makeLoose(area, place);
@@ -181,8 +187,7 @@ void SgGraphic::followLayout()
         entry.area->transformation()->deviceRect(&x1, &x2, nullptr, nullptr);
         if (x1 > x2)
             std::swap(x1, x2);
-        if (std::abs(std::int64_t(x1) - gx1 - entry.x1) <= kPaintSlack
-            && std::abs(std::int64_t(x2) - gx1 - entry.x2) <= kPaintSlack)
+        if (sgPaintEntryHolds(entry, x1, x2, gx1))
             continue;
         const auto found = m_areaAt.find(entry.area);
         if (found != m_areaAt.end() && !found->second.loose)
@@ -778,10 +783,6 @@ void SgGraphic::resize()
     m_transformation->setDeviceRect(-l, canvasW - l - 1, -o, canvasH - o - 1);
     m_painter->popTransformation();
     m_painter->pushTransformation(m_transformation);
-    int tw = 0, th = 0;
-    double twMm = 0, thMm = 0;
-    m_painter->transformationSize(&tw, &th);
-    m_painter->transformationSizeMm(&twMm, &thMm);
     if (m_relistNeeded) {
         const auto byLevel = [](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); };
         // Mostly in order still: a stable sort of a sorted list leaves it as it is.
@@ -794,20 +795,39 @@ void SgGraphic::resize()
     m_layingOut = true;
     ++m_originMoves;
     int originFollowers = 0;
+    const CanvasExtents extents = canvasExtents();
     for (SgGuideline *g : m_guidelines) {
-        if (g->direction() == 1)
-            g->updatePos(tw, twMm);
-        else
-            g->updatePos(th, thMm);
-        g->setPixelPos(g->devicePosition(m_painter, g->direction()));
-        g->notePlaced(m_originMoves);
+        placeGuideline(g, extents);
         if (g->followsOrigin())
             ++originFollowers;
     }
     m_originFollowers = originFollowers;
+    noteOriginFollowers();
+    m_guidelinesPlaced += m_guidelines.size();
+    for (SgArea *a : m_areas) {
+        a->m_originFollowed = m_originMoves;
+        a->updateTransformation(m_painter);
+    }
+    m_layingOut = false;
+    m_areasLaidOut += m_areas.size();
+    followLayout();
+    if (m_taskManager)
+        m_taskManager->resized();
+    m_laidOutFor.canvasW = canvasW;
+    m_laidOutFor.canvasH = canvasH;
+    m_laidOutFor.dpiX = m_painter->dpiX();
+    m_laidOutFor.dpiY = m_painter->dpiY();
+    m_laidOut = true;
+}
+
+// The guidelines a move of the origin places again: those that follow it and those computed from
+// them, but for one placed when asked (those computed from it read it).
+void SgGraphic::noteOriginFollowers()
+{
+    CALL_STACK_SCOPE("SgGraphic::noteOriginFollowers");
     m_originPlaced.clear();
     m_sidewaysFollowers = false;
-    if (originFollowers > 0) {
+    if (m_originFollowers > 0) {
         // Whether each guideline follows the origin or is computed from one that does, worked
         // out once a guideline (a walk with its own stack: chains run thousands long).
         std::unordered_map<const SgGuideline *, bool> follows;
@@ -851,21 +871,24 @@ void SgGraphic::resize()
                 m_sidewaysFollowers = m_sidewaysFollowers || (g->followsOrigin() && g->direction() == 1);
             }
     }
-    m_guidelinesPlaced += m_guidelines.size();
-    for (SgArea *a : m_areas) {
-        a->m_originFollowed = m_originMoves;
-        a->updateTransformation(m_painter);
-    }
-    m_layingOut = false;
-    m_areasLaidOut += m_areas.size();
-    followLayout();
-    if (m_taskManager)
-        m_taskManager->resized();
-    m_laidOutFor.canvasW = canvasW;
-    m_laidOutFor.canvasH = canvasH;
-    m_laidOutFor.dpiX = m_painter->dpiX();
-    m_laidOutFor.dpiY = m_painter->dpiY();
-    m_laidOut = true;
+}
+
+SgGraphic::CanvasExtents SgGraphic::canvasExtents() const
+{
+    CanvasExtents e;
+    m_painter->transformationSize(&e.w, &e.h);
+    m_painter->transformationSizeMm(&e.wMm, &e.hMm);
+    return e;
+}
+
+void SgGraphic::placeGuideline(SgGuideline *g, const CanvasExtents &e)
+{
+    if (g->direction() == 1)
+        g->updatePos(e.w, e.wMm);
+    else
+        g->updatePos(e.h, e.hMm);
+    g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+    g->notePlaced(m_originMoves);
 }
 
 void SgGraphic::moveOrigin(int x, int y, bool fromTop)
@@ -905,15 +928,9 @@ void SgGraphic::moveOrigin(int x, int y, bool fromTop)
         // Those that keep their rows on the screen (a fixed header) are placed again, with what is
         // computed from them; the areas on them follow when asked for (their columns stay, so
         // the paint index finds them).
-        int tw = 0, th = 0;
-        double twMm = 0, thMm = 0;
-        m_painter->transformationSize(&tw, &th);
-        m_painter->transformationSizeMm(&twMm, &thMm);
-        for (SgGuideline *g : m_originPlaced) {
-            g->updatePos(th, thMm);
-            g->setPixelPos(g->devicePosition(m_painter, g->direction()));
-            g->notePlaced(m_originMoves);
-        }
+        const CanvasExtents extents = canvasExtents();
+        for (SgGuideline *g : m_originPlaced)
+            placeGuideline(g, extents);
         m_guidelinesPlaced += m_originPlaced.size();
     }
     if (m_taskManager)
@@ -941,15 +958,7 @@ void SgGraphic::placeAsked(SgGuideline *g)
         budget.emplace();
     }
     m_painter->pushQueryTransformation(m_transformation);
-    int tw = 0, th = 0;
-    double twMm = 0, thMm = 0;
-    m_painter->transformationSize(&tw, &th);
-    m_painter->transformationSizeMm(&twMm, &thMm);
-    if (g->direction() == 1)
-        g->updatePos(tw, twMm);
-    else
-        g->updatePos(th, thMm);
-    g->setPixelPos(g->devicePosition(m_painter, g->direction()));
+    placeGuideline(g, canvasExtents());
     m_painter->popQueryTransformation();
     ++m_guidelinesPlaced;
 }
