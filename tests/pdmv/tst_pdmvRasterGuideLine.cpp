@@ -40,6 +40,7 @@ private slots:
     void movesGoToTheMaster();
     void scrollPlacesOnlyWhatFollows();
     void scrollPlacesTheHeaderShown();
+    void readsAtAnyMomentPlaceIt();
 
 private:
     std::unique_ptr<PdmvScrollCanvas> m_scroll;
@@ -303,6 +304,47 @@ void TstPdmvRasterGuideLine::scrollPlacesTheHeaderShown()
     }
     QVERIFY2(placed[1] <= placed[0] + 4,
              qPrintable(QStringLiteral("%1 guidelines placed for 20 columns, %2 for 400").arg(placed[0]).arg(placed[1])));
+}
+
+// A raster guideline left by a scroll is placed by whatever reads it, at any moment: a guideline
+// computed from it during the next step (before any paint), its drawing, a read after its master
+// went, and reads between two layouts give what a layout at that offset gives.
+void TstPdmvRasterGuideLine::readsAtAnyMomentPlaceIt()
+{
+    SgGraphic *g = m_host->graphic();
+    auto *raster = new PdmvRasterGuideLine(m_scroll.get(), g, m_first);
+    auto *below = new SgFixedGuideline(g, raster, -5, 1);
+    auto *orphanMaster = new SgFixedGuideline(g, g->topGuideline(), -20, 1);
+    auto *orphan = new PdmvRasterGuideLine(m_scroll.get(), g, orphanMaster);
+    raster->setVisible(true);
+    m_scroll->setVirtualHeight(3000);
+    g->resize();
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    QVERIFY(bar->maximum() > 500);
+    QImage image(m_host->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int offset : {37, 211, 480}) {
+        bar->setValue(offset);
+        // Read in this order, before any paint: the computed one first.
+        const double belowPos = below->pos();
+        const double rasterPos = raster->pos();
+        const int rasterRow = raster->pixelPos();
+        m_host->canvas()->render(&image);
+        const QImage stepped = image;
+        g->resize();
+        QCOMPARE(belowPos, below->pos());
+        QCOMPARE(rasterPos, raster->pos());
+        QCOMPARE(rasterRow, raster->pixelPos());
+        // The shown raster drawn where the layout draws it.
+        m_host->canvas()->render(&image);
+        QCOMPARE(stepped, image);
+    }
+    // Its master gone, a raster keeps its last place and reads end at once.
+    const double kept = orphan->pos();
+    delete orphanMaster;
+    bar->setValue(100);
+    QCOMPARE(orphan->pos(), kept);
+    g->resize();
+    QCOMPARE(orphan->pos(), kept);
 }
 
 QTEST_MAIN(TstPdmvRasterGuideLine)
