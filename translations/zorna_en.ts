@@ -1870,6 +1870,22 @@ Use &quot;Save as&quot; to write the project to another file.</translation>
         <source>gravação sincronizada não pôde ser ativada</source>
         <translation>synchronised writing could not be switched on</translation>
     </message>
+    <message>
+        <source>o modo de gravação não mudou</source>
+        <translation>the journal mode did not change</translation>
+    </message>
+    <message>
+        <source>o arquivo %1 não pôde ser removido</source>
+        <translation>the file %1 could not be removed</translation>
+    </message>
+    <message>
+        <source>Pdm: a base de dados %1 foi deixada no modo WAL por outro programa SQLite e não pôde voltar ao modo de gravação deste programa; ela não foi aberta.
+%2
+Feche os outros programas que a usam e abra-a de uma pasta em que se possa gravar.</source>
+        <translation>Pdm: the database %1 was left in WAL mode by another SQLite program and could not be brought back to this program's journal mode; it was not opened.
+%2
+Close the other programs that use it and open it from a folder that can be written.</translation>
+    </message>
 </context>
 <context>
     <name>PdmDbSemanticDAO</name>

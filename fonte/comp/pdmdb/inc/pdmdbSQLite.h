@@ -55,6 +55,10 @@ public:
     static bool syncToDisk(const QString &path);
 
 private:
+    // A new connection's file back in the rollback journal when another program left it in WAL
+    // mode; false with why when it cannot be.
+    bool takeOwnJournal(QSqlDatabase &connection, QString &error);
+
     QString m_fileName;
     QString m_connectionName;
 };

@@ -134,6 +134,20 @@ bool pdmdbSQLiteCopyOpenFile(sqlite3 *handle, const QString &target)
     return ok;
 }
 
+// Whether the file's header names WAL as its journal (bytes 18 and 19 both 2), read through the
+// connection's own descriptor (closing another one would drop the locks SQLite holds on it).
+bool pdmdbSQLiteHeaderSaysWal(sqlite3 *handle)
+{
+    CALL_STACK_SCOPE("pdmdbSQLiteHeaderSaysWal");
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return false;
+    unsigned char header[20] = {};
+    return file->pMethods->xRead(file, header, int(sizeof(header)), 0) == SQLITE_OK && header[18] == 2
+           && header[19] == 2;
+}
+
 // The database as the connection reads it, page by page, into a new file; the failure's text.
 QString pdmdbSQLiteBackupInto(sqlite3 *source, const QString &target)
 {
@@ -259,6 +273,14 @@ QSqlDatabase PdmDbSQLite::getConnection(QString &error)
                                                             m_connectionName);
         connection.setDatabaseName(m_fileName);
         if (connection.open()) {
+            QString journal;
+            if (!takeOwnJournal(connection, journal)) {
+                connection.close();
+                error = journal;
+                QSqlDatabase::removeDatabase(m_connectionName);
+                m_connectionName.clear();
+                return QSqlDatabase();
+            }
             QSqlQuery pragma(connection);
             pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
             pragma.exec(QString::fromLatin1(pdmdbSQLiteDurableCommit));
@@ -287,6 +309,68 @@ QSqlDatabase PdmDbSQLite::getConnection(QString &error)
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
     return QSqlDatabase();
+}
+
+bool PdmDbSQLite::takeOwnJournal(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::takeOwnJournal");
+    sqlite3 *handle = pdmdbNativeHandle(connection.driver());
+    if (!handle)
+        return true;
+    // Another SQLite program may have left the file in WAL mode: committed pages then live in
+    // the -wal beside it, which a copy of the file misses and the commit's folder sync does not
+    // cover. Checkpointed and back in the rollback journal before anything reads or copies it.
+    const auto journalMode = [handle](const char *sql, int *rc) {
+        sqlite3_stmt *statement = nullptr;
+        QByteArray mode;
+        *rc = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        if (*rc == SQLITE_OK) {
+            *rc = sqlite3_step(statement);
+            if (*rc == SQLITE_ROW) {
+                mode = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toLower();
+                *rc = SQLITE_OK;
+            } else {
+                *rc = sqlite3_extended_errcode(handle);
+            }
+        }
+        sqlite3_finalize(statement);
+        return mode;
+    };
+    int rc = SQLITE_OK;
+    const QByteArray mode = journalMode("PRAGMA journal_mode", &rc);
+    bool wal = mode == "wal";
+    if (rc != SQLITE_OK) {
+        // A file SQLite cannot read is the damage check's to tell; a WAL file that cannot be
+        // read here (no -shm can be made beside it) is this one's.
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            return true;
+        wal = QFileInfo::exists(m_fileName + QStringLiteral("-wal")) || pdmdbSQLiteHeaderSaysWal(handle);
+        if (!wal)
+            return true;
+    }
+    QString failure;
+    if (rc == SQLITE_OK && wal) {
+        const QByteArray now = journalMode("PRAGMA journal_mode = DELETE", &rc);
+        // A -wal that could not be removed (a folder that takes no change) would bring the
+        // file back into WAL mode at the next open.
+        const bool walLeft = QFileInfo::exists(m_fileName + QStringLiteral("-wal"));
+        if (rc == SQLITE_OK && now == "delete" && !walLeft)
+            return true;
+        failure = rc != SQLITE_OK ? pdmdbSQLiteFailure(handle, rc)
+                  : walLeft       ? tr("o arquivo %1 não pôde ser removido")
+                                  .arg(QDir::toNativeSeparators(m_fileName + QStringLiteral("-wal")))
+                                  : tr("o modo de gravação não mudou");
+    } else if (wal) {
+        failure = pdmdbSQLiteFailure(handle, rc);
+    } else {
+        return true;
+    }
+    error = tr("Pdm: a base de dados %1 foi deixada no modo WAL por outro programa SQLite e não pôde voltar ao modo "
+               "de gravação deste programa; ela não foi aberta.\n%2\nFeche os outros programas que a usam e abra-a "
+               "de uma pasta em que se possa gravar.")
+                .arg(QDir::toNativeSeparators(m_fileName), failure);
+    return false;
 }
 
 bool PdmDbSQLite::createSchema(QSqlDatabase &connection, QString &error)
