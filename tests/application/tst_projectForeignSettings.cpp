@@ -84,26 +84,6 @@ QString tstFsRename()
     return QStringLiteral("UPDATE Well SET name = '%1'").arg(QString::fromUtf8(kTstFsRenamed));
 }
 
-// The WAL mode left as by a program that stopped before its checkpoint: a child process puts the
-// file in WAL mode, commits the rename into the -wal and ends without closing the database.
-bool tstFsLeaveWal(const QString &file)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstFsWal"));
-        db.setDatabaseName(file);
-        bool ok = db.open();
-        QSqlQuery query(db);
-        ok = ok && query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()
-             && query.value(0).toString() == QLatin1String("wal");
-        ok = ok && query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) && query.exec(tstFsRename());
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFileInfo(file + QStringLiteral("-wal")).size() > 0;
-}
-
 // The same database written again in UTF-16: the encoding is chosen only in an empty file (and
 // an attached file must share it), so the rows go over one by one.
 QString tstFsToUtf16(const QString &file)
@@ -270,7 +250,7 @@ QString TstProjectForeignSettings::contentsOf(const QString &projectFile)
 QString TstProjectForeignSettings::applySetting(const QString &setting, const QString &database)
 {
     if (setting.startsWith(QStringLiteral("WAL"))) {
-        if (!tstFsLeaveWal(database))
+        if (!projectStoreLeaveWal(database, tstFsRename()))
             return QStringLiteral("the WAL mode could not be left in the file");
         if (setting.contains(QStringLiteral("read-only"))) {
             const QString folder = QFileInfo(database).path();

@@ -212,6 +212,25 @@ QString tstOdModelVersion(const QString &file, const QString &set = QString())
     return version;
 }
 
+// The name of the first well of a database file; empty when it reads as none.
+QString tstOdWellName(const QString &file)
+{
+    QString name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstOdWell"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT name FROM Well ORDER BY id")) && query.next())
+                name = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstOdWell"));
+    return name;
+}
+
 // The program run again as another window: "--hold <project file>" opens the project, says
 // "ready" (or why not) and keeps it open until its input ends; "--try <project file>" says what
 // the open told and exits 0 when it was refused.
@@ -245,6 +264,7 @@ private slots:
     void cleanup();
     void savedSurvivesAPowerCut_data();
     void savedSurvivesAPowerCut();
+    void conversionKeepsItsBackup_data();
     void conversionKeepsItsBackup();
     void oneWriterPerFile_data();
     void oneWriterPerFile();
@@ -349,21 +369,35 @@ QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile, bool forRe
 void TstProjectStoreOnDisk::savedSurvivesAPowerCut_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("save") << "save";
-    QTest::newRow("save as") << "save as";
-    QTest::newRow("new project and its first save") << "new";
+    // Left in WAL mode by another SQLite program, a commit still in its -wal: the cut may come
+    // while the open brings the file back to the rollback journal, too.
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("save") << "save" << false;
+    QTest::newRow("save as") << "save as" << false;
+    QTest::newRow("new project and its first save") << "new" << false;
+    QTest::newRow("save, the database in WAL mode before its open") << "save" << true;
+    QTest::newRow("save as, the database in WAL mode before its open") << "save as" << true;
 }
 
 void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, wal);
     const bool saveAs = kind == QLatin1String("save as");
     const bool made = kind == QLatin1String("new");
     const QString file = makeProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
+    if (wal) {
+        QVERIFY(projectStoreLeaveWal(path(QStringLiteral("Bacia/Bacia.zdb")),
+                                     QStringLiteral("UPDATE Well SET name = '7-ABC-1-WAL'")));
+        ::sync();
+        PowerCutDisk::instance().arm(m_dir->path());
+    }
     auto manager = makeManager();
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    if (wal)
+        QVERIFY(projectStoreContents(manager->project()).startsWith(QStringLiteral("7-ABC-1-WAL,")));
     if (saveAs) {
         // A file of the project's folder, which the save as copies into the new one.
         QFile grid(path(QStringLiteral("Bacia/mapa.grd")));
@@ -386,8 +420,10 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     const QString root = m_dir->path();
     const QString target = root + (saveAs ? QStringLiteral("/Copia.zrn") : made ? QStringLiteral("/Nova.zrn") : QStringLiteral("/Bacia.zrn"));
 
-    ::sync();
-    PowerCutDisk::instance().arm(root);
+    if (!wal) {
+        ::sync();
+        PowerCutDisk::instance().arm(root);
+    }
     bool saved = false;
     if (made) {
         saved = manager->newProject(target, projectStoreParameters(QStringLiteral("Nova")), message);
@@ -470,8 +506,17 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
 // A project of an older model is converted at its open, after a copy of its file is kept beside
 // it, and written whole at its first save. A power cut at any moment leaves the file as it was,
 // or converted with the copy complete beside it; after the save said it was done, converted.
+void TstProjectStoreOnDisk::conversionKeepsItsBackup_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback journal") << false;
+    // A rename committed into the -wal by another program: the copy holds it.
+    QTest::newRow("the database in WAL mode before its open") << true;
+}
+
 void TstProjectStoreOnDisk::conversionKeepsItsBackup()
 {
+    QFETCH(bool, wal);
     const QString file = makeProject(QStringLiteral("Velho"));
     QVERIFY(!file.isEmpty());
     const QString db = path(QStringLiteral("Velho/Velho.zdb"));
@@ -480,6 +525,16 @@ void TstProjectStoreOnDisk::conversionKeepsItsBackup()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray before = original.readAll();
     original.close();
+    if (wal)
+        QVERIFY(projectStoreLeaveWal(db, QStringLiteral("UPDATE Well SET name = '7-ABC-1-WAL'")));
+    // The copy is the project as it was: the file's bytes, or (from WAL) every commit in it.
+    const auto copyComplete = [&](const PowerCutDisk::Point &point, const QString &image, const QString &backup) {
+        if (!wal)
+            return point.files.value(backup) == before;
+        return point.files.contains(backup) && !point.files.contains(backup + QStringLiteral("-wal"))
+               && tstOdModelVersion(image + QLatin1Char('/') + backup) == QLatin1String("1.27")
+               && tstOdWellName(image + QLatin1Char('/') + backup) == QLatin1String("7-ABC-1-WAL");
+    };
 
     auto manager = makeManager();
     QString message;
@@ -510,7 +565,7 @@ void TstProjectStoreOnDisk::conversionKeepsItsBackup()
         const QString version = tstOdModelVersion(image + QStringLiteral("/Velho/Velho.zdb"));
         QString outcome = version == QLatin1String("1.27") ? QStringLiteral("old") : QStringLiteral("converted");
         if (version == QLatin1String("1.28"))
-            outcome += point.files.value(backup) == before ? QStringLiteral(", copy complete") : QStringLiteral(", copy lost");
+            outcome += copyComplete(point, image, backup) ? QStringLiteral(", copy complete") : QStringLiteral(", copy lost");
         else if (version != QLatin1String("1.27"))
             outcome = QStringLiteral("unreadable: ") + version;
         const QString row = QStringLiteral("%1 %2 -> %3").arg(k).arg(point.after, outcome);
@@ -1042,15 +1097,19 @@ void TstProjectStoreOnDisk::failureAfterTheCommitPoint_data()
 {
     QTest::addColumn<bool>("saveAs");
     QTest::addColumn<bool>("converted");
-    QTest::newRow("save") << false << false;
-    QTest::newRow("save as") << true << false;
-    QTest::newRow("first save of a converted project") << false << true;
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("save") << false << false << false;
+    QTest::newRow("save as") << true << false << false;
+    QTest::newRow("first save of a converted project") << false << true << false;
+    QTest::newRow("save, the database in WAL mode before its open") << false << false << true;
+    QTest::newRow("save as, the database in WAL mode before its open") << true << false << true;
 }
 
 void TstProjectStoreOnDisk::failureAfterTheCommitPoint()
 {
     QFETCH(bool, saveAs);
     QFETCH(bool, converted);
+    QFETCH(bool, wal);
     QStringList table, wrong;
     QStringList steps;
     // From the last commit of the database on: the new database's writes before it are a save
@@ -1068,6 +1127,9 @@ void TstProjectStoreOnDisk::failureAfterTheCommitPoint()
         // An older model, converted at the open after a copy of the file is kept beside it.
         if (converted)
             QCOMPARE(tstOdModelVersion(path(QStringLiteral("Bacia/Bacia.zdb")), QStringLiteral("1.27")), QStringLiteral("1.27"));
+        if (wal)
+            QVERIFY(projectStoreLeaveWal(path(QStringLiteral("Bacia/Bacia.zdb")),
+                                         QStringLiteral("UPDATE Well SET name = '7-ABC-1-WAL'")));
         auto manager = makeManager();
         QString message;
         {

@@ -15,6 +15,10 @@
 #include "sqliteProjectDAO.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -90,6 +94,27 @@ inline QString projectStoreContents(Project *project)
     }
     wells.sort();
     return wells.join(QLatin1Char(';'));
+}
+
+// A database left in WAL mode as by another SQLite program that stopped before its checkpoint: a
+// child process puts the file in WAL mode, commits the statement into the -wal and ends without
+// closing the database. False when no commit was left there.
+inline bool projectStoreLeaveWal(const QString &file, const QString &statement)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("projectStoreWal"));
+        db.setDatabaseName(file);
+        bool ok = db.open();
+        QSqlQuery query(db);
+        ok = ok && query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next()
+             && query.value(0).toString() == QLatin1String("wal");
+        ok = ok && query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) && query.exec(statement);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFileInfo(file + QStringLiteral("-wal")).size() > 0;
 }
 
 // A process id that no process has: a child that ended and was reaped.

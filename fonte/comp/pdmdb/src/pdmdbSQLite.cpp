@@ -355,8 +355,12 @@ bool PdmDbSQLite::takeOwnJournal(QSqlDatabase &connection, QString &error)
         // A -wal that could not be removed (a folder that takes no change) would bring the
         // file back into WAL mode at the next open.
         const bool walLeft = QFileInfo::exists(m_fileName + QStringLiteral("-wal"));
-        if (rc == SQLITE_OK && now == "delete" && !walLeft)
+        // The -wal's removal on disk: after a power cut it would otherwise come back, and the
+        // file with it into WAL mode.
+        if (rc == SQLITE_OK && now == "delete" && !walLeft) {
+            syncToDisk(QFileInfo(m_fileName).absolutePath());
             return true;
+        }
         failure = rc != SQLITE_OK ? pdmdbSQLiteFailure(handle, rc)
                   : walLeft       ? tr("o arquivo %1 não pôde ser removido")
                                   .arg(QDir::toNativeSeparators(m_fileName + QStringLiteral("-wal")))
