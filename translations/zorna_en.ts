@@ -1795,9 +1795,11 @@ Version read: %2
 <context>
     <name>PdmDbSQLite</name>
     <message>
-        <source>Pdm: a base de dados %1 está danificada e não foi aberta (%2).
+        <source>Pdm: a base de dados %1 está danificada e não foi aberta:
+%2
 Recupere o projeto de uma cópia de segurança.</source>
-        <translation>Pdm: the database %1 is damaged and was not opened (%2).
+        <translation>Pdm: the database %1 is damaged and was not opened:
+%2
 Recover the project from a backup copy.</translation>
     </message>
     <message>

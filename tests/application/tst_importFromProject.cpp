@@ -204,6 +204,8 @@ private slots:
     void brokenSources();
     void damagedSourceIsRefused_data();
     void damagedSourceIsRefused();
+    void sourceDamagedBeforeItsCheck_data();
+    void sourceDamagedBeforeItsCheck();
     void unreadableWellIsLeftOut();
     void dialogRefusals_data();
     void dialogRefusals();
@@ -757,6 +759,41 @@ void TstImportFromProject::damagedSourceIsRefused()
     QCOMPARE(stack()->count(), 1);
     QCOMPARE(destination()->pdmProject()->wells().size(), 1);
     QCOMPARE(tstIfpHash(database), before);
+}
+
+void TstImportFromProject::sourceDamagedBeforeItsCheck_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("zeros");
+    QTest::newRow("zeroed page of the zones (read for the largest identity)") << "Zone" << true;
+    QTest::newRow("garbage page of the zones") << "Zone" << false;
+    QTest::newRow("zeroed page of the project's attributes") << "ObjectAttributeGroup" << true;
+    QTest::newRow("garbage page of the curve groups") << "CurveGroup" << false;
+    QTest::newRow("zeroed page of the semantics") << "Semantic" << true;
+    QTest::newRow("zeroed first page (not a database)") << "" << true;
+}
+
+// Damage SQLite reports as such (a page of zeros or garbage) that the open itself meets, before
+// the page check runs: the source is said to be damaged, nothing of it is imported, and SQLite's
+// report stands on a line of its own.
+void TstImportFromProject::sourceDamagedBeforeItsCheck()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, zeros);
+    const QString database = m_dir->filePath(QStringLiteral("origem/origem.zdb"));
+    QVERIFY(pdmdbPageOverwrite(database, table, zeros));
+    QString message;
+    std::unique_ptr<ImportProjectSource> source(importOpenProjectSource(destination(), m_sourceFile, false, &message));
+    QVERIFY2(!source, "a damaged source was offered for import");
+    const QString head = QStringLiteral("A base de dados %1 do projeto está danificada; nada foi importado dela.\n")
+                             .arg(QDir::toNativeSeparators(database));
+    QVERIFY2(message.startsWith(head), qPrintable(message));
+    const QString report = message.mid(head.size());
+    QVERIFY2(report.contains(QStringLiteral("malformed")) || report.contains(QStringLiteral("not a database"))
+                 || report.contains(QStringLiteral("Page ")) || report.contains(QStringLiteral("Tree ")),
+             qPrintable(message));
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(destination()->pdmProject()->wells().size(), 1);
 }
 
 // A well whose chosen groups do not read whole (the rows of a group gone from the file) is not

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -38,6 +39,7 @@
 #include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmdbPageDamage.h"
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectLockFile.h"
@@ -722,6 +724,9 @@ void TstProjectStoreFaults::damagedDatabaseIsRefused_data()
     QTest::newRow("cut short by one page") << "cutPage";
     QTest::newRow("cut to half") << "half";
     QTest::newRow("header overwritten") << "header";
+    // Pages SQLite reports as damaged when the open reads them, before the page check.
+    QTest::newRow("zeroed page of the zones") << "zeros:Zone";
+    QTest::newRow("garbage page of the semantics") << "garbage:Semantic";
 }
 
 void TstProjectStoreFaults::damagedDatabaseIsRefused()
@@ -730,7 +735,9 @@ void TstProjectStoreFaults::damagedDatabaseIsRefused()
     const QString file = makeProject(QStringLiteral("Bacia"));
     QVERIFY(!file.isEmpty());
     const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
-    {
+    if (damage.contains(QLatin1Char(':'))) {
+        QVERIFY(pdmdbPageOverwrite(db, damage.section(QLatin1Char(':'), 1), damage.startsWith(QStringLiteral("zeros"))));
+    } else {
         QFile f(db);
         QVERIFY(f.open(QIODevice::ReadWrite));
         const qint64 size = f.size();
@@ -752,6 +759,9 @@ void TstProjectStoreFaults::damagedDatabaseIsRefused()
     QVERIFY(!manager->project());
     QVERIFY2(got.contains(QStringLiteral("danificad")), qPrintable(got));
     QVERIFY2(got.contains(QDir::toNativeSeparators(db)), qPrintable(got));
+    // SQLite's report on a line of its own.
+    QVERIFY2(got.contains(QRegularExpression(QStringLiteral("\\n[^\\n]*(malformed|not a database|Page |Tree |bytes)"))),
+             qPrintable(got));
     QCOMPARE(tstSfHash(db), before);
 }
 

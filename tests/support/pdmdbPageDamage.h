@@ -75,4 +75,36 @@ inline bool pdmdbPageDamage(const QString &file, const QString &kind, const QStr
     return f.seek(qint64(root - 1) * pageSize) && f.write(page) == pageSize;
 }
 
+// Overwrites the root page of the table (the file's first page when table is empty) with zeros
+// or with garbage: damage that SQLite reports as such (SQLITE_CORRUPT, or SQLITE_NOTADB for the
+// first page) as soon as the page is read.
+inline bool pdmdbPageOverwrite(const QString &file, const QString &table, bool zeros)
+{
+    int root = 1;
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pdmdbPageOverwrite"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!table.isEmpty()) {
+                query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+                query.addBindValue(table);
+                root = query.exec() && query.next() ? query.value(0).toInt() : 0;
+            }
+            if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+                pageSize = query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pdmdbPageOverwrite"));
+    if (root < 1 || pageSize <= 0)
+        return false;
+    QByteArray page(pageSize, '\0');
+    for (int i = 0; !zeros && i < pageSize; ++i)
+        page[i] = char((i * 7919 + 13) % 251);
+    QFile f(file);
+    return f.open(QIODevice::ReadWrite) && f.seek(qint64(root - 1) * pageSize) && f.write(page) == pageSize;
+}
+
 #endif

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QIdentityProxyModel>
 #include <QProgressDialog>
 #include <QSet>
@@ -87,7 +88,7 @@ private:
 // what it needs, and damaged pages read later would bring wrong or missing values into the open
 // project. Its cost is told by a progress box while the window goes on being painted; empty
 // when the file is sound, else why nothing of it is imported.
-QString appCheckImportSource(const QString &database)
+QString appCheckImportSource(const QString &database, bool *damaged = nullptr)
 {
     CALL_STACK_SCOPE("appCheckImportSource");
     PdmDbIntegrityCheck check(database);
@@ -111,6 +112,8 @@ QString appCheckImportSource(const QString &database)
             return QCoreApplication::translate("ApplicationImportSource", "Operação cancelada pelo usuário.");
     }
     const QString native = QDir::toNativeSeparators(database);
+    if (damaged)
+        *damaged = !check.problems().isEmpty();
     if (!check.problems().isEmpty())
         return QCoreApplication::translate("ApplicationImportSource",
                                            "A base de dados %1 do projeto está danificada; nada foi importado dela.\n%2")
@@ -121,6 +124,23 @@ QString appCheckImportSource(const QString &database)
                                            "dela.\n%2")
             .arg(native, check.notChecked());
     return QString();
+}
+
+// The database file a project file names; empty when it names none.
+QString appImportSourceDatabase(const QString &projectFile)
+{
+    CALL_STACK_SCOPE("appImportSourceDatabase");
+    QMap<QString, QString> parameters;
+    QString ignored;
+    ProjectManager reader(nullptr);
+    if (!reader.loadProjectFile(projectFile, parameters, ignored))
+        return QString();
+    if (!parameters.contains(QStringLiteral("projectBasePath")))
+        parameters.insert(QStringLiteral("projectBasePath"), QFileInfo(projectFile).absolutePath());
+    SQLiteProjectDAO named(nullptr);
+    if (!named.setDbParameters(parameters, &ignored) || !QFileInfo(named.databaseFileName()).isFile())
+        return QString();
+    return named.databaseFileName();
 }
 
 ImportProjectSource *appOpenImportSource(Project *destination, const QString &file, bool wellFolders,
@@ -141,8 +161,13 @@ ImportProjectSource *appOpenImportSource(Project *destination, const QString &fi
     if (wasClean && !stack->isClean())
         stack->setClean();
     if (!opened || !manager->project()) {
+        // Damage the open met before the page check could run is told as damage, with SQLite's
+        // report, whatever step of the open read the damaged page.
+        const QString database = opened ? QString() : appImportSourceDatabase(file);
+        bool damaged = false;
+        const QString damage = database.isEmpty() ? QString() : appCheckImportSource(database, &damaged);
         if (message)
-            *message = error;
+            *message = damaged ? damage : error;
         return nullptr;
     }
     if (auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO())) {

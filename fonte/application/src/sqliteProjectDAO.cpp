@@ -627,7 +627,20 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     if (!root && !isForReading() && sqliteProjectDAONeverSaved(dbFileName))
         return startAgain(unchanged, error);
     if (!root) {
+        // A step of the load that met a damaged page tells only what it was reading: SQLite's
+        // page check says whether the file is damaged, and where.
         *error = dbError;
+        if (QFileInfo(dbFileName).isFile()) {
+            PdmDbIntegrityCheck check(dbFileName);
+            check.start();
+            if (!check.isFinished()) {
+                m_progress->start(tr("Verificando a base de dados:"));
+                check.wait();
+                m_progress->stop();
+            }
+            if (!check.problems().isEmpty())
+                *error = PdmDbSQLite::damagedOpenText(dbFileName, check.problems());
+        }
         return false;
     }
     QMap<QString, QString> &versions = db->versionMap();

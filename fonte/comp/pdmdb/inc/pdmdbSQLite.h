@@ -51,6 +51,8 @@ public:
     static bool isGroupDataTableName(const QString &name);
     // An identifier in double quotes, inner quotes doubled.
     static QString quotedIdentifier(const QString &name);
+    // The open's refusal of a damaged file, SQLite's report on a line of its own.
+    static QString damagedOpenText(const QString &fileName, const QString &report);
     // Puts a file's data, or a folder's entries, on the disk (fsync); false when it cannot.
     static bool syncToDisk(const QString &path);
 

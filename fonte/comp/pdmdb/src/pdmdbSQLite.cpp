@@ -489,14 +489,20 @@ PdmId PdmDbSQLite::loadMaxIds(QSqlDatabase &connection, QString &error)
     return PdmId(maximum);
 }
 
+QString PdmDbSQLite::damagedOpenText(const QString &fileName, const QString &report)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::damagedOpenText");
+    return tr("Pdm: a base de dados %1 está danificada e não foi aberta:\n%2\nRecupere o projeto de uma "
+              "cópia de segurança.")
+        .arg(QDir::toNativeSeparators(fileName), report);
+}
+
 bool PdmDbSQLite::checkStoredFile(QSqlDatabase &connection, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSQLite::checkStoredFile");
     const QString file = QDir::toNativeSeparators(m_fileName);
     const auto damaged = [&](const QString &why) {
-        error = tr("Pdm: a base de dados %1 está danificada e não foi aberta (%2).\nRecupere o projeto de uma "
-                   "cópia de segurança.")
-                    .arg(file, why);
+        error = damagedOpenText(m_fileName, why);
         return false;
     };
     // A first read rolls back what a program killed during a save left in the journal: what is
