@@ -186,7 +186,7 @@ struct Session
             if (!well)
                 return false;
             QSharedPointer<PdmZone> zone = dm->createShared(
-                new PdmZone(unique(QStringLiteral("Z")), 2000.0 + counter, 1990.0));
+                new PdmZone(unique(QStringLiteral("Z")), 1990.0, 2000.0 + counter));
             stack.push(new PdmuAddZoneCommand(zone, well, PdmSharedAttributeGroup(), dm.get()));
             return true;
         }

@@ -58,6 +58,8 @@ private slots:
     void indexWholeVector_data();
     void indexWholeVector();
     void removalRefusedWhenValuesCannotBeRead();
+    void rowCommandThenStaleReplacement_data();
+    void rowCommandThenStaleReplacement();
 
 private:
     std::unique_ptr<PdmDataManager> m_dm;
@@ -411,6 +413,72 @@ void tst_PdmuDataCommands::removalRefusedWhenValuesCannotBeRead()
     QCOMPARE(pdmuTstSnapshot(group), before);
     m_undo->undoStack()->undo();
     QCOMPARE(pdmuTstSnapshot(group), before);
+}
+
+void tst_PdmuDataCommands::rowCommandThenStaleReplacement_data()
+{
+    QTest::addColumn<bool>("addRows");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("applyNow");
+    QTest::addColumn<bool>("valid");
+    // The replacement is built from the vector as it was before the row command ran.
+    QTest::newRow("rows added, numbers from before: refused") << true << false << false << false;
+    QTest::newRow("rows added, texts from before: refused") << true << true << false << false;
+    QTest::newRow("rows removed, numbers from before: refused") << false << false << false << false;
+    QTest::newRow("rows removed, texts from before: refused") << false << true << false << false;
+    QTest::newRow("rows added now, numbers from before: refused") << true << false << true << false;
+    QTest::newRow("rows added, numbers with the new row") << true << false << false << true;
+    QTest::newRow("rows removed now, texts without the row") << false << true << true << true;
+}
+
+void tst_PdmuDataCommands::rowCommandThenStaleReplacement()
+{
+    QFETCH(bool, addRows);
+    QFETCH(bool, text);
+    QFETCH(bool, applyNow);
+    QFETCH(bool, valid);
+    PdmSharedCurveGroup group = pdmuTstMakeGroup(m_dm.get(), PdmuTstNumeric, 5);
+    const QStringList before = pdmuTstSnapshot(group);
+    const PdmSharedNumericData numbers = pdmuTstNumeric(group)->dataHandle().data();
+    const PdmSharedTextData texts = pdmuTstText(group)->dataHandle().data();
+    PdmNumericVector newNumbers(*numbers->vector());
+    PdmVector<QString> newTexts(*texts->vector());
+    newNumbers.replace(0, -999.25);
+    newTexts.replace(0, QStringLiteral("ção"));
+    if (valid && addRows) {
+        newNumbers.insert(1, 1.5);
+        newTexts.insert(1, QString());
+    } else if (valid) {
+        newNumbers.remove(1, 1);
+        newTexts.remove(1, 1);
+    }
+    auto *step = new PdmuUndoCommand(QStringLiteral("Edição do grupo de curvas"));
+    if (addRows)
+        new PdmuUpdCGAddRowsCommand(group, 1, 1, 2.5, QStringLiteral("novo"), step, nullptr, applyNow);
+    else
+        new PdmuUpdCGRemRowsCommand(group, 1, 1, step, nullptr, applyNow);
+    if (text)
+        new PdmuUpdTextDataCommand(texts, newTexts, step);
+    else
+        new PdmuUpdNumDataCommand(numbers, newNumbers, step);
+    QString refusal;
+    const bool pushed = m_undo->pushCommand(step, &refusal);
+    QCOMPARE(pushed, valid);
+    if (!valid) {
+        // Refused naming the group and the vectors; nothing of it stays.
+        QVERIFY2(refusal.contains(group->name()) && refusal.contains(QStringLiteral("a curva")), qPrintable(refusal));
+        QVERIFY2(group->rowRefusal().isEmpty(), qPrintable(group->rowRefusal()));
+        QCOMPARE(pdmuTstSnapshot(group), before);
+        QCOMPARE(m_undo->undoStack()->count(), 0);
+        return;
+    }
+    const QStringList after = pdmuTstSnapshot(group);
+    QVERIFY(group->rowRefusal().isEmpty());
+    m_undo->undoStack()->undo();
+    QVERIFY(group->rowRefusal().isEmpty());
+    QCOMPARE(pdmuTstSnapshot(group), before);
+    m_undo->undoStack()->redo();
+    QCOMPARE(pdmuTstSnapshot(group), after);
 }
 
 QTEST_MAIN(tst_PdmuDataCommands)

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -92,6 +93,8 @@ private slots:
     void equalLimitsAreSilent();
     void unitKeepsLimits();
     void ownClasses();
+    void invalidLimitsRefused_data();
+    void invalidLimitsRefused();
 };
 
 void tst_PdmuZoneCommands::initTestCase()
@@ -237,11 +240,11 @@ void tst_PdmuZoneCommands::equalLimitsAreSilent()
     undo.undoStack()->redo();
     QCOMPARE(limits.count(), 0);
 
-    // The values are taken in the order given.
-    undo.pushCommand(new PdmuUpdZonePropertiesCommand::SetLimits(m.z1, 150.0, 120.0));
-    QCOMPARE(m.z1->first(), 150.0);
-    QCOMPARE(m.z1->last(), 120.0);
-    QCOMPARE(limits.count(), 1);
+    // The values are taken in the order given: a first limit above the last is refused.
+    QVERIFY(!undo.pushCommand(new PdmuUpdZonePropertiesCommand::SetLimits(m.z1, 150.0, 120.0)));
+    QCOMPARE(m.z1->first(), 100.0);
+    QCOMPARE(m.z1->last(), 200.0);
+    QCOMPARE(limits.count(), 0);
 }
 
 // A unit change keeps the numbers; its undo restores the unit only.
@@ -274,6 +277,56 @@ void tst_PdmuZoneCommands::ownClasses()
              QStringLiteral("PdmuUpdZonePropertiesCommand::SetUnit"));
     QCOMPARE(QString::fromLatin1(add.metaObject()->className()),
              QStringLiteral("PdmuAddZoneCommand"));
+}
+
+void tst_PdmuZoneCommands::invalidLimitsRefused_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<bool>("taken");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("add, last denormal below first") << true << 1000.2 << 4.9e-324 << false;
+    QTest::newRow("add, -0 to 0") << true << -0.0 << 0.0 << true;
+    QTest::newRow("add, equal limits") << true << 1500.0 << 1500.0 << true;
+    QTest::newRow("limits, inverted") << false << 300.0 << -999.25 << false;
+    QTest::newRow("limits, NaN") << false << nan << 20.0 << false;
+    QTest::newRow("limits, 1e308 apart") << false << -1e308 << 1e308 << true;
+}
+
+// The limits are checked where the zone is made or changed: a step with a zone whose last
+// limit is above its first is refused whole, with the zone named, and leaves the well as it was.
+void tst_PdmuZoneCommands::invalidLimitsRefused()
+{
+    QFETCH(bool, add);
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(bool, taken);
+    TstZoneModel m;
+    PdmuUndoManager undo;
+    const QStringList before = m.snapshot(false);
+    auto *step = new PdmuUndoCommand(QStringLiteral("Adição de nova zona"));
+    if (add) {
+        QVERIFY(m.fresh->setLimits(first, last));
+        new PdmuAddZoneCommand(m.fresh, m.well, m.freshGroup, m.dm.get(), step);
+    } else {
+        new PdmuUpdZonePropertiesCommand::SetLimits(m.z1, first, last, step);
+    }
+    QString refusal;
+    const bool pushed = undo.pushCommand(step, &refusal);
+    QCOMPARE(pushed, taken);
+    if (!taken) {
+        QVERIFY2(refusal.contains(add ? QStringLiteral("N") : QStringLiteral("Z1")), qPrintable(refusal));
+        QCOMPARE(m.snapshot(false), before);
+        QCOMPARE(undo.undoStack()->count(), 0);
+        return;
+    }
+    QVERIFY(refusal.isEmpty());
+    const QStringList after = m.snapshot(false);
+    undo.undoStack()->undo();
+    QCOMPARE(m.snapshot(false), before);
+    undo.undoStack()->redo();
+    QCOMPARE(m.snapshot(false), after);
 }
 
 QTEST_MAIN(tst_PdmuZoneCommands)

@@ -47,6 +47,10 @@ public:
     // Stores both when either differs (exact comparison) and emits both. Limits are finite:
     // NaN or an infinity is refused (false) and changes nothing.
     bool setLimits(double first, double last);
+    // Empty when a zone may be made or changed to these limits (both finite, the first not
+    // above the last); otherwise why not, naming the zone. The model stores any finite pair (a
+    // stored file may hold one); the roads that make or change a zone ask this once.
+    static QString limitsRefusal(const QString &name, double first, double last);
 
     Unit unit() const;
     // Nothing when the symbol is the current one's (a copy of the same parsed unit always

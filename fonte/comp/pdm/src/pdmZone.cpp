@@ -74,6 +74,15 @@ bool PdmZone::setLimits(double first, double last)
     return true;
 }
 
+QString PdmZone::limitsRefusal(const QString &name, double first, double last)
+{
+    CALL_STACK_SCOPE("PdmZone::limitsRefusal");
+    if (std::isfinite(first) && std::isfinite(last) && first <= last)
+        return QString();
+    return tr("A zona %1 possui limites inválidos (%2 e %3): o limite inicial deve ser menor que o final.")
+        .arg(name, QString::number(first, 'g', 17), QString::number(last, 'g', 17));
+}
+
 Unit PdmZone::unit() const
 {
     CALL_STACK_SCOPE("PdmZone::unit");

@@ -72,6 +72,9 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
+    // The whole group once rows went in: the step's other commands may have replaced a vector
+    // from its state before the insertion.
+    void rowGroups(QList<RowGroup> *groups) const override;
 
 private:
     void apply();
@@ -103,6 +106,8 @@ public:
 
     void undo() override;
     void doRedo(bool firstTime) override;
+    // The whole group once rows went out (as for the insertion).
+    void rowGroups(QList<RowGroup> *groups) const override;
 
 private:
     // The removed samples of one vector and the removed rows (0 = firstRow) that were invalid.

@@ -11,7 +11,8 @@
 
 // Replace the whole vector of one data carrier (values, invalid flags, NA settings, units).
 // Nothing changes while built; every redo, the push's included, writes the new vector and undo
-// the one the carrier had when the command was built. Both copies live in private carriers
+// the one the carrier had right before the first redo (after the step's earlier commands ran,
+// a row command among them). Both copies live in private carriers
 // outside the project, so the caller may change or drop its vector afterwards. A null carrier
 // makes a command that changes nothing. A vector of another length is judged with the other
 // commands of its step: the step must leave the group's vectors of one length.

@@ -55,9 +55,13 @@ public:
     // Those of a command and all its children (a command that runs another one it owns
     // outside its children adds that one's with this).
     static void treeRowGroups(const QUndoCommand *command, QList<RowGroup> *groups);
-    // Empty when, of the groups the command and its children name, each curve named has the
-    // index's rows and each group whose index changed agrees in every vector; otherwise the
-    // first difference. The undo stack asks it after the push's redo and refuses the step whole.
+    // Why this command alone (its children apart) could not be taken, in the user's words;
+    // empty for the base and for a command that applied.
+    virtual QString refusal() const;
+    // Empty when no command of the tree refused itself and, of the groups the command and its
+    // children name, each curve named has the index's rows and each group whose index changed
+    // agrees in every vector; otherwise the first refusal or difference. The undo stack asks it
+    // after the push's redo and refuses the step whole.
     QString rowRefusal() const;
 
 private slots:

@@ -29,6 +29,8 @@ public:
     ~PdmuAddZoneCommand() override;
     void undo() override;
     void doRedo(bool firstTime) override;
+    // A zone with invalid limits is not added: its step is refused.
+    QString refusal() const override;
 
 private:
     PdmDataManager *m_manager;
@@ -36,6 +38,7 @@ private:
     PdmSharedWell m_well;
     PdmSharedAttributeGroup m_attributeGroup;
     bool m_applied = false;
+    QString m_refusal;
 };
 
 // Removes a zone from its well (and the registry) while built; undo returns the same object to
@@ -74,9 +77,12 @@ namespace PdmuUpdZonePropertiesCommand
         ~SetLimits() override;
         void undo() override;
         void doRedo(bool firstTime) override;
+        // Invalid limits change nothing: the step is refused.
+        QString refusal() const override;
 
     private:
         QSharedPointer<PdmZone> m_zone;
+        QString m_refusal;
         double m_oldFirst = 0.0;
         double m_oldLast = 0.0;
         double m_newFirst;

@@ -179,6 +179,13 @@ void PdmuUpdCGAddRowsCommand::doRedo(bool firstTime)
     apply();
 }
 
+void PdmuUpdCGAddRowsCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::rowGroups");
+    if (m_group && m_added)
+        groups->append({m_group, PdmSharedCurve()});
+}
+
 // ---- PdmuUpdCGRemRowsCommand
 
 PdmuUpdCGRemRowsCommand::PdmuUpdCGRemRowsCommand(const PdmSharedCurveGroup &group, int firstRow,
@@ -209,6 +216,13 @@ void PdmuUpdCGRemRowsCommand::doRedo(bool firstTime)
     if (!m_saved && !save())
         return;
     remove();
+}
+
+void PdmuUpdCGRemRowsCommand::rowGroups(QList<RowGroup> *groups) const
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::rowGroups");
+    if (m_group && m_removed)
+        groups->append({m_group, PdmSharedCurve()});
 }
 
 void PdmuUpdCGRemRowsCommand::undo()

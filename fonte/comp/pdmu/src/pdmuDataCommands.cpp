@@ -55,8 +55,6 @@ PdmuUpdNumDataCommand::PdmuUpdNumDataCommand(const PdmSharedNumericData &data,
       m_data(data)
 {
     CALL_STACK_SCOPE("PdmuUpdNumDataCommand::PdmuUpdNumDataCommand");
-    if (m_data)
-        m_oldData = pdmuDataCommandsNumericCopy(*m_data->vector());
     m_newData = pdmuDataCommandsNumericCopy(values);
 }
 
@@ -65,9 +63,13 @@ PdmuUpdNumDataCommand::~PdmuUpdNumDataCommand()
     CALL_STACK_SCOPE("PdmuUpdNumDataCommand::~PdmuUpdNumDataCommand");
 }
 
-void PdmuUpdNumDataCommand::doRedo(bool)
+void PdmuUpdNumDataCommand::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("PdmuUpdNumDataCommand::doRedo");
+    // The values this redo replaces, not those at the build: a row command of the same step
+    // runs before it, and the undo must give that command back the rows it left.
+    if (m_data && (firstTime || !m_oldData))
+        m_oldData = pdmuDataCommandsNumericCopy(*m_data->vector());
     if (m_data && m_newData)
         *m_data->vector() = *m_newData->vector();
 }
@@ -95,8 +97,6 @@ PdmuUpdTextDataCommand::PdmuUpdTextDataCommand(const PdmSharedTextData &data,
       m_data(data)
 {
     CALL_STACK_SCOPE("PdmuUpdTextDataCommand::PdmuUpdTextDataCommand");
-    if (m_data)
-        m_oldData = pdmuDataCommandsTextCopy(*m_data->vector());
     m_newData = pdmuDataCommandsTextCopy(values);
 }
 
@@ -105,9 +105,13 @@ PdmuUpdTextDataCommand::~PdmuUpdTextDataCommand()
     CALL_STACK_SCOPE("PdmuUpdTextDataCommand::~PdmuUpdTextDataCommand");
 }
 
-void PdmuUpdTextDataCommand::doRedo(bool)
+void PdmuUpdTextDataCommand::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("PdmuUpdTextDataCommand::doRedo");
+    // The values this redo replaces, not those at the build: a row command of the same step
+    // runs before it, and the undo must give that command back the rows it left.
+    if (m_data && (firstTime || !m_oldData))
+        m_oldData = pdmuDataCommandsTextCopy(*m_data->vector());
     if (m_data && m_newData)
         *m_data->vector() = *m_newData->vector();
 }

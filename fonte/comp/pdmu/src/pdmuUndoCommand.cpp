@@ -87,9 +87,37 @@ void PdmuUndoCommand::treeRowGroups(const QUndoCommand *command, QList<RowGroup>
         treeRowGroups(command->child(i), groups);
 }
 
+QString PdmuUndoCommand::refusal() const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::refusal");
+    return QString();
+}
+
+namespace {
+QString pdmuUndoCommandTreeRefusal(const QUndoCommand *command)
+{
+    if (!command)
+        return QString();
+    if (const auto *own = dynamic_cast<const PdmuUndoCommand *>(command)) {
+        const QString refusal = own->refusal();
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    for (int i = 0; i < command->childCount(); ++i) {
+        const QString refusal = pdmuUndoCommandTreeRefusal(command->child(i));
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
+}
+} // namespace
+
 QString PdmuUndoCommand::rowRefusal() const
 {
     CALL_STACK_SCOPE("PdmuUndoCommand::rowRefusal");
+    const QString own = pdmuUndoCommandTreeRefusal(this);
+    if (!own.isEmpty())
+        return own;
     QList<RowGroup> found;
     treeRowGroups(this, &found);
     // A group whose index changed is checked whole, once; in the others each curve named.

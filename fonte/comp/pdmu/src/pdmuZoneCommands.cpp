@@ -41,6 +41,9 @@ PdmuAddZoneCommand::PdmuAddZoneCommand(const QSharedPointer<PdmZone> &zone,
     // Undo of a zone the well held before would take away a zone this command never added.
     if (!m_zone || !m_well || pdmuZoneCommandsWellHolds(m_well, m_zone->id()))
         return;
+    m_refusal = PdmZone::limitsRefusal(m_zone->name(), m_zone->first(), m_zone->last());
+    if (!m_refusal.isEmpty())
+        return;
     m_zone->setWell(m_well);
     m_well->addZone(PdmZoneHandle(m_zone), PdmSharedWell());
     m_zone->setAttributeGroup(PdmAttributeGroupHandle(m_attributeGroup));
@@ -50,6 +53,12 @@ PdmuAddZoneCommand::PdmuAddZoneCommand(const QSharedPointer<PdmZone> &zone,
 PdmuAddZoneCommand::~PdmuAddZoneCommand()
 {
     CALL_STACK_SCOPE("PdmuAddZoneCommand::~PdmuAddZoneCommand");
+}
+
+QString PdmuAddZoneCommand::refusal() const
+{
+    CALL_STACK_SCOPE("PdmuAddZoneCommand::refusal");
+    return m_refusal;
 }
 
 void PdmuAddZoneCommand::undo()
@@ -138,7 +147,18 @@ PdmuUpdZonePropertiesCommand::SetLimits::SetLimits(const QSharedPointer<PdmZone>
         return;
     m_oldFirst = m_zone->first();
     m_oldLast = m_zone->last();
+    m_refusal = PdmZone::limitsRefusal(m_zone->name(), m_newFirst, m_newLast);
+    if (!m_refusal.isEmpty()) {
+        m_zone.clear();
+        return;
+    }
     m_zone->setLimits(m_newFirst, m_newLast);
+}
+
+QString PdmuUpdZonePropertiesCommand::SetLimits::refusal() const
+{
+    CALL_STACK_SCOPE("PdmuUpdZonePropertiesCommand::SetLimits::refusal");
+    return m_refusal;
 }
 
 PdmuUpdZonePropertiesCommand::SetLimits::~SetLimits()
