@@ -122,6 +122,16 @@ struct SgLifetimeRun
         }
         return 0;
     }
+    // addressOf(v): the address the userdata names, a light userdata (nothing allocated), nil
+    // for a freed object's.
+    static int luaAddressOf(lua_State *L)
+    {
+        void *const *slot = lua_type(L, 1) == LUA_TUSERDATA ? static_cast<void *const *>(lua_touserdata(L, 1)) : nullptr;
+        if (!slot || !*slot)
+            return 0;
+        lua_pushlightuserdata(L, *slot);
+        return 1;
+    }
     static void recordError(void *run, const std::string *text)
     {
         static_cast<SgLifetimeRun *>(run)->errors += *text;
@@ -143,6 +153,8 @@ struct SgLifetimeRun
         lua_setglobal(L, "draw");
         lua_pushcfunction(L, &SgLifetimeRun::luaCapMemory);
         lua_setglobal(L, "capMemory");
+        lua_pushcfunction(L, &SgLifetimeRun::luaAddressOf);
+        lua_setglobal(L, "addressOf");
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLifetimeRun::luaHostOwns, 1);
         lua_setglobal(L, "hostOwns");

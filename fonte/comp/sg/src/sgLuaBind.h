@@ -114,6 +114,12 @@ template<class T> void sgLuaLendValue(lua_State *L, SgObserver *holder, int slot
 // A value a getter returned at that address, gone with its owner out of the module's sight, reads
 // as freed and leaves the address (sgLuaModule.cpp): a new object there gets a userdata of its own.
 void sgLuaForgetPartAt(lua_State *L, const void *object);
+// The userdata at index names an object that went (a new one lives at its address): it reads as
+// freed, with its parts, and leaves the address.
+void sgLuaForgetStaleAt(lua_State *L, int index);
+// True when the userdata at index is the one the latest push found already made for its address
+// (a new object there is pushed as whatever held the address before).
+bool sgLuaPushFoundOld(lua_State *L, int index);
 // Values that a toolkit object uses without owning them (a style, a gradient) are kept for it in
 // Lua's registry (sgLuaKeep.cpp): while kept, a value is out of Lua's collection. The keeper is
 // observed; when it goes, or keeps another value in the slot, the value is let go, and Lua

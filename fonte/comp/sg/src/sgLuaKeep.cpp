@@ -497,6 +497,9 @@ public:
     unsigned m_guards = 0;
     const void *m_made = nullptr;
     unsigned m_madeAt = 0;
+    // The userdata the last push that found one already at its address found.
+    const void *m_found = nullptr;
+    unsigned m_foundAt = 0;
     int m_gcRef = LUA_NOREF;
 
 private:
@@ -802,6 +805,8 @@ void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
         watch->m_madeAt = watch->m_pushes;
     } else {
         lua_remove(L, -2); // mt ubox[value]
+        watch->m_found = lua_topointer(L, -1);
+        watch->m_foundAt = watch->m_pushes;
         // A userdata of a class that is the type or derives from it stays; any other takes the
         // type's metatable.
         if (!lua_getmetatable(L, -1) || !sgLuaKeepsClass(L, watch, type)) {
@@ -823,11 +828,34 @@ void sgLuaSettleKept(lua_State *L)
         sgLuaLetGo(L, watch, value);
 }
 
+bool sgLuaPushFoundOld(lua_State *L, int index)
+{
+    const SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    return watch && watch->m_found && watch->m_foundAt == watch->m_pushes && lua_type(L, index) == LUA_TUSERDATA
+        && lua_topointer(L, index) == watch->m_found;
+}
+
 void sgLuaFreshObject(lua_State *L, const void *object)
 {
     SG_LUA_STACK(L, 0);
     sgLuaClearHeld(L, object);
     sgLuaForgetPartAt(L, object);
+    // Whatever userdata still holds the address named an object that went: the new object gets
+    // its own. The classes pushed so far share a few tables of userdata by address.
+    SgLuaKeepWatch *watch = object ? sgLuaKeepWatch(L, false) : nullptr;
+    if (!watch || !lua_checkstack(L, 4))
+        return;
+    const int top = lua_gettop(L);
+    for (const auto &refs : watch->m_classRefs) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, refs.second.boxes);
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, const_cast<void *>(object));
+            lua_rawget(L, -2);
+            if (lua_type(L, -1) == LUA_TUSERDATA)
+                sgLuaForgetStaleAt(L, -1);
+        }
+        lua_settop(L, top);
+    }
 }
 
 void sgLuaHostOwns(lua_State *L, const void *object)

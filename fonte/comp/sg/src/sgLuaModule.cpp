@@ -496,6 +496,76 @@ void sgLuaModuleForget(lua_State *L, int index)
     *slot = nullptr;
 }
 
+void sgLuaModuleClearEntry(lua_State *L, const char *key, int index);
+
+// The userdata at index named an object that went out of the module's sight; a new object lives
+// at its address now: the old userdata reads as freed (with its parts) and leaves the address. The
+// collector's entry at the address is the new object's and stays.
+void sgLuaModuleForgetStale(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !lua_checkstack(L, 4))
+        return;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void *object = *slot;
+    sgLuaModuleForgetParts(L, index, 0);
+    sgLuaModulePushBoxes(L, index);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool ours = lua_rawequal(L, -1, index) != 0;
+        lua_pop(L, 1);
+        if (ours) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+    sgLuaModuleSetFree(L, index, false);
+    sgLuaModuleClearEntry(L, sgLuaModulePartOfKey, index);
+    sgLuaModuleClearEntry(L, sgLuaModuleGivenKey, index);
+    sgLuaModuleClearEntry(L, sgLuaModuleReachedKey, index);
+    if (unsigned *marks = sgLuaBoxMarks(L, index))
+        *marks = 0;
+    *slot = nullptr;
+}
+
+// A constructor's result whose push found the userdata of an earlier object at the new object's
+// address (freed by an owner out of the module's sight): that userdata reads as freed, and the
+// result is a userdata of its own, in the address's place.
+void sgLuaModuleRenewResult(lua_State *L, int index)
+{
+    SG_LUA_STACK(L, 0);
+    void **slot = sgLuaModuleSlot(L, index);
+    if (!slot || !*slot || !lua_checkstack(L, 8))
+        return;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void *object = *slot;
+    const int top = lua_gettop(L);
+    if (!lua_getmetatable(L, index))
+        return;
+    const int metatable = lua_gettop(L);
+    sgLuaModulePushBoxes(L, index);
+    if (!lua_istable(L, -1)) {
+        lua_settop(L, top);
+        return;
+    }
+    const int boxes = lua_gettop(L);
+    sgLuaModuleForgetStale(L, index);
+    *static_cast<SgLuaBox *>(lua_newuserdata(L, sizeof(SgLuaBox))) = SgLuaBox{object, kSgLuaBoxTag, 0};
+    lua_pushvalue(L, metatable);
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, TOLUA_NOPEER);
+    lua_setfenv(L, -2);
+    lua_pushlightuserdata(L, object);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, boxes);
+    lua_replace(L, index);
+    lua_settop(L, top);
+}
+
 int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
 {
     return luaL_error(L, "error in function '%s'.\n     %s", function, text);
@@ -971,6 +1041,9 @@ int sgLuaModuleGuard(lua_State *L)
     // the return nothing raises.
     LuaEnv::beginUnrefusedAllocations(L);
     const bool made = (flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results);
+    // A handle names one object: a new object where a freed one lived gets its own.
+    if (made && sgLuaPushFoundOld(L, -results))
+        sgLuaModuleRenewResult(L, lua_gettop(L) - results + 1);
     // Recorded before what it took becomes its parts (a record at an address drops the parts of
     // what was there before).
     if (void **slot = made ? sgLuaModuleSlot(L, -results) : nullptr; slot && *slot && chargedEnv) {
@@ -1654,6 +1727,12 @@ void *sgLuaTakeObject(lua_State *L, int index, const char *type)
         return nullptr;
     sgLuaModuleForget(L, index);
     return object;
+}
+
+void sgLuaForgetStaleAt(lua_State *L, int index)
+{
+    CALL_STACK_SCOPE("sgLuaForgetStaleAt");
+    sgLuaModuleForgetStale(L, index);
 }
 
 void sgLuaForgetPartAt(lua_State *L, const void *object)

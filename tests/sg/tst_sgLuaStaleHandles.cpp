@@ -1,0 +1,150 @@
+// A Lua handle names one object for its whole life, never an address: an object its owner
+// frees (by replacing it or with itself) or a script deletes leaves every handle to it refused,
+// and a new object the allocator puts at the same address at once gets a handle of its own.
+#include "sgLuaLifetimeRun.h"
+
+#include <QTest>
+
+#include <clocale>
+#include <string>
+
+class TstSgLuaStaleHandles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setlocale(LC_NUMERIC, "C"); }
+    void staleHandleAtAReusedAddressIsRefused_data();
+    void staleHandleAtAReusedAddressIsRefused();
+    void replacedGradientsAreAllRefused_data();
+    void replacedGradientsAreAllRefused();
+};
+
+void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused_data()
+{
+    // give: makes `old` and hands it to an owner; free: has the owner (or the script) free it;
+    // make: a new object of old's class; use: a call on a handle `x` of that class.
+    QTest::addColumn<QByteArray>("give");
+    QTest::addColumn<QByteArray>("free");
+    QTest::addColumn<QByteArray>("make");
+    QTest::addColumn<QByteArray>("use");
+    const QByteArray legend = "g = CurrentGraphic lg = SgLegendArea:new(g, 'lg', l, r, b, t, VERTICAL, 5, nil)\n";
+    const QByteArray item = "function item(style) local it = SgUserLegendItem:new(style, 'x', true) lg:addItem(it) return it end\n";
+    const QByteArray freeLegend = "g:removeArea(lg) lg:delete()";
+    const QByteArray gradient = "SgColorGradient:new('n')";
+    QTest::newRow("colour scale: the gradient it replaces")
+        << QByteArray("cs = SgColorScale:new() old = SgColorGradient:new('old') old:addColor(1, 2, 3) cs:setGradient(old, true)")
+        << QByteArray("cs:setGradient(SgColorGradient:new('g2'), true)") << gradient << QByteArray("x:numColors()");
+    QTest::newRow("colour scale: its gradient, with the axis that owns the scale")
+        << QByteArray("old = SgColorGradient:new('old')\n"
+                      "ax = SgAxe:new('z', Y_AXE, VERTICAL, false, 'm', nil, SgColorScale:new(old, true))")
+        << QByteArray("ax:delete()") << gradient << QByteArray("x:numColors()");
+    QTest::newRow("style: its pen, with the legend item that owns it")
+        << legend + item + "old = SgPen:new(red) it = item(SgStyle:new(old, nil, nil))" << freeLegend
+        << QByteArray("SgPen:new(black)") << QByteArray("x:width()");
+    QTest::newRow("style: its brush, with the legend item that owns it")
+        << legend + item + "old = SgBrush:new(white) it = item(SgStyle:new(SgPen:new(red), old, nil))" << freeLegend
+        << QByteArray("SgBrush:new(black)") << QByteArray("x:alpha()");
+    QTest::newRow("style: its font, with the legend item that owns it")
+        << legend + item + "old = SgFont:new('Sans', 10, black) it = item(SgStyle:new(SgPen:new(red), nil, old))" << freeLegend
+        << QByteArray("SgFont:new('Sans', 12, red)") << QByteArray("x:size()");
+    QTest::newRow("legend: its item")
+        << legend + "old = SgUserLegendItem:new(SgStyle:new(SgPen:new(red)), 'x') lg:addItem(old)" << freeLegend
+        << QByteArray("SgUserLegendItem:new(Spare, 'y')") << QByteArray("x:visible()");
+    QTest::newRow("plot area: the series it removes")
+        << QByteArray("old = SgLineSeries:new('old', points(), true) plot:addSeries(old, ya, true)")
+        << QByteArray("plot:removeSeries(old, ya)") << QByteArray("SgLineSeries:new('n', Src, true)") << QByteArray("x:name()");
+    QTest::newRow("plot area: the axis it removes")
+        << QByteArray("old = SgAxe:new('old', Y_AXE, VERTICAL, false, 'm') plot:addAxe(old)")
+        << QByteArray("plot:removeAxe(old)") << QByteArray("SgAxe:new('n', Y_AXE, VERTICAL, false, 'm')") << QByteArray("x:name()");
+    QTest::newRow("graphic: an area, with the graphic's hand-back and the script's delete")
+        << QByteArray("g = CurrentGraphic old = SgPlotArea:new(g, 'old', l, r, b, t)")
+        << QByteArray("g:removeArea(old) old:delete()") << QByteArray("SgPlotArea:new(g, 'n', l, r, b, t)") << QByteArray("x:name()");
+    QTest::newRow("script's delete: a gradient") << QByteArray("old = SgColorGradient:new('old')")
+                                                 << QByteArray("old:delete()") << gradient << QByteArray("x:numColors()");
+}
+
+// The owner frees `old`; one of the next objects of its class made takes its address (the
+// allocator's lists of freed blocks give them back first, newest first): the row checks that one did.
+void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused()
+{
+    QFETCH(QByteArray, give);
+    QFETCH(QByteArray, free);
+    QFETCH(QByteArray, make);
+    QFETCH(QByteArray, use);
+    // Made before `old` goes, so that no allocation of theirs takes its address.
+    const QByteArray before = "Spare = SgStyle:new(SgPen:new(red)) Src = points('src') Extra = {} Fresh = false\n";
+    const QByteArray script = kSgLifetimePrelude + before + give + "\nOldAt = addressOf(old)\n" + free + "\n"
+        + "Extra = {} for i = 1, 64 do local n = " + make + "\n"
+          "  if addressOf(n) == OldAt then Fresh = n break end Extra[i] = n end\n"
+          "FreshAt = addressOf(Fresh)\n"
+        + "function use(x) return " + use + " end\n"
+          "local ok, e = pcall(use, old)\n"
+          "Stale = ok and 'accepted' or tostring(e)\n"
+          "Same = rawequal(old, Fresh)\n"
+          "local fine, why = pcall(use, Fresh) assert(fine, 'the new object is refused: ' .. tostring(why))\n";
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(script, &error), error.c_str());
+    lua_State *L = run.graphic->luaEnv()->state();
+    const auto global = [L](const char *name) {
+        lua_getglobal(L, name);
+        const QByteArray text = lua_islightuserdata(L, -1) ? QByteArray::number(quintptr(lua_touserdata(L, -1)), 16)
+            : lua_isstring(L, -1)                            ? QByteArray(lua_tostring(L, -1))
+                                                             : QByteArray();
+        const bool truth = lua_toboolean(L, -1) != 0;
+        lua_pop(L, 1);
+        return std::make_pair(text, truth);
+    };
+    QVERIFY(!global("OldAt").first.isEmpty());
+    QCOMPARE(global("FreshAt").first, global("OldAt").first);
+    QVERIFY(!global("Same").second);
+    QVERIFY2(global("Stale").first.contains("invalid 'self'"), global("Stale").first.constData());
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+void TstSgLuaStaleHandles::replacedGradientsAreAllRefused_data()
+{
+    // Which of the 2,000 gradients the scale owns (the others stay the script's, kept alive).
+    QTest::addColumn<QByteArray>("owned");
+    QTest::newRow("every one owned") << QByteArray("true");
+    QTest::newRow("owned and not owned in turn") << QByteArray("i % 2 == 0");
+}
+
+// One colour scale takes 2,000 new gradients in turn, freeing each owned one it replaces: the
+// allocator hands the freed blocks to the next gradients. Every handle of a freed gradient is
+// refused, every other one still names its own gradient.
+void TstSgLuaStaleHandles::replacedGradientsAreAllRefused()
+{
+    QFETCH(QByteArray, owned);
+    const QByteArray script = "cs = SgColorScale:new() Kept, Owned, At = {}, {}, {}\n"
+                              "for i = 1, 2000 do local gr = SgColorGradient:new('g' .. i) gr:addColor(i % 200, 0, 0)\n"
+                              "  Kept[i] = gr Owned[i] = " + owned + " At[i] = addressOf(gr) cs:setGradient(gr, Owned[i]) end\n"
+                              "Refused, Wrong, Reused, Seen = 0, 0, 0, {}\n"
+                              "for i = 1, 1999 do\n"
+                              "  if Seen[At[i]] then Reused = Reused + 1 end Seen[At[i]] = true\n"
+                              "  local ok, n = pcall(function() return Kept[i]:numColors() end)\n"
+                              "  if not ok then Refused = Refused + 1 end\n"
+                              "  if ok == Owned[i] then Wrong = Wrong + 1 end\n"
+                              "end\n";
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(kSgLifetimePrelude + script, &error), error.c_str());
+    lua_State *L = run.graphic->luaEnv()->state();
+    const auto number = [L](const char *name) {
+        lua_getglobal(L, name);
+        const int value = int(lua_tointeger(L, -1));
+        lua_pop(L, 1);
+        return value;
+    };
+    // The allocator did give freed addresses to later gradients.
+    QVERIFY2(number("Reused") > 0, qPrintable(QString::number(number("Reused"))));
+    QCOMPARE(number("Wrong"), 0);
+    QCOMPARE(number("Refused"), owned == "true" ? 1999 : 999);
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+QTEST_MAIN(TstSgLuaStaleHandles)
+#include "tst_sgLuaStaleHandles.moc"
