@@ -4,6 +4,7 @@
 // as they were.
 #include "createWellDlg.h"
 #include "geoData.h"
+#include "gisRefusedChild.h"
 #include "geoDataPropertiesDlg.h"
 #include "gisProjectFixture.h"
 #include "lazyLibrary.h"
@@ -20,7 +21,6 @@
 #include "wellPropertiesWidget.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,24 +76,9 @@ void TestGisRefusedCallers::modelKept()
 #ifndef ZORNA_ZORNAGDAL_LAZY
     QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
 #else
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile empty(dir.filePath(QStringLiteral(ZORNA_ZORNAGDAL_LIBRARY)));
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString path = env.value(QStringLiteral("LD_LIBRARY_PATH"));
-    env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? dir.path() : dir.path() + QLatin1Char(':') + path);
-    env.insert(QLatin1String(kChild), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("childModelKept:") + QString::fromUtf8(QTest::currentDataTag())});
-    QVERIFY(child.waitForFinished(60000));
-    const QString log = QString::fromUtf8(child.readAll());
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(log));
-    QVERIFY2(log.contains(QStringLiteral("PASS   : TestGisRefusedCallers::childModelKept(")), qPrintable(log));
+    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childModelKept"),
+                                                     QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY2(child.ended, qPrintable(child.log));
 #endif
 }
 
