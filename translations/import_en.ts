@@ -660,6 +660,16 @@ As the data must be imported into curve groups already in the project, every wel
 %3</translation>
     </message>
     <message>
+        <source>Os poços a seguir foram importados sem a sua posição:
+%1</source>
+        <translation>The following wells were imported without their position:
+%1</translation>
+    </message>
+    <message>
+        <source>Poço &apos;%1&apos;: %2</source>
+        <translation>Well &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
         <source>Elevações fora do possível não foram importadas:
 %1</source>
         <translation>Elevations out of the possible range were not imported:

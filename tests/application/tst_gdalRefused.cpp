@@ -8,6 +8,7 @@
 #include "lasFile.h"
 #include "lazyLibrary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,6 +46,18 @@ const char kLas[] = "~VERSION INFORMATION\n"
                     "1500.0 45.5\n"
                     "1499.5 61.25\n";
 
+// Whether the dynamic loader of this processor searches the glibc-hwcaps subfolder of a level.
+bool hwcapsSearched(const QString &level)
+{
+    QProcess loader;
+    loader.setProcessChannelMode(QProcess::MergedChannels);
+    loader.start(QStringLiteral("/lib64/ld-linux-x86-64.so.2"), {QStringLiteral("--help")});
+    if (!loader.waitForFinished(60000))
+        return false;
+    const QString help = QString::fromLocal8Bit(loader.readAll());
+    return help.contains(level + QStringLiteral(" (supported, searched)"));
+}
+
 } // namespace
 
 class TestGdalRefused : public QObject
@@ -63,14 +76,22 @@ void TestGdalRefused::refusedNotEnded_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("told");
+    // Where in the library path the file goes: the loader tries a folder's hardware subfolders
+    // before the folder itself.
+    QTest::addColumn<QString>("folder");
 #ifdef ZORNA_ZORNAGDAL_LAZY
     // The only library loaded late, and one of those only it brings.
     for (const char *name : {ZORNA_ZORNAGDAL_LIBRARY, "libgeos_c.so.1"}) {
         const bool own = QByteArray(name) == ZORNA_ZORNAGDAL_LIBRARY;
-        QTest::addRow("%s empty", name) << name << "empty" << "está vazia";
-        QTest::addRow("%s truncated", name) << name << "truncated" << "está incompleta";
+        QTest::addRow("%s empty", name) << name << "empty" << "está vazia" << QString();
+        QTest::addRow("%s truncated", name) << name << "truncated" << "está incompleta" << QString();
         QTest::addRow("%s wrong", name) << name << "wrong"
-                                        << (own ? "símbolo não encontrado" : "não foi possível carregar a biblioteca");
+                                        << (own ? "símbolo não encontrado" : "não foi possível carregar a biblioteca")
+                                        << QString();
+        for (const char *folder : {"x86_64", "tls", "glibc-hwcaps/x86-64-v2", "glibc-hwcaps/x86-64-v3"}) {
+            QTest::addRow("%s head in %s", name, folder) << name << "head" << "está incompleta" << folder;
+            QTest::addRow("%s empty in %s", name, folder) << name << "empty" << "está vazia" << folder;
+        }
     }
 #endif
 }
@@ -83,17 +104,21 @@ void TestGdalRefused::refusedNotEnded()
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, told);
+    QFETCH(QString, folder);
+    if (folder.startsWith(QLatin1String("glibc-hwcaps/")) && !hwcapsSearched(folder.mid(13)))
+        QSKIP("the loader does not search this level's folder on this processor");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile out(dir.filePath(name));
+    QVERIFY(QDir(dir.path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
+    QFile out(QDir(dir.path()).filePath(folder.isEmpty() ? name : folder + QLatin1Char('/') + name));
     QVERIFY(out.open(QIODevice::WriteOnly));
-    if (kind == QLatin1String("truncated")) {
-        // Half of the real file: headers whole, segments cut.
+    if (kind == QLatin1String("truncated") || kind == QLatin1String("head")) {
+        // Half of the real file, or its first 100,000 bytes: headers whole, segments cut.
         const QString real = mappedPath(dlopen(name.toLocal8Bit().constData(), RTLD_LAZY));
         QVERIFY2(!real.isEmpty(), qPrintable(name));
         QFile in(real);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        out.write(in.read(in.size() / 2));
+        out.write(in.read(kind == QLatin1String("head") ? 100000 : in.size() / 2));
     } else if (kind == QLatin1String("wrong")) {
         // A whole library of the program, not the one named.
         Dl_info info{};

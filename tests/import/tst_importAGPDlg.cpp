@@ -4,6 +4,7 @@
 
 #include "importTestFixture.h"
 #include "importTestPrompts.h"
+#include "gisRefusedChild.h"
 #include "importAGPDlg.h"
 #include "importTextFileFirstPage.h"
 #include "geoData.h"
@@ -40,6 +41,8 @@
 
 
 namespace {
+
+const char kGisRefusedChild[] = "ZORNA_AGP_GIS_REFUSED_CHILD";
 
 QStringList agpTreeLines(QTreeWidget *tree)
 {
@@ -82,6 +85,9 @@ private slots:
     void missingWellName();
     void newWellFromHeader_data();
     void newWellFromHeader();
+    void newWellGisRefused();
+    // Run by newWellGisRefused in a child process whose GDAL cannot load.
+    void childNewWellGisRefused();
     void existingWellUndoneExactly_data();
     void existingWellUndoneExactly();
     void sameFileNameTwoFolders();
@@ -334,6 +340,51 @@ void TestImportAGPDlg::newWellFromHeader()
     } else {
         QVERIFY(imported->projection().isEmpty());
     }
+    stack->undo();
+    QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), before);
+}
+
+// With GIS refused a report whose header names a datum and coordinates is imported whole, in one
+// undo step, without the well's projection; the warning says why.
+void TestImportAGPDlg::newWellGisRefused()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    if (!qEnvironmentVariableIsEmpty(kGisRefusedChild))
+        QSKIP("the parent's test");
+    const GisRefusedChild child = runGisRefusedChild(kGisRefusedChild, QStringLiteral("childNewWellGisRefused"));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TestImportAGPDlg::childNewWellGisRefused()
+{
+    if (qEnvironmentVariableIsEmpty(kGisRefusedChild))
+        QSKIP("run by newWellGisRefused");
+    QVERIFY(!gisAvailable());
+    QFile source(QStringLiteral(ZORNA_TEST_DATA "/import/agp/poco_header.agp"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QString file = writeReport(QStringLiteral("1-HDR-0001-BA.agp"), source.readAll());
+    const QStringList before = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
+    ImportAGPDlg dialog(m_project.get());
+    toTree(dialog, {file}, {});
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int index = stack->index();
+    dialog.concludeButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(stack->index(), index + 1);
+    const PdmSharedWell imported = well(QStringLiteral("1 HDR 0001 BA"));
+    QVERIFY(imported);
+    QCOMPARE(imported->curveGroups().size(), 2);
+    QCOMPARE(agpAttributeText(imported, QStringLiteral("DATUM")), QStringLiteral("ARATU"));
+    QVERIFY(imported->projection().isEmpty());
+    // The import's report.
+    QCOMPARE(m_prompts.logs.size(), 1);
+    const QString report = m_prompts.logs.first();
+    QVERIFY2(report.contains(QStringLiteral("Poço '1 HDR 0001 BA': As funções de GIS não estão disponíveis: ")),
+             qPrintable(report));
+    QCOMPARE(report.count(QStringLiteral("As funções de GIS")), 1);
     stack->undo();
     QCOMPARE(pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false), before);
 }

@@ -68,7 +68,8 @@ private:
     QString wellNameOf(int index) const;
     PdmSharedWell addCurveGroupsToWell(int index, const QString &wellName, AgpCurveGroupBuilder &builder,
                                        PdmuUndoCommand *parent, QString &errorReport);
-    void applyReportToWell(const PdmSharedWell &well, AgpCurveGroupBuilder &builder, PdmuUndoCommand *parent);
+    void applyReportToWell(const PdmSharedWell &well, AgpCurveGroupBuilder &builder, PdmuUndoCommand *parent,
+                           QString &warningReport);
     bool buildFile(int index, const QString &wellName, AgpCurveGroupBuilder &builder, PdmuUndoCommand *parent,
                    QString &errorReport, QString &warningReport, PdmSharedWell *well);
     void postProcess(const PdmSharedWell &well, const QString &mapping, bool overwrite, PdmuUndoCommand *parent,

@@ -96,9 +96,15 @@ IMPORT_EXPORT void normalizeDatumName(QString *name);
 IMPORT_EXPORT void loadDatumTable();
 // Normalised datum name -> (EPSG code, name).
 IMPORT_EXPORT QMap<QString, QPair<int, QString>> datumTable();
+// Where the position needs GIS and GIS is refused, the well is left without it and unplaced
+// gets a line naming the well and why: the import goes on whole.
 IMPORT_EXPORT void setWellPositionFromAttributes(const PdmSharedWell &well,
                                                  const PdmSharedProject &project,
-                                                 PdmuUndoCommand *parent);
+                                                 PdmuUndoCommand *parent, QStringList *unplaced = nullptr);
+// The line of a well whose position was not imported, with the reason.
+IMPORT_EXPORT QString unplacedWellLine(const QString &wellName, const QString &reason);
+// One box for the wells whose position was not imported (nothing when none).
+IMPORT_EXPORT void warnUnplacedWells(const QStringList &lines);
 
 // Log reference, elevations and vertical depth.
 IMPORT_EXPORT void attributeNumberBySemantic(const PdmSharedSemantic &semantic,

@@ -48,6 +48,9 @@ public:
     QStringList emptyFiles() const;
     // One line per elevation of the files that was out of the Earth's range and not stored.
     QStringList droppedElevations() const { return m_droppedElevations; }
+    // One line per well imported without the position its header gives, with the reason (GIS
+    // refused).
+    QStringList unplacedWells() const { return m_unplacedWells; }
     // With a marker catalogue, a section of formation tops becomes markers of the well (type
     // "Topos de formação", an existing marker of the same name taking its depth in this well)
     // instead of a curve group. The markers are made when the command is pushed, after the
@@ -85,6 +88,7 @@ private:
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;
+    QStringList m_unplacedWells;
 };
 
 #endif

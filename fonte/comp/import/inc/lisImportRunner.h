@@ -37,6 +37,9 @@ public:
     QStringList emptyFiles() const;
     // One line per elevation of the files that was out of the Earth's range and not stored.
     QStringList droppedElevations() const { return m_droppedElevations; }
+    // One line per well imported without the position its header gives, with the reason (GIS
+    // refused).
+    QStringList unplacedWells() const { return m_unplacedWells; }
 
 private:
     void importGroup(const LisFile &file, const QString &group, const PdmSharedWell &well,
@@ -51,6 +54,7 @@ private:
     QStringList m_failedFiles;
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;
+    QStringList m_unplacedWells;
 };
 
 #endif

@@ -183,7 +183,10 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
                         ImportUtils::associatePropertiesSemantics(wellGroup, catalogue, macro);
                         fileGroups << wellGroup;
                     }
-                    ImportUtils::setWellPositionFromAttributes(target, m_project, macro);
+                    QStringList unplaced;
+                    ImportUtils::setWellPositionFromAttributes(target, m_project, macro, &unplaced);
+                    for (const QString &line : unplaced)
+                        append(Warning, QStringLiteral(" - ") + line);
                     return true;
                 };
                 QList<PdmSharedCurveGroup> imported;

@@ -427,7 +427,7 @@ PdmSharedWell ImportAGPDlg::addCurveGroupsToWell(int index, const QString &wellN
 }
 
 void ImportAGPDlg::applyReportToWell(const PdmSharedWell &well, AgpCurveGroupBuilder &builder,
-                                     PdmuUndoCommand *parent)
+                                     PdmuUndoCommand *parent, QString &warningReport)
 {
     CALL_STACK_SCOPE("ImportAGPDlg::applyReportToWell");
     if (!well || !m_dataManager)
@@ -457,7 +457,12 @@ void ImportAGPDlg::applyReportToWell(const PdmSharedWell &well, AgpCurveGroupBui
         epsg = 4208;
     else if (datum == QLatin1String("SAD-69"))
         epsg = 4291;
-    if (epsg) {
+    // The datum's reference is GDAL's: without it the well is imported without it, and told.
+    QString refused;
+    if (epsg && !gisAvailable(&refused)) {
+        warningReport += tr("Aviso(s) relativo(s) ao poço '%1':\n").arg(well->name())
+                         + tr("%1\n").arg(ImportUtils::unplacedWellLine(well->name(), refused));
+    } else if (epsg) {
         const QString wkt = spatialReferenceToWkt(GeoData::buildProjection(epsg, 24, QList<double>()));
         if (!wkt.isEmpty())
             new PdmuUpdWellPropertiesCommand::SetProjection(well, wkt, parent);
@@ -531,7 +536,11 @@ void ImportAGPDlg::postProcess(const PdmSharedWell &well, const QString &mapping
                              + tr("%1\n").arg(unknown.join(QLatin1Char('\n')));
     }
     ImportUtils::setWellElevationsFromAttributes(m_dataManager, well, overwrite, parent);
-    ImportUtils::setWellPositionFromAttributes(well, m_project->pdmProject(), parent);
+    QStringList unplaced;
+    ImportUtils::setWellPositionFromAttributes(well, m_project->pdmProject(), parent, &unplaced);
+    if (!unplaced.isEmpty() && !warningReport.contains(unplaced.first()))
+        warningReport += tr("Aviso(s) relativo(s) ao poço '%1':\n").arg(well->name())
+                         + tr("%1\n").arg(unplaced.join(QLatin1Char('\n')));
     const PdmSharedAttributeGroup global = well->globalAttributeGroup().data();
     if (global) {
         const PdmSharedAttribute lon = global->attribute(QStringLiteral("LONGITUDE"));
@@ -613,7 +622,7 @@ void ImportAGPDlg::conclude()
             PdmSharedWell well;
             if (buildFile(index, projectWell->name(), builder, parent, errorReport, warningReport, &well) && first
                 && overwrite && errorReport.isEmpty())
-                applyReportToWell(well, builder, parent);
+                applyReportToWell(well, builder, parent, warningReport);
             first = false;
         }
     }
@@ -623,7 +632,7 @@ void ImportAGPDlg::conclude()
         if (!buildFile(it.key(), wellName, builder, parent, errorReport, warningReport, &well))
             continue;
         if (errorReport.isEmpty()) {
-            applyReportToWell(well, builder, parent);
+            applyReportToWell(well, builder, parent, warningReport);
             newWells.append(well);
         }
         bool first = true;
@@ -631,7 +640,7 @@ void ImportAGPDlg::conclude()
             PdmSharedWell other;
             if (buildFile(index, wellName, builder, parent, errorReport, warningReport, &other) && first
                 && overwrite && errorReport.isEmpty())
-                applyReportToWell(other, builder, parent);
+                applyReportToWell(other, builder, parent, warningReport);
             first = false;
         }
     }
@@ -641,7 +650,7 @@ void ImportAGPDlg::conclude()
         PdmSharedWell well;
         if (buildFile(index, wellNameOf(index), builder, parent, errorReport, warningReport, &well)
             && errorReport.isEmpty()) {
-            applyReportToWell(well, builder, parent);
+            applyReportToWell(well, builder, parent, warningReport);
             newWells.append(well);
         }
     }

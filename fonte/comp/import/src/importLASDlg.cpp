@@ -158,6 +158,7 @@ void ImportLASDlg::finishSlot()
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
         ImportUtils::warnDroppedElevations(runner.droppedElevations());
+        ImportUtils::warnUnplacedWells(runner.unplacedWells());
         if (!runner.markerFailures().isEmpty())
             warn(tr("Atenção"), tr("Os topos de formação a seguir não foram importados como marcadores:\n%1")
                                     .arg(runner.markerFailures().join(QLatin1Char('\n'))));

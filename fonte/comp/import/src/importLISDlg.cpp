@@ -116,6 +116,7 @@ void ImportLISDlg::finishSlot()
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
         ImportUtils::warnDroppedElevations(runner.droppedElevations());
+        ImportUtils::warnUnplacedWells(runner.unplacedWells());
     }
     tableModel()->setImportFile(nullptr);
     accept();

@@ -500,8 +500,24 @@ QMap<QString, QPair<int, QString>> datumTable()
     return importDatums();
 }
 
+QString unplacedWellLine(const QString &wellName, const QString &reason)
+{
+    CALL_STACK_SCOPE("ImportUtils::unplacedWellLine");
+    return QCoreApplication::translate("ImportUtils", "Poço '%1': %2").arg(wellName, reason);
+}
+
+void warnUnplacedWells(const QStringList &lines)
+{
+    CALL_STACK_SCOPE("ImportUtils::warnUnplacedWells");
+    if (lines.isEmpty())
+        return;
+    importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
+               QCoreApplication::translate("ImportUtils", "Os poços a seguir foram importados sem a sua posição:\n%1")
+                   .arg(lines.join(QLatin1Char('\n'))));
+}
+
 void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedProject &project,
-                                   PdmuUndoCommand *parent)
+                                   PdmuUndoCommand *parent, QStringList *unplaced)
 {
     CALL_STACK_SCOPE("ImportUtils::setWellPositionFromAttributes");
     if (!well || !project || !parent)
@@ -526,22 +542,8 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     normalizeDatumName(&datum);
     if (datum.isEmpty())
         return;
-    // Only now: the table lists the whole reference-system catalogue (tens of ms to read).
-    loadDatumTable();
-    const auto entry = importDatums().constFind(datum);
-    if (entry == importDatums().constEnd())
-        return;
-    const int epsg = entry.value().first;
 
-    auto apply = [&](const OGRSpatialReference &reference, double x, double y) {
-        const QString wkt = spatialReferenceToWkt(reference);
-        // A position without a reference system would never be set again: build neither.
-        if (wkt.isEmpty())
-            return;
-        new PdmuUpdWellPropertiesCommand::SetProjection(well, wkt, parent);
-        new PdmuUpdWellPropertiesCommand::SetPos(well, x, y, parent);
-    };
-
+    // The coordinates first (no GDAL): geographic, else UTM with its zone.
     PdmSharedAttribute lat = group->attribute(QStringLiteral("LATI"));
     PdmSharedAttribute lon = group->attribute(QStringLiteral("LONG"));
     if (!lat && !lon) {
@@ -550,39 +552,58 @@ void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedPro
     }
     double latitude = 0;
     double longitude = 0;
-    if (lat && lon && importNumber(lat->value(), &latitude)
-        && importNumber(lon->value(), &longitude) && longitude >= -180 && longitude <= 180
-        && latitude >= -90 && latitude <= 90) {
-        apply(GeoData::buildProjection(epsg, 24, QList<double>()), longitude, latitude);
-        return;
+    const bool geographic = lat && lon && importNumber(lat->value(), &latitude)
+                            && importNumber(lon->value(), &longitude) && longitude >= -180 && longitude <= 180
+                            && latitude >= -90 && latitude <= 90;
+    double x = longitude;
+    double y = latitude;
+    QList<double> parameters;
+    if (!geographic) {
+        const PdmSharedAttribute xAttr = group->attribute(QStringLiteral("X"));
+        const PdmSharedAttribute yAttr = group->attribute(QStringLiteral("Y"));
+        const PdmSharedAttribute hzcs = group->attribute(QStringLiteral("HZCS"));
+        const PdmSharedAttribute utm = group->attribute(QStringLiteral("UTM"));
+        const PdmSharedAttribute mc = group->attribute(QStringLiteral("MC"));
+        if (!xAttr || !yAttr || !hzcs || (!utm && !mc))
+            return;
+        if (hzcs->value().toString().trimmed().compare(QLatin1String("UTM"), Qt::CaseInsensitive) != 0)
+            return;
+        int zone = 0;
+        if (utm) {
+            if (!importInteger(utm->value(), &zone))
+                return;
+        } else {
+            int meridian = 0;
+            if (!importInteger(mc->value(), &meridian))
+                return;
+            zone = (meridian + 183) / 6;
+        }
+        if (zone < 1 || zone > 60 || !importNumber(xAttr->value(), &x) || !importNumber(yAttr->value(), &y) || x < 0
+            || x > 1000000 || y < 0 || y > 10000000)
+            return;
+        parameters = {double(zone), project->defaultHemisphere() ? 1.0 : 0.0};
     }
 
-    const PdmSharedAttribute xAttr = group->attribute(QStringLiteral("X"));
-    const PdmSharedAttribute yAttr = group->attribute(QStringLiteral("Y"));
-    const PdmSharedAttribute hzcs = group->attribute(QStringLiteral("HZCS"));
-    const PdmSharedAttribute utm = group->attribute(QStringLiteral("UTM"));
-    const PdmSharedAttribute mc = group->attribute(QStringLiteral("MC"));
-    if (!xAttr || !yAttr || !hzcs || (!utm && !mc))
+    // The datum's table and the reference are GDAL's: without it the well keeps no position,
+    // the rest of the import goes on.
+    QString refused;
+    if (!gisAvailable(&refused)) {
+        if (unplaced)
+            *unplaced << unplacedWellLine(well->name(), refused);
         return;
-    if (hzcs->value().toString().trimmed().compare(QLatin1String("UTM"), Qt::CaseInsensitive) != 0)
-        return;
-    int zone = 0;
-    if (utm) {
-        if (!importInteger(utm->value(), &zone))
-            return;
-    } else {
-        int meridian = 0;
-        if (!importInteger(mc->value(), &meridian))
-            return;
-        zone = (meridian + 183) / 6;
     }
-    double x = 0;
-    double y = 0;
-    if (zone < 1 || zone > 60 || !importNumber(xAttr->value(), &x)
-        || !importNumber(yAttr->value(), &y) || x < 0 || x > 1000000 || y < 0 || y > 10000000)
+    // Only now: the table lists the whole reference-system catalogue (tens of ms to read).
+    loadDatumTable();
+    const auto entry = importDatums().constFind(datum);
+    if (entry == importDatums().constEnd())
         return;
-    const QList<double> parameters = {double(zone), project->defaultHemisphere() ? 1.0 : 0.0};
-    apply(GeoData::buildProjection(epsg, 40, parameters), x, y);
+    const int epsg = entry.value().first;
+    const QString wkt = spatialReferenceToWkt(GeoData::buildProjection(epsg, geographic ? 24 : 40, parameters));
+    // A position without a reference system would never be set again: build neither.
+    if (wkt.isEmpty())
+        return;
+    new PdmuUpdWellPropertiesCommand::SetProjection(well, wkt, parent);
+    new PdmuUpdWellPropertiesCommand::SetPos(well, x, y, parent);
 }
 
 void attributeNumberBySemantic(const PdmSharedSemantic &semantic,

@@ -134,6 +134,7 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     m_failedFiles.clear();
     m_emptyFiles.clear();
     m_droppedElevations.clear();
+    m_unplacedWells.clear();
     m_markerFailures = std::make_shared<QStringList>();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
@@ -190,7 +191,7 @@ void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
     importParametersAsAttributes(file.wellEntries(), wellGroup, options.overwriteAttributes,
                                  m_dataManager, created ? nullptr : macro);
     ImportUtils::associatePropertiesSemantics(wellGroup, catalogue, macro);
-    ImportUtils::setWellPositionFromAttributes(well, m_project, macro);
+    ImportUtils::setWellPositionFromAttributes(well, m_project, macro, &m_unplacedWells);
 
     QList<PdmSharedAttributeGroup> fileGroups;
     if (wellGroup)

@@ -66,6 +66,7 @@ PdmuUndoCommand *LisImportRunner::run(const QList<const LisFile *> &files,
     m_failedFiles.clear();
     m_emptyFiles.clear();
     m_droppedElevations.clear();
+    m_unplacedWells.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LIS"));
     for (const LisFile *file : files) {
         if (!file->isValid() || !lisRunnerGivesGroup(*file)) {
@@ -95,7 +96,7 @@ PdmuUndoCommand *LisImportRunner::run(const QList<const LisFile *> &files,
         ImportUtils::setWellElevationsFromAttributes(m_dataManager, well,
                                                      options.overwriteAttributes, macro, &m_droppedElevations);
         ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
-        ImportUtils::setWellPositionFromAttributes(well, m_project, macro);
+        ImportUtils::setWellPositionFromAttributes(well, m_project, macro, &m_unplacedWells);
     }
     if (macro->childCount() == 0) {
         delete macro;

@@ -29,6 +29,12 @@ thread_local GeoDataErrorCatcher *innermostCatcher = nullptr;
 constexpr int kMaximumMessages = 20;
 constexpr int kToldMessages = 5;
 
+// The drivers' registration loads GDAL's plug-ins: the check of GDAL's first load runs it too.
+const bool geoDataCheckCallsSet = [] {
+    LazyLibrary::setCheckCalls(ZORNA_ZORNAGDAL_LIBRARY, {"GDALAllRegister"});
+    return true;
+}();
+
 } // namespace
 
 GeoDataErrorCatcher::GeoDataErrorCatcher(bool own) : m_own(own), m_outer(innermostCatcher)

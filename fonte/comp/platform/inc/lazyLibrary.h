@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A shared library the program links through stubs (cmake/lazyLibrary.cmake) is loaded by the
 // first call of one of its functions, not at start: a process that never calls it never maps it
@@ -23,9 +24,16 @@ public:
 // thread that needed it; the application installs one. Its message also goes to stderr.
 using FailureSink = std::function<void(const char *library, const std::string &reason)>;
 PLATFORM_EXPORT void setFailureSink(FailureSink sink);
-// Loads the library when it is not yet, checked: its files are read before they are mapped and
-// every stub's function is bound. False with the reason when it is refused (the sink told it).
+// Loads the library when it is not yet, checked: the first load is tried in a child process (the
+// program started again, stopped before its own start) that reports the files the dynamic loader
+// chose; each is read before it is mapped, and the process loads those files by their paths, then
+// binds every stub's function. A child that dies (a file the loader maps but cannot read), hangs
+// or is refused refuses the library. False with the reason when it is refused (the sink told it).
 PLATFORM_EXPORT bool available(const char *library, std::string *reason = nullptr);
+// Functions without arguments that the child of the first load calls after loading the library:
+// the start-up work that brings more libraries (GDAL's drivers' registration, its plug-ins), so
+// that one of those that cannot load ends the child too. Set before the first load.
+PLATFORM_EXPORT void setCheckCalls(const char *library, std::vector<std::string> names);
 // Runs hook once the library (its soname) is in the process: now when it is already, else right
 // after the load the first call makes, before that call and before any other thread's.
 PLATFORM_EXPORT void atLoad(const char *library, std::function<void()> hook);

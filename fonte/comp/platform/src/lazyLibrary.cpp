@@ -1,5 +1,7 @@
 #include "lazyLibrary.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +11,12 @@
 #include <link.h>
 #include <map>
 #include <mutex>
+#include <poll.h>
 #include <set>
+#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -58,20 +63,6 @@ std::string dlReason()
 class ElfFile
 {
 public:
-    // Whether the file is an ELF file of another class or machine: the loader passes over it
-    // and searches on.
-    static bool otherKind(const std::string &path)
-    {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        Elf64_Ehdr eh {};
-        const bool read = whole(fd, &eh, sizeof eh, 0);
-        ::close(fd);
-        return read && std::memcmp(eh.e_ident, ELFMAG, SELFMAG) == 0
-               && (eh.e_ident[EI_CLASS] != ELFCLASS64 || eh.e_machine != EM_X86_64);
-    }
-
     // Empty when the file holds every byte its headers name; else the reason.
     std::string check(const std::string &path)
     {
@@ -84,7 +75,6 @@ public:
     }
 
     std::vector<std::string> needed;
-    std::vector<std::string> runpath;
 
 private:
     std::string read(int fd, const std::string &path)
@@ -118,7 +108,7 @@ private:
         if (eh.e_shnum && !within(eh.e_shoff, uint64_t(eh.e_shnum) * eh.e_shentsize, size))
             return truncated;
         if (dynamic)
-            readDynamic(fd, ph, *dynamic, path);
+            readDynamic(fd, ph, *dynamic);
         return {};
     }
 
@@ -132,8 +122,8 @@ private:
         return ::pread(fd, to, length, off_t(offset)) == ssize_t(length);
     }
 
-    // The dependencies and run path the loader will follow.
-    void readDynamic(int fd, const std::vector<Elf64_Phdr> &ph, const Elf64_Phdr &dynamic, const std::string &path)
+    // The names of the libraries it needs.
+    void readDynamic(int fd, const std::vector<Elf64_Phdr> &ph, const Elf64_Phdr &dynamic)
     {
         std::vector<Elf64_Dyn> dyn(dynamic.p_filesz / sizeof(Elf64_Dyn));
         if (dyn.empty() || !whole(fd, dyn.data(), dyn.size() * sizeof(Elf64_Dyn), dynamic.p_offset))
@@ -152,29 +142,9 @@ private:
         }
         if (!found)
             return;
-        const std::string origin = path.substr(0, path.rfind('/'));
-        for (const Elf64_Dyn &d : dyn) {
-            if (d.d_tag != DT_NEEDED && d.d_tag != DT_RUNPATH && d.d_tag != DT_RPATH)
-                continue;
-            std::string text = stringAt(fd, strOffset + d.d_un.d_val);
-            if (d.d_tag == DT_NEEDED) {
-                needed.push_back(text);
-                continue;
-            }
-            size_t start = 0;
-            while (start <= text.size()) {
-                size_t end = text.find(':', start);
-                if (end == std::string::npos)
-                    end = text.size();
-                std::string dir = text.substr(start, end - start);
-                for (const char *token : {"$ORIGIN", "${ORIGIN}"})
-                    for (size_t at; (at = dir.find(token)) != std::string::npos;)
-                        dir.replace(at, std::strlen(token), origin);
-                if (!dir.empty())
-                    runpath.push_back(dir);
-                start = end + 1;
-            }
-        }
+        for (const Elf64_Dyn &d : dyn)
+            if (d.d_tag == DT_NEEDED)
+                needed.push_back(stringAt(fd, strOffset + d.d_un.d_val));
     }
 
     static std::string stringAt(int fd, uint64_t offset)
@@ -193,84 +163,334 @@ private:
     }
 };
 
-// The folders the loader searches a name in: the environment's (their count in environment),
-// then the program's and the system's as the loader reports them.
-std::vector<std::string> searchFolders(size_t *environment)
+// The first load of a library is tried in a child process, the program itself started again
+// with this variable naming the library: whatever file the dynamic loader picks (its hardware
+// subfolders, its cache), one that cannot be mapped kills the child, not the program. The child
+// stops in a constructor of this library, before the program's own start.
+const char kProbeVariable[] = "ZORNA_LAZY_PROBE";
+
+void writeAll(int fd, const char *text, size_t length)
 {
-    std::vector<std::string> folders;
-    if (const char *env = std::getenv("LD_LIBRARY_PATH")) {
-        std::string text(env);
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t end = text.find_first_of(":;", start);
-            if (end == std::string::npos)
-                end = text.size();
-            if (end > start)
-                folders.push_back(text.substr(start, end - start));
-            start = end + 1;
+    while (length) {
+        const ssize_t n = ::write(fd, text, length);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            return;
         }
+        text += n;
+        length -= size_t(n);
     }
-    *environment = folders.size();
-    void *program = dlopen(nullptr, RTLD_LAZY);
-    Dl_serinfo size {};
-    if (program && dlinfo(program, RTLD_DI_SERINFOSIZE, &size) == 0 && size.dls_size >= sizeof(Dl_serinfo)) {
-        std::vector<char> buffer(size.dls_size);
-        auto *info = reinterpret_cast<Dl_serinfo *>(buffer.data());
-        std::memcpy(info, &size, sizeof size);
-        if (dlinfo(program, RTLD_DI_SERINFO, info) == 0)
-            for (unsigned i = 0; i < info->dls_cnt; ++i)
-                folders.emplace_back(info->dls_serpath[i].dls_name);
-    }
-    if (program)
-        dlclose(program);
-    return folders;
 }
 
-// Checks the file the loader would map for the library and, through their dependencies, for
-// each library it brings that is not in the process yet. Empty when every file found is whole.
-std::string checkFiles(const std::string &library)
+void writeText(int fd, const char *text)
 {
-    size_t environment = 0;
-    const std::vector<std::string> system = searchFolders(&environment);
-    std::set<std::string> seen;
-    std::vector<std::pair<std::string, std::vector<std::string>>> pending{{library, {}}};
-    while (!pending.empty()) {
-        const auto [name, runpath] = pending.back();
-        pending.pop_back();
-        if (!seen.insert(name).second)
-            continue;
-        if (name.find('/') == std::string::npos) {
-            if (void *in = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
-                dlclose(in);
+    writeAll(fd, text, std::strlen(text));
+}
+
+// In the child, a fault while mapping or running a library: names the file the address lies in
+// (from /proc/self/maps, read with system calls only) and ends.
+void probeFault(int signal, siginfo_t *info, void *)
+{
+    const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
+    const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    static char buffer[8192];
+    static char line[4096 + 256];
+    size_t used = 0;
+    bool found = false;
+    while (fd >= 0 && !found) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t i = 0; i < n && !found; ++i) {
+            if (buffer[i] != '\n') {
+                if (used < sizeof line - 1)
+                    line[used++] = buffer[i];
                 continue;
             }
-        }
-        std::string path;
-        if (name.find('/') != std::string::npos) {
-            path = name;
-        } else {
-            // The environment's folders, the needing object's run path, the system's.
-            std::vector<std::string> folders(system.begin(), system.begin() + long(environment));
-            folders.insert(folders.end(), runpath.begin(), runpath.end());
-            folders.insert(folders.end(), system.begin() + long(environment), system.end());
-            for (const std::string &folder : folders) {
-                const std::string candidate = folder + "/" + name;
-                if (::access(candidate.c_str(), F_OK) == 0 && !ElfFile::otherKind(candidate)) {
-                    path = candidate;
-                    break;
-                }
+            line[used] = 0;
+            used = 0;
+            char *end = nullptr;
+            const uintptr_t from = std::strtoull(line, &end, 16);
+            const uintptr_t to = end && *end == '-' ? std::strtoull(end + 1, nullptr, 16) : 0;
+            const char *path = std::strchr(line, '/');
+            if (address >= from && address < to && path) {
+                writeText(STDOUT_FILENO, "fault ");
+                writeText(STDOUT_FILENO, path);
+                writeText(STDOUT_FILENO, "\n");
+                found = true;
             }
         }
-        if (path.empty())
-            continue; // the loader's own search tells
-        ElfFile file;
-        std::string problem = file.check(path);
-        if (!problem.empty())
-            return problem;
-        for (const std::string &dependency : file.needed)
-            pending.push_back({dependency, file.runpath});
     }
-    return {};
+    if (fd >= 0)
+        ::close(fd);
+    ::_exit(100 + signal);
+}
+
+// The objects the child holds, by file.
+std::vector<std::string> probeObjects()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                static_cast<std::vector<std::string> *>(data)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The child: loads the library as the program would, then tells on its output the file of the
+// library ("main"), of each object the load brought ("lib") and of each one the library's
+// start-up functions brought ("more"), or the loader's refusal ("error"). Exit 0 when loaded.
+__attribute__((constructor)) void lazyProbeChild()
+{
+    const char *library = std::getenv(kProbeVariable);
+    if (!library || !*library)
+        return;
+    struct sigaction action {};
+    action.sa_sigaction = probeFault;
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+    for (int signal : {SIGBUS, SIGSEGV, SIGILL, SIGFPE})
+        sigaction(signal, &action, nullptr);
+    const std::vector<std::string> before = probeObjects();
+    void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const std::string line = "error " + dlReason() + "\n";
+        writeText(STDOUT_FILENO, line.c_str());
+        ::_exit(2);
+    }
+    std::string report;
+    link_map *map = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name)
+        report += "main " + std::string(map->l_name) + "\n";
+    std::set<std::string> known(before.begin(), before.end());
+    for (const std::string &name : probeObjects())
+        if (known.insert(name).second)
+            report += "lib " + name + "\n";
+    // What the program runs first of the library (its drivers' registration, which loads its
+    // plug-ins), named by the program in the variable's companion.
+    if (const char *calls = std::getenv("ZORNA_LAZY_PROBE_CALLS")) {
+        std::string text(calls);
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find(',', start);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string name = text.substr(start, end - start);
+            if (void *function = name.empty() ? nullptr : dlsym(handle, name.c_str()))
+                reinterpret_cast<void (*)()>(function)();
+            start = end + 1;
+        }
+        for (const std::string &name : probeObjects())
+            if (known.insert(name).second)
+                report += "more " + name + "\n";
+    }
+    report += "done\n";
+    writeText(STDOUT_FILENO, report.c_str());
+    ::_exit(0);
+}
+
+// Start-up functions (no arguments) the child calls after the load, per library.
+std::map<std::string, std::vector<std::string>> &probeCalls()
+{
+    static auto *calls = new std::map<std::string, std::vector<std::string>>;
+    return *calls;
+}
+
+// What the child loaded, or why it could not.
+struct Probe {
+    std::string main;
+    std::vector<std::string> loaded; // brought by the load, in the loader's order
+    std::vector<std::string> more;   // brought by the start-up functions
+    std::string problem;
+};
+
+std::string wordsOfFile(const std::string &path)
+{
+    ElfFile file;
+    return file.check(path);
+}
+
+// The environment the program started with.
+std::vector<std::string> startVariables()
+{
+    std::vector<std::string> variables;
+    const int fd = ::open("/proc/self/environ", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return variables;
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, size_t(n));
+    ::close(fd);
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\0', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            variables.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return variables;
+}
+
+// Runs the child (the program itself) and reads its report; a child that dies, hangs or
+// reports no load gives the reason in words.
+Probe probeLibrary(const char *library)
+{
+    Probe probe;
+    const std::string failed = "não foi possível carregar a biblioteca " + std::string(library) + ": ";
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        probe.problem = failed + std::strerror(errno);
+        return probe;
+    }
+    // The environment, but the loader's variables as the program started with them: the loader
+    // read them then, a later change does not reach it.
+    const std::vector<std::string> initial = startVariables();
+    std::vector<std::string> variables;
+    for (char **entry = environ; entry && *entry; ++entry)
+        if (std::strncmp(*entry, "ZORNA_LAZY_PROBE", 16) != 0 && (initial.empty() || std::strncmp(*entry, "LD_", 3) != 0))
+            variables.emplace_back(*entry);
+    for (const std::string &variable : initial)
+        if (variable.compare(0, 3, "LD_") == 0)
+            variables.push_back(variable);
+    variables.push_back(std::string(kProbeVariable) + "=" + library);
+    std::string calls;
+    for (const std::string &name : probeCalls()[library])
+        calls += (calls.empty() ? "" : ",") + name;
+    if (!calls.empty())
+        variables.push_back("ZORNA_LAZY_PROBE_CALLS=" + calls);
+    std::vector<char *> envp;
+    for (std::string &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char name[] = "zorna-library-check";
+    char *argv[] = {name, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // No signal blocked or ignored in the child, whatever the calling thread has.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t mask;
+    sigemptyset(&mask);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    sigfillset(&mask);
+    posix_spawnattr_setsigdefault(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, &attributes, argv, envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        probe.problem = failed + std::strerror(spawned);
+        return probe;
+    }
+    // A minute: the load of a hundred libraries on a slow machine, never a hang of the program.
+    std::string text;
+    bool hung = false;
+    for (int waited = 0;;) {
+        pollfd fd{out[0], POLLIN, 0};
+        const int ready = ::poll(&fd, 1, 1000);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            if (++waited < 60)
+                continue;
+            hung = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        char chunk[4096];
+        const ssize_t n = ready > 0 ? ::read(out[0], chunk, sizeof chunk) : -1;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        text.append(chunk, size_t(n));
+    }
+    ::close(out[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::string error, fault;
+    bool done = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const size_t space = line.find(' ');
+        const std::string kind = line.substr(0, space);
+        const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (kind == "main")
+            probe.main = value;
+        else if (kind == "lib")
+            probe.loaded.push_back(value);
+        else if (kind == "more")
+            probe.more.push_back(value);
+        else if (kind == "error")
+            error = value;
+        else if (kind == "fault")
+            fault = value;
+        else if (kind == "done")
+            done = true;
+        start = end + 1;
+    }
+    if (hung) {
+        probe.problem = failed + "o carregamento não terminou em um minuto";
+    } else if (!fault.empty()) {
+        probe.problem = wordsOfFile(fault);
+        if (probe.problem.empty())
+            probe.problem = failed + "falha ao ler " + fault;
+    } else if (!error.empty()) {
+        // The loader names the file it refused first: "path: reason".
+        const size_t colon = error.find(": ");
+        if (colon != std::string::npos && error[0] == '/')
+            probe.problem = wordsOfFile(error.substr(0, colon));
+        if (probe.problem.empty())
+            probe.problem = failed + error;
+    } else if (!done || probe.main.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        probe.problem = failed
+                        + (WIFSIGNALED(status) ? "o teste de carga terminou com o sinal " + std::to_string(WTERMSIG(status))
+                                               : "o teste de carga não terminou");
+    }
+    return probe;
+}
+
+// Loads the library by the file the child loaded, after reading every file the child's load
+// brought (pread, never mapped). Its dependencies are found by the loader by the same rules as in
+// the child (the same program, environment and library path), so they are the files read here;
+// loading each by its path would bind it alone, and some libraries lean on their neighbours'
+// symbols. Null with the reason.
+void *loadProbed(const char *library, std::string *problem)
+{
+    Probe probe = probeLibrary(library);
+    if (!probe.problem.empty()) {
+        *problem = std::move(probe.problem);
+        return nullptr;
+    }
+    for (const std::vector<std::string> *list : {&probe.loaded, &probe.more}) {
+        for (const std::string &path : *list) {
+            std::string words = wordsOfFile(path);
+            if (!words.empty()) {
+                *problem = std::move(words);
+                return nullptr;
+            }
+        }
+    }
+    void *handle = dlopen(probe.main.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        *problem = "não foi possível carregar a biblioteca " + std::string(library) + ": " + dlReason();
+    return handle;
 }
 
 // Refuses the library for the rest of the process, telling the installed sink once.
@@ -294,16 +514,12 @@ void *lazyHandle(const char *library)
     // Linked directly elsewhere in the process, or not yet in it.
     void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     if (!handle) {
-        std::string problem = checkFiles(library);
-        if (!problem.empty()) {
+        std::string problem;
+        handle = loadProbed(library, &problem);
+        if (!handle) {
             refuse(entry, library, std::move(problem));
             return nullptr;
         }
-        handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-    }
-    if (!handle) {
-        refuse(entry, library, "não foi possível carregar a biblioteca " + std::string(library) + ": " + dlReason());
-        return nullptr;
     }
     // Every function the process's stubs stand for, so that no call fails later.
     for (const char *const *table : entry.tables) {
@@ -333,6 +549,12 @@ void setFailureSink(FailureSink sink)
 {
     std::lock_guard<std::recursive_mutex> lock(lazyMutex());
     lazySink() = std::move(sink);
+}
+
+void setCheckCalls(const char *library, std::vector<std::string> names)
+{
+    std::lock_guard<std::recursive_mutex> lock(lazyMutex());
+    probeCalls()[library] = std::move(names);
 }
 
 void atLoad(const char *library, std::function<void()> hook)

@@ -1,0 +1,155 @@
+// The program's GIS work with GIS refused (a GDAL that cannot be loaded, in a process of its own):
+// each road that reaches GDAL either asks first and goes on, or meets the refusal, thrown to the
+// program's event guard, before it changes anything: the project's model and its undo stack are
+// as they were.
+#include "createWellDlg.h"
+#include "geoData.h"
+#include "gisRefusedChild.h"
+#include "geoDataPropertiesDlg.h"
+#include "gisProjectFixture.h"
+#include "lazyLibrary.h"
+#include "mapCreationDlg.h"
+#include "modalAnswerer.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmuSnapshot.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+#include "projectPropertiesDlg.h"
+#include "sectionWidget.h"
+#include "wellPropertiesWidget.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char kChild[] = "ZORNA_GIS_REFUSED_CALLERS_CHILD";
+// Stored text only: nothing reads it without GDAL.
+const char kUtm23s[] = "EPSG:31983";
+
+} // namespace
+
+class TestGisRefusedCallers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modelKept_data();
+    void modelKept();
+    // Run by modelKept in a child process whose GDAL cannot load.
+    void childModelKept_data();
+    void childModelKept();
+
+private:
+    void roads();
+};
+
+// What each road does with GIS refused: "asks" when it goes on without GDAL, "guard" when the
+// refusal reaches the event guard before any change.
+void TestGisRefusedCallers::roads()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("project properties") << "projectProperties" << "guard";
+    QTest::newRow("well properties") << "wellProperties" << "guard";
+    QTest::newRow("GIS data properties") << "geoDataProperties" << "guard";
+    QTest::newRow("create a well") << "createWell" << "guard";
+    // Its dialog reads no GDAL; its generation meets it in the wells check and the writing.
+    QTest::newRow("map creation dialog") << "mapCreation" << "asks";
+    QTest::newRow("sections") << "section" << "guard";
+    QTest::newRow("a map's drawing") << "mapImage" << "asks";
+    QTest::newRow("projection definition") << "definition" << "asks";
+}
+
+void TestGisRefusedCallers::modelKept_data()
+{
+    roads();
+}
+
+void TestGisRefusedCallers::modelKept()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childModelKept"),
+                                                     QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TestGisRefusedCallers::childModelKept_data()
+{
+    roads();
+}
+
+void TestGisRefusedCallers::childModelKept()
+{
+    if (qEnvironmentVariableIsEmpty(kChild))
+        QSKIP("run by modelKept");
+    QFETCH(QString, road);
+    QFETCH(QString, outcome);
+    QVERIFY(!gisAvailable());
+    PdmuUndoManager::instance()->clear();
+    GisProjectFixture f;
+    QString message;
+    QVERIFY2(f.setUp(&message,
+                     [](PdmDataManager *dm, const PdmSharedProject &root) {
+                         root->setProjection(QLatin1String(kUtm23s));
+                         const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("Poço 1")));
+                         well->setProjection(QLatin1String(kUtm23s));
+                         well->setPos(500000, 7500000);
+                         root->addWell(PdmWellHandle(well));
+                     }),
+             qPrintable(message));
+    PdmDataManager *dm = f.project->dataManager();
+    GeoData *geo = f.project->geoData();
+    const PdmSharedGroupIndexRef map = geo->addGeoData(1, QStringLiteral("Mapa"), QLatin1String(kUtm23s),
+                                                       QStringLiteral("mapa.tif"), {}, QString(), 0, QString(), QString());
+    QVERIFY(map);
+    QString error;
+    const PdmSharedWell well = f.root->wellByName(QStringLiteral("Poço 1"), &error);
+    QVERIFY2(well, qPrintable(error));
+    const QStringList before = pdmuSnapshot(dm, f.root, false);
+    const int steps = PdmuUndoManager::instance()->undoStack()->count();
+    ModalAnswerer answerer;
+    bool thrown = false;
+    try {
+        if (road == QLatin1String("projectProperties")) {
+            ProjectPropertiesDlg dialog(f.project.get(), ProjectStorageInfo());
+            dialog.loadProjectData();
+        } else if (road == QLatin1String("wellProperties")) {
+            PdmuUndoCommand command(QStringLiteral("x"));
+            WellPropertiesWidget widget(f.project.get(), {well}, &command);
+            widget.applyProperties();
+        } else if (road == QLatin1String("geoDataProperties")) {
+            GeoDataPropertiesDlg dialog(geo, {map}, f.folders.get());
+        } else if (road == QLatin1String("createWell")) {
+            CreateWellDlg dialog(f.project.get());
+        } else if (road == QLatin1String("mapCreation")) {
+            MapCreationDlg dialog(f.project.get());
+        } else if (road == QLatin1String("section")) {
+            PdmuUndoCommand command(QStringLiteral("x"));
+            SectionWidget widget(f.root, dm, {}, &command);
+            widget.applyProperties();
+        } else if (road == QLatin1String("mapImage")) {
+            QVERIFY(!geo->getMapImg(geo->getTagAt(0)));
+        } else if (road == QLatin1String("definition")) {
+            QVERIFY(!GeoData::calculateProjection(QStringLiteral("1;31983;x;y")));
+        }
+    } catch (const LazyLibrary::Unavailable &) {
+        thrown = true;
+    }
+    QCOMPARE(thrown ? QStringLiteral("guard") : QStringLiteral("asks"), outcome);
+    QCOMPARE(pdmuSnapshot(dm, f.root, false), before);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), steps);
+    QCOMPARE(geo->count(), 1);
+    f.tearDown();
+}
+
+QTEST_MAIN(TestGisRefusedCallers)
+#include "tst_gisRefusedCallers.moc"
