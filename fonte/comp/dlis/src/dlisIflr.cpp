@@ -564,9 +564,17 @@ static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, s
 // depends on its values.
 static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
 {
-    DlisFramePlan &plan = h->Plan;
-    if (plan.Data == fd && plan.Rows == fd->RowsAllocated)
-        return plan;
+    DlisFramePlan *slot = nullptr;
+    for (DlisFramePlan &p : h->Plans)
+        if (p.Data == fd) {
+            if (p.Rows == fd->RowsAllocated)
+                return p;
+            slot = &p;
+            break;
+        }
+    if (!slot)
+        slot = &h->Plans[h->NextPlan++ % (sizeof h->Plans / sizeof h->Plans[0])];
+    DlisFramePlan &plan = *slot;
     plan.Data = fd;
     plan.Rows = fd->RowsAllocated;
     plan.Bytes = 0;
