@@ -615,27 +615,30 @@ static int frameRecords(DlisHandle *h)
         const uint8_t *body = nullptr;
         uint32_t length = 0;
         int which;
+        size_t held = current; // the name lr.Ddr and ddrBytes hold
         while ((which = dlisIoNextAlikeOf(h->Reader->IO, known.Names.data(), known.Names.size(), current, &body,
                                           &length)) >= 0) {
             ++n;
             if (!progressAt(h, n))
                 return DLIS_CANCELLED;
             const size_t k = size_t(which);
-            if (k != current) {
-                // lr.Ddr and ddrBytes stay the name of the record in hand, as dlisReadDdrKnown keeps them.
-                lr.Ddr = known.Decoded[k];
-                ddrBytes = known.Names[k].Bytes;
-                current = k;
-            }
             DlisObjNode *frame = known.Frames[k];
             const uint8_t type = known.Names[k].Type;
-            const size_t nameSize = ddrBytes.size();
+            const size_t nameSize = known.Names[k].Bytes.size();
             bool began = false;
             while (nextStart < starts.size() && starts[nextStart] <= n) {
                 lf = int(nextStart++);
                 h->LastFrame = nullptr;
                 began = true;
             }
+            // A record of a frame found is read without its name; lr.Ddr and ddrBytes change
+            // together, as dlisReadDdrKnown keeps them, only for a record that looks its name up.
+            if (began || (k != held && (!frame || type != IFLR_FDATA))) {
+                lr.Ddr = known.Decoded[k];
+                ddrBytes = known.Names[k].Bytes;
+                held = k;
+            }
+            current = k;
             if (began) {
                 // Names of one logical file say nothing of the frames of the next.
                 known.clear();

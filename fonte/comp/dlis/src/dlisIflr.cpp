@@ -10,7 +10,6 @@
 #include <thread>
 #include <unistd.h>
 
-enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
 enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
 enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };

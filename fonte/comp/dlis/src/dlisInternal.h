@@ -227,6 +227,9 @@ uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t 
 // The same for one record: takes it when it is alike, its body (without the trailer) in body.
 bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
                      uint32_t *bodyLength);
+// Types of the IFLRs the library reads.
+enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
+
 // A frame record's type and the raw bytes of its frame name: the records the sweeps below take
 // whatever the order of their frames.
 struct DlisKnownName {

@@ -692,6 +692,8 @@ bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t know
     return true;
 }
 
+enum { ALIKE_ALL_NAMES = 4 };
+
 // Which of n names the segment at p (left bytes of its visible record from there) is alike with,
 // hint first; -1 for none. Its length and trailer as alikeAt gives them.
 static inline __attribute__((always_inline)) int alikeOf(const uint8_t *p, uint32_t left, const DlisKnownName *names,
@@ -704,6 +706,18 @@ static inline __attribute__((always_inline)) int alikeOf(const uint8_t *p, uint3
     if (!alikeAt(p, left, type, 0, any, length, trailer))
         return -1;
     const uint32_t body = *length - LRSH_SIZE - *trailer;
+    if (n <= ALIKE_ALL_NAMES) {
+        // Each name compared, the match chosen without a branch: where frames interleave, a
+        // branch on which one matched would be mispredicted at each change of frame.
+        int which = -1;
+        for (size_t i = 0; i < n; ++i) {
+            const DlisKnownName &m = names[i];
+            const size_t k = m.Bytes.size();
+            const bool same = (m.Type == type) & (body >= k) && ioSameBytes(p + LRSH_SIZE, m.Bytes.data(), k);
+            which = same ? int(i) : which;
+        }
+        return which;
+    }
     for (size_t k = 0; k < n; ++k) {
         const size_t i = k == 0 ? hint : (k <= hint ? k - 1 : k);
         const DlisKnownName &m = names[i];
