@@ -7,11 +7,16 @@
 //   the file with one SLONG channel among the FSINGLs, and the file with a vendor's set, an
 //   encrypted set and an encrypted frame record among its frames (the well list's index keeps them
 //   for the open), each three rounds in turn with its floor;
+// - two frames of different rates, FAST (every row) and SLOW (every fourth row), written as logged
+//   (a change of frame every record or three) beside the same frames sorted, at about 13, 130 and
+//   520 MB: the three passes of each, best of three rounds in turn, and their ratios (goal 1.2);
+//   the samples of both against the values written;
 // - about 1.8 million tiny frames: time per frame of the passes (no floor, no ratio);
 // - a LIS file of a few thousand rows: scan and load (no floor, no ratio).
 // The files go into a private temporary folder that is deleted at the end.
 // bench_dlisRead <rows> makes the large file that many frames long (and the tiny one in
-// proportion), for a run under callgrind.
+// proportion), for a run under callgrind; bench_dlisRead interleaved [MB...] runs the two-rate
+// files alone (at those sizes).
 
 #include "dlis.h"
 #include "lis.h"
@@ -165,6 +170,185 @@ static bool benchDlisVariant(const std::string &large, uint32_t rows, uint64_t w
     return same;
 }
 
+// The two-rate file: FAST with DEPT (FDOUBL, the index) and benchDlisChannels FSINGL channels,
+// SLOW with TDEP and half as many, a SLOW row after every fourth FAST row where interleaved, all
+// SLOW rows after the FAST ones where sorted. Gives its size.
+static const int benchSlowChannels = benchDlisChannels / 2;
+
+static double benchFastValue(int channel, uint32_t r)
+{
+    return channel == 0 ? 1000 + 0.1 * r : double(float(r % 1000) + float(channel));
+}
+
+static double benchSlowValue(int channel, uint32_t s)
+{
+    return channel == 0 ? 1000 + 0.4 * s : double(float(s % 977) - float(channel));
+}
+
+static long benchDlisWriteTwoRates(const std::string &path, uint32_t fastRows, bool interleaved)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
+    {
+        wd::Writer w([f](const uint8_t *p, size_t n) { std::fwrite(p, 1, n, f); });
+        w.record(true, 0, wd::fileHeader());
+        w.record(true, 1, wd::origin("RUN1", "BENCH"));
+        std::vector<wd::Channel> chs{{"DEPT", wd::FDOUBL, "m"}, {"TDEP", wd::FDOUBL, "m"}};
+        wd::Frame fast, slow;
+        fast.name = "FAST";
+        fast.channels = {"DEPT"};
+        fast.spacing = true;
+        fast.spacingValue = 0.1;
+        slow.name = "SLOW";
+        slow.channels = {"TDEP"};
+        slow.spacing = true;
+        slow.spacingValue = 0.4;
+        for (int i = 1; i <= benchDlisChannels; ++i) {
+            chs.push_back({"F" + std::to_string(i), wd::FSINGL});
+            fast.channels.push_back("F" + std::to_string(i));
+        }
+        for (int i = 1; i <= benchSlowChannels; ++i) {
+            chs.push_back({"S" + std::to_string(i), wd::FSINGL});
+            slow.channels.push_back("S" + std::to_string(i));
+        }
+        w.record(true, 3, wd::channels(chs));
+        w.record(true, 4, wd::frame(fast));
+        w.record(true, 4, wd::frame(slow));
+        const Bytes fastHead = wd::obname(1, 0, "FAST"), slowHead = wd::obname(1, 0, "SLOW");
+        Bytes body;
+        const auto slowRecord = [&](uint32_t s) {
+            body = slowHead;
+            body << wd::uvari(s) << wd::fdoubl(benchSlowValue(0, s));
+            for (int i = 1; i <= benchSlowChannels; ++i)
+                body << wd::fsingl(float(benchSlowValue(i, s)));
+            w.record(false, 0, body);
+        };
+        for (uint32_t r = 1; r <= fastRows; ++r) {
+            body = fastHead;
+            body << wd::uvari(r) << wd::fdoubl(benchFastValue(0, r));
+            for (int i = 1; i <= benchDlisChannels; ++i)
+                body << wd::fsingl(float(benchFastValue(i, r)));
+            w.record(false, 0, body);
+            if (interleaved && r % 4 == 0)
+                slowRecord(r / 4);
+        }
+        if (!interleaved)
+            for (uint32_t s = 1; s <= fastRows / 4; ++s)
+                slowRecord(s);
+        w.record(false, 127, wd::eod("FAST"));
+        w.record(false, 127, wd::eod("SLOW"));
+    }
+    long size = std::ftell(f);
+    std::fflush(f);
+    fsync(fileno(f));
+    std::fclose(f);
+    return size;
+}
+
+// What the two-rate file holds, frame after frame, channel after channel.
+static uint64_t benchTwoRatesWritten(uint32_t fastRows)
+{
+    uint64_t h = benchDlisDigestStart;
+    for (int i = 0; i <= benchDlisChannels; ++i)
+        for (uint32_t r = 1; r <= fastRows; ++r)
+            h = benchDlisDigestAdd(h, benchFastValue(i, r));
+    for (int i = 0; i <= benchSlowChannels; ++i)
+        for (uint32_t s = 1; s <= fastRows / 4; ++s)
+            h = benchDlisDigestAdd(h, benchSlowValue(i, s));
+    return h;
+}
+
+// The three passes over a two-rate file, every channel loaded; the digest of both frames' samples.
+static BenchDlisTimes benchTwoRatePasses(const std::string &path)
+{
+    BenchDlisTimes t;
+    const double t0 = benchDlisNow();
+    char **wells = nullptr;
+    int n = 0;
+    DlisListWells(path.c_str(), nullptr, 0, 0, nullptr, nullptr, &wells, &n);
+    for (int i = 0; i < n; ++i)
+        std::free(wells[i]);
+    std::free(wells);
+    const double t1 = benchDlisNow();
+    int err = 0;
+    DlisHandle *h = DlisOpen(path.c_str(), 0, nullptr, DLIS_LOG_PROGRAM_MASK, 0, &err, nullptr, nullptr);
+    const double t2 = benchDlisNow();
+    if (!h)
+        return t;
+    DlisSelectWell(h, "BENCH");
+    DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
+    DlisSetOriginFilter(h, &o, 1);
+    DlisClearChannelMarks(h);
+    DlisResetIterator(h, DLIS_CHANNEL);
+    while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
+        DlisMarkChannel(h, c->Record);
+    DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+    const double t3 = benchDlisNow();
+    t.digest = benchDlisDigestStart;
+    DlisResetIterator(h, DLIS_FRAME);
+    while (DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME))
+        if (const DlisFrameData *fd = fr->Record->FrameData) {
+            t.rows += fd->RowsUsed;
+            for (const DlisSamples &v : fd->Values)
+                for (size_t r = 0; r < std::min<size_t>(fd->RowsUsed, v.size()); ++r)
+                    t.digest = benchDlisDigestAdd(t.digest, v[r]);
+        }
+    DlisFreeFrameData();
+    DlisClose(h);
+    t.list = t1 - t0;
+    t.open = t2 - t1;
+    t.load = t3 - t2;
+    return t;
+}
+
+// The two-rate files at about these sizes (MB), interleaved and sorted in turn, best of three
+// rounds of each pass; false when the samples of either differ from the values written.
+static bool benchDlisInterleaved(const std::string &dir, const std::vector<double> &sizes)
+{
+    const std::string logged = dir + "/logged.dlis", sorted = dir + "/sorted.dlis";
+    bool same = true;
+    std::printf("DLIS two frames of different rates written as logged (a change of frame every 2.5 records) against "
+                "the same frames sorted; best of 3 rounds in turn, processor time (goal: ratio 1.2 at most)\n");
+    std::printf("  %8s %8s | %10s %10s %6s | %10s %10s %6s | %10s %10s %6s | %s\n", "MB", "changes", "list", "sorted",
+                "ratio", "open", "sorted", "ratio", "load", "sorted", "ratio", "samples");
+    for (double mb : sizes) {
+        // About 202 bytes of file a FAST row (its record and a quarter of a SLOW one).
+        const uint32_t fastRows = uint32_t(std::max(4000.0, mb * 1e6 / 202) / 4) * 4;
+        const double size = double(benchDlisWriteTwoRates(logged, fastRows, true)) / 1e6;
+        benchDlisWriteTwoRates(sorted, fastRows, false);
+        const uint64_t written = benchTwoRatesWritten(fastRows);
+        const uint32_t rows = fastRows + fastRows / 4;
+        BenchDlisTimes best[2];
+        bool sizeSame = true;
+        for (int round = 0; round < 3; ++round)
+            for (int turn = 0; turn < 2; ++turn) {
+                const int which = (turn + round) % 2; // 0 logged, 1 sorted; which goes first alternating
+                const BenchDlisTimes r = benchTwoRatePasses(which ? sorted : logged);
+                sizeSame = sizeSame && r.rows == rows && r.digest == written;
+                BenchDlisTimes &b = best[which];
+                if (round == 0) {
+                    b = r;
+                } else {
+                    b.list = std::min(b.list, r.list);
+                    b.open = std::min(b.open, r.open);
+                    b.load = std::min(b.load, r.load);
+                }
+            }
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        std::printf("  %8.1f %8u | %8.2f ms %8.2f ms %6.2f | %8.2f ms %8.2f ms %6.2f | %8.2f ms %8.2f ms %6.2f | %s\n",
+                    size, fastRows / 4 * 2, best[0].list * 1e3, best[1].list * 1e3, ratio(best[0].list, best[1].list),
+                    best[0].open * 1e3, best[1].open * 1e3, ratio(best[0].open, best[1].open), best[0].load * 1e3,
+                    best[1].load * 1e3, ratio(best[0].load, best[1].load), sizeSame ? "equal" : "DIFFER");
+        std::printf("  %8s %8s | list + open + load %.2f ms, sorted %.2f ms, ratio %.2f\n", "", "",
+                    best[0].total() * 1e3, best[1].total() * 1e3, ratio(best[0].total(), best[1].total()));
+        std::fflush(stdout);
+        same = same && sizeSame;
+        std::remove(logged.c_str());
+        std::remove(sorted.c_str());
+    }
+    return same;
+}
+
 // The passes with the library's helper threads (as many as the affinity mask leaves room for)
 // against the same passes on one thread (DlisSetHelperCpus(1)), per file size, in turn round after
 // round (which goes first alternating), medians of processor and wall time: threads must never
@@ -218,6 +402,19 @@ int main(int argc, char **argv)
         if (!mkdtemp(only))
             return 1;
         const bool same = benchDlisThreads(std::string(only) + "/large.dlis");
+        rmdir(only);
+        return same ? 0 : 1;
+    }
+    if (argc > 1 && !std::strcmp(argv[1], "interleaved")) {
+        char only[] = "/tmp/bench_dlisRead.XXXXXX";
+        if (!mkdtemp(only))
+            return 1;
+        std::vector<double> sizes;
+        for (int i = 2; i < argc; ++i)
+            sizes.push_back(std::atof(argv[i]));
+        if (sizes.empty())
+            sizes = {13, 130, 520};
+        const bool same = benchDlisInterleaved(only, sizes);
         rmdir(only);
         return same ? 0 : 1;
     }
@@ -314,6 +511,12 @@ int main(int argc, char **argv)
     // records among the frames, as service companies' files have: the floor and the library in turn.
     same = benchDlisVariant(large, rows, written, 5, false) && same;
     same = benchDlisVariant(large, rows, written, -1, true) && same;
+    // Two frames of different rates as logged and sorted: the size of the large file, in proportion
+    // to it (a tenth and four times) beside.
+    {
+        const double largeMb = mb;
+        same = benchDlisInterleaved(dir, {largeMb / 10, largeMb, largeMb * 4}) && same;
+    }
 
     // Tiny frames: DEPT and GR, both FSINGL.
     std::string tiny = dir + "/tiny.dlis";

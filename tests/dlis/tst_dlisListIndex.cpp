@@ -23,6 +23,8 @@ private slots:
     void runsEndWhereTheNameChanges();
     void changedFileReadAgain_data();
     void changedFileReadAgain();
+    void interleavedFramesKeepTheIndex_data();
+    void interleavedFramesKeepTheIndex();
 };
 
 // DEPT (FDOUBL, the index) and GR (FSINGL) in frame MAIN, with SPACING: the open computes its range.
@@ -426,6 +428,117 @@ void TstDlisListIndex::changedFileReadAgain()
     }
     const OpenOutcome got = openOutcome(path, dir.filePath("got.log"));
     compareOutcomes(got, want);
+}
+
+// Two frames of different rates, FAST (every row) and SLOW (every fourth), written as logged: a
+// change of frame every record or three; sorted, all of FAST, then all of SLOW. extra(w, r) after
+// FAST row r.
+static Bytes twoRateFile(int rows, bool interleaved, const std::function<void(Writer &, int)> &extra = nullptr,
+                         size_t maxVr = 8192, size_t maxSegBody = 0)
+{
+    Frame fast;
+    fast.name = "FAST";
+    fast.channels = {"DF", "A"};
+    fast.spacing = true;
+    fast.spacingValue = 0.1;
+    Frame slow;
+    slow.name = "SLOW";
+    slow.channels = {"DS", "B", "C"};
+    slow.spacing = true;
+    slow.spacingValue = 0.4;
+    const auto fastRecord = [](int r) { return fdata("FAST", uint32_t(r), cat({fdoubl(1000 + 0.1 * r), fsingl(float(r))})); };
+    const auto slowRecord = [](int s) {
+        return fdata("SLOW", uint32_t(s), cat({fdoubl(1000 + 0.4 * s), fsingl(-float(s)), fsingl(0.5f * float(s))}));
+    };
+    return buildFile(
+        [&](Writer &w) {
+            head(w, "POÇO-7", "RUN1");
+            w.record(true, 3,
+                     channels({{"DF", FDOUBL, "m"}, {"A", FSINGL, "gAPI"}, {"DS", FDOUBL, "m"}, {"B", FSINGL}, {"C", FSINGL}}));
+            w.record(true, 4, frame(fast));
+            w.record(true, 4, frame(slow));
+            for (int r = 1; r <= rows; ++r) {
+                w.record(false, 0, fastRecord(r), 0, maxSegBody);
+                if (interleaved && r % 4 == 0)
+                    w.record(false, 0, slowRecord(r / 4), 0, maxSegBody);
+                if (extra)
+                    extra(w, r);
+            }
+            if (!interleaved)
+                for (int s = 1; s <= rows / 4; ++s)
+                    w.record(false, 0, slowRecord(s), 0, maxSegBody);
+            w.record(false, 127, eod("FAST"));
+            w.record(false, 127, eod("SLOW"));
+        },
+        maxVr);
+}
+
+void TstDlisListIndex::interleavedFramesKeepTheIndex_data()
+{
+    QTest::addColumn<QByteArray>("interleaved");
+    QTest::addColumn<QByteArray>("sorted");
+    // 4,000 changes of frame.
+    QTest::newRow("records in visible records of their own")
+        << toQ(twoRateFile(8000, true)) << toQ(twoRateFile(8000, false));
+    QTest::newRow("records split across visible records and segments")
+        << toQ(twoRateFile(8000, true, nullptr, 512, 20)) << toQ(twoRateFile(8000, false, nullptr, 512, 20));
+    // What service companies' files hold among their frames: another vendor's set, encrypted records.
+    const auto vendor = [](Writer &w, int r) {
+        if (r == 3001)
+            w.record(true, 3, cat({set("440-CHANNEL"), tattr("A")}));
+        if (r == 5003) {
+            w.record(true, 3, cat({set("CHANNEL"), tattr("A")}), ENCRYPT);
+            w.record(false, 0, fdata("FAST", 999, Bytes{1, 2}), ENCRYPT);
+        }
+    };
+    QTest::newRow("a vendor's set and encrypted records among the frames")
+        << toQ(twoRateFile(8000, true, vendor)) << toQ(twoRateFile(8000, false, vendor));
+}
+
+// Frames written as logged, one record of one frame after another of the other: the open after
+// the list takes the list's index all the same, reads each record the index points at once, and
+// the load takes the records that follow in their visible record in place whatever their frame;
+// the samples are those of the same frames sorted.
+void TstDlisListIndex::interleavedFramesKeepTheIndex()
+{
+    QFETCH(QByteArray, interleaved);
+    QFETCH(QByteArray, sorted);
+    QTemporaryDir dir;
+    const OpenOutcome alone = listedAsAlone(dir, interleaved);
+    if (QTest::currentTestFailed())
+        return;
+    const DlisReadCounts listedCounts = DlisLastReadCounts();
+    QCOMPARE(alone.errors, 0);
+    QVERIFY(alone.structure.contains(QStringLiteral("0 frame FAST count 8000 range 1 1000.1 1 1800")));
+    QVERIFY(alone.structure.contains(QStringLiteral("0 frame SLOW count 2000 range 1 1000.4 1 1800")));
+
+    const QString sortedPath = dir.filePath("sorted.dlis");
+    QVERIFY(writeBytes(sortedPath, sorted));
+    settle(sortedPath);
+    const OpenOutcome sortedAlone = openOutcome(sortedPath, QString());
+    QCOMPARE(alone.structure, sortedAlone.structure);
+    QCOMPARE(alone.samples, sortedAlone.samples);
+    const DlisReadCounts sortedAloneCounts = DlisLastReadCounts();
+    QCOMPARE(listWells(sortedPath), 0);
+    const DlisReadCounts sortedList = DlisLastReadCounts();
+    const OpenOutcome sortedListed = openOutcome(sortedPath, QString());
+    QCOMPARE(sortedListed.samples, sortedAlone.samples);
+
+    // The index of the file as logged holds no more than the one of the frames sorted, and the open
+    // reads each of its items once: a record of each frame where a run of them begins and the sets.
+    // (Between two sets the sorted file may hold one frame only, the other one item per frame.)
+    QCOMPARE(listedCounts.ListRecords, sortedList.ListRecords);
+    QVERIFY2(listedCounts.IndexItems > 0, "the list kept no index");
+    QVERIFY2(listedCounts.IndexItems <= sortedList.IndexItems + 2,
+             qPrintable(QStringLiteral("%1 index items, %2 sorted").arg(listedCounts.IndexItems).arg(sortedList.IndexItems)));
+    QCOMPARE(listedCounts.OpenIndexed, 1);
+    QCOMPARE(listedCounts.OpenRecords, listedCounts.IndexItems);
+    // The load reads every frame record, and takes in place all but about one a visible record.
+    QCOMPARE(listedCounts.LoadRecords, sortedAloneCounts.LoadRecords);
+    const unsigned long general = listedCounts.LoadRecords - listedCounts.LoadInPlace;
+    const unsigned long sortedGeneral = sortedAloneCounts.LoadRecords - sortedAloneCounts.LoadInPlace;
+    QVERIFY2(general <= sortedGeneral + 2,
+             qPrintable(QStringLiteral("%1 records read one by one, %2 sorted").arg(general).arg(sortedGeneral)));
 }
 
 QTEST_GUILESS_MAIN(TstDlisListIndex)

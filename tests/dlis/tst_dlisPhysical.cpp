@@ -12,6 +12,8 @@ class TstDlisPhysical : public QObject
 private slots:
     void label_data();
     void label();
+    void tapeModeWantsATapeMark_data();
+    void tapeModeWantsATapeMark();
     void damaged_data();
     void damaged();
     void checksum();
@@ -76,6 +78,34 @@ void TstDlisPhysical::label()
         QCOMPARE(DlisErrorCount(f.handle), 0);
         QCOMPARE(f.count(DLIS_ORIGIN), 1);
     }
+}
+
+// A tape image is read as a drive gives it, a read a physical record: its label comes after a
+// tape mark (a read that gives nothing). A file read so begins with its label at once, or with
+// nothing at all.
+void TstDlisPhysical::tapeModeWantsATapeMark_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the label first") << toQ(headBytes()) << int(DLIS_ERR_TAPE_MARK);
+    QTest::newRow("a label alone") << toQ(wd::sul()) << int(DLIS_ERR_TAPE_MARK);
+    QTest::newRow("a tape mark and nothing after") << QByteArray() << int(DLIS_ERR_SUL_READ);
+}
+
+void TstDlisPhysical::tapeModeWantsATapeMark()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tape.dlis");
+    wlfix::writeFile(path.toStdString(), Bytes(bytes.begin(), bytes.end()));
+    int rc = -1;
+    DlisHandle *h = DlisOpen(QFile::encodeName(path).constData(), 1, QFile::encodeName(dir.filePath("f.log")).constData(),
+                             DLIS_LOG_PROGRAM_MASK, 0, &rc, nullptr, nullptr);
+    QCOMPARE(QString::number(rc, 16), QString::number(error, 16));
+    QVERIFY(!h);
+    if (h)
+        DlisClose(h);
 }
 
 // Each fixture: head records, one damaged record, then a good CHANNEL record that must decode.

@@ -80,6 +80,8 @@ private slots:
     void nullValue();
     void index_data();
     void index();
+    void nulInCellsShown_data();
+    void nulInCellsShown();
     void curves_data();
     void curves();
     void importable();
@@ -600,6 +602,14 @@ void TestLasFile::index_data()
                                                     "\"5\". \nValor: \"abc\".\n")
                                       + note
                                << "DEPT";
+    // A NUL ends the text where a message is shown: it shows as the mark of a byte that does not
+    // read, the rest of the message kept.
+    QTest::newRow("third with a NUL") << single << QByteArray("1 1\n2 1\n3\0x 1\n", 14) << 0 << 0
+                                      << QString::fromUtf8("Não foi encontrado dado numérico na coluna de "
+                                                           "índices \"DEPT\" deste grupo de curvas, linha "
+                                                           "\"3\". \nValor: \"3\uFFFDx\".\n")
+                                             + note
+                                      << "DEPT";
     // Repeated depths are duplicated samples: still a depth index, without a warning.
     QTest::newRow("repeated") << single << QByteArray("10 1\n10 1\n11 1\n") << 1 << 0 << "" << "DEPT";
     QTest::newRow("last depth repeated") << single
@@ -656,6 +666,28 @@ void TestLasFile::index()
         QTEST(group.indexOrder(), "order");
     int rows = 0;
     QVERIFY(group.validateColumns(&rows));
+}
+
+// A NUL in a cell, quoted by the messages of the data: a number, a date. It shows as the mark of a byte that does not read and the rest of the message stays.
+void TestLasFile::nulInCellsShown_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("number") << las20("DEPT.M : d\nGR.GAPI : g\n", QByteArray("1 5\0x\n2 6\n", 10))
+                            << QString::fromUtf8("valor \"5\uFFFDx\".\nO valor nulo");
+    const QByteArray dates = "~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Curve\nDEPT.M : d {F}\nD. : date {DD/MM/YYYY}\n~Ascii\n";
+    QTest::newRow("date") << dates + QByteArray("1, 01/02/2010\0\n2, 01/03/2010\n", 29)
+                          << QString::fromUtf8("valor \"01/02/2010\uFFFD\", utilizando a máscara");
+}
+
+void TestLasFile::nulInCellsShown()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, quoted);
+    const LasFile file = lasFrom(text);
+    const QString message = file.groups().first().message() + file.fullMessage();
+    QVERIFY2(message.contains(quoted), qPrintable(QString(message).replace(QChar(0), QLatin1String("<NUL>"))));
+    QVERIFY(!message.contains(QChar(0)));
 }
 
 void TestLasFile::curves_data()

@@ -24,6 +24,7 @@
 #include "pdmuAddCommands.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "refusedEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -119,6 +119,20 @@ DLIS_EXPORT void DlisSetSampleSource(const DlisSampleSource *source);
 DLIS_EXPORT void DlisSetHelperCpus(int cpus);
 DLIS_EXPORT void DlisHelperThreadCounts(unsigned long *started, int *together);
 
+// What the last well list, open and load of the process read (tools and tests): the records the
+// list walked and the items of the index it kept for the open (0: none); the logical records the
+// open read whole and whether it took the index; the frame records the load read, and how many of
+// them it took in place, after a record of a frame already met in the visible record.
+struct DlisReadCounts {
+    unsigned long ListRecords = 0;
+    unsigned long IndexItems = 0;
+    unsigned long OpenRecords = 0;
+    int OpenIndexed = 0;
+    unsigned long LoadRecords = 0;
+    unsigned long LoadInPlace = 0;
+};
+DLIS_EXPORT DlisReadCounts DlisLastReadCounts();
+
 template <class T>
 struct DlisSampleAllocator {
     using value_type = T;

@@ -10,6 +10,13 @@
 
 enum { PROGRESS_STEP = 250 };
 
+static DlisReadCounts g_readCounts;
+
+DlisReadCounts DlisLastReadCounts()
+{
+    return g_readCounts;
+}
+
 static double fractionRead(DlisHandle *h)
 {
     DlisIO *io = h->Reader->IO;
@@ -48,12 +55,13 @@ static void logRecordError(int rc)
 
 // What the well list learnt of a file's records, so that the open of the same unchanged file
 // need not read them all again: each EFLR (another vendor's sets among them), each encrypted
-// record, and the IFLRs as runs of records of one type and one frame name. Made only of files
+// record, and between two of those the IFLRs as one item per type and frame name, whatever the
+// order of the frames (real files interleave frames of different rates record by record): the
+// structure pass counts the records of a frame and looks only at its first. Made only of files
 // whose records all read without a problem.
 struct DlisIndexItem {
     uint64_t Ordinal = 0; // of the first record
     uint64_t Count = 1;
-    int64_t From = 0, To = 0; // stream positions before the first record and after the last
     bool Eflr = false;
     bool Encrypted = false; // passed over by the open as by its own pass, and told
     uint8_t Type = 0;
@@ -68,7 +76,20 @@ struct DlisFileIndex {
     DlisFileIdentity Identity;
     std::vector<DlisIndexItem> Items;
     uint64_t Records = 0;
-    int64_t End = 0;
+    std::vector<int64_t> Progress; // stream position before record k x PROGRESS_STEP (k from 0)
+};
+
+// The IFLR items since the last EFLR or encrypted record, by type and name bytes.
+struct DlisIndexStretch {
+    std::vector<DlisKnownName> Names;
+    std::vector<size_t> Items; // of Names[i] in DlisFileIndex::Items
+    size_t Last = 0;           // the name of the last IFLR
+    void clear()
+    {
+        Names.clear();
+        Items.clear();
+        Last = 0;
+    }
 };
 
 // The index of the last file listed (one: the import lists a file, then opens it).
@@ -110,12 +131,11 @@ static std::shared_ptr<const DlisFileIndex> indexOf(const DlisIO *io)
 }
 
 // A new item for record n, whose first segment stands at (vrStart, segmentOffset).
-static DlisIndexItem &newIndexItem(DlisFileIndex &ix, uint64_t n, int64_t from, const DlisLRSH &header,
-                                   int64_t vrStart, uint32_t segmentOffset)
+static DlisIndexItem &newIndexItem(DlisFileIndex &ix, uint64_t n, const DlisLRSH &header, int64_t vrStart,
+                                   uint32_t segmentOffset)
 {
     DlisIndexItem it;
     it.Ordinal = n;
-    it.From = from;
     it.Eflr = header.Attributes & LRSH_EFLR;
     it.Count = it.Eflr ? 1 : 0;
     it.Type = header.Type;
@@ -127,16 +147,18 @@ static DlisIndexItem &newIndexItem(DlisFileIndex &ix, uint64_t n, int64_t from, 
 
 // Notes the record the list pass stands on (just peeked, header its first segment's) and walks
 // past it; indexed turns false for a record the index cannot stand for.
-static int indexRecord(DlisHandle *h, DlisFileIndex &ix, bool &indexed, uint64_t n, int64_t from,
+static int indexRecord(DlisHandle *h, DlisFileIndex &ix, DlisIndexStretch &stretch, bool &indexed, uint64_t n,
                        const DlisLRSH &header, DlisLRWalk &walk)
 {
     const bool eflr = header.Attributes & LRSH_EFLR;
     const bool encrypted = header.Attributes & LRSH_ENCRYPT;
-    DlisIndexItem *run = indexed && !ix.Items.empty() ? &ix.Items.back() : nullptr;
-    if (run && (run->Eflr || run->Encrypted || eflr || encrypted || run->Type != header.Type))
-        run = nullptr;
-    walk.Known = run ? run->Ddr.data() : nullptr;
-    walk.KnownSize = run ? run->Ddr.size() : 0;
+    // Most IFLRs are of the frame of the one before: its name is compared in place.
+    const DlisKnownName *guess = indexed && !eflr && !encrypted && !stretch.Names.empty() &&
+                                         stretch.Names[stretch.Last].Type == header.Type
+                                     ? &stretch.Names[stretch.Last]
+                                     : nullptr;
+    walk.Known = guess ? guess->Bytes.data() : nullptr;
+    walk.KnownSize = guess ? guess->Bytes.size() : 0;
     // An encrypted record's bytes are never read: the open checks it is still there, as it was.
     walk.Want = !indexed || encrypted ? 0 : (eflr ? size_t(DLIS_MAX_LR_SIZE) : size_t(INDEX_NAME_BYTES + INDEX_HEAD_BYTES));
     int64_t vrStart = 0;
@@ -150,13 +172,17 @@ static int indexRecord(DlisHandle *h, DlisFileIndex &ix, bool &indexed, uint64_t
         indexed = false;
         return rc;
     }
-    if (encrypted) {
-        DlisIndexItem &it = newIndexItem(ix, n, from, header, vrStart, segmentOffset);
-        it.Encrypted = true;
+    if (encrypted || eflr) {
+        DlisIndexItem &it = newIndexItem(ix, n, header, vrStart, segmentOffset);
+        it.Encrypted = encrypted;
         it.Count = 1;
-    } else if (eflr) {
-        newIndexItem(ix, n, from, header, vrStart, segmentOffset).Hash = indexHash(walk.Head.data(), walk.Head.size());
-    } else if (!run || !walk.Starts) {
+        if (!encrypted)
+            it.Hash = indexHash(walk.Head.data(), walk.Head.size());
+        stretch.clear();
+        return 0;
+    }
+    size_t which = stretch.Last;
+    if (!guess || !walk.Starts) {
         DlisObName name;
         const int k = dlisObname(walk.Head.data(), walk.Head.size(), name);
         if (k < 0) {
@@ -164,21 +190,39 @@ static int indexRecord(DlisHandle *h, DlisFileIndex &ix, bool &indexed, uint64_t
             return 0;
         }
         // A record split at other places than its neighbours may hold the same name all the same.
-        if (!run || run->Ddr.size() != size_t(k) || !std::equal(run->Ddr.begin(), run->Ddr.end(), walk.Head.begin())) {
-            run = &newIndexItem(ix, n, from, header, vrStart, segmentOffset);
-            run->Ddr.assign(walk.Head.begin(), walk.Head.begin() + k);
+        which = stretch.Names.size();
+        for (size_t i = 0; i < stretch.Names.size(); ++i)
+            if (stretch.Names[i].Type == header.Type && stretch.Names[i].Bytes.size() == size_t(k) &&
+                std::equal(stretch.Names[i].Bytes.begin(), stretch.Names[i].Bytes.end(), walk.Head.begin())) {
+                which = i;
+                break;
+            }
+        if (which == stretch.Names.size()) {
+            DlisIndexItem &it = newIndexItem(ix, n, header, vrStart, segmentOffset);
+            it.Ddr.assign(walk.Head.begin(), walk.Head.begin() + k);
             const size_t head = std::min(walk.Head.size() - size_t(k), size_t(INDEX_HEAD_BYTES));
-            run->Head.assign(walk.Head.begin() + k, walk.Head.begin() + long(size_t(k) + head));
+            it.Head.assign(walk.Head.begin() + k, walk.Head.begin() + long(size_t(k) + head));
+            DlisKnownName known;
+            known.Type = header.Type;
+            known.Bytes = it.Ddr;
+            stretch.Names.push_back(std::move(known));
+            stretch.Items.push_back(ix.Items.size() - 1);
         }
     }
-    if (run)
-        ++run->Count;
-    ix.Items.back().To = dlisIoPosition(h->Reader->IO);
+    stretch.Last = which;
+    ++ix.Items[stretch.Items[which]].Count;
     return 0;
 }
 
-// Whether the file still holds what the index says where it says it, before anything is logged.
-static bool indexHolds(DlisHandle *h, const DlisFileIndex &ix)
+// An EFLR that indexHolds read, kept for the replay: the open reads no record twice.
+struct DlisHeldSet {
+    std::vector<uint8_t> Bytes;
+    int Segments = 0;
+};
+
+// Whether the file still holds what the index says where it says it, before anything is logged;
+// sets gets the bytes of its EFLRs, in turn.
+static bool indexHolds(DlisHandle *h, const DlisFileIndex &ix, std::vector<DlisHeldSet> &sets)
 {
     DlisIO *io = h->Reader->IO;
     DlisLR lr;
@@ -193,6 +237,12 @@ static bool indexHolds(DlisHandle *h, const DlisFileIndex &ix)
                           !std::equal(it.Ddr.begin(), it.Ddr.end(), lr.Data) ||
                           !std::equal(it.Head.begin(), it.Head.end(), lr.Data + it.Ddr.size()))
             return false;
+        if (it.Eflr) {
+            DlisHeldSet held;
+            held.Bytes.assign(lr.Data, lr.Data + lr.Size);
+            held.Segments = lr.Segments;
+            sets.push_back(std::move(held));
+        }
     }
     return true;
 }
@@ -219,20 +269,21 @@ static int storeSetOfPass(DlisHandle *h, DlisLR &lr, int *counters, uint64_t rec
     return rc;
 }
 
-// The frame records that follow record n in its visible record and continue its run, taken in
-// one sweep; it stops before the next record due a progress call. Gives how many.
-static uint32_t takeAlike(DlisHandle *h, DlisIndexItem &run, uint64_t n)
+// The frame records that follow record n in its visible record, of the frames of the stretch,
+// taken in one sweep; it stops before the next record due a progress call. Gives how many.
+static uint32_t takeAlike(DlisHandle *h, DlisFileIndex &ix, DlisIndexStretch &stretch, uint64_t n,
+                          std::vector<uint64_t> &counts)
 {
     const uint64_t next = n + 1;
     const uint64_t due = (next + PROGRESS_STEP - 1) / PROGRESS_STEP * PROGRESS_STEP;
-    if (due == next)
+    if (due == next || stretch.Names.empty())
         return 0;
-    DlisIO *io = h->Reader->IO;
-    uint32_t t = dlisIoTakeAlike(io, run.Type, run.Ddr.data(), run.Ddr.size(), uint32_t(due - next));
-    if (t) {
-        run.Count += t;
-        run.To = dlisIoPosition(io);
-    }
+    counts.assign(stretch.Names.size(), 0);
+    uint32_t t = dlisIoTakeAlikeOf(h->Reader->IO, stretch.Names.data(), stretch.Names.size(), uint32_t(due - next),
+                                   counts.data(), &stretch.Last);
+    if (t)
+        for (size_t i = 0; i < counts.size(); ++i)
+            ix.Items[stretch.Items[i]].Count += counts[i];
     return t;
 }
 
@@ -243,6 +294,8 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
     int counters[DLIS_NUM_SET_TYPES] = {0};
     DlisLR lr;
     DlisLRWalk walk;
+    DlisIndexStretch stretch;
+    std::vector<uint64_t> counts;
     // File times are taken from a clock of a few milliseconds: a file changed in the current
     // tick could change again with the same times, so it is not indexed.
     timespec tick;
@@ -254,19 +307,20 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
         if (indexed && !indexWorthIt(ix, h->Reader->IO)) {
             indexed = false;
             std::vector<DlisIndexItem>().swap(ix.Items);
+            std::vector<int64_t>().swap(ix.Progress);
         }
-        const int64_t from = dlisIoPosition(h->Reader->IO);
+        if (indexed && n % PROGRESS_STEP == 0)
+            ix.Progress.push_back(dlisIoPosition(h->Reader->IO));
         int type = -1;
         DlisLRSH header;
         int rc = dlisPeekSetType(h->Reader, &type, &header);
         if (rc == DLIS_ERR_EOF) {
             ix.Records = n;
-            ix.End = from;
             break;
         }
         if (rc == DLIS_ERR_SET_UNKNOWN) {
             // Another vendor's set, told as information by the peek: the open reads it again.
-            rc = indexRecord(h, ix, indexed, n, from, header, walk);
+            rc = indexRecord(h, ix, stretch, indexed, n, header, walk);
             if (rc == DLIS_ERR_EOF)
                 break;
             if (rc)
@@ -286,13 +340,13 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
             continue;
         }
         if (type != DLIS_FILE_HEADER && type != DLIS_ORIGIN) {
-            rc = indexRecord(h, ix, indexed, n, from, header, walk);
+            rc = indexRecord(h, ix, stretch, indexed, n, header, walk);
             if (rc == DLIS_ERR_EOF)
                 break;
             if (rc)
                 logRecordError(rc);
-            else if (indexed && !ix.Items.back().Eflr && !ix.Items.back().Encrypted)
-                n += takeAlike(h, ix.Items.back(), n);
+            else if (indexed && !(header.Attributes & (LRSH_EFLR | LRSH_ENCRYPT)))
+                n += takeAlike(h, ix, stretch, n, counts);
             continue;
         }
         // Read in full below; the index keeps where it begins.
@@ -302,12 +356,11 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
         if (indexed && dlisIoRecordAt(h->Reader->IO, &vrStart, &segmentOffset))
             indexed = false;
         if (indexed)
-            it = &newIndexItem(ix, n, from, header, vrStart, segmentOffset);
+            it = &newIndexItem(ix, n, header, vrStart, segmentOffset);
+        stretch.clear();
         rc = dlisReadLR(h->Reader, lr);
-        if (it) {
-            it->To = dlisIoPosition(h->Reader->IO);
+        if (it)
             it->Hash = rc ? 0 : indexHash(lr.Data, lr.Size);
-        }
         if (rc == DLIS_ERR_EOF)
             break;
         if (!rc && lr.Encrypted)
@@ -323,10 +376,12 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
         return DLIS_CANCELLED;
     // Of a file with a problem anywhere the open reads everything again, and tells it.
     DlisFileIdentity now;
-    if (!indexed || (h->Log && h->Log->Troubled) || dlisIoIdentity(h->Reader->IO, &now) || !(now == ix.Identity))
+    if (!indexed || (h->Log && h->Log->Troubled) || dlisIoIdentity(h->Reader->IO, &now) || !(now == ix.Identity)) {
         ix.Items.clear();
-    else
+        ix.Progress.clear();
+    } else {
         ix.Items.shrink_to_fit();
+    }
     return 0;
 }
 
@@ -417,34 +472,43 @@ static int structurePass(DlisHandle *h)
 
 enum { REPLAY_STALE = -1 };
 
-// The structure pass over the records the well list indexed: the EFLRs are read again where they
-// begin, the runs of IFLRs are counted as the pass would count them record by record, and the
-// progress calls fall on the same records.
-static int replayPass(DlisHandle *h, const DlisFileIndex &ix)
+// The structure pass over the records the well list indexed: the EFLRs that indexHolds read are
+// decoded, the IFLR items counted as the pass would count their records one by one, and the
+// progress calls fall on the same records, at the same stream positions.
+static int replayPass(DlisHandle *h, const DlisFileIndex &ix, const std::vector<DlisHeldSet> &sets)
 {
     if (!progressCall(h, 0.0))
         return DLIS_CANCELLED;
     DlisIO *io = h->Reader->IO;
+    size_t progressed = 0;
+    // The calls due up to record n (the pass makes its call before it reads the record).
+    const auto progressUpTo = [&](uint64_t n) {
+        for (; progressed < ix.Progress.size() && uint64_t(progressed) * PROGRESS_STEP <= n; ++progressed) {
+            double f = double(ix.Progress[progressed]) / (io->TotalSize > 0 ? double(io->TotalSize) : 1.0);
+            if (!progressCall(h, f < 0 ? 0 : (f > 1 ? 1 : f)))
+                return false;
+        }
+        return true;
+    };
     int counters[DLIS_NUM_SET_TYPES] = {0};
     DlisLR lr;
+    size_t nextSet = 0;
     for (const DlisIndexItem &it : ix.Items) {
-        if (h->Progress)
-            for (uint64_t n = (it.Ordinal + PROGRESS_STEP - 1) / PROGRESS_STEP * PROGRESS_STEP; n < it.Ordinal + it.Count;
-                 n += PROGRESS_STEP) {
-                double at = double(it.From) + double(it.To - it.From) * double(n - it.Ordinal) / double(it.Count);
-                double f = io->TotalSize > 0 ? at / double(io->TotalSize) : 0.0;
-                if (!progressCall(h, f < 0 ? 0 : (f > 1 ? 1 : f)))
-                    return DLIS_CANCELLED;
-            }
+        if (h->Progress && !progressUpTo(it.Ordinal))
+            return DLIS_CANCELLED;
         int rc = 0;
         if (it.Encrypted) {
             logEncrypted(it.Eflr, it.Type);
         } else if (it.Eflr) {
-            rc = dlisIoSeekRecord(io, it.VrStart, it.SegmentOffset);
-            if (!rc)
-                rc = dlisReadLR(h->Reader, lr);
-            if (rc || !lr.Structure || lr.Encrypted || lr.Type != it.Type)
+            if (nextSet >= sets.size())
                 return REPLAY_STALE;
+            const DlisHeldSet &held = sets[nextSet++];
+            lr = DlisLR();
+            lr.Structure = 1;
+            lr.Type = it.Type;
+            lr.Segments = held.Segments;
+            lr.Data = held.Bytes.data();
+            lr.Size = held.Bytes.size();
             rc = dlisReadSetComponent(lr);
             if (!rc) {
                 dlisDumpLR(lr);
@@ -468,22 +532,38 @@ static int replayPass(DlisHandle *h, const DlisFileIndex &ix)
                 logRecordError(rc);
         }
     }
-    if (ix.Records % PROGRESS_STEP == 0 && h->Progress &&
-        !progressCall(h, io->TotalSize > 0 ? std::min(1.0, double(ix.End) / double(io->TotalSize)) : 0.0))
+    if (h->Progress && !progressUpTo(ix.Records))
         return DLIS_CANCELLED;
     return structureDone(h);
 }
+
+// Frame names met in the active logical file, for the records taken in place: in real files
+// the frames of different rates follow one another record by record.
+struct DlisLoadNames {
+    std::vector<DlisKnownName> Names;
+    std::vector<DlisObName> Decoded;
+    std::vector<DlisObjNode *> Frames; // null: not found, each record then says so
+    void clear()
+    {
+        Names.clear();
+        Decoded.clear();
+        Frames.clear();
+    }
+};
+enum { LOAD_NAMES = 16 };
 
 static int frameRecords(DlisHandle *h)
 {
     EflrHandle *s = h->Store;
     h->LastFrame = nullptr;
-    h->Plan = DlisFramePlan();
+    for (DlisFramePlan &p : h->Plans)
+        p = DlisFramePlan();
     const std::vector<uint64_t> &starts = h->LfRecordIndex;
     size_t nextStart = 0;
     int lf = -1;
     DlisLR lr;
     std::vector<uint8_t> ddrBytes;
+    DlisLoadNames known;
     // Segment headers that are logged are read one by one.
     const bool lrshLogged = dlisLogWants(DLIS_LOG_LRSH);
     for (uint64_t n = 0;; ++n) {
@@ -495,6 +575,7 @@ static int frameRecords(DlisHandle *h)
         while (nextStart < starts.size() && starts[nextStart] <= n) {
             lf = int(nextStart++);
             h->LastFrame = nullptr;
+            known.clear();
         }
         if (rc) {
             logRecordError(rc);
@@ -502,6 +583,7 @@ static int frameRecords(DlisHandle *h)
         }
         if (lr.Encrypted || lr.Structure || lf != s->ActiveFile)
             continue;
+        ++g_readCounts.LoadRecords;
         rc = dlisReadDdrKnown(lr, ddrBytes);
         if (!rc)
             rc = dlisReadIflr(h, lr);
@@ -509,38 +591,77 @@ static int frameRecords(DlisHandle *h)
             return rc;
         if (rc)
             logRecordError(rc);
-        // The records of the same frame that follow in the visible record, of one sound segment
-        // each, are read in place: what dlisReadLR and dlisReadDdrKnown would make of them.
+        // The records that follow in the visible record, of one sound segment each and of a frame
+        // already met, are read in place: what dlisReadLR and dlisReadDdrKnown would make of them.
         if (ddrBytes.empty() || lrshLogged)
             continue;
-        const uint8_t type = lr.Type;
+        size_t current = known.Names.size();
+        for (size_t i = 0; i < known.Names.size(); ++i)
+            if (known.Names[i].Type == lr.Type && known.Names[i].Bytes == ddrBytes) {
+                current = i;
+                break;
+            }
+        if (current == known.Names.size()) {
+            if (current == LOAD_NAMES)
+                continue;
+            DlisKnownName name;
+            name.Type = lr.Type;
+            name.Bytes = ddrBytes;
+            known.Names.push_back(std::move(name));
+            known.Decoded.push_back(lr.Ddr);
+            // Its frame is the one just found by the same name, until a logical file begins.
+            known.Frames.push_back(h->LastFrame && dlisNameEquals(h->LastFrame->Name, lr.Ddr) ? h->LastFrame : nullptr);
+        }
         const uint8_t *body = nullptr;
         uint32_t length = 0;
-        // Their frame is the one just found by the same name, until a logical file begins.
-        DlisObjNode *frame = h->LastFrame && dlisNameEquals(h->LastFrame->Name, lr.Ddr) ? h->LastFrame : nullptr;
-        while (dlisIoNextAlike(h->Reader->IO, type, ddrBytes.data(), ddrBytes.size(), &body, &length)) {
+        int which;
+        size_t held = current; // the name lr.Ddr and ddrBytes hold
+        while ((which = dlisIoNextAlikeOf(h->Reader->IO, known.Names.data(), known.Names.size(), current, &body,
+                                          &length)) >= 0) {
             ++n;
             if (!progressAt(h, n))
                 return DLIS_CANCELLED;
+            const size_t k = size_t(which);
+            DlisObjNode *frame = known.Frames[k];
+            const uint8_t type = known.Names[k].Type;
+            const size_t nameSize = known.Names[k].Bytes.size();
+            bool began = false;
             while (nextStart < starts.size() && starts[nextStart] <= n) {
                 lf = int(nextStart++);
                 h->LastFrame = nullptr;
+                began = true;
+            }
+            // A record of a frame found is read without its name; lr.Ddr and ddrBytes change
+            // together, as dlisReadDdrKnown keeps them, only for a record that looks its name up.
+            if (began || (k != held && (!frame || type != IFLR_FDATA))) {
+                lr.Ddr = known.Decoded[k];
+                ddrBytes = known.Names[k].Bytes;
+                held = k;
+            }
+            current = k;
+            if (began) {
+                // Names of one logical file say nothing of the frames of the next.
+                known.clear();
                 frame = nullptr;
             }
             if (lf != s->ActiveFile)
-                continue;
+                break;
+            ++g_readCounts.LoadRecords;
+            ++g_readCounts.LoadInPlace;
             lr.Structure = 0;
             lr.Type = type;
             lr.Segments = 1;
             lr.Encrypted = 0;
             lr.Data = body;
             lr.Size = length;
-            lr.Cursor = ddrBytes.size();
+            lr.Cursor = nameSize;
             rc = dlisReadIflr(h, lr, frame);
             if (rc == DLIS_ERR_IFLR_MEMORY)
                 return rc;
             if (rc)
                 logRecordError(rc);
+            if (began)
+                break;
         }
     }
     return 0;
@@ -645,6 +766,8 @@ int DlisListWells(const char *fileName, const char *logName, uint32_t logMask, u
         return rc;
     auto index = std::make_shared<DlisFileIndex>();
     rc = wellListPass(h, *index);
+    g_readCounts.ListRecords = (unsigned long)index->Records;
+    g_readCounts.IndexItems = rc == 0 ? (unsigned long)index->Items.size() : 0;
     // The file listed last is the one the next open is about, whatever came of its index.
     keepIndex(rc == 0 && !index->Items.empty() ? std::move(index) : nullptr);
     if (rc == DLIS_CANCELLED) {
@@ -691,13 +814,17 @@ DlisHandle *DlisOpen(const char *fileName, int tapeImage, const char *logName, u
     // The index of the well list stands for the records unless the log asks for each one.
     std::shared_ptr<const DlisFileIndex> index =
         tapeImage || dlisLogWants(DLIS_LOG_VR | DLIS_LOG_LRSH) ? nullptr : indexOf(h->Reader->IO);
-    if (index && !indexHolds(h, *index)) {
+    std::vector<DlisHeldSet> sets;
+    if (index && !indexHolds(h, *index, sets)) {
         keepIndex(nullptr);
         index = nullptr;
+        std::vector<DlisHeldSet>().swap(sets);
         rc = dlisIoReset(h->Reader->IO, true);
     }
+    g_readCounts.OpenIndexed = index != nullptr;
     if (!rc)
-        rc = index ? replayPass(h, *index) : structurePass(h);
+        rc = index ? replayPass(h, *index, sets) : structurePass(h);
+    std::vector<DlisHeldSet>().swap(sets);
     if (rc == REPLAY_STALE) {
         // The file is no longer what was listed: it is read again from its start.
         keepIndex(nullptr);
@@ -711,10 +838,12 @@ DlisHandle *DlisOpen(const char *fileName, int tapeImage, const char *logName, u
             *error = DLIS_ERR_EFLR_MEMORY;
             return nullptr;
         }
+        g_readCounts.OpenIndexed = 0;
         rc = dlisIoReset(h->Reader->IO, true);
         if (!rc)
             rc = structurePass(h);
     }
+    g_readCounts.OpenRecords = (unsigned long)h->Reader->Read;
     if (rc == DLIS_CANCELLED) {
         dlisMsg(DLIS_LOG_WARNING, "Execucao cancelada pelo usuario!\n");
         freeHandle(h);
@@ -874,6 +1003,7 @@ int DlisLoadFrameData(DlisHandle *h, int freeAfter, DlisFrameDoneFunc done, void
     if (!dlisActiveLists(h->Store))
         return DLIS_ERR_SET_NOT_FOUND;
     resetErrors(h);
+    g_readCounts.LoadRecords = g_readCounts.LoadInPlace = 0;
     int rc = frameDataPass(h, done, user);
     if (rc == DLIS_CANCELLED)
         dlisMsg(DLIS_LOG_WARNING, "Execução cancelada pelo usuário!\n");

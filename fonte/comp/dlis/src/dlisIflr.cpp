@@ -10,7 +10,6 @@
 #include <thread>
 #include <unistd.h>
 
-enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
 enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
 enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };
@@ -564,9 +563,17 @@ static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, s
 // depends on its values.
 static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
 {
-    DlisFramePlan &plan = h->Plan;
-    if (plan.Data == fd && plan.Rows == fd->RowsAllocated)
-        return plan;
+    DlisFramePlan *slot = nullptr;
+    for (DlisFramePlan &p : h->Plans)
+        if (p.Data == fd) {
+            if (p.Rows == fd->RowsAllocated)
+                return p;
+            slot = &p;
+            break;
+        }
+    if (!slot)
+        slot = &h->Plans[h->NextPlan++ % (sizeof h->Plans / sizeof h->Plans[0])];
+    DlisFramePlan &plan = *slot;
     plan.Data = fd;
     plan.Rows = fd->RowsAllocated;
     plan.Bytes = 0;

@@ -138,7 +138,10 @@ struct DlisHandle {
     DlisProgressFunc Progress = nullptr;
     void *User = nullptr;
     std::vector<uint64_t> LfRecordIndex; // ordinal of the record that began each logical file
-    DlisFramePlan Plan; // of the last frame read; made again when the frame or its arrays change
+    // Of the last frames read (frames of different rates interleave); one is made again when its
+    // arrays change, the oldest gives way to a new frame.
+    DlisFramePlan Plans[4];
+    unsigned NextPlan = 0;
     double MissingSample = -9999.0; // what the frame data new from now on hold for a missing sample
 };
 
@@ -181,6 +184,7 @@ struct DlisIO {
     std::string Path;
     int64_t TotalSize = 0;
     int Tape = 0;
+    int64_t TapeBytes = 0; // read from a tape image so far
     DlisSUL Label;
     uint32_t BufferSize = 16384;
     // Holds the header of a visible record being searched for after damage.
@@ -223,6 +227,23 @@ uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t 
 // The same for one record: takes it when it is alike, its body (without the trailer) in body.
 bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
                      uint32_t *bodyLength);
+// Types of the IFLRs the library reads.
+enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
+
+// A frame record's type and the raw bytes of its frame name: the records the sweeps below take
+// whatever the order of their frames.
+struct DlisKnownName {
+    uint8_t Type = 0;
+    std::vector<uint8_t> Bytes;
+};
+// dlisIoNextAlike for records alike with any of n names (hint < n tried first): the index of
+// the name, -1 when the next segment is no such record (then nothing is taken).
+int dlisIoNextAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, size_t hint, const uint8_t **body,
+                      uint32_t *bodyLength);
+// dlisIoTakeAlike for records alike with any of n names: counts[i] grows by the records of
+// names[i], *last is the index of the last one taken (unchanged when none).
+uint32_t dlisIoTakeAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, uint32_t max, uint64_t *counts,
+                           size_t *last);
 // Where the segment just peeked stands, and back to such a place later.
 int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset);
 int dlisIoSeekRecord(DlisIO *io, int64_t vrStart, uint32_t segmentOffset);
@@ -268,6 +289,7 @@ struct DlisReader {
     std::vector<uint8_t> Joined;
     uint32_t BlockSize = 16384;
     bool LostTail = false; // the last record was lost before its last segment
+    uint64_t Read = 0;     // logical records read whole (dlisReadLR), for DlisLastReadCounts
 };
 
 enum { DLIS_MAX_LR_SIZE = 256 * 1024 * 1024 }; // a logical record larger than this is refused

@@ -67,6 +67,34 @@ static size_t ioPread(int fd, uint8_t *dst, size_t n, int64_t at, bool *error)
     return done;
 }
 
+// A tape image is read as a tape drive gives it: one read() a physical record, none at a tape
+// mark. Gives the bytes of the record (at most n), 0 at a tape mark, -1 on a read error.
+static long tapeRead(DlisIO *io, uint8_t *dst, size_t n)
+{
+    for (;;) {
+        ssize_t k = read(fileno(io->File), dst, n);
+        if (k < 0 && errno == EINTR)
+            continue;
+        if (k > 0)
+            io->TapeBytes += int64_t(k);
+        return long(k);
+    }
+}
+
+// A tape image's label: a tape mark, then a physical record of 80 bytes.
+static int tapeLabel(DlisIO *io, uint8_t *sul)
+{
+    long got = tapeRead(io, sul, 80);
+    if (got < 0)
+        return DLIS_ERR_READ;
+    if (got != 0)
+        return DLIS_ERR_TAPE_MARK;
+    got = tapeRead(io, sul, 80);
+    if (got < 0)
+        return DLIS_ERR_READ;
+    return got < 80 ? DLIS_ERR_SUL_READ : 0;
+}
+
 static std::atomic<int> g_helperCpus{0};
 static std::atomic<unsigned long> g_helpersStarted{0};
 static std::atomic<int> g_helpersTogether{0};
@@ -177,11 +205,17 @@ static int ioGetc(DlisIO *io)
 
 static int readLabel(DlisIO *io, bool decode)
 {
-    if (ioEnsure(io, 80) < 80)
-        return DLIS_ERR_SUL_READ;
     uint8_t sul[80];
-    std::memcpy(sul, io->Chunk.data() + io->ChunkPos, 80);
-    io->ChunkPos += 80;
+    if (io->Tape) {
+        int rc = tapeLabel(io, sul);
+        if (rc)
+            return rc;
+    } else {
+        if (ioEnsure(io, 80) < 80)
+            return DLIS_ERR_SUL_READ;
+        std::memcpy(sul, io->Chunk.data() + io->ChunkPos, 80);
+        io->ChunkPos += 80;
+    }
     if (!decode)
         return 0;
     DlisSUL &l = io->Label;
@@ -222,8 +256,8 @@ int dlisIoOpen(const char *name, int tape, DlisIO **out)
     // Read ahead by the chunk, not by the stream: a visible record is copied once.
     std::setvbuf(f, nullptr, _IONBF, 0);
     io->Chunk.resize(DLIS_IO_BUFFER);
-    // 64-bit offsets: files of several GB exist.
-    if (fseeko(f, 0, SEEK_END) != 0 || (io->TotalSize = ftello(f)) < 0 || fseeko(f, 0, SEEK_SET) != 0) {
+    // 64-bit offsets: files of several GB exist. A tape's size is known once it was read through.
+    if (!tape && (fseeko(f, 0, SEEK_END) != 0 || (io->TotalSize = ftello(f)) < 0 || fseeko(f, 0, SEEK_SET) != 0)) {
         dlisIoClose(io);
         return DLIS_ERR_SEEK;
     }
@@ -243,8 +277,19 @@ int dlisIoOpen(const char *name, int tape, DlisIO **out)
 
 int dlisIoReset(DlisIO *io, bool quiet)
 {
-    if (fseeko(io->File, 0, SEEK_SET) != 0)
+    if (io->Tape) {
+        // A tape is rewound by opening it again.
+        if (io->TotalSize == 0)
+            io->TotalSize = io->TapeBytes;
+        std::FILE *f = std::fopen(io->Path.c_str(), "rb");
+        if (!f)
+            return DLIS_ERR_OPEN;
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        std::fclose(io->File);
+        io->File = f;
+    } else if (fseeko(io->File, 0, SEEK_SET) != 0) {
         return DLIS_ERR_SEEK;
+    }
     ioDropChunk(io, 0);
     int rc = readLabel(io, false);
     if (rc)
@@ -297,11 +342,44 @@ static int resync(DlisIO *io, uint8_t *b)
     return io->ChunkError ? DLIS_ERR_READ : DLIS_ERR_EOF;
 }
 
+// A tape image's visible record: one physical record, whole.
+static int readTapeRecord(DlisIO *io)
+{
+    uint8_t *b = io->Buffer.data();
+    long got = tapeRead(io, b, io->BufferSize);
+    if (got == 0) // a tape mark between files
+        got = tapeRead(io, b, io->BufferSize);
+    if (got == 0)
+        return DLIS_ERR_EOF;
+    if (got < 0)
+        return DLIS_ERR_READ;
+    if (got < 20)
+        return DLIS_ERR_VR_LENGTH;
+    const uint32_t len = ioBe16(b);
+    if (len > io->BufferSize || len < 20)
+        return DLIS_ERR_VR_LENGTH;
+    if (b[2] != 0xFF || b[3] != 1)
+        return DLIS_ERR_VR_FORMAT;
+    if (uint32_t(got) != len)
+        return DLIS_ERR_VR_LENGTH;
+    const int64_t start = io->NextRecordOffset;
+    io->NextRecordOffset += len;
+    io->Record = b;
+    dlisMsg(DLIS_LOG_VR, "Visible record lido. Inicio=%lld, VRL=%u\n", (long long)start, len);
+    io->RecordStart = start;
+    io->RecordLength = len;
+    io->SegmentOffset = 4;
+    ++io->VisibleRecords;
+    return 0;
+}
+
 static int readVisibleRecord(DlisIO *io)
 {
     io->RecordLength = 0;
     io->SegmentLength = 0;
     io->Record = nullptr;
+    if (io->Tape)
+        return readTapeRecord(io);
     uint8_t *b = io->Buffer.data();
     int64_t start;
     if (io->Resync) {
@@ -612,6 +690,88 @@ bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t know
     *body = io->Record + io->SegmentOffset + LRSH_SIZE;
     *bodyLength = length - LRSH_SIZE - trailer;
     return true;
+}
+
+enum { ALIKE_ALL_NAMES = 4 };
+
+// Which of n names the segment at p (left bytes of its visible record from there) is alike with,
+// hint first; -1 for none. Its length and trailer as alikeAt gives them.
+static inline __attribute__((always_inline)) int alikeOf(const uint8_t *p, uint32_t left, const DlisKnownName *names,
+                                                         size_t n, size_t hint, uint32_t *length, uint32_t *trailer)
+{
+    if (left < LRSH_SIZE || !n)
+        return -1;
+    const uint8_t type = p[3];
+    const auto any = [](const uint8_t *) { return true; };
+    if (!alikeAt(p, left, type, 0, any, length, trailer))
+        return -1;
+    const uint32_t body = *length - LRSH_SIZE - *trailer;
+    if (n <= ALIKE_ALL_NAMES) {
+        // Each name compared, the match chosen without a branch: where frames interleave, a
+        // branch on which one matched would be mispredicted at each change of frame.
+        int which = -1;
+        for (size_t i = 0; i < n; ++i) {
+            const DlisKnownName &m = names[i];
+            const size_t k = m.Bytes.size();
+            const bool same = (m.Type == type) & (body >= k) && ioSameBytes(p + LRSH_SIZE, m.Bytes.data(), k);
+            which = same ? int(i) : which;
+        }
+        return which;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = k == 0 ? hint : (k <= hint ? k - 1 : k);
+        const DlisKnownName &m = names[i];
+        if (m.Type == type && body >= m.Bytes.size() && ioSameBytes(p + LRSH_SIZE, m.Bytes.data(), m.Bytes.size()))
+            return int(i);
+    }
+    return -1;
+}
+
+int dlisIoNextAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, size_t hint, const uint8_t **body,
+                      uint32_t *bodyLength)
+{
+    const uint32_t off = io->SegmentOffset + io->SegmentLength;
+    if (off >= io->RecordLength)
+        return -1;
+    uint32_t length = 0;
+    uint32_t trailer = 0;
+    const int which = alikeOf(io->Record + off, io->RecordLength - off, names, n, hint, &length, &trailer);
+    if (which < 0)
+        return -1;
+    io->SegmentOffset = off;
+    io->SegmentLength = length;
+    *body = io->Record + off + LRSH_SIZE;
+    *bodyLength = length - LRSH_SIZE - trailer;
+    return which;
+}
+
+uint32_t dlisIoTakeAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, uint32_t max, uint64_t *counts,
+                           size_t *last)
+{
+    const uint8_t *record = io->Record;
+    const uint32_t recordLength = io->RecordLength;
+    uint32_t offset = io->SegmentOffset;
+    uint32_t segment = io->SegmentLength;
+    uint32_t taken = 0;
+    size_t hint = *last < n ? *last : 0;
+    while (taken < max) {
+        const uint32_t off = offset + segment;
+        uint32_t length = 0;
+        uint32_t trailer = 0;
+        const int which = off < recordLength ? alikeOf(record + off, recordLength - off, names, n, hint, &length, &trailer) : -1;
+        if (which < 0)
+            break;
+        ++counts[which];
+        hint = size_t(which);
+        offset = off;
+        segment = length;
+        ++taken;
+    }
+    if (taken)
+        *last = hint;
+    io->SegmentOffset = offset;
+    io->SegmentLength = segment;
+    return taken;
 }
 
 int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset)

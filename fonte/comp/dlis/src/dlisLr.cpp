@@ -63,6 +63,7 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
     lr.Data = nullptr;
     lr.Size = 0;
     lr.Cursor = 0;
+    ++r->Read;
     int rc = skipOrphans(r);
     if (rc)
         return rc;

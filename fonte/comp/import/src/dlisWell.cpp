@@ -4,6 +4,7 @@
 #include "dlisLibrary.h"
 #include "importReaderMessages.h"
 #include "importUtils.h"
+#include "spsShownText.h"
 
 #include <cstdlib>
 
@@ -46,7 +47,7 @@ QString DlisWell::criticalMessage() const
 void DlisWell::setCriticalMsg(const QString &text)
 {
     CALL_STACK_SCOPE("DlisWell::setCriticalMsg");
-    m_criticalMessage = text;
+    m_criticalMessage = Sps::shownText(text);
     m_status = 2;
 }
 

@@ -1,6 +1,7 @@
 #include "importFileBase.h"
 
 #include "callStack.h"
+#include "spsShownText.h"
 
 #include <QFileInfo>
 
@@ -51,7 +52,7 @@ QString ImportFileBase::fullMessage() const
 void ImportFileBase::setError(const QString &text)
 {
     CALL_STACK_SCOPE("ImportFileBase::setError");
-    m_message = text;
+    m_message = Sps::shownText(text);
     m_state = 2;
 }
 
@@ -60,6 +61,6 @@ void ImportFileBase::addWarning(const QString &text)
     CALL_STACK_SCOPE("ImportFileBase::addWarning");
     if (m_state == 2)
         return;
-    m_message += text + QLatin1Char('\n');
+    m_message += Sps::shownText(text) + QLatin1Char('\n');
     m_state = 1;
 }

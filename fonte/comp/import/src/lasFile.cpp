@@ -6,6 +6,7 @@
 #include "lasLineReader.h"
 #include "lasPieces.h"
 #include "lasReader.h"
+#include "spsShownText.h"
 
 #include <QFile>
 
@@ -219,7 +220,7 @@ void LasFile::addDataWarning(const QString &text)
     CALL_STACK_SCOPE("LasFile::addDataWarning");
     if (m_state == 2)
         return;
-    m_dataMessages += text + QLatin1Char('\n');
+    m_dataMessages += Sps::shownText(text) + QLatin1Char('\n');
     m_state = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "lasParameterData.h"
 #include "lasPieces.h"
 #include "spsDateTimeText.h"
+#include "spsShownText.h"
 #include "unit.h"
 
 #include <QDate>
@@ -1115,7 +1116,7 @@ int LasGroupData::rowCount() const
 void LasGroupData::setError(const QString &text)
 {
     CALL_STACK_SCOPE("LasGroupData::setError");
-    m_message = text;
+    m_message = Sps::shownText(text);
     m_state = 2;
 }
 
@@ -1124,7 +1125,7 @@ void LasGroupData::addWarning(const QString &text)
     CALL_STACK_SCOPE("LasGroupData::addWarning");
     if (m_state == 2)
         return;
-    m_message += text;
+    m_message += Sps::shownText(text);
     m_state = 1;
 }
 
@@ -1133,7 +1134,7 @@ void LasGroupData::addInformation(const QString &text)
     CALL_STACK_SCOPE("LasGroupData::addInformation");
     if (m_state == 2)
         return;
-    m_message += text;
+    m_message += Sps::shownText(text);
     m_hasInformation = true;
 }
 

@@ -1,5 +1,6 @@
 #include "spsConvertedContent.h"
 #include "spsDepthlessRows.h"
+#include "spsShownText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ void SpsConvertedContent::setStatus(int status, const QString &message)
     if (status == Error)
         m_fields.clear();
     if (!message.isNull())
-        m_message = message;
+        m_message = Sps::shownText(message);
     m_status = status;
 }
 
