@@ -248,24 +248,48 @@ void TestProjectTreeBasinModels::renameFromTheTree_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("renamed");
-    QTest::newRow("new name") << "C" << true;
-    QTest::newRow("taken") << "B" << false;
-    QTest::newRow("separator") << "x;y" << false;
-    QTest::newRow("blank") << "" << false;
+    // B shown with its well ("B (W)"): its name is taken all the same.
+    QTest::addColumn<bool>("wellModel");
+    // The warning the refusal shows, after the edit.
+    QTest::addColumn<QString>("told");
+    const QString taken = QStringLiteral("Erro...|Nome inválido!\nJá existe outro modelo com este mesmo nome para o projeto corrente.");
+    QTest::newRow("new name") << "C" << true << false << QString();
+    QTest::newRow("taken") << "B" << false << false << taken;
+    QTest::newRow("taken by a well's model") << "B" << false << true << taken;
+    QTest::newRow("taken, other letter case") << "b" << false << true << taken;
+    QTest::newRow("separator") << "x;y" << false << false
+                               << QStringLiteral("Erro...|Nome inválido!\nO nome do modelo não pode conter \";\".");
+    QTest::newRow("blank") << "" << false << false << QStringLiteral("Erro...|Nome não pode ser vazio!");
+    QTest::newRow("its own name") << "A" << false << false << QString();
 }
 
 void TestProjectTreeBasinModels::renameFromTheTree()
 {
     QFETCH(QString, name);
     QFETCH(bool, renamed);
+    QFETCH(bool, wellModel);
+    QFETCH(QString, told);
     m_dialogs->answers = {QStringLiteral("A"), QStringLiteral("B")};
     m_actions->createModelTriggered(QtActionData(), false);
     m_actions->createModelTriggered(QtActionData(), false);
+    if (wellModel) {
+        m_dialogs->choose = 1;
+        m_actions->associateModelTriggered(actionData(0x10, {objectAt(model(QStringLiteral("B")))}), false);
+        // Its editor edits the name, not the text with its well.
+        const QModelIndex folder = projectTreeFixturePath(m_model.get(), QStringLiteral("Modelos"));
+        const QModelIndex b = m_model->index(1, 0, folder);
+        QVERIFY(b.data(Qt::DisplayRole).toString().startsWith(QStringLiteral("B (")));
+        QCOMPARE(b.data(Qt::EditRole).toString(), QStringLiteral("B"));
+    }
+    m_dialogs->shown.clear();
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     const int before = stack->count();
     const QString subTable = QStringLiteral("/Entrada: Calibração/Temperatura no poço");
     QVERIFY(model(QStringLiteral("A") + subTable).isValid());
     QCOMPARE(m_model->setData(model(QStringLiteral("A")), name, Qt::EditRole), renamed);
+    // Told once the edit has returned.
+    QTest::qWait(0);
+    QCOMPARE(m_dialogs->shown, told.isEmpty() ? QStringList() : QStringList{told});
     // A refused name pushes nothing.
     QCOMPARE(stack->count(), before + (renamed ? 1 : 0));
     QCOMPARE(bmiModelNames(m_f->root), (QStringList{renamed ? name : QStringLiteral("A"), "B"}));

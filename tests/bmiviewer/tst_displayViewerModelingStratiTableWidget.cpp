@@ -159,6 +159,8 @@ private slots:
     void returnMovesDown();
     void refusedValueInEditor_data();
     void refusedValueInEditor();
+    void refusedValuesTold_data();
+    void refusedValuesTold();
     void writesAfterEachCommand();
     void closingRemovesItsCommands();
     void groupRemovalInvalidates();
@@ -395,7 +397,46 @@ void TstModelingStratiTableWidget::refusedValueInEditor()
     QVERIFY(outcome.editorOpened);
     QCOMPARE(outcome.viewWarnings, QStringList());
     QCOMPARE(outcome.boxesOverEditor, 0);
+    if (refusedEditTabs(ending))
+        QVERIFY(outcome.nextEditorOpened);
+    const QStringList told{QStringLiteral("O valor \"abc\" não é um número maior ou igual a zero.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
     QCOMPARE(viewer->tableModel()->cell(0, Model::DepositionBeginColumn), before);
+}
+
+void TstModelingStratiTableWidget::refusedValuesTold_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const QString positive = QStringLiteral("O valor \"%1\" não é um número maior ou igual a zero.");
+    QTest::newRow("eroded thickness, a word") << 1 << int(Model::ErodedColumn) << "abc" << positive.arg("abc");
+    QTest::newRow("eroded thickness, negative") << 1 << int(Model::ErodedColumn) << "-5" << positive.arg("-5");
+    QTest::newRow("eroded thickness of 0, a word") << 0 << int(Model::ErodedColumn) << "abc" << positive.arg("abc");
+    QTest::newRow("erosion age, negative") << 1 << int(Model::ErosionEndColumn) << "-1,5" << positive.arg("-1,5");
+    QTest::newRow("top, a word") << 1 << int(Model::TopColumn) << "1e999" << QStringLiteral("O valor \"1e999\" não é um número.");
+    QTest::newRow("another layer's name") << 0 << int(Model::NameColumn) << "L2"
+                                          << QStringLiteral("Já existe outra camada estratigráfica com o nome \"L2\".");
+}
+
+// A value typed and refused says why once the editor has closed; the cell keeps its value.
+void TstModelingStratiTableWidget::refusedValuesTold()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    StratiFixture f;
+    auto viewer = makeViewer(f);
+    const QModelIndex cell = viewer->tableView()->model()->index(row, column);
+    const QString before = viewer->tableModel()->cell(row, column);
+    const int undo = stack()->count();
+    const RefusedEditOutcome outcome = refusedEdit(viewer->tableView(), cell, typed, EditEnding::Return);
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.boxes, QStringList{told});
+    QCOMPARE(viewer->tableModel()->cell(row, column), before);
+    QCOMPARE(stack()->count(), undo);
 }
 
 void TstModelingStratiTableWidget::writesAfterEachCommand()
@@ -554,11 +595,15 @@ void TstModelingStratiTableWidget::changeValueOfSelection_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("commands");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("number to two cells") << CellList{{0, 6}, {1, 6}} << "12.5" << 1 << QStringList{"12.5", "12.5"};
-    QTest::newRow("not a number") << CellList{{0, 6}, {1, 6}} << "abc" << 0 << QStringList{"10", "30"};
-    QTest::newRow("the same number") << CellList{{0, 6}} << "10.0" << 0 << QStringList{"10"};
-    QTest::newRow("kinetic model chosen") << CellList{{0, 12}, {1, 12}} << "Beta" << 1 << QStringList{"Beta", "Beta"};
-    QTest::newRow("element chosen") << CellList{{2, 11}} << "Rocha Selante" << 1 << QStringList{"Rocha Selante"};
+    QTest::addColumn<QString>("told");
+    QTest::newRow("number to two cells") << CellList{{0, 6}, {1, 6}} << "12.5" << 1 << QStringList{"12.5", "12.5"} << QString();
+    QTest::newRow("not a number") << CellList{{0, 6}, {1, 6}} << "abc" << 0 << QStringList{"10", "30"}
+                                  << QStringLiteral("O valor \"abc\" não é um número maior ou igual a zero.");
+    QTest::newRow("negative") << CellList{{0, 5}, {1, 5}} << "-3" << 0 << QStringList{"0", "50"}
+                              << QStringLiteral("O valor \"-3\" não é um número maior ou igual a zero.");
+    QTest::newRow("the same number") << CellList{{0, 6}} << "10.0" << 0 << QStringList{"10"} << QString();
+    QTest::newRow("kinetic model chosen") << CellList{{0, 12}, {1, 12}} << "Beta" << 1 << QStringList{"Beta", "Beta"} << QString();
+    QTest::newRow("element chosen") << CellList{{2, 11}} << "Rocha Selante" << 1 << QStringList{"Rocha Selante"} << QString();
 }
 
 void TstModelingStratiTableWidget::changeValueOfSelection()
@@ -567,10 +612,12 @@ void TstModelingStratiTableWidget::changeValueOfSelection()
     QFETCH(QString, answer);
     QFETCH(int, commands);
     QFETCH(QStringList, expected);
+    QFETCH(QString, told);
     StratiFixture f;
     f.project->addObjectAttribute(QStringLiteral("Kinetics::NameList"), QStringLiteral("Alpha;Beta"));
     auto viewer = makeViewer(f);
     select(*viewer, cells);
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     bool asked = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
@@ -593,6 +640,7 @@ void TstModelingStratiTableWidget::changeValueOfSelection()
         else
             QCOMPARE(text, expected.at(i));
     }
+    QCOMPARE(answerer.texts, told.isEmpty() ? QStringList() : QStringList{told});
 }
 
 void TstModelingStratiTableWidget::styleCellShowsItsPreview()

@@ -6,6 +6,7 @@
 #include "modalAnswerer.h"
 #include "contextTranslator.h"
 #include "modelingTableFixture.h"
+#include "refusedEdit.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "viewEditorWarnings.h"
@@ -106,6 +107,8 @@ private slots:
     void returnMovesDown();
     void editorLeavesCleanly_data();
     void editorLeavesCleanly();
+    void refusedValueTold_data();
+    void refusedValueTold();
     void unitPopupOffersTheSemanticDefault_data();
     void unitPopupOffersTheSemanticDefault();
 };
@@ -387,10 +390,12 @@ void TstModelingTableWidget::multiValueEdit_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("commands");
     QTest::addColumn<QStringList>("after"); // column 1
-    QTest::newRow("not a number, also on the empty cell") << "abc" << 0 << QStringList{"100", "", "80"};
-    QTest::newRow("number") << "7" << 1 << QStringList{"7", "7", "7"};
-    QTest::newRow("same as one cell") << "80" << 1 << QStringList{"80", "80", "80"};
-    QTest::newRow("empty clears the filled ones") << "" << 1 << QStringList{"", "", ""};
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("not a number, also on the empty cell")
+        << "abc" << 0 << QStringList{"100", "", "80"} << QStringList{QStringLiteral("O valor \"abc\" não é um número.")};
+    QTest::newRow("number") << "7" << 1 << QStringList{"7", "7", "7"} << QStringList();
+    QTest::newRow("same as one cell") << "80" << 1 << QStringList{"80", "80", "80"} << QStringList();
+    QTest::newRow("empty clears the filled ones") << "" << 1 << QStringList{"", "", ""} << QStringList();
 }
 
 void TstModelingTableWidget::multiValueEdit()
@@ -398,9 +403,11 @@ void TstModelingTableWidget::multiValueEdit()
     QFETCH(QString, answer);
     QFETCH(int, commands);
     QFETCH(QStringList, after);
+    QFETCH(QStringList, told);
     Fixture f({0, 10, 20}, {100, Fixture::kAbsent, 80});
     auto viewer = makeViewer(f);
     selectCells(*viewer, {{0, 1}, {1, 1}, {2, 1}});
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     bool asked = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
@@ -414,6 +421,7 @@ void TstModelingTableWidget::multiValueEdit()
     QVERIFY(asked);
     QCOMPARE(undoStack()->count(), commands);
     QCOMPARE(viewer->tableModel()->cells().value(1), after);
+    QCOMPARE(answerer.texts, told);
 }
 
 // Shown in feet, stored in metres; undo gives the metres back.
@@ -574,6 +582,31 @@ void TstModelingTableWidget::editorLeavesCleanly()
     // Return still goes down a row once the value is in.
     if (key == Qt::Key_Return)
         QCOMPARE(view->currentIndex(), viewer->tableModel()->index(2, 1));
+}
+
+void TstModelingTableWidget::refusedValueTold_data()
+{
+    refusedEditEndings();
+}
+
+// A word typed into a number cell is told once the editor has closed, however the edition ends
+// (Escape keeps the cell without a word); the cell keeps its value.
+void TstModelingTableWidget::refusedValueTold()
+{
+    QFETCH(int, ending);
+    Fixture f;
+    auto viewer = makeViewer(f);
+    viewer->resize(500, 400);
+    const QModelIndex cell = viewer->tableModel()->index(1, 1);
+    const QString before = viewer->tableModel()->cell(1, 1);
+    const RefusedEditOutcome outcome = refusedEdit(viewer->tableView(), cell, QStringLiteral("abc"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    const QStringList told{QStringLiteral("O valor \"abc\" não é um número.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(viewer->tableModel()->cell(1, 1), before);
+    QCOMPARE(undoStack()->count(), 0);
 }
 
 void TstModelingTableWidget::unitPopupOffersTheSemanticDefault_data()

@@ -16,10 +16,10 @@
 
 namespace {
 
-void refusedEditPostKey(QWidget *target, int key)
+void refusedEditPostKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
 }
 
 void refusedEditPostClick(QWidget *target, const QPoint &at)
@@ -48,7 +48,8 @@ QPoint refusedEditOtherCell(QAbstractItemView *view, const QModelIndex &index)
     return view->viewport()->rect().bottomRight() - QPoint(2, 2);
 }
 
-// Counts the message boxes shown while the view still holds the edited cell's editor.
+// Counts the message boxes shown while the view holds an editor (the edited cell's, or the next
+// cell's that Tab opened), and sees the next cell's editor open.
 class RefusedEditBoxWatch : public QObject
 {
 public:
@@ -59,13 +60,24 @@ public:
     }
     ~RefusedEditBoxWatch() override { qApp->removeEventFilter(this); }
     int overEditor = 0;
+    bool nextOpened = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched) && m_view && m_editor
-            && m_index.isValid() && m_view->indexWidget(m_index) == m_editor)
-            ++overEditor;
+        if (!m_view)
+            return false;
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched)) {
+            const bool edited = m_editor && m_index.isValid() && m_view->indexWidget(m_index) == m_editor;
+            const QModelIndex current = m_view->currentIndex();
+            const bool next = current.isValid() && current != m_index && m_view->indexWidget(current);
+            if (edited || next)
+                ++overEditor;
+        } else if (event->type() == QEvent::Show && watched->isWidgetType() && watched != m_editor) {
+            const QModelIndex current = m_view->currentIndex();
+            if (current.isValid() && current != m_index && m_view->indexWidget(current) == watched)
+                nextOpened = true;
+        }
         return false;
     }
 
@@ -82,8 +94,14 @@ void refusedEditEndings()
     QTest::addColumn<int>("ending");
     QTest::newRow("Return") << int(EditEnding::Return);
     QTest::newRow("Tab") << int(EditEnding::Tab);
+    QTest::newRow("Backtab") << int(EditEnding::Backtab);
     QTest::newRow("Escape") << int(EditEnding::Escape);
     QTest::newRow("click elsewhere") << int(EditEnding::ClickElsewhere);
+}
+
+bool refusedEditTabs(int ending)
+{
+    return EditEnding(ending) == EditEnding::Tab || EditEnding(ending) == EditEnding::Backtab;
 }
 
 RefusedEditOutcome refusedEdit(QAbstractItemView *view, const QModelIndex &index, const QString &text,
@@ -122,6 +140,9 @@ RefusedEditOutcome refusedEdit(QAbstractItemView *view, const QModelIndex &index
     case EditEnding::Tab:
         refusedEditPostKey(keys, Qt::Key_Tab);
         break;
+    case EditEnding::Backtab:
+        refusedEditPostKey(keys, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
     case EditEnding::Escape:
         refusedEditPostKey(keys, Qt::Key_Escape);
         break;
@@ -141,5 +162,6 @@ RefusedEditOutcome refusedEdit(QAbstractItemView *view, const QModelIndex &index
     outcome.boxes = answerer.texts;
     outcome.viewWarnings = recorder.warnings();
     outcome.boxesOverEditor = watch.overEditor;
+    outcome.nextEditorOpened = watch.nextOpened;
     return outcome;
 }

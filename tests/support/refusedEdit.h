@@ -2,8 +2,9 @@
 #define REFUSEDEDIT_H
 
 // Types a value into a cell's editor and ends the edition the way a user does (Return, Tab,
-// Escape, a click on another cell), every ending event posted through the event queue as a window
-// system delivers it; the message boxes that come are answered Ok.
+// Backtab, Escape, a click on another cell), every ending event posted through the event queue as
+// a window system delivers it; the message boxes that come are answered Ok. Tab and Backtab open
+// the editor of the next editable cell when there is one: a box must not come over it either.
 
 #include <QModelIndex>
 #include <QString>
@@ -11,7 +12,7 @@
 
 class QAbstractItemView;
 
-enum class EditEnding { Return, Tab, Escape, ClickElsewhere };
+enum class EditEnding { Return, Tab, Backtab, Escape, ClickElsewhere };
 
 struct RefusedEditOutcome
 {
@@ -20,12 +21,17 @@ struct RefusedEditOutcome
     QStringList boxes;
     // Qt's complaints about an editor the view no longer holds.
     QStringList viewWarnings;
-    // Boxes that came up while the view still held the edited cell's editor (inside the commit).
+    // Boxes that came up while the view held an editor: the edited cell's (inside the commit) or
+    // the one Tab or Backtab opened on the next cell.
     int boxesOverEditor = 0;
+    // Tab or Backtab opened another cell's editor.
+    bool nextEditorOpened = false;
 };
 
 // The table of endings for a _data function: a column "ending" (int, an EditEnding).
 void refusedEditEndings();
+// Whether the ending moves to the next cell (Tab, Backtab).
+bool refusedEditTabs(int ending);
 
 RefusedEditOutcome refusedEdit(QAbstractItemView *view, const QModelIndex &index, const QString &text,
                                EditEnding ending);

@@ -39,6 +39,8 @@ public:
     // Records a failed batch and asks the model to warn once, later; true when all loaded.
     virtual bool reportLoadErrors(int requested, int loaded, const QString &firstError);
     virtual QString text() const = 0;
+    // The item's name as a rename edits it: its text, less what the text adds (a model's well).
+    virtual QString name() const;
     virtual bool setName(const QString &name);
     virtual QIcon icon() const;
     virtual QFont font() const;

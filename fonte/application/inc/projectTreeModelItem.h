@@ -61,7 +61,7 @@ public:
     QIcon icon() const override;
     QFont font() const override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
-    QString name() const;
+    QString name() const override;
     // A table's view on the groups of these kinds, registered with the data manager.
     QSharedPointer<BmiMain::SessionModelGroups> tableGroups(const QList<int> &kinds) const;
 
@@ -168,7 +168,7 @@ public:
     QString text() const override;
     bool setName(const QString &name) override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
-    QString name() const;
+    QString name() const override;
 
 private slots:
     void modelNameChanged(const QString &oldName, const QString &newName);

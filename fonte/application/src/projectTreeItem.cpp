@@ -192,14 +192,21 @@ QSharedPointer<PdmBaseObject> ProjectTreeItem::pdmObject() const
     return QSharedPointer<PdmBaseObject>();
 }
 
+QString ProjectTreeItem::name() const
+{
+    CALL_STACK_SCOPE("ProjectTreeItem::name");
+    return text();
+}
+
 bool ProjectTreeItem::isNameUnique(const QString &name)
 {
     CALL_STACK_SCOPE("ProjectTreeItem::isNameUnique");
     if (!m_parentItem)
         return true;
+    // Names, not shown texts: "A (W1)" shows the model "A".
     const QString lower = name.toLower();
     for (ProjectTreeItem *sibling : std::as_const(m_parentItem->m_children)) {
-        if (sibling != this && sibling->text().toLower() == lower)
+        if (sibling != this && sibling->name().toLower() == lower)
             return false;
     }
     return true;

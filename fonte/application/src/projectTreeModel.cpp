@@ -145,8 +145,9 @@ QVariant ProjectTreeModel::data(const QModelIndex &index, int role) const
     ProjectTreeItem *item = getItem(index);
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
         return item->text();
+    case Qt::EditRole:
+        return item->name();
     case Qt::DecorationRole: {
         const QIcon icon = item->icon();
         return icon.isNull() ? QVariant() : QVariant(icon);
@@ -198,7 +199,7 @@ bool ProjectTreeModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
     ProjectTreeItem *item = getItem(index);
     const QString name = value.toString().trimmed();
-    if (name == item->text())
+    if (name == item->name())
         return false;
     if (name.isEmpty()) {
         showAfterEdit(this, []() { DataActionDialogs::instance()->warning(tr("Erro..."), tr("Nome não pode ser vazio!")); });

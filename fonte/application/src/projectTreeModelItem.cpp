@@ -5,6 +5,7 @@
 #include "bmiSession.h"
 #include "bmiSynchronizeInputDlg.h"
 #include "callStack.h"
+#include "dataActionDialogs.h"
 #include "geoData.h"
 #include "pdmCurve.h"
 #include "projectTreeGeoDataItem.h"
@@ -17,6 +18,7 @@
 #include "project.h"
 #include "projectTreeItemType.h"
 #include "projectTreeModel.h"
+#include "qtItemViewUtils.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -115,6 +117,16 @@ void syncNamedChildren(ProjectTreeItem *folder, const QList<ProjectTreeItem *> &
             append(make(name));
     }
     Q_UNUSED(folder);
+}
+
+// A rename the model item refuses after the tree's own checks says why, as the tree's refusals do.
+bool projectTreeModelNameRefused(QObject *context, const QString &problem)
+{
+    showAfterEdit(context, [problem]() {
+        DataActionDialogs::instance()->warning(QCoreApplication::translate("ProjectTreeModel", "Erro..."),
+                                               QCoreApplication::translate("ProjectTreeModel", "Nome inválido!\n%1").arg(problem));
+    });
+    return false;
 }
 
 } // namespace
@@ -255,9 +267,14 @@ QString ProjectTreeModelItem::text() const
 bool ProjectTreeModelItem::setName(const QString &name)
 {
     CALL_STACK_SCOPE("ProjectTreeModelItem::setName");
-    if (!bmiCheckModelName(name, nullptr) || name == m_name || bmiModelNames(m_project).contains(name)
-        || bmiModelAttributeGroup(m_project, name))
+    QString problem;
+    if (!bmiCheckModelName(name, &problem))
+        return projectTreeModelNameRefused(this, problem);
+    if (name == m_name)
         return false;
+    if (bmiModelNames(m_project).contains(name) || bmiModelAttributeGroup(m_project, name))
+        return projectTreeModelNameRefused(
+            this, QCoreApplication::translate("ProjectTreeModel", "Já existe outro modelo com este mesmo nome para o projeto corrente."));
     PdmuUndoManager::instance()->pushCommand(new BmiCommandRenameModel(m_project, m_name, name));
     return true;
 }
@@ -683,9 +700,14 @@ QString ProjectTreeMultiModelItem::text() const
 bool ProjectTreeMultiModelItem::setName(const QString &name)
 {
     CALL_STACK_SCOPE("ProjectTreeMultiModelItem::setName");
-    if (!bmiCheckModelName(name, nullptr) || name == m_name || bmiMultiModelNames(m_project).contains(name)
-        || bmiMultiModelAttributeGroup(m_project, name))
+    QString problem;
+    if (!bmiCheckModelName(name, &problem))
+        return projectTreeModelNameRefused(this, problem);
+    if (name == m_name)
         return false;
+    if (bmiMultiModelNames(m_project).contains(name) || bmiMultiModelAttributeGroup(m_project, name))
+        return projectTreeModelNameRefused(
+            this, QCoreApplication::translate("ProjectTreeModel", "Já existe outro modelo com este mesmo nome para o poço corrente."));
     PdmuUndoManager::instance()->pushCommand(new BmiCommandRenameMultiModel(m_project, m_name, name));
     return true;
 }

@@ -15,6 +15,7 @@
 #include "qtCopyPaste.h"
 #include "qtNumberText.h"
 #include "unitMenu.h"
+#include "qtItemViewUtils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,8 +85,9 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
             // Said as a paste says it, once the cell's editor has closed on its old name.
             connect(
                 m_compModel, &BmiKineticsEditorCompModel::nameRefused, this,
-                [this](const QString &message) { QMessageBox::warning(this, tr("Aviso..."), message); },
-                Qt::QueuedConnection);
+                [this](const QString &message) {
+                    showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Aviso..."), message); });
+                });
             applyFreqFactorMode(perCompRadio->isChecked());
         } else {
             QMessageBox::warning(this, tr("Erro"), tr("Falha ao carregar dados da cinética.\n%1").arg(error.trimmed()));

@@ -5,6 +5,7 @@
 #include "pdmDataManager.h"
 #include "pdmuUndoManager.h"
 #include "qtColorComboBox.h"
+#include "qtItemViewUtils.h"
 
 #include <QMessageBox>
 
@@ -86,8 +87,9 @@ void BmiKineticsTemplateDlg::templateChanged(int index)
         // A component name typed and refused says why, once the cell's editor has closed.
         connect(
             model, &BmiKineticsEditorCompModel::nameRefused, this,
-            [this](const QString &message) { QMessageBox::warning(this, tr("Aviso..."), message); },
-            Qt::QueuedConnection);
+            [this](const QString &message) {
+                    showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Aviso..."), message); });
+                });
     }
     tableView->setModel(model);
     if (m_mode == Editor)

@@ -86,6 +86,8 @@ public:
     static const QStringList &elementNames();
     static QString shownElement(const QString &stored);
     static QString storedElement(const QString &text);
+    // Why a number typed for the column is refused (its sign, not a number), empty when fine.
+    QString typedRefusal(int column, const QString &text, int role) const;
 
 public slots:
     void pdmWrite() override;

@@ -92,9 +92,15 @@ public:
 public slots:
     virtual void pdmWrite() = 0;
 
+signals:
+    // A value typed into a cell was refused, and why (a paste names its refused cells itself).
+    void editRefused(const QString &message);
+
 protected:
     DisplayViewerModelingTableBaseModel(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
                                         QWidget *parent);
+    // Tells the refusal unless a paste is writing the cells; false.
+    bool refuseEdit(const QString &message);
 
     PdmDataManager *m_dataManager;
     PdmSharedCurveGroup m_group;
@@ -102,6 +108,8 @@ protected:
     QPointer<QWidget> m_parentWidget;
     // The open multi-cell edit; owned until it is pushed.
     PdmuUndoCommand *m_edition = nullptr;
+    // A paste writes the cells: its summary names the refused ones.
+    bool m_pasting = false;
     QMap<int, QString> m_titles;
     QMap<int, QStringList> m_cells;
     QMap<int, Unit> m_units;
@@ -170,6 +178,10 @@ protected:
     QAction *addTableAction(const QString &text, const char *icon);
     // The unit chooser of the header and the multi-value menu of the cells.
     void setUpMenus();
+    // The model's refusals of typed values, told once the edition has closed.
+    void tellRefusals();
+    // Tells a refusal of the viewer's own (the multi-value edit).
+    void warnRefused(const QString &message);
     // The bold plain-text title and the status box above the table.
     void setUpStatus(const QString &title);
     // Checks the table, writes it when asked and fit, and shows the verdict; incomplete is

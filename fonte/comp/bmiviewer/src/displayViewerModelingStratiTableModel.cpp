@@ -422,19 +422,19 @@ bool DisplayViewerModelingStratiTableModel::setData(const QModelIndex &index, co
         if (text == old)
             return false;
         if (column == NameColumn && nameTaken(row, text))
-            return false;
+            return refuseEdit(tr("Já existe outra camada estratigráfica com o nome \"%1\".").arg(text));
     }
     if (!kTextColumns.contains(column) && !text.isEmpty()) {
         double number = 0;
         double before = 0;
         if (!readNumber(text, &number))
-            return false;
+            return refuseEdit(typedRefusal(column, text, role));
         if (readNumber(old, &before) && before == number)
             return false;
     }
     // A value the command's rules refuse builds nothing.
     if (!CommandStratiTableEdit::accepts(this, row, column, v, role))
-        return false;
+        return refuseEdit(typedRefusal(column, text, role));
     if (m_edition) {
         new CommandStratiTableEdit(this, row, column, v, role, m_edition, nullptr, kTag);
     } else {
@@ -521,7 +521,10 @@ bool DisplayViewerModelingStratiTableModel::setDataBaseModel(const QModelIndex &
     // A refused cell answers false with a text that names it, so that the paste's summary lists
     // every cell left as it was; a value the cell already holds is no refusal.
     const auto write = [&](const QString &text, int role) {
-        if (setData(index, text, role))
+        m_pasting = true;
+        const bool written = setData(index, text, role);
+        m_pasting = false;
+        if (written)
             return true;
         error = pasteRefusal(index, text);
         return error.isEmpty();
@@ -543,6 +546,18 @@ bool DisplayViewerModelingStratiTableModel::setDataBaseModel(const QModelIndex &
             return write(value, Qt::UserRole);
     }
     return write(value, Qt::EditRole);
+}
+
+QString DisplayViewerModelingStratiTableModel::typedRefusal(int column, const QString &text, int role) const
+{
+    double number = 0;
+    const bool isNumber = readNumber(text, &number);
+    const bool positive = column >= ErodedColumn && column < LithologyColumn;
+    if (positive && (!isNumber || number < 0))
+        return tr("O valor \"%1\" não é um número maior ou igual a zero.").arg(text);
+    if ((column == TopColumn || (column == LithologyColumn && role == Qt::UserRole)) && !isNumber)
+        return tr("O valor \"%1\" não é um número.").arg(text);
+    return QString();
 }
 
 QString DisplayViewerModelingStratiTableModel::pasteRefusal(const QModelIndex &index, const QString &value) const

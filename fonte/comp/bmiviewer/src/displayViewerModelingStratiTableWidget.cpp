@@ -155,6 +155,7 @@ DisplayViewerModelingStratiTableWidget::DisplayViewerModelingStratiTableWidget(
     m_group = group;
     auto *model = new DisplayViewerModelingStratiTableModel(dataManager, lithologyManager, group, this);
     m_model = model;
+    tellRefusals();
     m_view = new DisplayViewerModelingStratiTableView(model, this);
     const int widths[] = {180, 70, 70, 70, 70, 70, 70, 70, 70, 70, 130, 130, 130};
     for (int c = 0; c < 13 && c < m_model->columnCount(); ++c)
@@ -678,6 +679,12 @@ void DisplayViewerModelingStratiTableWidget::setValueAndCopyToSelection(const QS
     const int role = column == Model::LithologyColumn ? Qt::UserRole : Qt::EditRole;
     const bool textColumn = kTextColumnsOfViewer.contains(column);
     const QString newText = value.toString();
+    // One text for every selected cell: a number the column refuses is told, not skipped.
+    const QString refusal = newText.isEmpty() || textColumn ? QString() : tableModel()->typedRefusal(column, newText, role);
+    if (!refusal.isEmpty()) {
+        warnRefused(refusal);
+        return;
+    }
     auto *parent = new CommandStratiTable(tr("Edição múltipla de valor nas células da tabela de estratigrafia"), nullptr,
                                           this, kViewerTag);
     for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {

@@ -9,6 +9,7 @@
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
 #include "unitMenu.h"
+#include "qtItemViewUtils.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,6 +186,13 @@ QWidget *DisplayViewerModelingTableBaseModel::parentWidget() const
     return m_parentWidget.data();
 }
 
+bool DisplayViewerModelingTableBaseModel::refuseEdit(const QString &message)
+{
+    if (!m_pasting && !message.isEmpty())
+        emit editRefused(message);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 DisplayViewerModelingTableBaseView::DisplayViewerModelingTableBaseView(QAbstractItemModel *model, QWidget *parent)
@@ -358,6 +366,20 @@ void DisplayViewerModelingTableBaseWidget::copyHandler()
     if (!m_model || !m_view)
         return;
     QtCopyPaste(m_model).doCopy(m_view, false);
+}
+
+void DisplayViewerModelingTableBaseWidget::tellRefusals()
+{
+    if (!m_model)
+        return;
+    connect(m_model, &DisplayViewerModelingTableBaseModel::editRefused, this, [this](const QString &message) {
+        showAfterEdit(this, [this, message]() { warnRefused(message); });
+    });
+}
+
+void DisplayViewerModelingTableBaseWidget::warnRefused(const QString &message)
+{
+    QMessageBox::warning(this, tr("Aviso..."), message, QMessageBox::Ok);
 }
 
 void DisplayViewerModelingTableBaseWidget::cutHandler()

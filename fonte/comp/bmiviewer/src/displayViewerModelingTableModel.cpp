@@ -132,13 +132,13 @@ bool DisplayViewerModelingTableModel::setData(const QModelIndex &index, const QV
         double number = 0;
         double before = 0;
         if (!NumberText::readNumber(text, &number))
-            return false;
+            return refuseEdit(tr("O valor \"%1\" não é um número.").arg(text));
         if (NumberText::readNumber(old, &before) && before == number)
             return false;
     }
     // A value the command refuses builds nothing.
     if (!TableEditCommand::accepts(value, role))
-        return false;
+        return refuseEdit(tr("O valor \"%1\" não é um número.").arg(text));
     if (m_edition)
         new TableEditCommand(this, index, value, role, m_edition, nullptr, kModelingTableTag);
     else
@@ -209,7 +209,10 @@ bool DisplayViewerModelingTableModel::internalDataType(const QModelIndex &, QStr
 bool DisplayViewerModelingTableModel::setDataBaseModel(const QModelIndex &index, const QString &value,
                                                        const QMap<QString, QByteArray> &, QString &error)
 {
-    if (setData(index, value, Qt::EditRole))
+    m_pasting = true;
+    const bool written = setData(index, value, Qt::EditRole);
+    m_pasting = false;
+    if (written)
         return true;
     if (!index.isValid() || index.row() >= m_rowCount || index.column() >= m_columnCount)
         return false;

@@ -55,6 +55,7 @@ DisplayViewerModelingTableWidget::DisplayViewerModelingTableWidget(const PdmShar
     m_group = group;
     auto *model = new DisplayViewerModelingTableModel(dataManager, group, this);
     m_model = model;
+    tellRefusals();
     m_view = new DisplayViewerModelingTableView(model, this);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -218,6 +219,11 @@ void DisplayViewerModelingTableWidget::setValueAndCopyToSelection(const QString 
         QInputDialog::getText(this, tr("Alterar valor"), tr("Novo valor:"), QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return;
+    double typed = 0;
+    if (!newText.isEmpty() && !readCellNumber(newText, &typed)) {
+        warnRefused(tr("O valor \"%1\" não é um número.").arg(newText));
+        return;
+    }
     auto *parent = new TableCommand(tr("Edição múltipla de valor nas células da tabela genérica"), nullptr, this,
                                     kModelingViewerTag);
     for (const QModelIndex &index : m_view->selectionModel()->selectedIndexes()) {

@@ -27,7 +27,9 @@ QTUTIL_EXPORT QList<QPair<int, int>> selectedRowRanges(QItemSelectionModel *sele
 // Runs `show` (a refusal's message box) once control is back in the event loop. A value refused
 // while an item view commits its editor (setData, a delegate's setModelData, an editor's focus
 // out) must not open a modal box there: the box's event loop lets the view close and delete the
-// editor it is still committing. Nothing runs when `context` is gone by then.
+// editor it is still committing. Nothing runs when `context` is gone by then. An editor a view
+// still holds by then (the next cell's, opened by Tab or Backtab) is closed, uncommitted, before
+// `show` runs: no box comes over an open editor.
 QTUTIL_EXPORT void showAfterEdit(QObject *context, std::function<void()> show);
 
 #endif

@@ -1,6 +1,8 @@
 #include "qtItemViewUtils.h"
 
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QItemSelectionModel>
@@ -76,6 +78,37 @@ QString itemViewUtilsJoin(const ItemViewUtilsFilterParts &parts, bool withAllIma
     return filter;
 }
 
+// The view's state and its closeEditor slot are protected: reached through member pointers
+// named in a derived class, never through an object of it.
+class ItemViewUtilsEditorAccess : public QAbstractItemView
+{
+public:
+    // Closes the editor the view is editing in (not its persistent editors or index widgets),
+    // without committing it: one that Tab opened on the next cell holds nothing typed yet.
+    static void closeOpenEditor(QAbstractItemView *view)
+    {
+        const auto state = &ItemViewUtilsEditorAccess::state;
+        if ((view->*state)() != QAbstractItemView::EditingState)
+            return;
+        QWidget *editor = view->indexWidget(view->currentIndex());
+        if (!editor)
+            return;
+        const auto close = &ItemViewUtilsEditorAccess::closeEditor;
+        (view->*close)(editor, QAbstractItemDelegate::NoHint);
+    }
+};
+
+void itemViewUtilsCloseOpenEditors()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (view && view->isVisible())
+            ItemViewUtilsEditorAccess::closeOpenEditor(view);
+    }
+}
+
 } // namespace
 
 QString imageFileFilterFor(const QList<QByteArray> &formats, bool withAllImages, bool withAllFiles)
@@ -128,6 +161,13 @@ QList<QPair<int, int>> selectedRowRanges(QItemSelectionModel *selection, QAbstra
 
 void showAfterEdit(QObject *context, std::function<void()> show)
 {
-    QMetaObject::invokeMethod(context ? context : QCoreApplication::instance(), std::move(show),
-                              Qt::QueuedConnection);
+    // Tab or Backtab has opened the next cell's editor by then: a box over it would take its
+    // focus and end it inside the box's event loop.
+    QMetaObject::invokeMethod(
+        context ? context : QCoreApplication::instance(),
+        [show = std::move(show)]() {
+            itemViewUtilsCloseOpenEditors();
+            show();
+        },
+        Qt::QueuedConnection);
 }
