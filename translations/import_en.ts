@@ -966,6 +966,10 @@ Not all curves hold the same number of elements.</translation>
 <context>
     <name>LisFile</name>
     <message>
+        <source>O arquivo &quot;%1&quot; está danificado ou não é um arquivo LIS: nenhum arquivo lógico pôde ser lido.</source>
+        <translation>The file &quot;%1&quot; is damaged or is not a LIS file: no logical file could be read.</translation>
+    </message>
+    <message>
         <source>O arquivo lógico &quot;%1&quot; aparece mais de uma vez: o seguinte foi importado como &quot;%2&quot;.</source>
         <translation>The logical file &quot;%1&quot; appears more than once: the next one was imported as &quot;%2&quot;.</translation>
     </message>
@@ -1096,6 +1100,10 @@ Do you really want to finish the import?</translation>
 <context>
     <name>DlisFile</name>
     <message>
+        <source>não é um arquivo DLIS ou está danificado no início: %1</source>
+        <translation>not a DLIS file, or damaged at its start: %1</translation>
+    </message>
+    <message>
         <source>Falha ao carregar poços do arquivo.</source>
         <translation>Failed to load the wells of the file.</translation>
     </message>
@@ -1217,6 +1225,10 @@ Import interrupted. No more memory available.</translation>
 </context>
 <context>
     <name>ImportDLISDlg</name>
+    <message>
+        <source>nenhum poço pôde ser lido: o arquivo pode estar cortado ou danificado</source>
+        <translation>no well could be read: the file may be cut short or damaged</translation>
+    </message>
     <message>
         <source>Importação de arquivos DLIS</source>
         <translation>DLIS file import</translation>
