@@ -2030,6 +2030,12 @@ The projection can be set in the properties window of the GIS data.</translation
 <context>
     <name>ImportMap</name>
     <message>
+        <source>O arquivo &apos;%1&apos; está danificado: os seus valores não puderam ser lidos.
+%2</source>
+        <translation>The file &apos;%1&apos; is damaged: its values could not be read.
+%2</translation>
+    </message>
+    <message>
         <source>Importar arquivo de mapa</source>
         <translation>Import map file</translation>
     </message>
@@ -2054,6 +2060,10 @@ The projection can be set in the properties window of the GIS data.</translation
 </context>
 <context>
     <name>ImportShape</name>
+    <message>
+        <source>O shapefile &apos;%1&apos; não pode ser importado: falta o seu arquivo de índice &apos;%2&apos;, que deve estar na mesma pasta.</source>
+        <translation>The shapefile &apos;%1&apos; cannot be imported: its index file &apos;%2&apos;, which must be in the same folder, is missing.</translation>
+    </message>
     <message>
         <source>Importar Shapefile</source>
         <translation>Import shapefile</translation>
