@@ -2,6 +2,21 @@
 # Installs what is missing, builds and starts Zorna (arguments go to the program).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# The usage (-h, -?, /h, /?) first, before the set-up and the build, which take long on a fresh
+# clone: the program's own text in its language, kept beside this script (a test compares them).
+help=0
+language=pt_BR
+for arg in "$@"; do
+  case "$arg" in
+    -h|-\?|/h|/\?) help=1 ;;
+    -language=en) language=en ;;
+    -language=*) language=pt_BR ;;
+  esac
+done
+if [ "$help" = 1 ]; then
+  cat "$top/scripts/usage_$language.txt"
+  exit 0
+fi
 "$top/scripts/setup.sh"
 # Only the program and what it loads (its libraries, translations and manual), optimised with
 # line tables for the crash log's stack: the tests and benchmarks are scripts/test.sh's.
@@ -14,12 +29,7 @@ if [ ! -x "$build/bin/zorna" ]; then
   echo "Build finished, but $build/bin/zorna is missing." >&2
   exit 1
 fi
-# The usage (-h, -?, /h, /?) prints without a display.
-help=0
-for arg in "$@"; do
-  case "$arg" in -h|-\?|/h|/\?) help=1 ;; esac
-done
-if [ "$help" = 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<MSG
 Zorna is built ($build/bin/zorna), but this machine has no display to show its window.
 Run it under a virtual X display (arguments go to the program):

@@ -1,5 +1,6 @@
-// Writes the short manual (Markdown) as the PDF that Ajuda > Manual... opens:
-//   manual_pdf <manual.md> <out.pdf>
+// Writes a help document (Markdown: the manual, the tutorial) as the PDF that the Ajuda menu
+// opens:
+//   manual_pdf <document.md> <out.pdf> [title]
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: manual_pdf <manual.md> <out.pdf>\n");
+        std::fprintf(stderr, "usage: manual_pdf <document.md> <out.pdf> [title]\n");
         return 2;
     }
     QFile in(QString::fromLocal8Bit(argv[1]));
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     document.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
     document.setMarkdown(QString::fromUtf8(in.readAll()));
     QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
-    writer.setTitle(QStringLiteral("Manual do Zorna"));
+    writer.setTitle(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Manual do Zorna"));
     writer.setCreator(QStringLiteral("Zorna"));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

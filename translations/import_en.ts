@@ -976,6 +976,10 @@ Not all curves hold the same number of elements.</translation>
 <context>
     <name>LisFile</name>
     <message>
+        <source>O arquivo &quot;%1&quot; está danificado ou não é um arquivo LIS: nenhum arquivo lógico pôde ser lido.</source>
+        <translation>The file &quot;%1&quot; is damaged or is not a LIS file: no logical file could be read.</translation>
+    </message>
+    <message>
         <source>O arquivo lógico &quot;%1&quot; aparece mais de uma vez: o seguinte foi importado como &quot;%2&quot;.</source>
         <translation>The logical file &quot;%1&quot; appears more than once: the next one was imported as &quot;%2&quot;.</translation>
     </message>
@@ -1106,6 +1110,10 @@ Do you really want to finish the import?</translation>
 <context>
     <name>DlisFile</name>
     <message>
+        <source>não é um arquivo DLIS ou está danificado no início: %1</source>
+        <translation>not a DLIS file, or damaged at its start: %1</translation>
+    </message>
+    <message>
         <source>Falha ao carregar poços do arquivo.</source>
         <translation>Failed to load the wells of the file.</translation>
     </message>
@@ -1227,6 +1235,10 @@ Import interrupted. No more memory available.</translation>
 </context>
 <context>
     <name>ImportDLISDlg</name>
+    <message>
+        <source>nenhum poço pôde ser lido: o arquivo pode estar cortado ou danificado</source>
+        <translation>no well could be read: the file may be cut short or damaged</translation>
+    </message>
     <message>
         <source>Importação de arquivos DLIS</source>
         <translation>DLIS file import</translation>
@@ -2028,6 +2040,12 @@ The projection can be set in the properties window of the GIS data.</translation
 <context>
     <name>ImportMap</name>
     <message>
+        <source>O arquivo &apos;%1&apos; está danificado: os seus valores não puderam ser lidos.
+%2</source>
+        <translation>The file &apos;%1&apos; is damaged: its values could not be read.
+%2</translation>
+    </message>
+    <message>
         <source>Importar arquivo de mapa</source>
         <translation>Import map file</translation>
     </message>
@@ -2052,6 +2070,10 @@ The projection can be set in the properties window of the GIS data.</translation
 </context>
 <context>
     <name>ImportShape</name>
+    <message>
+        <source>O shapefile &apos;%1&apos; não pode ser importado: falta o seu arquivo de índice &apos;%2&apos;, que deve estar na mesma pasta.</source>
+        <translation>The shapefile &apos;%1&apos; cannot be imported: its index file &apos;%2&apos;, which must be in the same folder, is missing.</translation>
+    </message>
     <message>
         <source>Importar Shapefile</source>
         <translation>Import shapefile</translation>

@@ -6303,6 +6303,14 @@ end
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>Nenhuma das curvas selecionadas pode ser exibida no gráfico: são curvas sem valores numéricos.</source>
+        <translation>None of the selected curves can be shown on the plot: they have no numeric values.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>DisplayModelingStratiInterface</name>

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -22,6 +24,8 @@ private slots:
     void usageOnTerminalWithoutBox();
     void usageBoxShowsWholeLines();
     void helpWithoutDisplay();
+    void runScriptUsageFirst_data();
+    void runScriptUsageFirst();
 };
 
 void TestCommandLineOptions::parse_data()
@@ -192,6 +196,58 @@ void TestCommandLineOptions::helpWithoutDisplay()
         QVERIFY2(out.startsWith(QStringLiteral("Uso: Zorna [-h|-?]")), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("Inicializa o Zorna em modo de segurança\n")), qPrintable(out));
     }
+}
+
+void TestCommandLineOptions::runScriptUsageFirst_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("/? after a project") << QStringList{"-noAutoLoad", "Campo.zrn", "/?"};
+    QTest::newRow("English") << QStringList{"-language=en", "-h"};
+    QTest::newRow("English, then Portuguese") << QStringList{"-language=en", "-?", "-language=pt_br"};
+}
+
+// "scripts/run.sh -h" prints the program's usage before the set-up and the build (which need
+// apt and cmake and take long on a fresh clone): with neither on the path it prints the text
+// "zorna -h" prints with the same arguments and ends with 0.
+void TestCommandLineOptions::runScriptUsageFirst()
+{
+    QFETCH(QStringList, arguments);
+    const QString program = QStringLiteral(ZORNA_BIN_DIR "/zorna");
+    const QString script = QStringLiteral(ZORNA_TEST_DATA "/../../scripts/run.sh");
+    QVERIFY2(QFileInfo::exists(script), qPrintable(script));
+    QTemporaryDir tools;
+    QVERIFY(tools.isValid());
+    for (const char *tool : {"bash", "dirname", "cat"}) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(tool));
+        QVERIFY2(!found.isEmpty(), tool);
+        QVERIFY(QFile::link(found, tools.filePath(QLatin1String(tool))));
+    }
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    QVERIFY(!bash.isEmpty());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess expected;
+    expected.setProcessEnvironment(env);
+    expected.start(program, arguments);
+    QVERIFY(expected.waitForFinished(60000)); // hang guard only
+    QCOMPARE(expected.exitCode(), 0);
+    const QByteArray usage = expected.readAllStandardOutput();
+    QVERIFY(usage.startsWith("Us"));
+
+    env.insert(QStringLiteral("PATH"), tools.path());
+    env.remove(QStringLiteral("ZORNA_BUILD_DIR"));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(bash, QStringList{script} + arguments);
+    QVERIFY(run.waitForFinished(60000)); // hang guard only
+    const QByteArray errors = run.readAllStandardError();
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()), QString::fromUtf8(usage));
 }
 
 QTEST_MAIN(TestCommandLineOptions)

@@ -75,6 +75,8 @@ private slots:
     void drops_data();
     void drops();
     void addErrorsInOneWarning();
+    void refusedPlotOpensNoPage_data();
+    void refusedPlotOpensNoPage();
     void dataWithoutGroupsWritesNoGroup();
     void dataNamesWellsAndGroups();
     void roundTripThroughListAndState();
@@ -409,6 +411,38 @@ void TstDisplayMultiCrossPlotKinds::savedPageRoundTrip()
     QCOMPARE(itemNames(restored->display()), itemNames(viewer->display()));
     QCOMPARE(k->encodeData(k->data(restored, true)).split(QLatin1Char('|')).mid(1),
              text.split(QLatin1Char('|')).mid(1));
+}
+
+void TstDisplayMultiCrossPlotKinds::refusedPlotOpensNoPage_data()
+{
+    const QString odd = QString::fromUtf8("Ao menos uma curva foi ignorada e não será exibida. Isso ocorre quando se tenta "
+                                          "adicionar ao gráfico um número ímpar de curvas para um mesmo poço.");
+    const QString text = QString::fromUtf8("Nenhuma das curvas selecionadas pode ser exibida no gráfico: são curvas sem "
+                                           "valores numéricos.");
+    QTest::addColumn<int>("crossPlotType");
+    QTest::addColumn<QStringList>("curves");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("one curve for a pair") << 0 << QStringList{"W1:RHOB"} << odd;
+    QTest::newRow("a text curve for a pair") << 0 << QStringList{"W1:LITH", "W1:RHOB"} << odd;
+    QTest::newRow("a text curve against its index") << 1 << QStringList{"W1:LITH"} << text;
+    QTest::newRow("text curves for duplicates") << 2 << QStringList{"W1:LITH"} << text;
+}
+
+// A cross plot whose every curve is refused says why once and opens no page (an empty
+// "Crossplot" page stayed open).
+void TstDisplayMultiCrossPlotKinds::refusedPlotOpensNoPage()
+{
+    QFETCH(int, crossPlotType);
+    QFETCH(QStringList, curves);
+    QFETCH(QString, told);
+    const auto k = kind(crossPlotType);
+    QVariantList data{k->displayTypeName(), 0x8};
+    for (const QString &name : curves)
+        data << QVariant::fromValue(namedCurve(*m_f, name)->id());
+    ModalAnswerer answerer;
+    std::unique_ptr<QWidget> widget(k->createInstance(nullptr, k->displayTypeName(), QVariantMap(), data, QVariantMap()));
+    QCOMPARE(answerer.texts, QStringList{told});
+    QVERIFY(!widget);
 }
 
 QTEST_MAIN(TstDisplayMultiCrossPlotKinds)

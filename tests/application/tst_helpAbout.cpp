@@ -1,9 +1,12 @@
 #include "helpAbout.h"
 
+#include "modalAnswerer.h"
 #include "pdmfmAppFolders.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QDialog>
@@ -22,7 +25,20 @@ private slots:
     void helpUrl();
     void picture();
     void closeButton();
-    void manualShipped();
+    void helpDocumentShipped_data();
+    void helpDocumentShipped();
+};
+
+// Stands for the system's document viewer: keeps the addresses it is asked to open.
+class ViewerStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
 };
 
 void TestHelpAbout::lines()
@@ -88,17 +104,35 @@ void TestHelpAbout::closeButton()
     QCOMPARE(seen, QStringLiteral("Fechar"));
 }
 
-void TestHelpAbout::manualShipped()
+void TestHelpAbout::helpDocumentShipped_data()
 {
-    // Ajuda > Manual... opens help/Manual_Zorna.pdf beside the program: the build writes it.
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Ajuda > Manual...") << "Manual_Zorna.pdf";
+    QTest::newRow("Ajuda > Tutorial..") << "Tutorial.pdf";
+}
+
+// Both documents of the Ajuda menu lie in help/ beside the program (the build writes them) and
+// are handed to the viewer, without a message.
+void TestHelpAbout::helpDocumentShipped()
+{
+    QFETCH(QString, file);
     PdmfmAppFolders folders(QStringLiteral(ZORNA_BIN_DIR));
-    QFile manual(HelpAbout::helpDocumentUrl(&folders, QStringLiteral("Manual_Zorna.pdf")).toLocalFile());
-    QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
-    const QByteArray bytes = manual.readAll();
+    QFile document(HelpAbout::helpDocumentUrl(&folders, file).toLocalFile());
+    QVERIFY2(document.open(QIODevice::ReadOnly), qPrintable(document.fileName()));
+    const QByteArray bytes = document.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     // Pages with text, not an empty document.
     QVERIFY(bytes.contains("/Count "));
     QVERIFY(bytes.size() > 5000);
+
+    ViewerStandIn viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    const bool opened = openHelpDocument(&folders, file);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(answerer.seen().size(), 0);
+    QVERIFY(opened);
+    QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(document.fileName())});
 }
 
 QTEST_MAIN(TestHelpAbout)

@@ -56,6 +56,7 @@ private slots:
     void sumAnswers();
     void names_data();
     void names();
+    void newModelRenamed();
     void hydrogenIndex_data();
     void hydrogenIndex();
     void rowWithoutEnergy();
@@ -80,7 +81,7 @@ void TstBmiKineticsEditorDlg::form()
     BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Editor de cinética"));
     QCOMPARE(dlg.nameEdit->text(), QStringLiteral("K"));
-    QVERIFY(!dlg.nameEdit->isEnabled());
+    QVERIFY(dlg.nameEdit->isEnabled());
     QCOMPARE(dlg.refEdit->text(), QStringLiteral("Ref"));
     QCOMPARE(dlg.hiEdit->text(), QStringLiteral("500"));
     QVERIFY(dlg.perEnergyRadio->isChecked());
@@ -316,6 +317,27 @@ void TstBmiKineticsEditorDlg::names()
         QVERIFY(stepTexts().isEmpty());
     }
     QCOMPARE(m->name(), after);
+}
+
+// A new model, named "Nova cinética" by the manager, takes the name typed in the editor; one
+// undo step gives the old name back.
+void TstBmiKineticsEditorDlg::newModelRenamed()
+{
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.standard(QString::fromUtf8("Nova cinética"));
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    QVERIFY(dlg.nameEdit->isEnabled());
+    dlg.nameEdit->selectAll();
+    QTest::keyClicks(dlg.nameEdit, QStringLiteral("Tipo II"));
+    dlg.nameEdit->setText(QString::fromUtf8("Querogênio ") + dlg.nameEdit->text());
+    ModalAnswerer answerer;
+    dlg.accept();
+    QCOMPARE(answerer.titles, QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(m->name(), QString::fromUtf8("Querogênio Tipo II"));
+    QVERIFY(BmiKinetics::kineticsNames(f.project.staticCast<PdmBaseObject>()).contains(QString::fromUtf8("Querogênio Tipo II")));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(m->name(), QString::fromUtf8("Nova cinética"));
 }
 
 void TstBmiKineticsEditorDlg::hydrogenIndex_data()

@@ -585,18 +585,19 @@ private slots:
         QCOMPARE(list.count(), 1);
     }
 
-    // The outlier parameter: rewritten when its text differs from the two-decimal text, and
-    // read in the C locale whatever the interface's: "2.50" passes, "3,0" is refused, never 0.
+    // The outlier parameter, shown with the interface's decimal comma: rewritten when its text
+    // differs from the two-decimal text; a point or a comma read alike, never as 0.
     void outlierParameter_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("written");
         QTest::addColumn<double>("parameter");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("2.50 as shown") << QStringLiteral("2.50") << false << 2.5 << false;
-        QTest::newRow("2.5 over 2.50") << QStringLiteral("2.5") << true << 2.5 << false;
+        QTest::newRow("2,50 as shown") << QStringLiteral("2,50") << false << 2.5 << false;
+        QTest::newRow("2.5 over 2,50") << QStringLiteral("2.5") << true << 2.5 << false;
         QTest::newRow("3") << QStringLiteral("3") << true << 3.0 << false;
-        QTest::newRow("3,0") << QStringLiteral("3,0") << false << 2.5 << true;
+        QTest::newRow("3,0") << QStringLiteral("3,0") << true << 3.0 << false;
+        QTest::newRow("12 is out of range") << QStringLiteral("12") << false << 2.5 << true;
         QTest::newRow("empty") << QString() << false << 2.5 << true;
     }
 
@@ -615,7 +616,7 @@ private slots:
         t.data->setOutlierMode(S::ZScore, 2.5);
         t.open();
         QVERIFY(t.w<QRadioButton>("outliersZscoreRdb")->isChecked());
-        QCOMPARE(t.w<QLineEdit>("outliersZscoreLimitLed")->text(), QStringLiteral("2.50"));
+        QCOMPARE(t.w<QLineEdit>("outliersZscoreLimitLed")->text(), QStringLiteral("2,50"));
         t.w<QLineEdit>("outliersZscoreLimitLed")->setText(text);
         QSignalSpy values(t.data.get(), &D::dataChanged);
         ModalAnswerer answerer;

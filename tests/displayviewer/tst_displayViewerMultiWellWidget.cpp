@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMenu>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -391,26 +392,40 @@ void TstDisplayViewerMultiWellWidget::clearDatum()
 
 void TstDisplayViewerMultiWellWidget::cursorText_data()
 {
+    QTest::addColumn<bool>("portuguese");
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no values") << QList<double>() << QStringList() << QString();
-    QTest::newRow("named and unnamed") << QList<double>{2.5, 3} << QStringList{"GR", ""}
+    QTest::newRow("no values") << false << QList<double>() << QStringList() << QString();
+    QTest::newRow("named and unnamed") << false << QList<double>{2.5, 3} << QStringList{"GR", ""}
                                        << QStringLiteral("Profundidade = 1234.50 GR = 2.50");
-    QTest::newRow("two named") << QList<double>{45.2, 2.351} << QStringList{"GR", "RHOB"}
+    QTest::newRow("two named") << false << QList<double>{45.2, 2.351} << QStringList{"GR", "RHOB"}
                                << QStringLiteral("Profundidade = 1234.50 GR = 45.20 RHOB = 2.35");
+    // The interface's language gives the decimal comma; thousands are not grouped.
+    QTest::newRow("Portuguese numbers") << true << QList<double>{45.2, 2.351} << QStringList{"GR", "RHOB"}
+                                        << QStringLiteral("Profundidade = 1234,50 GR = 45,20 RHOB = 2,35");
+    // The layer areas are told by their wells' names, never by their internal names.
+    QTest::newRow("over a well") << true << QList<double>{0.42} << QStringList{"overWell_2"}
+                                 << QStringLiteral("Profundidade = 1234,50 W2 = 0,42");
+    QTest::newRow("between two wells") << false << QList<double>{0.5} << QStringList{"betweenWell_1"}
+                                       << QStringLiteral("Profundidade = 1234.50 W1 / W2 = 0.50");
 }
 
 void TstDisplayViewerMultiWellWidget::cursorText()
 {
+    QFETCH(bool, portuguese);
     QFETCH(QList<double>, values);
     QFETCH(QStringList, names);
     QFETCH(QString, text);
-    const auto v = viewer({m_f->w1});
+    const auto v = viewer({m_f->w1, m_f->w2});
+    const QLocale before;
+    if (portuguese)
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     v->setProperty("currentPosition", QStringLiteral("antes"));
     QSignalSpy status(v.get(), &DisplayViewerWidget::updateDisplayStatus);
     std::vector<QString> curveNames(names.begin(), names.end());
     v->setWellCurrentPositionProperty(1234.5, std::vector<double>(values.begin(), values.end()), curveNames);
+    QLocale::setDefault(before);
     QCOMPARE(v->property("currentPosition").toString(), text);
     QCOMPARE(status.size(), 1);
 }

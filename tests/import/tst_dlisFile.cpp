@@ -374,8 +374,10 @@ void TestDlisFile::failures()
         DlisFile notDlis(QString(), write(Bytes(200, 'x'), QStringLiteral("bad.dlis")));
         QCOMPARE(notDlis.state(), 2);
         QCOMPARE(notDlis.message(),
-                 QStringLiteral("Falha ao carregar poços do arquivo.\nArquivo com tipo invalido de estrutura do VR."));
-        QCOMPARE(notDlis.openError(), QStringLiteral("Arquivo com tipo invalido de estrutura do VR."));
+                 QStringLiteral("Falha ao carregar poços do arquivo.\nnão é um arquivo DLIS ou está danificado no início: "
+                                "Arquivo com tipo invalido de estrutura do VR."));
+        QCOMPARE(notDlis.openError(), QStringLiteral("não é um arquivo DLIS ou está danificado no início: "
+                                                     "Arquivo com tipo invalido de estrutura do VR."));
         QVERIFY(notDlis.wells().empty());
         QVERIFY(!notDlis.createHandle(DlisFile::Progress()));
     }

@@ -74,6 +74,8 @@ private slots:
     void nullValueUnderPortuguese();
     void curveTableTakesTheFreeHeight_data();
     void curveTableTakesTheFreeHeight();
+    void refusedFiles_data();
+    void refusedFiles();
 
 private:
     QString write(const Bytes &bytes, const QString &name);
@@ -169,7 +171,8 @@ void TestImportDLISDlg::openFiles()
     dlg.setChosenPaths({bad, good});
     // The library's reason follows the file's name.
     QCOMPARE(m_prompts.warnings,
-             QStringList{"Erro|Falha ao abrir arquivo(s):\nbad.dlis (Arquivo com tipo invalido de estrutura do VR.)."});
+             QStringList{QString::fromUtf8("Erro|Falha ao abrir arquivo(s):\nbad.dlis (não é um arquivo DLIS ou está "
+                                           "danificado no início: Arquivo com tipo invalido de estrutura do VR.).")});
     QCOMPARE(dlg.getFilesCount(), 1);
     QVERIFY(dlg.nextBtn->isEnabled());
     QCOMPARE(dlg.firstPage()->fileLineEdit()->text(), good);
@@ -567,6 +570,43 @@ void TestImportDLISDlg::progressStaysClosed()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QTest::qWait(100);
     QVERIFY(dlg.progressDialog()->isHidden());
+}
+
+void TestImportDLISDlg::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const Bytes good = twoFrames();
+    const QByteArray whole(reinterpret_cast<const char *>(good.data()), qsizetype(good.size()));
+    const QString cut = QString::fromUtf8("nenhum poço pôde ser lido: o arquivo pode estar cortado ou danificado");
+    QTest::newRow("a LAS file") << QByteArray("~VERSION INFORMATION\n VERS. 2.0 :\n~A 1 2\n1000 1\n")
+                                << QString::fromUtf8("não é um arquivo DLIS ou está danificado no início: Erro lendo SUL.");
+    QTest::newRow("cut in the first records") << whole.left(200) << cut;
+    QTest::newRow("cut in the frame data") << whole.left(whole.size() - 16) << cut;
+}
+
+// A file the wizard cannot use is told when it is chosen, with its reason in the system's words,
+// never missing silently from the well table; a good file beside it stays.
+void TestImportDLISDlg::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = m_dir->filePath("bad.dlis");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({path, write(twoFrames(), QStringLiteral("good.dlis"))});
+    QCOMPARE(m_prompts.warnings, QStringList{QStringLiteral("Erro|Falha ao abrir arquivo(s):\nbad.dlis (%1).").arg(reason)});
+    QTableWidget *table = dlg.firstPage()->wellTable;
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("good.dlis"));
+
+    m_prompts.warnings.clear();
+    dlg.setChosenPaths({path});
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QVERIFY(!dlg.nextBtn->isEnabled());
 }
 
 QTEST_MAIN(TestImportDLISDlg)

@@ -28,6 +28,7 @@
 #include <ogrsf_frmts.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,27 @@ bool writeShape(const QString &path)
     return written;
 }
 
+// A 300 x 300 GeoTIFF whose last two thirds are cut off: its header still opens.
+bool writeCutRaster(const QString &path)
+{
+    GDALAllRegister();
+    QDir().mkpath(QFileInfo(path).path());
+    GDALDriver *mem = GetGDALDriverManager()->GetDriverByName("MEM");
+    GDALDataset *set = mem->Create("", 300, 300, 1, GDT_Float32, nullptr);
+    double gt[6] = {500000, 100, 0, 7500300, 0, -100};
+    set->SetGeoTransform(gt);
+    std::vector<float> values(300 * 300, 1.5f);
+    const bool filled = set->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 300, 300, values.data(), 300, 300,
+                                                        GDT_Float32, 0, 0, nullptr) == CE_None;
+    GDALDataset *copy = GetGDALDriverManager()->GetDriverByName("GTiff")->CreateCopy(
+        QFile::encodeName(path).constData(), set, FALSE, nullptr, nullptr, nullptr);
+    const bool ok = filled && copy != nullptr;
+    GDALClose(copy);
+    GDALClose(set);
+    QFile file(path);
+    return ok && file.resize(file.size() / 3);
+}
+
 } // namespace
 
 class TstImportGeo : public QObject
@@ -116,6 +138,8 @@ private slots:
     void cancelImportsNothing();
     void typedFileNameIsUsed_data();
     void typedFileNameIsUsed();
+    void refusedInTheSystemsWords_data();
+    void refusedInTheSystemsWords();
 
 private:
     QString src(const QString &name) const { return m_dir->filePath(QStringLiteral("fontes/") + name); }
@@ -395,6 +419,53 @@ void TstImportGeo::typedFileNameIsUsed()
     QCOMPARE(answerer.texts, QStringList{QString(warning).replace("<src>", QDir::toNativeSeparators(folder))});
     QVERIFY(dialog.isVisible());
     QCOMPARE(stack()->count(), 0);
+}
+
+void TstImportGeo::refusedInTheSystemsWords_data()
+{
+    QTest::addColumn<bool>("shape");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a shapefile without its index") << true << "poços.shp"
+        << QString::fromUtf8("O shapefile '%1' não pode ser importado: falta o seu arquivo de índice 'poços.shx', que "
+                             "deve estar na mesma pasta.");
+    QTest::newRow("a GeoTIFF cut short") << false << "relevo.tif"
+        << QString::fromUtf8("O arquivo '%1' está danificado: os seus valores não puderam ser lidos.\n");
+}
+
+// A file GDAL cannot use is refused at import, naming the file the user chose (not the
+// project's copy), in the system's words, GDAL's own text at most on a line of its own; nothing
+// is recorded, and no copy is left in the project.
+void TstImportGeo::refusedInTheSystemsWords()
+{
+    QFETCH(bool, shape);
+    QFETCH(QString, file);
+    QFETCH(QString, told);
+    if (shape) {
+        QVERIFY(writeShape(src(file)));
+        QVERIFY(QFile::remove(src(QFileInfo(file).completeBaseName() + ".shx")));
+    } else {
+        QVERIFY(writeCutRaster(src(file)));
+    }
+    std::unique_ptr<ImportGeo> dialog;
+    if (shape)
+        dialog = std::make_unique<ImportShape>(m_project);
+    else
+        dialog = std::make_unique<ImportMap>(m_project);
+    dialog->setCopyMode(ImportGeo::CopyToProject);
+    dialog->setFiles({src(file)});
+    ModalAnswerer answerer;
+    QVERIFY(!dialog->importFiles());
+    QCOMPARE(answerer.titles, QStringList{"Erro..."});
+    const QString text = answerer.texts.value(0);
+    const QString expected = told.arg(QDir::toNativeSeparators(src(file)));
+    QVERIFY2(text.startsWith(expected), qPrintable(text));
+    QVERIFY2(text.count(QLatin1Char('\n')) <= 1, qPrintable(text));
+    QVERIFY2(!text.contains(mapFolder()), qPrintable(text));
+    QVERIFY2(!text.contains("SHAPE_RESTORE_SHX"), qPrintable(text));
+    QCOMPARE(m_project->geoData()->count(), 0);
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(m_project->fileManager()->files(0, {}).size(), 0);
 }
 
 QTEST_MAIN(TstImportGeo)

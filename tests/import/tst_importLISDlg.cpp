@@ -49,6 +49,8 @@ private slots:
     void severalFiles();
     void wellNameFromTheFile();
     void sameNameInTwoFolders();
+    void damaged_data();
+    void damaged();
 
 private:
     QString write(const wlfix::Bytes &bytes, const QString &name);
@@ -266,6 +268,40 @@ void TestImportLISDlg::sameNameInTwoFolders()
     dialog.finishSlot();
     QCOMPARE(groupNames("WELL-ONE"), QStringList{"MAIN"});
     QCOMPARE(groupNames("WELL-TWO"), QStringList{"MAIN"});
+}
+
+void TestImportLISDlg::damaged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const wlfix::Bytes good = wl::sampleFile("MAIN", 6);
+    const QByteArray whole(reinterpret_cast<const char *>(good.data()), qsizetype(good.size()));
+    QTest::newRow("a LAS file") << QByteArray("~VERSION INFORMATION\n VERS. 2.0 :\n~A 1 2\n1000 1\n");
+    QTest::newRow("cut in the first record") << whole.left(20);
+    QByteArray lengths = whole;
+    lengths[0] = char(0xff);
+    lengths[1] = char(0xff);
+    QTest::newRow("first record's length wrong") << lengths;
+}
+
+// A file of which nothing could be read is refused once, as damaged, on the first page: never
+// offered as a well without curve groups and then told that nothing was imported.
+void TestImportLISDlg::damaged()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir->filePath("bad.lis");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const int before = PdmuUndoManager::instance()->undoStack()->count();
+    ImportLISDlg dialog(m_project.get());
+    dialog.setChosenPaths({path});
+    dialog.nextPageRequested();
+    QCOMPARE(m_prompts.warnings,
+             QStringList{QString::fromUtf8("Erro...|Houve problemas com o arquivo \"bad.lis\". Por "
+                                           "favor, verifique a integridade do mesmo.")});
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before);
 }
 
 QTEST_MAIN(TestImportLISDlg)

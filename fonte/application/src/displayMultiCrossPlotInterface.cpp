@@ -50,14 +50,30 @@ QWidget *DisplayMultiCrossPlotBaseInterface::createInstance(QWidget *parent, con
     QList<PdmSharedConstWorkCurve> sources;
     Project *open = project();
     PdmDataManager *dm = open ? open->dataManager() : nullptr;
+    int given = 0;
     for (int i = 2; dm && i < data.size(); ++i) {
         if (data.at(i).metaType() != QMetaType::fromType<PdmId>())
             continue;
+        ++given;
         if (const PdmSharedConstWorkCurve source = PdmvMultiCrossPlotDisplay::dimensionWorkCurve(
                 dm->typedObject<PdmCurve>(data.at(i).value<PdmId>()), 0))
             sources << source;
     }
-    return createViewer(sources, attributes, parent);
+    if (given > 0 && sources.isEmpty() && attributes.isEmpty()) {
+        QMessageBox::warning(parent, QCoreApplication::translate("DisplayMultiCrossPlotBaseInterface", "Aviso"),
+                             QCoreApplication::translate("DisplayMultiCrossPlotBaseInterface",
+                                                         "Nenhuma das curvas selecionadas pode ser exibida no gráfico: "
+                                                         "são curvas sem valores numéricos."));
+        return nullptr;
+    }
+    QWidget *viewer = createViewer(sources, attributes, parent);
+    // Curves given and every one refused (the refusal already told): no empty page stays open.
+    auto *plot = qobject_cast<DisplayViewerMultiCrossPlotWidget *>(viewer);
+    if (plot && given > 0 && attributes.isEmpty() && (!plot->display() || plot->display()->dataSources().isEmpty())) {
+        delete plot;
+        return nullptr;
+    }
+    return viewer;
 }
 
 QWidget *DisplayMultiCrossPlotBaseInterface::makeViewer(int crossPlotType, const QList<PdmSharedConstWorkCurve> &sources,

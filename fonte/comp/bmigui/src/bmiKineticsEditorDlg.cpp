@@ -167,7 +167,8 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
     connect(m_columnUnits, &UnitMenu::unitChanged, this, &BmiKineticsEditorDlg::columnUnit, Qt::UniqueConnection);
     connect(editGraphBtn, &QPushButton::clicked, this, &BmiKineticsEditorDlg::viewGraphsEdition);
     connect(hiEdit, &QLineEdit::editingFinished, this, &BmiKineticsEditorDlg::hiChanged);
-    nameEdit->setEnabled(false);
+    // The name is edited here, as the other descriptive fields: a new model ("Nova cinética")
+    // has no other place to get its own name. A read-only opener disables it.
 }
 
 BmiKineticsEditorDlg::~BmiKineticsEditorDlg()

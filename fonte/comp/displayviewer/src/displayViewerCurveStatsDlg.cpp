@@ -53,6 +53,39 @@
 
 namespace {
 
+// An outlier parameter as the dialog shows it: two decimals, the interface's separator.
+QString dvOutlierText(double value)
+{
+    return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'f', 2));
+}
+
+// A typed outlier parameter, with a point or a comma.
+double dvOutlierValue(QString text, bool *ok)
+{
+    return QLocale::c().toDouble(text.replace(QLatin1Char(','), QLatin1Char('.')), ok);
+}
+
+// Between 0 and 10, with a point or a comma as the decimal separator.
+class DvOutlierValidator : public QValidator
+{
+public:
+    explicit DvOutlierValidator(QObject *parent) : QValidator(parent), m_numbers(0.0, 10.0, 10, this)
+    {
+        m_numbers.setLocale(QLocale::c());
+        m_numbers.setNotation(QDoubleValidator::StandardNotation);
+    }
+
+    State validate(QString &input, int &position) const override
+    {
+        QString text = input;
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return m_numbers.validate(text, position);
+    }
+
+private:
+    QDoubleValidator m_numbers;
+};
+
 typedef PdmxuCurveStatistics CurveStatsDlgS;
 
 const char *const curveStatsDlgDiffering = QT_TRANSLATE_NOOP("DisplayViewerCurveStatsDlg", "(valores diferentes)");
@@ -204,22 +237,19 @@ DisplayViewerCurveStatsDlg::DisplayViewerCurveStatsDlg(DisplayViewerCurveStatsBa
     } else {
         for (QRadioButton *button : m_outlierButtons)
             connect(button, &QRadioButton::toggled, this, &DisplayViewerCurveStatsDlg::outlierModeChanged);
-        // The boxes hold C-formatted numbers: validated and read in the C locale, whatever the
-        // interface's locale, so "2.50" is accepted and "3,0" refused, never read as 0.
-        for (QLineEdit *box : m_outlierBoxes) {
-            auto *validator = new QDoubleValidator(0.0, 10.0, 10, box);
-            validator->setLocale(QLocale::c());
-            box->setValidator(validator);
-        }
-        m_outlierBoxes.at(0)->setText(QString::number(2.5, 'f', 2));
-        m_outlierBoxes.at(1)->setText(QString::number(3.5, 'f', 2));
-        m_outlierBoxes.at(2)->setText(QString::number(1.5, 'f', 2));
+        // The boxes show the interface's decimal separator, as the dialog's other numbers, and
+        // take a point or a comma alike: "2,50" and "2.50" are 2.5, never 0.
+        for (QLineEdit *box : m_outlierBoxes)
+            box->setValidator(new DvOutlierValidator(box));
+        m_outlierBoxes.at(0)->setText(dvOutlierText(2.5));
+        m_outlierBoxes.at(1)->setText(dvOutlierText(3.5));
+        m_outlierBoxes.at(2)->setText(dvOutlierText(1.5));
         m_outlierMode = first ? int(first->outlierMode()) : 0;
         m_outlierParameter = first ? first->outlierParameter() : 0.0;
         if (m_outlierMode >= 0 && m_outlierMode < m_outlierButtons.size())
             m_outlierButtons.at(m_outlierMode)->setChecked(true);
         if (QLineEdit *box = outlierBox(m_outlierMode))
-            box->setText(QString::number(m_outlierParameter, 'f', 2));
+            box->setText(dvOutlierText(m_outlierParameter));
     }
     connect(m_okBtn, &QPushButton::clicked, this, &DisplayViewerCurveStatsDlg::okRequested);
     connect(m_applyBtn, &QPushButton::clicked, this, &DisplayViewerCurveStatsDlg::applyRequested);
@@ -1728,10 +1758,10 @@ void DisplayViewerCurveStatsDlg::storeOutlierSettings(bool remember)
     const int mode = checkedOutlierMode();
     QLineEdit *box = outlierBox(mode);
     const QString text = box ? box->text() : QString();
-    if (mode == m_outlierMode && (mode == 0 || text == QString::number(m_outlierParameter, 'f', 2)))
+    if (mode == m_outlierMode && (mode == 0 || text == dvOutlierText(m_outlierParameter)))
         return;
     bool ok = false;
-    double parameter = QLocale::c().toDouble(text, &ok);
+    double parameter = dvOutlierValue(text, &ok);
     if (!ok)
         parameter = 0.0;
     m_data->setOutlierMode(mode, parameter);

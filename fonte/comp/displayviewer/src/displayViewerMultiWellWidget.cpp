@@ -74,7 +74,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -805,11 +807,29 @@ void DisplayViewerMultiWellWidget::setWellCurrentPositionProperty(double x, std:
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::setWellCurrentPositionProperty");
     QString text;
+    // The interface's numbers (the decimal comma in Portuguese), without thousands' separators.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The layer areas over and between the wells are named by their wells, not by their own names.
+    static const QRegularExpression layerArea(QStringLiteral("^(overWell|betweenWell)_(\\d+)$"));
+    const QList<PdmSharedWell> wells = m_display ? m_display->wellList() : QList<PdmSharedWell>();
+    const auto wellName = [&wells](int number) {
+        const PdmSharedWell well = wells.value(number - 1);
+        return well ? well->name() : QString();
+    };
     if (!y.empty()) {
-        text = tr("Profundidade = %1").arg(QString::asprintf("%.2f", x));
+        text = tr("Profundidade = %1").arg(locale.toString(x, 'f', 2));
         for (size_t i = 0; i < y.size() && i < curvesName.size(); ++i) {
-            if (!curvesName[i].isEmpty())
-                text += QStringLiteral(" %1 = %2").arg(curvesName[i], QString::asprintf("%.2f", y[i]));
+            QString name = curvesName[i];
+            const QRegularExpressionMatch layer = layerArea.match(name);
+            if (layer.hasMatch()) {
+                const int number = layer.captured(2).toInt();
+                name = layer.captured(1) == QLatin1String("overWell")
+                           ? wellName(number)
+                           : QStringLiteral("%1 / %2").arg(wellName(number), wellName(number + 1));
+            }
+            if (!name.isEmpty())
+                text += QStringLiteral(" %1 = %2").arg(name, locale.toString(y[i], 'f', 2));
         }
     }
     setProperty("currentPosition", text);

@@ -41,6 +41,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QHash>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSet>
@@ -546,12 +547,15 @@ void DisplayViewerWellWidget::setWellCurrentPositionProperty(double x, std::vect
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::setWellCurrentPositionProperty");
     QString text;
+    // The interface's numbers (the decimal comma in Portuguese), without thousands' separators.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (!y.empty()) {
-        text = tr("Profundidade = %1").arg(QString::asprintf("%.2f", x));
+        text = tr("Profundidade = %1").arg(locale.toString(x, 'f', 2));
         for (size_t i = 0; i < curvesName.size() && i < y.size(); ++i) {
             if (curvesName[i].isEmpty())
                 continue;
-            text += QStringLiteral(" %1 = %2").arg(curvesName[i], QString::asprintf("%.2f", y[i]));
+            text += QStringLiteral(" %1 = %2").arg(curvesName[i], locale.toString(y[i], 'f', 2));
         }
     }
     setProperty("currentPosition", text);

@@ -66,12 +66,18 @@ protected:
     // A file name typed in the file field (or several, separated by ";") replaces the chosen
     // files; the field as the choice left it keeps them.
     void takeTypedFiles();
+    // The file as the user chose it, in messages about the copy at path (the copy's own path
+    // and name mean nothing to the user).
+    QString shownPath(const QString &path) const;
+    // GDAL's last error, the copy at path named as the user chose it.
+    QString gdalText(const QString &path) const;
 
     Project *m_project; // not owned: the open project outlives its import dialogs
     QString m_fileType;
     QStringList m_files;
     QString m_shownFiles;
     QString m_name;
+    QString m_chosenPath; // the chosen file of the copy being imported, empty outside importFiles
     bool m_keepOpen = false;
 };
 

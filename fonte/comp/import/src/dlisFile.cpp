@@ -132,6 +132,9 @@ DlisFile::DlisFile(const QString &configFolder, const QString &path, const DlisL
                                           nullptr, nullptr, &names, &count);
     if (error) {
         m_openError = importDlisErrorText(error);
+        // A file whose storage unit label cannot be read: most often another kind of file.
+        if (error == DLIS_ERR_SUL_READ || error == DLIS_ERR_SUL_STRUCTURE)
+            m_openError = tr("não é um arquivo DLIS ou está danificado no início: %1").arg(m_openError);
         setError(tr("Falha ao carregar poços do arquivo.") + QLatin1Char('\n') + m_openError);
     } else {
         for (int i = 0; i < count; ++i)

@@ -174,10 +174,14 @@ void ImportDLISDlg::setChosenPaths(const QStringList &paths)
     }
     QStringList failed;
     for (int i = int(m_files.size()) - 1; i >= 0; --i) {
-        if (m_files[size_t(i)]->state() == 2) {
-            const DlisFile &file = *m_files[size_t(i)];
-            failed << (file.openError().isEmpty() ? file.fileName()
-                                                  : QStringLiteral("%1 (%2)").arg(file.fileName(), file.openError()));
+        const DlisFile &file = *m_files[size_t(i)];
+        // A file cut inside a record lists no well: told now, not missing from the table.
+        const QString reason = file.state() == 2 ? file.openError()
+                               : file.wells().empty()
+                                   ? tr("nenhum poço pôde ser lido: o arquivo pode estar cortado ou danificado")
+                                   : QString();
+        if (file.state() == 2 || file.wells().empty()) {
+            failed.prepend(reason.isEmpty() ? file.fileName() : QStringLiteral("%1 (%2)").arg(file.fileName(), reason));
             m_files.erase(m_files.begin() + i);
         }
     }

@@ -36,7 +36,9 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -206,6 +208,16 @@ QStringList ImportGeo::existingCompanions(const QString &path, const QStringList
     return found;
 }
 
+QString ImportGeo::shownPath(const QString &path) const
+{
+    return QDir::toNativeSeparators(m_chosenPath.isEmpty() ? path : m_chosenPath);
+}
+
+QString ImportGeo::gdalText(const QString &path) const
+{
+    return importGeoLastError().replace(path, shownPath(path));
+}
+
 void ImportGeo::fileRequested()
 {
     CALL_STACK_SCOPE("ImportGeo::fileRequested");
@@ -345,8 +357,11 @@ bool ImportGeo::importFiles(PdmuUndoCommand *parent)
         const QString name = m_name.isEmpty() ? QFileInfo(job.sources.first()).baseName() : m_name;
         bool noProjection = false;
         QString error;
-        if (!importFile(name, job.destinations.first(), job.tags.first(), job.tags.mid(1), &noProjection, &error,
-                        parent)) {
+        m_chosenPath = job.sources.first();
+        const bool imported = importFile(name, job.destinations.first(), job.tags.first(), job.tags.mid(1),
+                                         &noProjection, &error, parent);
+        m_chosenPath.clear();
+        if (!imported) {
             QMessageBox::warning(nullptr, tr("Erro..."), error);
             for (const QString &tag : job.tags)
                 registry->removeFile(tag, true);
@@ -406,15 +421,24 @@ bool ImportShape::importShapeFile(const QString &name, const QString &path, cons
     *noProjection = false;
     if (importGeoRefused(path, tr("Erro processando arquivo '%1'.\n%2"), error))
         return false;
+    // Without its index GDAL refuses the file in its own words (a config option to set).
+    const QFileInfo shown(shownPath(path));
+    const QString stem = QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName();
+    if (!QFileInfo::exists(stem + QStringLiteral(".shx")) && !QFileInfo::exists(stem + QStringLiteral(".SHX"))) {
+        *error = tr("O shapefile '%1' não pode ser importado: falta o seu arquivo de índice '%2', que deve estar "
+                    "na mesma pasta.")
+                     .arg(shownPath(path), shown.completeBaseName() + QStringLiteral(".shx"));
+        return false;
+    }
     static const char *const drivers[] = {"ESRI Shapefile", nullptr};
     ImportGeoDataset source = importGeoOpen(path, GDAL_OF_VECTOR, drivers);
     if (!source) {
-        *error = tr("Erro processando arquivo '%1'.\n%2").arg(QDir::toNativeSeparators(path), importGeoLastError());
+        *error = tr("Erro processando arquivo '%1'.\n%2").arg(shownPath(path), gdalText(path));
         return false;
     }
     OGRLayer *layer = source->GetLayerCount() > 0 ? source->GetLayer(0) : nullptr;
     if (!layer) {
-        *error = tr("Erro obtendo camada do arquivo '%1'.").arg(QDir::toNativeSeparators(path));
+        *error = tr("Erro obtendo camada do arquivo '%1'.").arg(shownPath(path));
         return false;
     }
     const OGRSpatialReference *reference = layer->GetSpatialRef();
@@ -475,11 +499,24 @@ bool ImportMap::importMapFile(const QString &name, const QString &path, const QS
     static const char *const drivers[] = {"GTiff", "ZMap", "AAIGrid", "XYZ", "GXF", nullptr};
     ImportGeoDataset dataset = importGeoOpen(path, GDAL_OF_RASTER, drivers);
     if (!dataset) {
-        *error = tr("Erro processando arquivo '%1'.\n%2").arg(QDir::toNativeSeparators(path), importGeoLastError());
+        *error = tr("Erro processando arquivo '%1'.\n%2").arg(shownPath(path), gdalText(path));
         return false;
     }
     if (dataset->GetRasterCount() < 1) {
-        *error = tr("Erro obtendo camada do arquivo '%1'.").arg(QDir::toNativeSeparators(path));
+        *error = tr("Erro obtendo camada do arquivo '%1'.").arg(shownPath(path));
+        return false;
+    }
+    // A damaged file opens by its header alone: its values are read now, over the whole extent
+    // at a reduced size, so that it is refused here and not when its layer is first drawn.
+    GDALRasterBand *band = dataset->GetRasterBand(1);
+    const int sampleWidth = std::min(band->GetXSize(), 512);
+    const int sampleHeight = std::min(band->GetYSize(), 512);
+    std::vector<float> sample(size_t(sampleWidth) * size_t(sampleHeight));
+    CPLErrorReset();
+    if (band->RasterIO(GF_Read, 0, 0, band->GetXSize(), band->GetYSize(), sample.data(), sampleWidth,
+                       sampleHeight, GDT_Float32, 0, 0, nullptr) != CE_None) {
+        *error = tr("O arquivo '%1' está danificado: os seus valores não puderam ser lidos.\n%2")
+                     .arg(shownPath(path), gdalText(path));
         return false;
     }
     const QString own = QString::fromUtf8(dataset->GetProjectionRef());

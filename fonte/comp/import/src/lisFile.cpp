@@ -83,6 +83,16 @@ void LisFile::read()
         setError(text);
         return;
     }
+    if (result.Files.empty() && result.Errors > 0) {
+        // Nothing read but errors: a damaged file, or not a LIS file; never a well without groups.
+        m_valid = false;
+        QString text = tr("O arquivo \"%1\" está danificado ou não é um arquivo LIS: nenhum arquivo lógico "
+                          "pôde ser lido.").arg(m_fileName);
+        if (!result.FirstError.empty())
+            text += QLatin1Char('\n') + lisText(result.FirstError);
+        setError(text);
+        return;
+    }
     if (result.TapeEndedEarly)
         addWarning(tr("A imagem de fita \"%1\" termina antes das marcas de fim de fita: foram lidos "
                       "os registros até o fim do arquivo.").arg(m_fileName));
