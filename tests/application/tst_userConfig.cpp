@@ -2,7 +2,6 @@
 
 #include <QSettings>
 
-#include "luaChunkId.h"
 #include "settingsSandbox.h"
 #include "pdmfmAppFolders.h"
 #include "platformUtils.h"
@@ -173,13 +172,9 @@ void TstUserConfig::failures()
         writeFile(file);
     QString message;
     QVERIFY(!setup(false, &message));
-    bool named = message.startsWith(messageStart);
-    if (messageStart.contains(QLatin1String("%1"))) {
-        named = false;
-        for (const QByteArray &name : luaFileChunkIds(path))
-            named = named || message.startsWith(messageStart.arg(QFile::decodeName(name)));
-    }
-    QVERIFY2(named, qPrintable(message));
+    // The file by its whole path, however long the temporary folder's is.
+    const QString start = messageStart.contains(QLatin1String("%1")) ? messageStart.arg(path) : messageStart;
+    QVERIFY2(message.startsWith(start), qPrintable(message));
     // Nothing of a failed file is written.
     QVERIFY(!QSettings().contains(QStringLiteral("a")));
 }

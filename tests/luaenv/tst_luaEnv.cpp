@@ -163,6 +163,8 @@ private slots:
     void doStringLeavesResults();
     void doFile_data();
     void doFile();
+    void longPathsNamedWhole_data();
+    void longPathsNamedWhole();
     void fileOverTheMemoryCapRefused_data();
     void fileOverTheMemoryCapRefused();
     void endlessDeviceRefusedAtTheCap();
@@ -357,13 +359,65 @@ void TstLuaEnv::doFile()
         QVERIFY(env.top() > top);
         QCOMPARE(QString::fromUtf8(lua_tostring(env.state(), top + 1)), expected);
     } else {
-        // Lua shortens long chunk names to "..." and their tail.
-        if (error.startsWith(QLatin1String("...")))
-            QVERIFY2(expected.endsWith(error.mid(3)), qPrintable(error));
-        else
-            QCOMPARE(error, expected);
+        // The whole path, however deep the checkout is (Lua's own text keeps its last characters).
+        QCOMPARE(error, expected);
         QCOMPARE(env.top(), top);
     }
+}
+
+void TstLuaEnv::longPathsNamedWhole_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("expected"); // after the path
+    QTest::newRow("syntax error") << QByteArray("x = {\n") << QStringLiteral(":2: unexpected symbol near '<eof>'");
+    QTest::newRow("run-time error") << QByteArray("local t = nil\nreturn t.x\n")
+                                    << QStringLiteral(":2: attempt to index local 't' (a nil value)");
+    QTest::newRow("error()") << QByteArray("\nerror('here')") << QStringLiteral(":2: here");
+    // The error of a function the file made, raised in a later run.
+    QTest::newRow("later call") << QByteArray("function later()\n  error('later')\nend\n")
+                                << QStringLiteral(":2: later");
+}
+
+// Each of a file's messages names it by its whole path, past Lua's 60 and 80 characters, in a
+// folder whose name ends as another's.
+void TstLuaEnv::longPathsNamedWhole()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tail = QStringLiteral("/a-folder-of-a-checkout-deep-enough-for-lua/tests/data/scripts/ã");
+    for (const QString &folder : {QStringLiteral("/one"), QStringLiteral("/two")})
+        QVERIFY(QDir().mkpath(dir.path() + folder + tail));
+    const QString path = dir.path() + QStringLiteral("/one") + tail + QStringLiteral("/script.lua");
+    const QString other = dir.path() + QStringLiteral("/two") + tail + QStringLiteral("/script.lua");
+    QVERIFY(path.toUtf8().size() > 80);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(code);
+    file.close();
+    QVERIFY(QFile::copy(path, other));
+    LuaEnv env(LuaEnv::LibBase);
+    QString error;
+    const bool later = code.startsWith("function later");
+    QCOMPARE(env.doFile(path, QString(), &error), later);
+    if (later)
+        QVERIFY(!env.callFunction0(QStringLiteral("later"), 0, &error));
+    QCOMPARE(error, path + expected);
+
+    // A second file whose path ends as the first's: a syntax error names the file just loaded;
+    // the run-time error of either, which Lua names alike, keeps Lua's text.
+    if (!later)
+        return;
+    QVERIFY(env.doFile(other, QString(), &error));
+    QVERIFY(!env.callFunction0(QStringLiteral("later"), 0, &error));
+    QVERIFY2(error.startsWith(QLatin1String("...")) && error.endsWith(expected), qPrintable(error));
+    QFile broken(other);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("x = {\n");
+    broken.close();
+    QVERIFY(!env.doFile(other, QString(), &error));
+    QCOMPARE(error, other + QStringLiteral(":2: unexpected symbol near '<eof>'"));
 }
 
 void TstLuaEnv::environmentTables()

@@ -1,7 +1,6 @@
 // Lua-table data sources: the checks of their tables, their answers (on success and when the
 // table's function fails), and the Lua functions of the data sources and the spline
 // interpolator as a template sees them.
-#include "luaChunkId.h"
 #include "sgTemplateRun.h"
 
 #include <sgItemDataSrc.h>
@@ -107,10 +106,9 @@ void TstSgLuaDataSrc::tablesAreChecked()
     std::string error;
     QVERIFY(!run.run("\n" + code, &error));
     QVERIFY2(sgLuaSrcEndsWith(error, ": " + message.toStdString()), error.c_str());
-    const QByteArrayList names = luaFileChunkIds(run.folder.filePath("template.lua"));
-    QVERIFY2(std::any_of(names.cbegin(), names.cend(),
-                         [&](const QByteArray &name) { return error.find(":\n" + name.toStdString() + ":") != std::string::npos; }),
-             error.c_str());
+    // The template by its whole path, however long the temporary folder's is.
+    const std::string path = QFile::encodeName(run.folder.filePath("template.lua")).toStdString();
+    QVERIFY2(error.find(":\n" + path + ":") != std::string::npos, error.c_str());
     lua_getglobal(run.state(), "source");
     QVERIFY(lua_isnil(run.state(), -1));
     lua_pop(run.state(), 1);

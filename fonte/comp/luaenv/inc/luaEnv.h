@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -237,6 +238,17 @@ public:
     bool processEvents() const;
     // Stops the running script at the next hook call (e.g. from a Stop button).
     void requestStop();
+    // Lua 5.1 names a file ("@path") in its messages by the path's last characters after "..."
+    // once it is long (LUA_IDSIZE, the lexer's 80): the environment's messages give the whole
+    // path of each file loaded through it again. A loader of its own (luaL_loadbuffer elsewhere)
+    // goes through loadBuffer, or notes its name, for that.
+    static int loadBuffer(lua_State *L, const char *code, size_t size, const char *chunkName);
+    static void noteChunkName(lua_State *L, const QByteArray &chunkName);
+    // The message (UTF-8, Lua's) with the shortened names of the noted files written whole,
+    // those of chunkName first (the chunk the message is about, when known).
+    QString messageText(const QByteArray &message, const QByteArray &chunkName = QByteArray()) const;
+    // The names Lua shows for a chunk name, when they are not the name itself.
+    static QByteArrayList shortenedChunkNames(const QByteArray &chunkName);
     // Precompiled chunks are refused unless allowed (Lua 5.1 does not verify bytecode).
     void setBytecodeAllowed(bool allowed);
     bool bytecodeAllowed() const;
@@ -341,6 +353,9 @@ private:
     std::atomic<qint64> m_watchExcluded{0};
     std::atomic<bool> m_watchForced{false};
     bool m_bytecodeAllowed = false;
+    // Shortened name -> the whole path, for the long file names loaded; empty where two paths
+    // end alike (the message keeps Lua's text then).
+    std::map<QByteArray, QByteArray> m_shortenedChunkNames;
     int m_runDepth = 0;
     int m_unrefusedDepth = 0;
 };

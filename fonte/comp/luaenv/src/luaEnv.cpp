@@ -785,6 +785,7 @@ void LuaEnv::close()
         lua_close(L);
         --luaEnvLiveStates;
     }
+    m_shortenedChunkNames.clear();
     m_runDepth = 0;
     m_unrefusedDepth = 0;
 }
@@ -872,7 +873,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         } else if (type == LUA_TSTRING) {
             size_t len = 0;
             const char *s = lua_tolstring(L, -1, &len);
-            message = QString::fromUtf8(s, int(len));
+            message = messageText(QByteArray::fromRawData(s, qsizetype(len)));
         } else {
             // Told by its type: Lua's tostring would run the value's own __tostring, script
             // code, after the run ended.
@@ -920,17 +921,96 @@ bool LuaEnv::loadChecked(const QByteArray &code, const QByteArray &chunkName, QS
             *errorText = QCoreApplication::translate("LuaEnv", "Código Lua pré-compilado recusado: %1").arg(name);
         return false;
     }
-    const int status = luaL_loadbuffer(m_state, code.constData(), size_t(code.size()), chunkName.constData());
+    const int status = loadBuffer(m_state, code.constData(), size_t(code.size()), chunkName.constData());
     if (status != 0) {
         if (errorText) {
             size_t len = 0;
             const char *s = lua_tolstring(m_state, -1, &len);
-            *errorText = status == LUA_ERRMEM ? outOfMemoryText() : s ? QString::fromUtf8(s, int(len)) : QString();
+            *errorText = status == LUA_ERRMEM ? outOfMemoryText() : s ? messageText(QByteArray(s, qsizetype(len)), chunkName) : QString();
         }
         lua_pop(m_state, 1);
         return false;
     }
     return true;
+}
+
+QByteArrayList LuaEnv::shortenedChunkNames(const QByteArray &chunkName)
+{
+    CALL_STACK_SCOPE("LuaEnv::shortenedChunkNames");
+    QByteArrayList out;
+    if (!chunkName.startsWith('@'))
+        return out;
+    const QByteArray path = chunkName.mid(1);
+    // luaO_chunkid: a run-time error's room (LUA_IDSIZE) and the lexer's (MAXSRC, 80), less
+    // sizeof(" '...' ").
+    for (const qsizetype size : {qsizetype(LUA_IDSIZE), qsizetype(80)}) {
+        const qsizetype room = size - qsizetype(sizeof(" '...' "));
+        if (path.size() > room)
+            out << "..." + path.right(room);
+    }
+    return out;
+}
+
+void LuaEnv::noteChunkName(lua_State *L, const QByteArray &chunkName)
+{
+    CALL_STACK_SCOPE("LuaEnv::noteChunkName");
+    LuaEnv *env = fromState(L);
+    if (!env)
+        return;
+    const QByteArray path = chunkName.mid(1);
+    for (const QByteArray &shown : shortenedChunkNames(chunkName)) {
+        const auto found = env->m_shortenedChunkNames.find(shown);
+        if (found == env->m_shortenedChunkNames.end())
+            env->m_shortenedChunkNames.emplace(shown, path);
+        else if (found->second != path)
+            found->second.clear();
+    }
+}
+
+int LuaEnv::loadBuffer(lua_State *L, const char *code, size_t size, const char *chunkName)
+{
+    CALL_STACK_SCOPE("LuaEnv::loadBuffer");
+    noteChunkName(L, QByteArray(chunkName));
+    return luaL_loadbuffer(L, code, size, chunkName);
+}
+
+QString LuaEnv::messageText(const QByteArray &text, const QByteArray &chunkName) const
+{
+    CALL_STACK_SCOPE("LuaEnv::messageText");
+    if (!text.contains("..."))
+        return QString::fromUtf8(text);
+    QByteArray message = text;
+    const QByteArrayList own = shortenedChunkNames(chunkName);
+    for (auto shown = own.crbegin(); shown != own.crend(); ++shown)
+        message.replace(*shown, chunkName.mid(1));
+    if (m_shortenedChunkNames.empty())
+        return QString::fromUtf8(message);
+    QByteArray out;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = message.indexOf("...", from);
+        if (at < 0)
+            break;
+        // The longest shortened name that starts here (the lexer's holds the other's tail).
+        const QByteArray *path = nullptr;
+        qsizetype length = 0;
+        for (const auto &[shown, whole] : m_shortenedChunkNames) {
+            if (shown.size() > length && !whole.isEmpty() && message.mid(at, shown.size()) == shown) {
+                path = &whole;
+                length = shown.size();
+            }
+        }
+        if (!path) {
+            out += message.mid(from, at + 3 - from);
+            from = at + 3;
+            continue;
+        }
+        out += message.mid(from, at - from);
+        out += *path;
+        from = at + length;
+    }
+    out += message.mid(from);
+    return QString::fromUtf8(out);
 }
 
 bool LuaEnv::callChunk(const QString &envName, QString *errorText)

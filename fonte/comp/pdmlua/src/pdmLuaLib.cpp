@@ -122,7 +122,7 @@ int pdmLuaLibLoadFile(lua_State *L)
             binary = pdmLuaLibIsBinary(code.constData(), size_t(code.size()));
             if (!binary) {
                 const QByteArray chunk = QByteArray("@") + name;
-                status = luaL_loadbuffer(L, code.constData(), size_t(code.size()), chunk.constData());
+                status = LuaEnv::loadBuffer(L, code.constData(), size_t(code.size()), chunk.constData());
             }
         }
     }

@@ -95,7 +95,7 @@ bool pdmvLoadConfigModule(lua_State *L, const QString &folder, const char *name)
         return false;
     }
     const QByteArray chunk = "@" + file.fileName().toUtf8();
-    return luaL_loadbuffer(L, code.constData(), size_t(code.size()), chunk.constData()) == 0;
+    return LuaEnv::loadBuffer(L, code.constData(), size_t(code.size()), chunk.constData()) == 0;
 }
 
 // The histogram's and the box plot's script makes the two axis controllers for the chart and

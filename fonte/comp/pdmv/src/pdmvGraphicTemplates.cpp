@@ -230,9 +230,9 @@ bool pdmvRunTemplateChunk(LuaEnv *env, QByteArray code, const QByteArray &chunkN
     }
     if (!pdmvInstallTemplateEnv(env, errorText))
         return false;
-    if (luaL_loadbuffer(L, code.constData(), size_t(code.size()), chunkName.constData()) != 0) {
+    if (LuaEnv::loadBuffer(L, code.constData(), size_t(code.size()), chunkName.constData()) != 0) {
         if (errorText)
-            *errorText = QString::fromUtf8(lua_tostring(L, -1));
+            *errorText = env->messageText(lua_tostring(L, -1), chunkName);
         lua_settop(L, top);
         return false;
     }
