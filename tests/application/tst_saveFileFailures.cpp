@@ -189,10 +189,7 @@ bool tstLithologyMapping(const QString &path, QString *told)
     LithologyMapping mapping(QStringLiteral("campo"));
     mapping.insert(31, 7, true);
     catalogue.addMapping(mapping, true);
-    const bool written = catalogue.saveMappingTable(path, QStringLiteral("campo"));
-    if (!written)
-        *told = QStringLiteral("false");
-    return written;
+    return catalogue.saveMappingTable(path, QStringLiteral("campo"), told);
 }
 
 bool tstLithologyPattern(const QString &path, QString *told)
@@ -239,10 +236,7 @@ bool tstPictureExport(const QString &path, QString *told)
 {
     SgPainterBuffer buffer;
     buffer.prepare(4, 3);
-    const bool written = buffer.save(path);
-    if (!written)
-        *told = QStringLiteral("false");
-    return written;
+    return buffer.save(path, told);
 }
 
 bool tstScriptEditor(const QString &path, QString *told)
@@ -267,10 +261,7 @@ bool tstGraphicChanges(const QString &path, QString *told)
     widget.resize(100, 100);
     SgGraphic graphic("g", &widget);
     graphic.style()->pen()->setWidth(0.25, 1);
-    const bool written = graphic.saveChangesToFile(path.toStdString());
-    if (!written)
-        *told = QStringLiteral("false");
-    return written;
+    return graphic.saveChangesToFile(path.toStdString(), told);
 }
 
 // The semantic editor's prompts: the file chosen, the boxes recorded.
@@ -439,7 +430,13 @@ void TstSaveFileFailures::writers()
     }
     QVERIFY(g_failedCalls > 0);
     QVERIFY2(!written, qPrintable(QStringLiteral("reported written; the file holds: ") + QString::fromUtf8(tstBytes(path))));
-    QVERIFY(!told.isEmpty());
+    // Told with the file and the system's reason, in the program's words; no empty first line.
+    QVERIFY2(told.contains(QDir::toNativeSeparators(path)), qPrintable(told));
+    if (failure == WriteFailure)
+        QVERIFY2(told.contains(QStringLiteral("o disco está cheio")), qPrintable(told));
+    else
+        QVERIFY2(told.contains(QStringLiteral("erro de E/S do disco")), qPrintable(told));
+    QVERIFY2(!told.startsWith(QLatin1Char('\n')), qPrintable(told));
     QCOMPARE(tstBytes(path), hasOld ? old : QByteArray("<none>"));
     QCOMPARE(left, hasOld ? QStringList{tstTargetName(writer)} : QStringList());
 }
