@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include "applicationBody.h"
 #include "applicationImportSource.h"
 #include "importProjectSource.h"
 #include "modalAnswerer.h"

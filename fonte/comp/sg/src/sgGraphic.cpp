@@ -19,6 +19,7 @@
 #include "sgTransformation.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QString>
 #include <QWidget>
 
