@@ -256,11 +256,9 @@ Note: this option has no effect on groups with a sequential or interval index.</
         <translation>Image file &apos;%1&apos; of the lithology pattern &apos;%2&apos; could not be saved.</translation>
     </message>
     <message>
-        <source>
-Não foi possível gravar a tabela de litologias no arquivo &apos;%1&apos;.
+        <source>Não foi possível gravar a tabela de litologias no arquivo &apos;%1&apos;.
 </source>
-        <translation>
-The lithology table could not be written to the file &apos;%1&apos;.
+        <translation>The lithology table could not be written to the file &apos;%1&apos;.
 </translation>
     </message>
     <message>

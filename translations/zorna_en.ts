@@ -6339,6 +6339,34 @@ Do you really want to go on anyway?</translation>
 <context>
     <name>Platform</name>
     <message>
+        <source>o disco está cheio</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>a cota de disco do usuário acabou</source>
+        <translation>the user&apos;s disk quota is used up</translation>
+    </message>
+    <message>
+        <source>sem permissão de gravação</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>erro de E/S do disco</source>
+        <translation>disk I/O error</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>

@@ -5,6 +5,7 @@
 // test program comes first), with the library that made the call.
 #include <QTest>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QApplication>
@@ -352,7 +353,7 @@ private slots:
     void importSourceCheckIsShown();
     void closeStopsThePageCheck();
     void refusedOpensKeepNoDescriptor();
-    void saveOfNothingDoesNotWaitForTheCheck();
+    void saveOfNothingRecordsTheChangeDate();
 
 private:
     QString makeProject(const QString &name, int wells);
@@ -580,33 +581,38 @@ void TstProjectFileAccess::refusedOpensKeepNoDescriptor()
     QCOMPARE(tstFaDescriptorsOf(db), 0);
 }
 
-// A save right after the open, with nothing changed, has nothing to write: it does not wait for
-// the page check, which still runs; the file is as it was.
-void TstProjectFileAccess::saveOfNothingDoesNotWaitForTheCheck()
+// A save right after the open, with nothing changed, writes only the change author and date:
+// it does not wait for the page check, which still runs, gives way to that write and runs again
+// after it; the file holds the new date.
+void TstProjectFileAccess::saveOfNothingRecordsTheChangeDate()
 {
     const QString file = makeProject(QStringLiteral("Bacia"), 1);
     QVERIFY(!file.isEmpty());
-    const QString db = path(QStringLiteral("Bacia/Bacia.zdb"));
-    QFile in(db);
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    const QByteArray before = in.readAll();
-    in.close();
     auto manager = projectStoreManager(&m_folders);
     QString message;
     tstFaArmGate();
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    const QDateTime opened = manager->project()->changeDate();
+    QVERIFY(opened.isValid());
     QVERIFY2(manager->saveProject(message), qPrintable(message));
     {
         std::lock_guard<std::mutex> lock(tstFaGate().mutex);
-        QVERIFY2(!tstFaGate().open && !tstFaGate().timedOut, "the save waited for the page check");
+        QVERIFY2(!tstFaGate().timedOut, "the save waited for the page check");
     }
+    const QDateTime saved = manager->project()->changeDate();
+    QVERIFY2(saved > opened, qPrintable(saved.toString(Qt::ISODateWithMs) + QStringLiteral(" after ")
+                                         + opened.toString(Qt::ISODateWithMs)));
     tstFaOpenGate();
     auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO());
     QVERIFY(dao);
+    // The check ran again, whole, after the write.
     QCOMPARE(dao->damage(), QString());
     manager->closeProject(true);
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    QVERIFY(in.readAll() == before);
+    auto reader = projectStoreManager(&m_folders);
+    QVERIFY2(reader->openProject(file, message), qPrintable(message));
+    QCOMPARE(reader->project()->changeDate(), saved);
+    QVERIFY(!reader->project()->changeAuthor().isEmpty());
+    reader->closeProject(true);
 }
 
 QTEST_MAIN(TstProjectFileAccess)

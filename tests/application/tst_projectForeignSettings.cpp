@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include "applicationBody.h"
 #include "applicationImportSource.h"
 #include "importProjectSource.h"
 #include "modalAnswerer.h"
@@ -315,9 +316,6 @@ void TstProjectForeignSettings::foreignSettings_data()
         {QStringLiteral("another program's application_id and user_version"), QStringLiteral("harmless")}};
     for (const auto &setting : settings) {
         for (const QString &road : roads) {
-            // Another program holding the file waits out SQLite's busy time once per open: one road.
-            if (setting.first.contains(QStringLiteral("held")) && road != roads.first())
-                continue;
             QTest::newRow(qPrintable(setting.first + QStringLiteral(" / ") + road))
                 << setting.first << road << setting.second;
         }

@@ -37,6 +37,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -95,7 +98,7 @@ extern "C" ssize_t write(int fd, const void *data, size_t size)
 
 namespace {
 
-enum Failure { NoFailure, WriteFailure, SyncFailure };
+enum Failure { NoFailure, WriteFailure, SyncFailure, FullDisk };
 
 QByteArray tstBytes(const QString &path)
 {
@@ -189,10 +192,7 @@ bool tstLithologyMapping(const QString &path, QString *told)
     LithologyMapping mapping(QStringLiteral("campo"));
     mapping.insert(31, 7, true);
     catalogue.addMapping(mapping, true);
-    const bool written = catalogue.saveMappingTable(path, QStringLiteral("campo"));
-    if (!written)
-        *told = QStringLiteral("false");
-    return written;
+    return catalogue.saveMappingTable(path, QStringLiteral("campo"), told);
 }
 
 bool tstLithologyPattern(const QString &path, QString *told)
@@ -239,10 +239,7 @@ bool tstPictureExport(const QString &path, QString *told)
 {
     SgPainterBuffer buffer;
     buffer.prepare(4, 3);
-    const bool written = buffer.save(path);
-    if (!written)
-        *told = QStringLiteral("false");
-    return written;
+    return buffer.save(path, told);
 }
 
 bool tstScriptEditor(const QString &path, QString *told)
@@ -267,10 +264,7 @@ bool tstGraphicChanges(const QString &path, QString *told)
     widget.resize(100, 100);
     SgGraphic graphic("g", &widget);
     graphic.style()->pen()->setWidth(0.25, 1);
-    const bool written = graphic.saveChangesToFile(path.toStdString());
-    if (!written)
-        *told = QStringLiteral("false");
-    return written;
+    return graphic.saveChangesToFile(path.toStdString(), told);
 }
 
 // The semantic editor's prompts: the file chosen, the boxes recorded.
@@ -394,6 +388,7 @@ void TstSaveFileFailures::writers_data()
         QTest::newRow(qPrintable(name + QStringLiteral(", written"))) << name << int(NoFailure);
         QTest::newRow(qPrintable(name + QStringLiteral(", failed write"))) << name << int(WriteFailure);
         QTest::newRow(qPrintable(name + QStringLiteral(", failed sync"))) << name << int(SyncFailure);
+        QTest::newRow(qPrintable(name + QStringLiteral(", full disk (1 MB tmpfs)"))) << name << int(FullDisk);
     }
 }
 
@@ -403,6 +398,17 @@ void TstSaveFileFailures::writers()
     QFETCH(int, failure);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // A disk of its own, filled up below once the writer's old files are on it.
+    if (failure == FullDisk) {
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=1m"), QStringLiteral("tmpfs"), dir.path()})
+            != 0)
+            QSKIP("this machine cannot mount a small disk");
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (failure == FullDisk)
+            QProcess::execute(QStringLiteral("umount"), {dir.path()});
+    });
     const QString path = dir.filePath(tstTargetName(writer));
     // The template writer and the backup never replace a file: their folder starts empty.
     const bool hasOld = writer != QLatin1String("curve group template") && writer != QLatin1String("conversion backup");
@@ -419,6 +425,17 @@ void TstSaveFileFailures::writers()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(old), old.size());
+    }
+    if (failure == FullDisk) {
+        kept << QStringLiteral("enchimento");
+        QFile filler(dir.filePath(kept.last()));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        // The last bytes a smaller write still takes.
+        while (filler.write(block.left(64)) == 64) {
+        }
     }
     g_failedCalls = 0;
     g_failFolder = QFileInfo(dir.path()).canonicalFilePath();
@@ -437,9 +454,15 @@ void TstSaveFileFailures::writers()
         QCOMPARE(left, QStringList{tstTargetName(writer)});
         return;
     }
-    QVERIFY(g_failedCalls > 0);
+    QVERIFY(failure == FullDisk || g_failedCalls > 0);
     QVERIFY2(!written, qPrintable(QStringLiteral("reported written; the file holds: ") + QString::fromUtf8(tstBytes(path))));
-    QVERIFY(!told.isEmpty());
+    // Told with the file and the system's reason, in the program's words; no empty first line.
+    QVERIFY2(told.contains(QDir::toNativeSeparators(path)), qPrintable(told));
+    if (failure != SyncFailure)
+        QVERIFY2(told.contains(QStringLiteral("o disco está cheio")), qPrintable(told));
+    else
+        QVERIFY2(told.contains(QStringLiteral("erro de E/S do disco")), qPrintable(told));
+    QVERIFY2(!told.startsWith(QLatin1Char('\n')), qPrintable(told));
     QCOMPARE(tstBytes(path), hasOld ? old : QByteArray("<none>"));
     QCOMPARE(left, hasOld ? QStringList{tstTargetName(writer)} : QStringList());
 }

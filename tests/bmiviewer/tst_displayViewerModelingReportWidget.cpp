@@ -95,7 +95,10 @@ void TstModelingReportWidget::save()
         QCOMPARE(saved.readAll(), QByteArray("linha 1\nlinha 2"));
         QVERIFY(answerer.texts.isEmpty());
     } else {
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Erro criando arquivo %1").arg(QDir::toNativeSeparators(path))});
+        // The file and the system's reason, in the program's words.
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Erro criando arquivo %1\nNão foi possível gravar o arquivo %1: "
+                                                            "a pasta não existe")
+                                                 .arg(QDir::toNativeSeparators(path))});
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro...")});
     }
 }

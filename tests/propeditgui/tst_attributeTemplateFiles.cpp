@@ -149,7 +149,10 @@ void TstAttributeTemplateFiles::unwritableTargetIsReported()
     auto widget = editor();
     FileChoice choice(plain + QStringLiteral("/dentro.att"));
     button(widget.get(), "saveTemplateBtn")->click();
-    QCOMPARE(choice.boxes(), QStringList{"Erro|Não foi possível criar o arquivo."});
+    // The file and the system's reason, in the program's words.
+    QCOMPARE(choice.boxes(), QStringList{QStringLiteral("Erro|Não foi possível criar o arquivo.\nNão foi possível gravar o "
+                                                        "arquivo %1: uma parte do caminho não é uma pasta")
+                                             .arg(QDir::toNativeSeparators(plain + QStringLiteral("/dentro.att")))});
 }
 
 void TstAttributeTemplateFiles::loadErrors_data()

@@ -66,6 +66,9 @@ public:
     // True while a save would write only the change date (the model unchanged since the open or
     // the last save) and would have to wait for the storage first: such a save writes nothing.
     virtual bool nothingToWrite() const { return false; }
+    // Asked before a save that writes only the change author and date while the storage's own
+    // check still runs: the check gives way to it and runs again after it.
+    virtual void yieldToChangeDate() {}
     // Opened only to be read (the source of an import): no write lock is taken and nothing is
     // saved; the storage's own read locking keeps a writer elsewhere consistent.
     void setForReading(bool forReading) { m_forReading = forReading; }

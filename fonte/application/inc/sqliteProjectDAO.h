@@ -57,6 +57,7 @@ public:
     QString createAndSaveCompleted() override;
     QString readOnlyReason() const override;
     bool nothingToWrite() const override;
+    void yieldToChangeDate() override;
 
     // Deletes what create made: the database and, with removeFolder, the storage folder.
     bool removeNew(bool removeFolder, QString *error);
@@ -87,6 +88,8 @@ public:
 private:
     bool createDatabaseFile(bool madeDir, QString *error);
     void integrityChecked();
+    // SQLite's page check of the file, beside the open project.
+    void startCheck();
     // A new project whose first save never came: asked, it starts again as a new project.
     bool startAgain(bool *unchanged, QString *error);
     // A save done that the disk erred on while confirming it: told, the save stays done.
@@ -118,6 +121,8 @@ private:
     bool m_lockDiskFull = false;
     bool m_madeSaveAsMarker = false;
     std::unique_ptr<PdmDbIntegrityCheck> m_check;
+    // The page check stopped for a save of the change date only: started again after it.
+    bool m_checkAgain = false;
     // The damage was shown (by the check's end or by a refused save): once is enough.
     bool m_damageTold = false;
 };

@@ -405,12 +405,10 @@ bool ProjectManager::saveProject(QString &message)
     if (PdmfmImageManager *images = m_project->imageManager())
         images->purgeRemovedImages();
     emit projectAboutToBeSaved(m_project);
-    // Nothing changed since the open or the last save: the file holds the model, and the save
-    // does not wait for the page check to write only the change date.
-    if (m_projectDAO->nothingToWrite()) {
-        emit projectSaved(m_project);
-        return true;
-    }
+    // Nothing changed since the open or the last save: the save writes only the change author
+    // and date, without waiting for the page check, which gives way to it.
+    if (m_projectDAO->nothingToWrite())
+        m_projectDAO->yieldToChangeDate();
     if (!m_project->checkOrigin(message))
         return false;
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());

@@ -669,12 +669,28 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     }
     project->setProject(root);
     // SQLite's page check reads the whole file: it runs beside the open, before the first save.
-    if (!isForReading()) {
-        m_check = std::make_unique<PdmDbIntegrityCheck>(dbFileName);
-        connect(m_check.get(), &PdmDbIntegrityCheck::finished, this, &SQLiteProjectDAO::integrityChecked);
-        m_check->start();
-    }
+    if (!isForReading())
+        startCheck();
     return true;
+}
+
+void SQLiteProjectDAO::startCheck()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::startCheck");
+    m_check = std::make_unique<PdmDbIntegrityCheck>(dbFileName);
+    connect(m_check.get(), &PdmDbIntegrityCheck::finished, this, &SQLiteProjectDAO::integrityChecked);
+    m_check->start();
+}
+
+void SQLiteProjectDAO::yieldToChangeDate()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::yieldToChangeDate");
+    // The unchanged model's pages are not written: the small write of the project's origin goes
+    // in while the check is stopped, and the check reads the whole file again after it.
+    if (!m_check || m_check->isFinished())
+        return;
+    m_check.reset();
+    m_checkAgain = true;
 }
 
 bool SQLiteProjectDAO::startAgain(bool *unchanged, QString *error)
@@ -742,6 +758,12 @@ void SQLiteProjectDAO::integrityChecked()
 bool SQLiteProjectDAO::save(QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::save");
+    const auto checkAgain = qScopeGuard([this] {
+        if (m_checkAgain && db) {
+            m_checkAgain = false;
+            startCheck();
+        }
+    });
     if (!db) {
         *error = tr("Erro salvando base de dados: nenhuma base aberta.");
         return false;

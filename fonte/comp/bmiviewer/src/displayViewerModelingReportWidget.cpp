@@ -122,15 +122,14 @@ void DisplayViewerModelingReportWidget::saveReport()
 bool DisplayViewerModelingReportWidget::saveReportTo(const QString &fileName)
 {
     // Written whole or not at all.
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
+    const QString text = m_text->toPlainText().trimmed();
     QString reason;
-    if (written) {
-        QTextStream stream(&file);
-        stream << m_text->toPlainText().trimmed();
+    const bool written = platformWriteFile(fileName, [&text](QIODevice *out) {
+        QTextStream stream(out);
+        stream << text;
         stream.flush();
-        written = stream.status() == QTextStream::Ok && platformCommitSaveFile(file, &reason);
-    }
+        return stream.status() == QTextStream::Ok;
+    }, &reason);
     if (!written)
         QMessageBox::warning(this, tr("Erro..."),
                              (tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(fileName)) + QLatin1Char('\n')

@@ -121,7 +121,8 @@ public:
     virtual bool saveTable(const QString &target, QString &error);
     virtual LithologyMapping loadMappingTable(const QString &source, QString &error);
     // The base takes the file name and the mapping's name.
-    virtual bool saveMappingTable(const QString &target, const QString &mappingName);
+    // False with why in message (when given): the file and the system's reason.
+    virtual bool saveMappingTable(const QString &target, const QString &mappingName, QString *message = nullptr);
     // Stores every mapping where the catalogue keeps them; the plain catalogue keeps none.
     virtual bool saveMappingTables(QString &error);
 

@@ -295,9 +295,12 @@ bool LithologyManagerBase::savePatterns(const QStringList &names, QString &error
             continue;
         QString file;
         const bool placed = patternFilePath(p->path(), p->name(), &file);
-        if (!placed || !platformWriteFile(file, [p](QIODevice *out) { return p->image().save(out, "PNG"); }, nullptr)) {
+        QString reason;
+        if (!placed || !platformWriteFile(file, [p](QIODevice *out) { return p->image().save(out, "PNG"); }, &reason)) {
             error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
                          .arg(placed ? file : p->path() + QLatin1Char('/') + p->name() + QLatin1String(".png"), p->name());
+            if (!reason.isEmpty())
+                error += QLatin1Char('\n') + reason;
             ok = false;
         }
     }

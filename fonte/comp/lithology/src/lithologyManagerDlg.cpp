@@ -779,9 +779,11 @@ void LithologyManagerDlg::on_mappingSaveBtn_clicked()
                                                                     QDir::homePath(), QStringLiteral("Lua (*.lua)"));
     if (file.isEmpty())
         return;
-    if (!m_catalogue->LithologyManagerBase::saveMappingTable(file, name))
+    QString reason;
+    if (!m_catalogue->LithologyManagerBase::saveMappingTable(file, name, &reason))
         LithologyPrompts::instance()->warning(this, tr("Erro ao salvar o arquivo"),
-                                              tr("Não foi possível escrever '%1'.").arg(QDir::toNativeSeparators(file)));
+                                              (tr("Não foi possível escrever '%1'.").arg(QDir::toNativeSeparators(file))
+                                               + QLatin1Char('\n') + reason).trimmed());
 }
 
 bool LithologyManagerDlg::canCut() const

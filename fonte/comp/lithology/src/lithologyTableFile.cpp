@@ -94,10 +94,17 @@ bool LithologyManagerBase::saveTable(const QString &target, QString &error)
 {
     CALL_STACK_SCOPE("LithologyManagerBase::saveTable");
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        error += tr("\nNão foi possível gravar a tabela de litologias no arquivo '%1'.\n").arg(target);
+    const auto failed = [&](const QString &reason) {
+        // Under the texts already there, never opening the message with an empty line.
+        if (!error.isEmpty() && !error.endsWith(QLatin1Char('\n')))
+            error += QLatin1Char('\n');
+        error += tr("Não foi possível gravar a tabela de litologias no arquivo '%1'.\n").arg(target);
+        if (!reason.isEmpty())
+            error += reason + QLatin1Char('\n');
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return failed(platformSaveFileFailure(file));
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
     liWriteHeader(out, tr("Arquivo de litologias gerado automaticamente"));
@@ -131,14 +138,13 @@ bool LithologyManagerBase::saveTable(const QString &target, QString &error)
     }
     out << "}\n\n";
     out.flush();
-    QString reason;
-    if (out.status() != QTextStream::Ok || !platformCommitSaveFile(file, &reason)) {
-        error += tr("\nNão foi possível gravar a tabela de litologias no arquivo '%1'.\n").arg(target);
-        if (!reason.isEmpty())
-            error += reason + QLatin1Char('\n');
-        return false;
+    if (out.status() != QTextStream::Ok) {
+        const QString reason = platformSaveFileFailure(file);
+        file.cancelWriting();
+        return failed(reason);
     }
-    return true;
+    QString reason;
+    return platformCommitSaveFile(file, &reason) || failed(reason);
 }
 
 bool LithologyManagerBase::loadTable(const QString &source, QString &error)
@@ -300,18 +306,16 @@ bool LithologyManagerBase::loadTable(const QString &source, QString &error)
     return true;
 }
 
-bool LithologyManagerBase::saveMappingTable(const QString &target, const QString &mappingName)
+bool LithologyManagerBase::saveMappingTable(const QString &target, const QString &mappingName, QString *message)
 {
     CALL_STACK_SCOPE("LithologyManagerBase::saveMappingTable");
     const auto found = m_mappings.constFind(mappingName);
     if (found == m_mappings.cend() || !found->isValid())
         return false;
     const LithologyMapping m = found.value();
-    QSaveFile file(target.isEmpty() ? mappingName + QLatin1String(".lua") : target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     const QMap<int, QString> names = lithologiesId2Name();
-    QTextStream out(&file);
+    const auto write = [&](QIODevice *file) {
+    QTextStream out(file);
     out.setEncoding(QStringConverter::Utf8);
     liWriteHeader(out, tr("Arquivo de mapeamento gerado automaticamente"));
     out << "lithologyMapping = {\n  name = " << LuaQuote::singleQuoted(m.name()) << ",\n";
@@ -336,7 +340,9 @@ bool LithologyManagerBase::saveMappingTable(const QString &target, const QString
     }
     out << "}\n";
     out.flush();
-    return out.status() == QTextStream::Ok && platformCommitSaveFile(file, nullptr);
+    return out.status() == QTextStream::Ok;
+    };
+    return platformWriteFile(target.isEmpty() ? mappingName + QLatin1String(".lua") : target, write, message);
 }
 
 LithologyMapping LithologyManagerBase::loadMappingTable(const QString &source, QString &error)

@@ -261,6 +261,8 @@ QSqlDatabase PdmDbSQLite::getConnection(QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSQLite::getConnection");
     QString failure;
+    // A refusal told whole (the file's journal mode), not as a connection's error.
+    QString refusal;
     if (!m_connectionName.isEmpty()) {
         QSqlDatabase connection = QSqlDatabase::database(m_connectionName, true);
         if (connection.isOpen())
@@ -272,15 +274,11 @@ QSqlDatabase PdmDbSQLite::getConnection(QString &error)
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                             m_connectionName);
         connection.setDatabaseName(m_fileName);
-        if (connection.open()) {
-            QString journal;
-            if (!takeOwnJournal(connection, journal)) {
-                connection.close();
-                error = journal;
-                QSqlDatabase::removeDatabase(m_connectionName);
-                m_connectionName.clear();
-                return QSqlDatabase();
-            }
+        if (!connection.open()) {
+            failure = connection.lastError().text();
+        } else if (!takeOwnJournal(connection, refusal)) {
+            connection.close();
+        } else {
             QSqlQuery pragma(connection);
             pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
             pragma.exec(QString::fromLatin1(pdmdbSQLiteDurableCommit));
@@ -301,11 +299,9 @@ QSqlDatabase PdmDbSQLite::getConnection(QString &error)
             failure = keys ? tr("gravação sincronizada não pôde ser ativada")
                            : tr("chaves estrangeiras não puderam ser ativadas");
             connection.close();
-        } else {
-            failure = connection.lastError().text();
         }
     }
-    error = tr("Erro obtendo conexão com a base de dados: %1").arg(failure);
+    error = refusal.isEmpty() ? tr("Erro obtendo conexão com a base de dados: %1").arg(failure) : refusal;
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
     return QSqlDatabase();

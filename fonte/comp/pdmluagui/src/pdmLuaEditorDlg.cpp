@@ -460,16 +460,14 @@ void PdmLuaEditorDlg::saveTextEdit(QTextEdit *edit, const QString &caption, bool
     if (path.isEmpty())
         return;
     // Written whole or not at all: a failed write leaves the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("Erro..."), tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    QTextStream out(&file);
-    out << text;
-    out.flush();
     QString reason;
-    if (out.status() != QTextStream::Ok || !platformCommitSaveFile(file, &reason)) {
+    const bool written = platformWriteFile(path, [&text](QIODevice *file) {
+        QTextStream out(file);
+        out << text;
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    }, &reason);
+    if (!written) {
         QMessageBox::warning(this, tr("Erro..."),
                              tr("Erro criando arquivo %1").arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n') + reason);
         return;

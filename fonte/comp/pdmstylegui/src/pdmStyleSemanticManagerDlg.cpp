@@ -813,18 +813,16 @@ void PdmStyleSemanticManagerDlg::createSemanticFile()
     if (name.isEmpty())
         return;
     // Written whole or not at all: a failed write leaves the old file.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        prompts->warning(this, tr("Erro"), tr("Não foi possível criar o arquivo."));
-        return;
-    }
-    QTextStream stream(&file);
-    stream << m_versionHeader << '\n';
-    PdmStyleUtils::StyleTextGen generator;
-    m_working->semanticManager()->exportSemantics(&stream, &generator);
-    stream.flush();
+    const auto write = [this](QIODevice *out) {
+        QTextStream stream(out);
+        stream << m_versionHeader << '\n';
+        PdmStyleUtils::StyleTextGen generator;
+        m_working->semanticManager()->exportSemantics(&stream, &generator);
+        stream.flush();
+        return stream.status() == QTextStream::Ok;
+    };
     QString reason;
-    if (stream.status() != QTextStream::Ok || !platformCommitSaveFile(file, &reason))
+    if (!platformWriteFile(name, write, &reason))
         prompts->warning(this, tr("Erro"), (tr("Não foi possível criar o arquivo.") + QLatin1Char('\n') + reason).trimmed());
 }
 

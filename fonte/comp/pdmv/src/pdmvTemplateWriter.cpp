@@ -296,7 +296,7 @@ bool PdmvTemplateWriter::saveFile(const QString &path, const std::function<bool(
     }
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (message)
-            *message = file.errorString();
+            *message = platformSaveFileFailure(file);
         return false;
     }
     QTextStream out(&file);
@@ -306,7 +306,7 @@ bool PdmvTemplateWriter::saveFile(const QString &path, const std::function<bool(
     out.flush();
     if (!written || out.status() != QTextStream::Ok) {
         if (message)
-            *message = written ? file.errorString() : QString();
+            *message = written ? platformSaveFileFailure(file) : QString();
         file.cancelWriting();
         return false;
     }

@@ -27,21 +27,60 @@ bool platformSaveFileRefuse(QSaveFile &file, const QString &text, QString *messa
 
 } // namespace
 
+QString platformSaveFileFailure(const QFileDevice &file)
+{
+    return QCoreApplication::translate("Platform", "Não foi possível gravar o arquivo %1: %2")
+        .arg(QDir::toNativeSeparators(file.fileName()), platformFileFailureReason(file));
+}
+
+QString platformErrorText(int code)
+{
+    switch (code) {
+    case ENOSPC:
+        return QCoreApplication::translate("Platform", "o disco está cheio");
+    case EDQUOT:
+        return QCoreApplication::translate("Platform", "a cota de disco do usuário acabou");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("Platform", "sem permissão de gravação");
+    case EROFS:
+        return QCoreApplication::translate("Platform", "o disco é somente leitura");
+    case EIO:
+        return QCoreApplication::translate("Platform", "erro de E/S do disco");
+    case ENOENT:
+        return QCoreApplication::translate("Platform", "a pasta não existe");
+    case ENOTDIR:
+        return QCoreApplication::translate("Platform", "uma parte do caminho não é uma pasta");
+    default:
+        return QString::fromLocal8Bit(std::strerror(code));
+    }
+}
+
+QString platformFileFailureReason(const QFileDevice &file)
+{
+    // Qt keeps the system's text of the failed call, not its code: the known ones are told in
+    // the program's words.
+    if (file.error() == QFileDevice::ResourceError)
+        return platformErrorText(ENOSPC);
+    const QString text = file.errorString();
+    for (const int code : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, EIO, ENOENT, ENOTDIR}) {
+        if (text == QString::fromLocal8Bit(std::strerror(code)))
+            return platformErrorText(code);
+    }
+    return text;
+}
+
 bool platformCommitSaveFile(QSaveFile &file, QString *message)
 {
     if (!file.isOpen()) {
         if (message)
-            *message = QCoreApplication::translate("Platform", "Não foi possível gravar o arquivo %1: %2")
-                           .arg(platformSaveFileNative(file), file.errorString());
+            *message = platformSaveFileFailure(file);
         return false;
     }
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        return platformSaveFileRefuse(file,
-                                      QCoreApplication::translate("Platform", "Não foi possível gravar o arquivo %1: %2")
-                                          .arg(platformSaveFileNative(file), file.errorString()),
-                                      message);
+        return platformSaveFileRefuse(file, platformSaveFileFailure(file), message);
     if (::fsync(file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = platformErrorText(errno);
         return platformSaveFileRefuse(
             file,
             QCoreApplication::translate("Platform", "O disco não confirmou a gravação do arquivo %1: %2. Nada foi gravado.")
@@ -50,8 +89,7 @@ bool platformCommitSaveFile(QSaveFile &file, QString *message)
     }
     if (!file.commit()) {
         if (message)
-            *message = QCoreApplication::translate("Platform", "Não foi possível gravar o arquivo %1: %2")
-                           .arg(platformSaveFileNative(file), file.errorString());
+            *message = platformSaveFileFailure(file);
         return false;
     }
     return true;
@@ -61,9 +99,11 @@ bool platformWriteFile(const QString &path, const std::function<bool(QIODevice *
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !write(&file)) {
+        // A write the callback stopped on may still sit in the buffer: flushed, the system says why.
+        if (file.isOpen() && file.error() == QFileDevice::NoError)
+            file.flush();
         if (message)
-            *message = QCoreApplication::translate("Platform", "Não foi possível gravar o arquivo %1: %2")
-                           .arg(platformSaveFileNative(file), file.errorString());
+            *message = platformSaveFileFailure(file);
         file.cancelWriting();
         return false;
     }

@@ -486,10 +486,9 @@ void AttributeEditorWidget::saveTemplate()
     if (fileName.isEmpty())
         return;
     // Written whole or not at all: a full disk leaves no truncated template.
-    QSaveFile file(fileName);
     const QByteArray bytes = attributeTemplateBytes(m_rows);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !platformCommitSaveFile(file, &reason))
+    if (!platformWriteFile(fileName, [&bytes](QIODevice *out) { return out->write(bytes) == bytes.size(); }, &reason))
         QMessageBox::warning(this, tr("Erro"), (tr("Não foi possível criar o arquivo.") + QLatin1Char('\n') + reason).trimmed(),
                              QMessageBox::Ok);
 }

@@ -145,7 +145,8 @@ public:
     bool laidOut() const { return m_laidOut; }
 
     void writeChanges(std::ostream &out);
-    bool saveChangesToFile(const std::string &fileName);
+    // False with why in message (when given): the file and the system's reason.
+    bool saveChangesToFile(const std::string &fileName, QString *message = nullptr);
     std::string saveChangesToString();
     void clearChanges();
 

@@ -31,7 +31,8 @@ public:
     // Resolution in dots per inch; -1 keeps the image's own.
     void setResolution(int dpiX, int dpiY);
     void drawTo(QPainter *painter, int x, int y) const;
-    bool save(const QString &fileName) const;
+    // False with why in message (when given): the file and the system's reason.
+    bool save(const QString &fileName, QString *message = nullptr) const;
     QImage *image() { return m_image.isNull() ? nullptr : &m_image; }
     const QImage &constImage() const { return m_image; }
 

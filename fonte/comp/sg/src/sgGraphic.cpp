@@ -1200,7 +1200,7 @@ void SgGraphic::writeChanges(std::ostream &out)
     m_style->writeChanges("CurrentGraphic:style()", out);
 }
 
-bool SgGraphic::saveChangesToFile(const std::string &fileName)
+bool SgGraphic::saveChangesToFile(const std::string &fileName, QString *message)
 {
     CALL_STACK_SCOPE("SgGraphic::saveChangesToFile");
     std::ostringstream text;
@@ -1209,7 +1209,7 @@ bool SgGraphic::saveChangesToFile(const std::string &fileName)
     // Written whole or not at all: a failed write leaves the old file.
     return platformWriteFile(QString::fromStdString(fileName), [&bytes](QIODevice *out) {
         return out->write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    }, nullptr);
+    }, message);
 }
 
 std::string SgGraphic::saveChangesToString()

@@ -48,7 +48,7 @@ void SgPainterBuffer::drawTo(QPainter *painter, int x, int y) const
         painter->drawImage(QPoint(x, y), m_image);
 }
 
-bool SgPainterBuffer::save(const QString &fileName) const
+bool SgPainterBuffer::save(const QString &fileName, QString *message) const
 {
     CALL_STACK_SCOPE("SgPainterBuffer::save");
     if (m_image.isNull())
@@ -56,5 +56,5 @@ bool SgPainterBuffer::save(const QString &fileName) const
     // Written whole or not at all; the format is the name's suffix, as QImage::save takes it.
     const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
     return platformWriteFile(fileName, [this, &format](QIODevice *out) { return m_image.save(out, format.constData(), -1); },
-                             nullptr);
+                             message);
 }
