@@ -260,6 +260,15 @@ private slots:
         }
         p.project->addCurveGroup(PdmCurveGroupHandle(stored));
         QString message;
+        if (sequential && !unreadable) {
+            // A lacking column comes back empty: the catalogue opens and tells it.
+            QVERIFY2(p.markers->setupComponent(p.project, &p.dm, nullptr, &message), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral("o grupo \"%1\" não tinha a coluna \"%2\" esperada; ela foi criada vazia.")
+                                          .arg(group, lacks)),
+                     qPrintable(message));
+            QVERIFY(stored->curve(lacks));
+            return;
+        }
         QVERIFY(!p.markers->setupComponent(p.project, &p.dm, nullptr, &message));
         QCOMPARE(message, expected);
     }

@@ -103,16 +103,51 @@ private slots:
         QVERIFY(p.markers->setWellDepth(key, p.w1, 5.0, Unit("m"), 4));
     }
 
-    void groupWithoutColumnIsRefused()
+    // A stored catalogue group without one of its columns (moved away before it was guarded):
+    // the column comes back empty, the catalogue tells it and opens with the rest of its data.
+    void groupWithoutColumnIsRepaired_data()
     {
-        MarkerTestProject p(false);
-        PdmSharedCurveGroup data = p.dm.createShared(new PdmCurveGroup(QStringLiteral("MarkerData")));
-        data->setIndex(p.dm.createShared(new PdmSequentialIndex(QStringLiteral("markerGroupIndex"), PdmId())), data);
-        data->addCurve(p.dm.createShared(new PdmTextCurve(QStringLiteral("markerName"), &p.dm)), data);
-        p.project->addCurveGroup(PdmCurveGroupHandle(data));
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("MarkerData without markerDescription") << "MarkerData" << "markerDescription";
+        QTest::newRow("MarkerDepth without depthMarkerId") << "MarkerDepth" << "depthMarkerId";
+        QTest::newRow("MarkerDepth without depthInWell") << "MarkerDepth" << "depthInWell";
+        QTest::newRow("LayerData without bottomMarkerId") << "LayerData" << "bottomMarkerId";
+    }
+    void groupWithoutColumnIsRepaired()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, column);
+        MarkerTestProject p;
+        QVERIFY(p.ok);
+        const QString kept = p.marker(QStringLiteral("Topo Ção"), QStringLiteral("T"), 100.0, 250.5);
+        p.layer(QStringLiteral("L1"), QStringLiteral("Z"), 100.0, 200.0);
+        const PdmSharedCurveGroup lacking = tstMarkerGroup(p, group);
+        const int rows = lacking->index()->numValues();
+        QVERIFY(rows > 0);
+        // What a move out of the group left behind, stored and opened again.
+        QVERIFY(lacking->removeCurve(column, &p.dm));
+        p.markers.reset(new PdmMarkerManager);
         QString message;
-        QVERIFY(!p.markers->setupComponent(p.project, &p.dm, nullptr, &message));
-        QCOMPARE(message, QStringLiteral("PDM: o grupo \"MarkerData\" não tem a coluna \"markerDescription\" esperada."));
+        QVERIFY2(p.markers->setupComponent(p.project, &p.dm, nullptr, &message), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(group)) && message.contains(column)
+                     && message.contains(QStringLiteral("atálogo de")),
+                 qPrintable(message));
+        const PdmSharedCurve made = lacking->curve(column);
+        QVERIFY(made);
+        QCOMPARE(PdmCurveGroup::curveRows(made.data()), rows);
+        QVERIFY2(lacking->rowMismatch().isEmpty(), qPrintable(lacking->rowMismatch()));
+        // The rest of the catalogue is whole.
+        QCOMPARE(p.markers->markerByName(QStringLiteral("Topo Ção"))->key(), kept);
+        QCOMPARE(p.layers()->keys().size(), 1);
+        double depth = 0.0;
+        if (group == QLatin1String("MarkerData") || group == QLatin1String("LayerData")) {
+            QVERIFY(p.markers->wellDepth(kept, p.w2, &depth, Unit("m"), PdmDepthVisualizationMode::SeaLevel));
+            QCOMPARE(depth, 250.5);
+        }
+        // Its own groups are told apart from the others from now on.
+        QVERIFY(!lacking->catalogueRefusal(column).isEmpty());
+        QVERIFY(lacking->catalogueRefusal(QStringLiteral("extra")).isEmpty());
     }
 
     void firstMarker()

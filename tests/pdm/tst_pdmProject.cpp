@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -86,6 +87,7 @@ private slots:
     void removeWellTakesSubtreeOut();
     void projectionAndHemisphere();
     void wellById();
+    void detachedCopyLoadsForTheOwner();
     void findByName_data();
     void findByName();
     void curveGroupById();
@@ -324,6 +326,29 @@ void TestPdmProject::projectionAndHemisphere()
     QCOMPARE(log.size(), 1);
     project.setDefaultHemisphere(false);
     QVERIFY(!project.defaultHemisphere());
+}
+
+// A list handed out by value and detached (a range-for over the temporary) loads its own copies
+// of the handles: the project's handles hold that very well from then on, and it lives as long
+// as the project lists it.
+void TestPdmProject::detachedCopyLoadsForTheOwner()
+{
+    PdmDataManager dm;
+    TstProjectBridge<PdmWell> bridge(&dm, [](PdmId id, const QString &name) { return new PdmWell(name, id); });
+    bridge.names.insert(PdmId(10), QStringLiteral("Poço Ç-1"));
+    PdmProject project(PdmId(1));
+    project.addWell(PdmWellHandle(PdmId(10), &bridge));
+    QPointer<PdmWell> loaded;
+    for (const PdmWellHandle &handle : project.wells())
+        loaded = handle.data().data();
+    QVERIFY(loaded);
+    QVERIFY(project.wells().at(0).isLoaded());
+    QCOMPARE(project.wells().at(0).loadedObject().data(), loaded.data());
+    QList<PdmWellHandle> copies;
+    copies += project.wells();
+    copies.first().clear();
+    QVERIFY(loaded);
+    QCOMPARE(bridge.loadCount, 1);
 }
 
 void TestPdmProject::wellById()

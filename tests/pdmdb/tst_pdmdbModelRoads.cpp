@@ -6,6 +6,9 @@
 
 #include "pdmuAttributeCommands.h"
 #include "pdmuAttributeGroupCommands.h"
+#include "pdmuCurveGroupCommands.h"
+#include "pdmuDataCommands.h"
+#include "pdmuOriginControl.h"
 #include "pdmuDeleteCommands.h"
 #include "pdmuSectionCommands.h"
 #include "pdmuSemanticCommands.h"
@@ -462,6 +465,88 @@ private slots:
         QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
     }
 
+    // A table commit that changes values in place (no change of length), as the curve table
+    // builds it, on every group of the project, eager and lazy, with or without the group read
+    // before: one instance of each object, bound to the parent the file names; the validation
+    // after the step, its undo and a save finds nothing.
+    void tableCommitKeepsHierarchy_data()
+    {
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<bool>("readFirst");
+        for (bool lazy : {false, true}) {
+            for (bool readFirst : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(lazy ? "lazy" : "eager", readFirst ? ", read first" : "")))
+                    << lazy << readFirst;
+        }
+    }
+    void tableCommitKeepsHierarchy()
+    {
+        QFETCH(bool, lazy);
+        QFETCH(bool, readFirst);
+        QString error;
+        PdmdbScriptSession s;
+        QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("commit.zdb")), lazy, &error), qPrintable(error));
+        QList<PdmCurveGroupHandle> handles = s.project->curveGroups();
+        for (const PdmWellHandle &well : s.project->wells())
+            handles += well.data()->curveGroups();
+        QVERIFY(handles.size() > 2);
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        int committed = 0;
+        for (const PdmCurveGroupHandle &handle : handles) {
+            const PdmSharedCurveGroup source = handle.data();
+            QVERIFY(source);
+            const QString name = source->name();
+            if (readFirst)
+                QVERIFY2(source->loadData(&error), qPrintable(error));
+            auto *parent = new PdmuUndoCommand(QStringLiteral("Edição do grupo de curvas"));
+            new PdmuBeginCGUpdateCommand(source, parent, false);
+            QVERIFY2(source->loadData(&error), qPrintable(error));
+            int made = 0;
+            for (const PdmSharedCurve &curve : source->curveList()) {
+                if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+                    const PdmSharedNumericData data = numeric->dataHandle().data();
+                    if (!data || data->vector()->isEmpty())
+                        continue;
+                    PdmNumericVector values(*data->vector());
+                    values.replace(0, values.value(0) == 7.25 ? 8.5 : 7.25);
+                    new PdmuUpdNumDataCommand(data, values, parent);
+                } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+                    const PdmSharedTextData data = text->dataHandle().data();
+                    if (!data || data->vector()->isEmpty())
+                        continue;
+                    PdmVector<QString> values(*data->vector());
+                    values.replace(0, values.value(0) + QStringLiteral("ç"));
+                    new PdmuUpdTextDataCommand(data, values, parent);
+                } else {
+                    continue;
+                }
+                ++made;
+                PdmuOriginControl::makeOriginCommand(s.dm.get(), curve, 2, 7, parent);
+            }
+            new PdmuEndCGUpdateCommand(source, parent, false);
+            if (made == 0) {
+                delete parent;
+                continue;
+            }
+            ++committed;
+            QString refusal;
+            QVERIFY2(PdmuUndoManager::instance()->pushCommand(parent, &refusal), qPrintable(name + QLatin1String(": ") + refusal));
+            QString findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(name + QLatin1String(" after the commit: ") + findings));
+            stack->undo();
+            findings = s.findings();
+            QVERIFY2(findings.isEmpty(), qPrintable(name + QLatin1String(" after undo: ") + findings));
+            stack->redo();
+        }
+        QVERIFY(committed > 0);
+        const QStringList held = pdmuSnapshot(s.dm.get(), s.project);
+        QVERIFY2(s.save(&error), qPrintable(error));
+        const QString findings = s.findings();
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the save: ") + findings));
+        const QStringList saved = pdmuSnapshot(s.dm.get(), s.project);
+        QVERIFY2(saved == held, qPrintable(pdmuSnapshotDiff(saved, held)));
+    }
+
     // The numbers the application's property commands hand the model (a dialog's field reads
     // "nan" and "inf" as numbers): what the model keeps reads back from the file as exactly that,
     // and the validation finds nothing, in memory or in the file.
@@ -552,6 +637,9 @@ private slots:
     // a save, the data manager and the project's objects agree on whether anything is to save.
     void modifiedFlagsAgree_data()
     {
+#define TST_ROADS_MOVE                                                                                                 \
+    "local c = project:well(1):curveGroup('run1'):curve('b') local g = createCurveGroup('X') "                          \
+    "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) g:addCurve(c)"
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("lazy");
         QTest::addColumn<bool>("savedFirst");
@@ -613,6 +701,25 @@ private slots:
              "g:addAttribute(a) g:removeAttribute(a)"},
             {"semantic: curve group removed and put back",
              "local w = project:well(1) local g = w:curveGroup('run1') w:removeCurveGroup(g) w:addCurveGroup(g)"},
+            // A stored curve moved into a group the script never adds, inside a protected call,
+            // with another change before or after it.
+            {"pcall: move, then a zone's unit",
+             "local ok = pcall(function() " TST_ROADS_MOVE " end) project:well(1):zone(1):setUnit('ft')"},
+            {"pcall: a zone's unit, then the move",
+             "project:well(1):zone(1):setUnit('ft') local ok = pcall(function() " TST_ROADS_MOVE " end)"},
+            {"pcall: the move alone", "local ok = pcall(function() " TST_ROADS_MOVE " end)"},
+            {"plain function: move, then a zone's unit",
+             "local function f() " TST_ROADS_MOVE " end f() project:well(1):zone(1):setUnit('ft')"},
+            {"pcall: move, error caught, then a well's name",
+             "local ok = pcall(function() " TST_ROADS_MOVE " error('parou') end) project:well(2):setName('9-XYZ-2A')"},
+            {"pcall: refused setter inside, then a zone's unit",
+             "local ok = pcall(function() " TST_ROADS_MOVE " project:well(1):zone(1):setLimits(5, 1) end) "
+             "project:well(1):zone(1):setUnit('ft')"},
+            {"pcall nested: move, then a well's name",
+             "pcall(function() pcall(function() " TST_ROADS_MOVE " end) end) project:well(3):setName('n')"},
+            {"coroutine: move, then a zone's unit",
+             "local co = coroutine.create(function() " TST_ROADS_MOVE " coroutine.yield() end) coroutine.resume(co) "
+             "project:well(1):zone(1):setUnit('ft') coroutine.resume(co)"},
         };
         for (const auto &script : scripts) {
             for (bool lazy : {false, true}) {
@@ -652,7 +759,11 @@ private slots:
         }
         PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
         const int before = stack->index();
-        s.run(QString::fromUtf8(script.toUtf8()));
+        const QString runError = s.run(QString::fromUtf8(script.toUtf8()));
+        // The protected calls' runs end well: what they catch stays inside.
+        const QByteArray tag(QTest::currentDataTag());
+        if (tag.startsWith("pcall") || tag.startsWith("plain") || tag.startsWith("coroutine"))
+            QVERIFY2(runError.isEmpty(), qPrintable(runError));
         QString findings = s.findings();
         QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("after the run: ") + findings));
         if (stack->index() > before) {

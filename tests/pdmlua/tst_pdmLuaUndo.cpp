@@ -1,5 +1,6 @@
 #include "pdmLuaTestModel.h"
 
+#include "pdmMarkerManager.h"
 #include "pdmuSnapshot.h"
 #include "pdmLuaUndo.h"
 #include "pdmuUndoManager.h"
@@ -203,6 +204,8 @@ private slots:
     void deviatedWellFrame();
     void petroAnalysisRun();
     void postImportGroups();
+    void catalogueGroupsStay_data();
+    void catalogueGroupsStay();
 
 private:
     QList<TstWarning> m_warnings;
@@ -1018,6 +1021,49 @@ void tst_PdmLuaUndo::postImportGroups()
     QCOMPARE(t.eval("local t = importedCurveGroupTable t[1]:setName('Novo') return t[0]:name(), t[1]:name(), #t"),
              QStringLiteral("run1,Novo,1"));
     QCOMPARE(imported->name(), QStringLiteral("Novo"));
+}
+
+void tst_PdmLuaUndo::catalogueGroupsStay_data()
+{
+    QTest::addColumn<QString>("script");
+    const QString depth = QStringLiteral("local d = project:curveGroupByName('MarkerDepth') ");
+    QTest::newRow("column removed") << depth + QStringLiteral("d:removeCurve(d:curve('depthMarkerId'))");
+    QTest::newRow("column moved to a well's group")
+        << depth + QStringLiteral("project:well(1):curveGroupByIndex(1):addCurve(d:curve('depthInWell'))");
+    QTest::newRow("column moved inside pcall, then a change")
+        << depth + QStringLiteral("local ok, e = pcall(function() createCurveGroup('X'):addCurve(d:curve('depthWellId')) end) "
+                                  "project:well(2):setName('W2b') error(e)");
+    QTest::newRow("group removed from the project")
+        << QStringLiteral("project:removeCurveGroup(project:curveGroupByName('LayerData'))");
+    QTest::newRow("group moved to a well") << QStringLiteral("project:well(1):addCurveGroup(project:curveGroupByName('MarkerData'))");
+}
+
+// The catalogue's own groups and columns stay where the catalogue reads them: the call fails
+// with a message naming the catalogue and the run leaves them in place.
+void tst_PdmLuaUndo::catalogueGroupsStay()
+{
+    QFETCH(QString, script);
+    PdmLuaTstModel model;
+    PdmMarkerManager markers;
+    QString message;
+    QVERIFY2(markers.setupComponent(model.project, model.dm.get(), nullptr, &message), qPrintable(message));
+    QStringList groups;
+    for (const PdmCurveGroupHandle &handle : model.project->curveGroups())
+        groups << handle.data()->name() + QLatin1Char(':') + handle.data()->curveNames().join(QLatin1Char(','));
+    QString error;
+    bool ok = true;
+    tstRunRecorded(model, script, PDML_WRITE_ALL, &error, &ok);
+    QVERIFY(!ok);
+    QVERIFY2(error.contains(QStringLiteral("catálogo de")), qPrintable(error));
+    QStringList now;
+    for (const PdmCurveGroupHandle &handle : model.project->curveGroups())
+        now << handle.data()->name() + QLatin1Char(':') + handle.data()->curveNames().join(QLatin1Char(','));
+    QCOMPARE(now, groups);
+    for (const PdmCurveGroupHandle &handle : model.project->curveGroups()) {
+        for (const PdmSharedCurve &curve : handle.data()->curves())
+            QCOMPARE(curve->group(), handle.data());
+    }
+    m_warnings.clear();
 }
 
 QTEST_MAIN(tst_PdmLuaUndo)

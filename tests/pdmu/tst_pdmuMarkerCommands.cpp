@@ -3,7 +3,9 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmQuery.h"
+#include "pdmuDeleteCommands.h"
 #include "pdmuLayerCommand.h"
+#include "pdmuUndoManager.h"
 #include "pdmuUpdMarker.h"
 
 #include <QTest>
@@ -20,6 +22,52 @@ private slots:
     {
         QString error;
         QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    }
+
+    // A column of a catalogue's own groups never leaves it by a command: the step that takes it
+    // is refused naming the catalogue; a curve of the user's in the same group may go.
+    void catalogueColumnsStay_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("MarkerDepth depthMarkerId") << "MarkerDepth" << "depthMarkerId" << true;
+        QTest::newRow("MarkerDepth depthInWell") << "MarkerDepth" << "depthInWell" << true;
+        QTest::newRow("MarkerData markerName") << "MarkerData" << "markerName" << true;
+        QTest::newRow("LayerData bottomMarkerId") << "LayerData" << "bottomMarkerId" << true;
+        QTest::newRow("LayerData, a curve of the user's") << "LayerData" << "nota" << false;
+    }
+    void catalogueColumnsStay()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, column);
+        QFETCH(bool, refused);
+        MarkerTestProject p;
+        QVERIFY(p.ok);
+        p.layer(QStringLiteral("L1"), QStringLiteral("Z"), 100.0, 200.0, 110.0, 220.0);
+        QString error;
+        const PdmSharedCurveGroup owner = PdmQuery::findProjectCurveGroup(p.project, &p.dm, group, &error);
+        QVERIFY(owner);
+        if (!owner->curve(column)) {
+            const PdmSharedTextCurve extra = p.dm.createShared(new PdmTextCurve(column, &p.dm));
+            extra->loadData();
+            PdmCurveGroup::appendCurveRows(extra.data(), owner->index()->numValues(), 0.0, QString());
+            QVERIFY(owner->addCurve(extra, owner));
+        }
+        const PdmSharedCurve curve = owner->curve(column);
+        PdmuUndoManager undo;
+        QString refusal;
+        auto *step = new PdmuUndoCommand(QStringLiteral("Movimentação de curva(s)"));
+        new PdmuDelCurveCommand(&p.dm, curve, step);
+        QCOMPARE(undo.pushCommand(step, &refusal), !refused);
+        QCOMPARE(owner->curve(column) == curve, refused);
+        if (refused) {
+            QVERIFY2(refusal.contains(QStringLiteral("catálogo de")) && refusal.contains(column), qPrintable(refusal));
+            QCOMPARE(curve->group(), owner);
+            // Nor is it renamed away from the name the catalogue finds it by.
+            QVERIFY(!curve->setName(column + QStringLiteral("_2")));
+            QCOMPARE(owner->curve(column), curve);
+        }
     }
 
     void texts()

@@ -422,7 +422,10 @@ void DataActions::removeTriggered(const QtActionData &data, bool)
         return;
     if (!names.isEmpty())
         removal->appendText(names.size() == 2 ? names.first() + tr(" e outros") : names.first());
-    PdmuUndoManager::instance()->pushCommand(removal.release());
+    // Refused whole (a catalogue's column among the curves, say): told, nothing removed.
+    QString refusal;
+    if (!PdmuUndoManager::instance()->pushCommand(removal.release(), &refusal))
+        DataActionDialogs::instance()->warning(tr("Erro"), refusal);
 }
 
 void DataActions::removeRowReference(const PdmSharedGroupIndexRef &ref, const std::function<bool(const QString &)> &ask,

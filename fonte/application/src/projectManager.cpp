@@ -633,8 +633,18 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
             return false;
     }
     if (PdmMarkerManager *markers = project->markerManager()) {
-        if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
+        // A catalogue group found without one of its columns gets it back empty: the project
+        // opens, with the catalogue told.
+        QString told;
+        if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &told)) {
+            message = told;
             return false;
+        }
+        if (!told.isEmpty()) {
+            ArrowCursorGuard arrow;
+            QtOptionalMessageBox::warning(nullptr, QStringLiteral("setupPrjComp_markerCatalogue"),
+                                          tr("Erro configurando o catálogo de marcadores."), told, QMessageBox::Ok);
+        }
         // Named in the interface language and stored by the source text; saved states keep the
         // source text beside the name, so that a table saved in one language finds the type again
         // in another. Earlier versions stored the name of the language they ran in: the English

@@ -120,6 +120,15 @@ public:
     // no line ids and has one vector. Otherwise the refusal naming it and its group, whose rows
     // change together in the index and every curve (addRows, removeRows, clearRows).
     static QString lengthChangeRefusal(const PdmBaseObject *member);
+    // The catalogue that keeps its entries in this group (its name in the user's words) and the
+    // columns it reads; set when the catalogue binds the group, never stored.
+    void setCatalogue(const QString &catalogue, const QStringList &columns);
+    QString catalogue() const;
+    // Empty unless the group is a catalogue's: with a name, unless that curve is one of its
+    // columns. Otherwise why the curve (or the group) cannot leave it, in the user's words: every
+    // road that moves or removes one asks this first.
+    QString catalogueRefusal(const QString &curveName = QString()) const;
+
     // Empty when every vector in memory of the index and the curves has the group's number of
     // rows (the index's; without an index, the first curve's in name order); otherwise the first
     // difference, naming the group and the curve or index.
@@ -206,6 +215,8 @@ private:
     QWeakPointer<PdmWell> m_well;
     PdmId m_wellId;
     bool m_lineTracking = false;
+    QString m_catalogue;
+    QStringList m_catalogueColumns;
     QVector<int> m_lineIds;
     int m_nextLineId = 0;
     int m_updateDepth = 0;

@@ -13,6 +13,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <memory>
 #include <type_traits>
 
 template <class T> class PdmHandle;
@@ -98,7 +99,9 @@ PDM_EXPORT bool disconnectObject(const QObject *sender, const QObject *receiver)
 }
 
 // A reference to an object of kind T that may still lie unloaded in the project database.
-// Copies share id, bridge and object but never the change tracker; a move takes it along.
+// Copies share id, bridge and object but never the change tracker; a move takes it along. The
+// copies of a handle made unloaded share its load: whichever copy loads the object first, every
+// copy holds that one instance (a list handed out by value and detached keeps the owner's).
 template <class T>
 class PdmHandle
 {
@@ -126,17 +129,19 @@ public:
     PdmHandle(PdmId id, PdmDataManagerDaoBridge<T> *bridge) : m_id(id), m_bridge(bridge)
     {
         CALL_STACK_SCOPE("PdmHandle::PdmHandle");
+        if (!id.isNull() && bridge)
+            m_loaded = std::make_shared<QSharedPointer<T>>();
     }
 
     PdmHandle(const PdmHandle &other)
-        : m_id(other.m_id), m_bridge(other.m_bridge), m_object(other.m_object)
+        : m_id(other.m_id), m_bridge(other.m_bridge), m_object(other.m_object), m_loaded(other.m_loaded)
     {
         CALL_STACK_SCOPE("PdmHandle::PdmHandle");
     }
 
     PdmHandle(PdmHandle &&other) noexcept
         : m_id(other.m_id), m_bridge(other.m_bridge), m_object(std::move(other.m_object)),
-          m_tracker(other.m_tracker)
+          m_loaded(std::move(other.m_loaded)), m_tracker(other.m_tracker)
     {
         CALL_STACK_SCOPE("PdmHandle::PdmHandle");
         other.m_tracker = nullptr;
@@ -153,6 +158,7 @@ public:
         m_id = other.m_id;
         m_bridge = other.m_bridge;
         m_object = other.m_object;
+        m_loaded = other.m_loaded;
         return *this;
     }
 
@@ -165,6 +171,7 @@ public:
         m_id = other.m_id;
         m_bridge = other.m_bridge;
         m_object = std::move(other.m_object);
+        m_loaded = std::move(other.m_loaded);
         m_tracker = other.m_tracker;
         other.m_tracker = nullptr;
         if (m_tracker)
@@ -192,13 +199,13 @@ public:
     bool isLoaded() const
     {
         CALL_STACK_SCOPE("PdmHandle::isLoaded");
-        return !m_object.isNull();
+        return !current().isNull();
     }
     // The loaded object, without loading; null when not loaded.
     QSharedPointer<T> loadedObject() const
     {
         CALL_STACK_SCOPE("PdmHandle::loadedObject");
-        return m_object;
+        return current();
     }
 
     void clear()
@@ -207,6 +214,7 @@ public:
         m_id = PdmId();
         m_bridge = nullptr;
         m_object.reset();
+        m_loaded.reset();
         destroyTracker();
     }
 
@@ -215,8 +223,9 @@ public:
     QSharedPointer<T> data() const
     {
         CALL_STACK_SCOPE("PdmHandle::data");
-        if (!m_object && !m_id.isNull() && m_bridge) {
+        if (!current() && !m_id.isNull() && m_bridge) {
             m_object = m_bridge->load(*this);
+            share();
             if (m_object && m_tracker)
                 emit m_tracker->handleLoaded();
         }
@@ -228,7 +237,7 @@ public:
     void forgetBridge() const
     {
         CALL_STACK_SCOPE("PdmHandle::forgetBridge");
-        if (m_object)
+        if (current())
             m_bridge = nullptr;
     }
 
@@ -236,7 +245,7 @@ public:
     bool load() const
     {
         CALL_STACK_SCOPE("PdmHandle::load");
-        if (m_object || m_id.isNull())
+        if (current() || m_id.isNull())
             return true;
         if (!m_bridge)
             return false;
@@ -245,6 +254,7 @@ public:
         m_object = found.template objectCast<T>();
         if (!m_object)
             return false;
+        share();
         if (m_tracker)
             emit m_tracker->handleLoaded();
         return true;
@@ -276,7 +286,7 @@ public:
         CALL_STACK_SCOPE("PdmHandle::connect");
         if (m_id.isNull())
             return false;
-        if (m_object)
+        if (current())
             return PdmHandlePrivate::connectObject(m_object.data(), signal, receiver, method);
         if (!m_bridge)
             return false;
@@ -290,7 +300,7 @@ public:
         CALL_STACK_SCOPE("PdmHandle::disconnect");
         if (m_id.isNull())
             return false;
-        if (m_object)
+        if (current())
             return PdmHandlePrivate::disconnectObject(m_object.data(), receiver);
         if (!m_bridge)
             return false;
@@ -310,6 +320,19 @@ public:
     }
 
 private:
+    // The object this copy holds, taken over from the shared load when another copy loaded it.
+    const QSharedPointer<T> &current() const
+    {
+        if (!m_object && m_loaded && *m_loaded)
+            m_object = *m_loaded;
+        return m_object;
+    }
+    void share() const
+    {
+        if (m_object && m_loaded && !*m_loaded)
+            *m_loaded = m_object;
+    }
+
     void destroyTracker()
     {
         CALL_STACK_SCOPE("PdmHandle::destroyTracker");
@@ -324,6 +347,8 @@ private:
     // Mutable as the object is: a list handed out by value shares the owner's handles.
     mutable PdmDataManagerDaoBridge<T> *m_bridge = nullptr;
     mutable QSharedPointer<T> m_object;
+    // The load the copies of a handle made unloaded share.
+    mutable std::shared_ptr<QSharedPointer<T>> m_loaded;
     // Kept as the base type: deleting through it needs neither the tracker's vtable nor a
     // complete T, so handles of kinds not yet defined can be destroyed.
     mutable PdmHandleChangeTrackerBase *m_tracker = nullptr;

@@ -33,7 +33,8 @@ public:
     ~PdmLayerManager() override;
 
     // Finds or builds "LayerData" and makes one layer per row; false with a message when the
-    // group cannot be built, loaded or lacks its columns.
+    // group cannot be built or loaded, or lacks its index. A lacking column is made empty and
+    // told in message (a line added), the catalogue opening with the rest of its data.
     bool setupComponent(const PdmSharedProject &project, PdmDataManager *dataManager,
                         const void *patternTable, QString *message = nullptr);
     PdmMarkerManager *markerManager() const;

@@ -37,7 +37,9 @@ public:
 
     // Finds or builds both groups (reusing a group found alone), registers the stored markers
     // and depths, follows the project's wells and builds the layer manager. False with a
-    // message when a group cannot be built, loaded or lacks its columns.
+    // message when a group cannot be built or loaded, or lacks its index. A stored group that
+    // lacks a column gets it back empty (the catalogue opens with the rest of its data): true,
+    // and message tells each column made.
     bool setupComponent(const PdmSharedProject &project, PdmDataManager *dataManager,
                         const void *patternTable, QString *message = nullptr);
     PdmLayerManager *layerManager() const;

@@ -31,6 +31,20 @@ PdmCatalogueGroupRead pdmCatalogueReadGroup(const PdmSharedCurveGroup &group, co
                                             const char *const *names, PdmSharedTextCurve *const *columns,
                                             int count, QString *what);
 
+// A stored group that lacks some of its text columns (moved away by an earlier version, say)
+// gets them back empty, one empty text a row, so that the catalogue opens with the rest of its
+// data; the names made go to made. Nothing when the group cannot load or has no sequential index.
+void pdmCatalogueAddMissingColumns(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
+                                   const char *const *names, int count, QStringList *made);
+
+// Appends to message (a line each) that the catalogue found the group without the column and
+// made it empty.
+void pdmCatalogueTellMade(const QString &catalogue, const QString &group, const QString &column, QString *message);
+
+// Binds the group to its catalogue (PdmCurveGroup::setCatalogue) with these columns.
+void pdmCatalogueBindGroup(const PdmSharedCurveGroup &group, const QString &catalogue, const char *const *names,
+                           int count, const QStringList &more = QStringList());
+
 // Shallowest first, equal depths by name (case-sensitive, by code unit).
 inline bool pdmCatalogueDepthLess(double depthA, const QString &nameA, double depthB, const QString &nameB)
 {

@@ -936,11 +936,44 @@ PdmSharedCurve PdmCurveGroup::senderCurve() const
     return curve.data() == member ? curve : PdmSharedCurve();
 }
 
+void PdmCurveGroup::setCatalogue(const QString &catalogue, const QStringList &columns)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::setCatalogue");
+    m_catalogue = catalogue;
+    m_catalogueColumns = columns;
+}
+
+QString PdmCurveGroup::catalogue() const
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::catalogue");
+    return m_catalogue;
+}
+
+QString PdmCurveGroup::catalogueRefusal(const QString &curveName) const
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::catalogueRefusal");
+    if (m_catalogue.isEmpty())
+        return QString();
+    if (curveName.isEmpty())
+        return tr("O grupo \"%1\" guarda o %2: ele não pode ser movido nem removido.").arg(m_name, m_catalogue);
+    if (!m_catalogueColumns.contains(curveName))
+        return QString();
+    return tr("A curva \"%1\" do grupo \"%2\" é uma coluna do %3: ela não pode ser movida, renomeada nem removida.")
+        .arg(curveName, m_name, m_catalogue);
+}
+
 void PdmCurveGroup::childCurveNameChangeRequested(const QString &newName, bool *refused)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::childCurveNameChangeRequested");
     if (!refused)
         return;
+    // A catalogue finds its columns by name.
+    if (const auto *curve = qobject_cast<const PdmCurve *>(sender())) {
+        if (newName != curve->name() && !catalogueRefusal(curve->name()).isEmpty()) {
+            *refused = true;
+            return;
+        }
+    }
     const auto it = m_curves.constFind(newName);
     if (it != m_curves.constEnd() && it.value().data() != sender())
         *refused = true;

@@ -98,6 +98,8 @@ bool PdmLayerManager::loadProject(const PdmSharedCurveGroup &group, QString *mes
     PdmSharedTextCurve *const columns[8] = {&nameColumn, &descriptionColumn, &styleColumn, &typeColumn,
                                             &dataColumn, &idColumn, &m_topMarkerColumn, &m_bottomMarkerColumn};
     QString what;
+    QStringList made;
+    pdmCatalogueAddMissingColumns(dataManager, group, kLayerDataColumns, 8, &made);
     const PdmCatalogueGroupRead read =
         pdmCatalogueReadGroup(group, QStringLiteral("layerGroupIndex"), kLayerDataColumns, columns, 8, &what);
     if (read != PdmCatalogueGroupRead::Read) {
@@ -107,6 +109,9 @@ bool PdmLayerManager::loadProject(const PdmSharedCurveGroup &group, QString *mes
                            : tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), what);
         return false;
     }
+    for (const QString &name : std::as_const(made))
+        pdmCatalogueTellMade(tr("Catálogo de camadas"), group->name(), name, message);
+    pdmCatalogueBindGroup(group, tr("catálogo de camadas"), kLayerDataColumns, 8);
     objectRows->setGroup(group);
     return true;
 }

@@ -182,6 +182,22 @@ bool PdmMarkerManager::readGroup(bool depthGroup, const PdmSharedCurveGroup &gro
     PdmSharedTextCurve *const columns[6] = {&nameColumn, &descriptionColumn, &styleColumn,
                                             &typeColumn, &dataColumn, &idColumn};
     QString what;
+    QStringList made;
+    if (depthGroup)
+        pdmCatalogueAddMissingColumns(dataManager, group, kMarkerDepthTextColumns, 2, &made);
+    else
+        pdmCatalogueAddMissingColumns(dataManager, group, kMarkerDataColumns, 6, &made);
+    if (depthGroup && !group->curve(QStringLiteral("depthInWell")) && group->loadData()
+        && pdmCast<PdmSequentialIndex>(group->index())) {
+        const PdmSharedNumericCurve value = dataManager->createShared(
+            new PdmNumericCurve(QStringLiteral("depthInWell"), dataManager));
+        value->setUnit(Unit(QStringLiteral("m")));
+        value->loadData();
+        value->setNaValue(true, noDepth());
+        PdmCurveGroup::appendCurveRows(value.data(), group->index()->numValues(), noDepth(), QString());
+        if (group->addCurve(value, group))
+            made.append(QStringLiteral("depthInWell"));
+    }
     PdmCatalogueGroupRead read =
         depthGroup ? pdmCatalogueReadGroup(group, QStringLiteral("markerDepthIndex"), nullptr, nullptr, 0, &what)
                    : pdmCatalogueReadGroup(group, QStringLiteral("markerGroupIndex"), kMarkerDataColumns, columns, 6, &what);
@@ -204,6 +220,13 @@ bool PdmMarkerManager::readGroup(bool depthGroup, const PdmSharedCurveGroup &gro
                            : tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), what);
         return false;
     }
+    for (const QString &name : std::as_const(made))
+        pdmCatalogueTellMade(tr("Catálogo de marcadores"), group->name(), name, message);
+    if (depthGroup)
+        pdmCatalogueBindGroup(group, tr("catálogo de marcadores"), kMarkerDepthTextColumns, 2,
+                              {QStringLiteral("depthInWell")});
+    else
+        pdmCatalogueBindGroup(group, tr("catálogo de marcadores"), kMarkerDataColumns, 6);
     if (depthGroup) {
         m_depthGroup = group;
         m_depthRows->setGroup(group);

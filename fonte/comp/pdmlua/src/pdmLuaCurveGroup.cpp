@@ -363,6 +363,14 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
     const PdmSharedCurve added = luaCurve->curve();
     if (group->curve(added->name()) == added)
         return 0;
+    // A catalogue's column stays in its group.
+    if (const PdmSharedCurveGroup from = added->group()) {
+        const QString refused = from != group && from->curve(added->name()) == added
+                                    ? from->catalogueRefusal(added->name())
+                                    : QString();
+        if (!refused.isEmpty())
+            return c.fail(refused);
+    }
     if (!group->curve(added->name())) {
         QString fitError;
         if (!group->loadData(&fitError) || !pdmLuaCurveGroupFitCurve(c, group, added, &fitError))
@@ -422,6 +430,9 @@ int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
     const PdmSharedCurve removed = group->curve(luaCurve->curve()->name());
     if (!removed)
         return 0;
+    const QString refused = group->catalogueRefusal(removed->name());
+    if (!refused.isEmpty())
+        return c.fail(refused);
     if (PdmLuaRecorder *recorder = pdmLuaRecorderForRemoval(c, id(), removed->id())) {
         QString error;
         // Its values, origin and named attribute groups go with it and must come back with it,

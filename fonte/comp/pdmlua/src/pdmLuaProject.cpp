@@ -366,6 +366,13 @@ int PdmLuaProject::removeWell(PdmLuaCall &c)
 int PdmLuaProject::removeCurveGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::removeCurveGroup");
+    // A catalogue's group stays in the project.
+    if (auto *item = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2))) {
+        const PdmSharedCurveGroup group = item->handle().data();
+        const QString refused = group ? group->catalogueRefusal() : QString();
+        if (!refused.isEmpty())
+            return c.fail(refused);
+    }
     return pdmLuaProjectRemove<PdmLuaCurveGroup, PdmCurveGroup>(
         c, m_project, m_dataManager, QObject::tr("removeCurveGroup() chamada com grupo inválido"),
         &PdmProject::curveGroups, &PdmProject::removeCurveGroup, &pdmLuaRestoreProjectCurveGroup);

@@ -16,6 +16,7 @@
 #include "pdmZone.h"
 
 #include <QObject>
+#include <type_traits>
 
 namespace {
 
@@ -128,6 +129,12 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
     if (pdmHandleIndex(((*well).*list)(), handle.id()) >= 0)
         return 0;
     const QSharedPointer<Model> object = handle.data();
+    // A catalogue's group stays in the project.
+    if constexpr (std::is_same_v<Model, PdmCurveGroup>) {
+        const QString refused = object ? object->catalogueRefusal() : QString();
+        if (!refused.isEmpty())
+            return c.fail(refused);
+    }
     const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
     const int oldPosition = oldWell ? int(pdmHandleIndex(((*oldWell).*list)(), handle.id())) : -1;
     PdmLuaMove move;

@@ -104,9 +104,17 @@ class PDMU_EXPORT PdmuDelCurveCommand
     Q_OBJECT
 
 public:
-    // The curve's group is read now: undo puts the curve back there.
+    // The curve's group is read now: undo puts the curve back there. A column of a catalogue's
+    // group is not taken: the step is refused (refusal()).
     PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmSharedCurve &curve,
                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
+    QString refusal() const override;
+
+protected:
+    bool take() override;
+
+private:
+    QString m_refusal;
 };
 
 class PDMU_EXPORT PdmuDelCurveGroupCommand

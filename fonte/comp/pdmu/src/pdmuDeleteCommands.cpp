@@ -318,6 +318,20 @@ PdmuDelCurveCommand::PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmS
           parent, widget)
 {
     CALL_STACK_SCOPE("PdmuDelCurveCommand::PdmuDelCurveCommand");
+    if (m_owner && m_object)
+        m_refusal = m_owner->catalogueRefusal(m_object->name());
+}
+
+QString PdmuDelCurveCommand::refusal() const
+{
+    CALL_STACK_SCOPE("PdmuDelCurveCommand::refusal");
+    return m_refusal;
+}
+
+bool PdmuDelCurveCommand::take()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveCommand::take");
+    return m_refusal.isEmpty() && PdmuDelObjectCommand::take();
 }
 
 PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand(PdmDataManager *dataManager,
