@@ -1,7 +1,7 @@
 // Correlations of many wells built by the shipped display script: the wells are laid out a
 // number of times that grows with the wells, not with their square; 150 wells of ten curves
 // build within the display's budget; a script that ends on its budget is refused in its own
-// words, or in words about the correlation where the ceiling cut the budget its width asked for,
+// words, or in words about the correlation where the shipped work at that width would not fit,
 // and a long build or load ends on its progress box's Cancel, the display shown before staying on
 // the canvas either way; and one rebuilt from its saved state asks the toolkit for no more than
 // its build did, every track as saved.
@@ -217,8 +217,8 @@ void TstPdmvWideCorrelation::wideCorrelationBuilds()
 
 // A build or its first load of the data that ends on its budget (a script that never ends, or
 // keeps what it makes) is the script's failure, told as a single-well display tells it (its
-// file, its limit): the words about the correlation's width only where the ceiling cut the
-// budget the width asked for. Either way the display shown before stays.
+// limit): the words about the correlation's width only where the shipped script's work at that
+// width would not fit the budget's ceiling. Either way the display shown before stays.
 void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
 {
     QTest::addColumn<QByteArray>("hostile");
@@ -251,7 +251,7 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
     QTest::newRow("endless first load of the data") << endlessLoad << qint64(0) << qint64(0) << instructions;
     QTest::newRow("build keeping what it makes") << hog << qint64(0) << qint64(0) << memory;
     QTest::newRow("endless build, the width's budget past the ceiling")
-        << endlessBuild << qint64(25000000) << qint64(0) << wide;
+        << endlessBuild << qint64(21000000) << qint64(0) << wide;
     QTest::newRow("build keeping what it makes, the width's memory past the ceiling")
         << hog << qint64(0) << qint64(40) * 1024 * 1024 << wide;
 }

@@ -104,13 +104,16 @@ public:
     // Tests lower the ceiling (0: the default's).
     static void setBudgetCeiling(qint64 instructions, size_t memory);
     // The budget of a correlation whose tracks and curves ask for shares halves of a track's, over
-    // a state's own limits (0: off, stays off); true in *capped when the ceiling cut it, so that
-    // the shipped work at that width might not fit.
+    // a state's own limits (0: off, stays off). capped: the ceiling cut it. widthFits: the shipped
+    // script's work at that width (a fifth of a share's instructions, half of its memory, over
+    // the state's own limits) is within the ceiling, so that a run ending on the budget is the
+    // script's failure, not the width's.
     struct Budget
     {
         qint64 instructions = 0;
         size_t memory = 0;
         bool capped = false;
+        bool widthFits = true;
     };
     static Budget correlationBudget(qint64 instructions, size_t memory, int shares);
     // A correlation's build or first load that runs past this shows a box whose "Cancelar" ends

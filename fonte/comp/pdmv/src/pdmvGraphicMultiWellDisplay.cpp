@@ -337,6 +337,7 @@ PdmvGraphic::Budget PdmvGraphic::correlationBudget(qint64 instructions, size_t m
             qMax(instructions, pdmvMwCeilingInstructions > 0 ? pdmvMwCeilingInstructions : kMaxBudgetInstructions);
         budget.instructions = qMin(asked, ceiling);
         budget.capped = asked > ceiling;
+        budget.widthFits = instructions + qint64(shares) * (kTrackInstructions / 10) <= ceiling;
     }
     if (memory > 0) {
         const size_t asked = memory + size_t(shares) * (kTrackMemory / 2);
@@ -346,6 +347,7 @@ PdmvGraphic::Budget PdmvGraphic::correlationBudget(qint64 instructions, size_t m
         ceiling = qMax(memory, ceiling);
         budget.memory = qMin(asked, ceiling);
         budget.capped = budget.capped || asked > ceiling;
+        budget.widthFits = budget.widthFits && memory + size_t(shares) * (kTrackMemory / 4) <= ceiling;
     }
     return budget;
 }
@@ -636,9 +638,9 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     // A build or load that runs long shows a box whose Cancel ends it, the page as it was.
     PdmvMwRunProgress progress(m_luaEnv, int(build.wells.size()));
     // A run that ends on its budget is the script's failure, told as a single-well display tells
-    // it, unless the ceiling cut the budget the width asked for: then the width may be too much.
+    // it, unless the shipped script's work at that width would not fit the ceiling.
     const auto overBudgetText = [&](int wellCount, const QString &scriptText) {
-        if (correlationBudget(m_luaEnv->instructionLimit(), m_luaEnv->memoryLimit(), shares).capped)
+        if (!correlationBudget(m_luaEnv->instructionLimit(), m_luaEnv->memoryLimit(), shares).widthFits)
             return tooWide(wellCount);
         return scriptText.isEmpty() ? tooWide(wellCount) : scriptText;
     };
