@@ -21,7 +21,11 @@
 // (DisplayOwns, DisplayKeepsSpareArea, newMultiWellPositionAxe). A run fails when the toolkit is still read-only after a script, and
 // when a script runs for a minute; it also fails (exit 5) when a script, or the host's layout and
 // drawing of what it made, takes 10 s of processor time past its limit, and (exit 6) when a loop
-// of temporary values begun with the memory under half the cap ends on the cap. Meant to run under the ZORNA_ASAN=1 build (ASan and UBSan).
+// of temporary values begun with the memory under half the cap ends on the cap. Scripts also keep
+// handles across their objects' frees (owners replacing or freeing them, deletes) and make new
+// objects of the class at once, which the allocator puts at the freed addresses: it fails (exit 7)
+// when such a handle names the new object. Meant to run under the ZORNA_ASAN=1 build (ASan and
+// UBSan), and in the CI build, where the allocator reuses an address at once.
 //
 //   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--entry graphic|display|both]
 //             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers] [--no-temporaries]
@@ -671,6 +675,58 @@ ops[#ops + 1] = displayGlobal
 ops[#ops + 1] = capped
 ops[#ops + 1] = inCoroutine
 ops[#ops + 1] = function() pcall(backtrack) end
+-- A handle kept across its object's free (an owner replacing it or freeing it with itself, the
+-- script's delete): the next objects of its class made take the address at once (the allocator
+-- gives the freed block back first), and the old handle must read as freed, never as the new one.
+STALE = { tried = 0, reused = 0, alive = 0 }
+local function staleCheck(old, at, make, use)
+  STALE.tried = STALE.tried + 1
+  local fresh
+  for i = 1, 4 do local n = make() if n == nil then return end if addressOf(n) == at then fresh = n break end end
+  if not fresh then return end
+  STALE.reused = STALE.reused + 1
+  if rawequal(old, fresh) or pcall(use, old) then STALE.alive = STALE.alive + 1 tell("stale handle alive") end
+end
+local function reuse()
+  local k = R(6)
+  if k == 1 then
+    local cs = pick(pool.scales) or put(pool.scales, SgColorScale:new())
+    local old = SgColorGradient:new("o") cs:setGradient(old, true) local at = addressOf(old)
+    cs:setGradient(SgColorGradient:new("r"), true)
+    if KEEP then put(pool.gotten, old) end
+    staleCheck(old, at, function() return put(pool.grads, SgColorGradient:new("n")) end, function(x) return x:numColors() end)
+  elseif k <= 3 then
+    local lg = SgLegendArea:new(g, "lg", l, guide(l, r), b, guide(b, t), VERTICAL, 5, nil)
+    local pen, brush, font = SgPen:new(black), SgBrush:new(FS_SOLID, white), SgFont:new("Arial", 9, black)
+    local it = SgUserLegendItem:new(SgStyle:new(pen, brush, font), "x", true) lg:addItem(it)
+    local old, make, use = pen, function() return put(pool.parts, SgPen:new(red)) end, function(x) return x:width() end
+    if k == 3 then old, make, use = font, function() return put(pool.parts, SgFont:new("Arial", 7, red)) end, function(x) return x:size() end end
+    local at = addressOf(old)
+    if R(2) == 1 then draw() end
+    g:removeArea(lg) lg:delete()
+    if KEEP then put(pool.gotten, old) put(pool.gotten, it) end
+    staleCheck(old, at, make, use)
+  elseif k == 4 then
+    local a = area()
+    local old = SgLineSeries:new("o", points(), true) a.p:addSeries(old, a.ya, true) local at = addressOf(old)
+    a.p:removeSeries(old, a.ya)
+    if KEEP then put(pool.gotten, old) end
+    local spare = points()
+    staleCheck(old, at, function() return put(pool.series, SgLineSeries:new("n", spare, false)) end, function(x) return x:name() end)
+  elseif k == 5 then
+    local a = area()
+    local old = axis(Y_AXE) a.p:addAxe(old) local at = addressOf(old)
+    a.p:removeAxe(old)
+    if KEEP then put(pool.gotten, old) end
+    staleCheck(old, at, function() return put(pool.axes, SgAxe:new("n", Y_AXE, VERTICAL, false, "m")) end, function(x) return x:name() end)
+  else
+    local old = SgStyle:new(SgPen:new(black), nil, nil) local at = addressOf(old)
+    old:delete()
+    staleCheck(old, at, function() return put(pool.styles, SgStyle:new(nil, nil, nil)) end, function(x) return x:pen() end)
+  end
+end
+ops[#ops + 1] = reuse
+ops[#ops + 1] = reuse
 for step = 1, STEPS do
   local op = R(#ops)
   tell("step " .. step .. ": op " .. op)
@@ -802,6 +858,16 @@ struct SgLuaFuzzRun
         lua_pushnumber(L, env ? lua_Number(env->memoryLimit()) : 0);
         return 2;
     }
+    // addressOf(v): the address a userdata names, a light userdata (nothing allocated, so the
+    // allocator's freed blocks stay for the next objects), nil for a freed object's.
+    static int addressOf(lua_State *L)
+    {
+        void *const *slot = lua_type(L, 1) == LUA_TUSERDATA ? static_cast<void *const *>(lua_touserdata(L, 1)) : nullptr;
+        if (!slot || !*slot)
+            return 0;
+        lua_pushlightuserdata(L, *slot);
+        return 1;
+    }
     static void quiet(void *, const std::string *) {}
     static void say(void *, const std::string *text) { std::fprintf(stderr, "%s\n", text->c_str()); }
     bool verbose = false;
@@ -891,6 +957,8 @@ struct SgLuaFuzzRun
         lua_setglobal(L, "collect");
         lua_pushcfunction(L, &SgLuaFuzzRun::memoryNow);
         lua_setglobal(L, "memoryNow");
+        lua_pushcfunction(L, &SgLuaFuzzRun::addressOf);
+        lua_setglobal(L, "addressOf");
         lua_pushlightuserdata(L, self->graphic);
         lua_pushcclosure(L, &SgLuaFuzzRun::draw, 1);
         lua_setglobal(L, "draw");
@@ -1036,9 +1104,32 @@ void sgLuaFuzzHostDraw(SgGraphic *graphic, int road)
 
 // Faults told after a script: a run or a layout and drawing past its processor time, and a run
 // ended on the memory cap inside a loop of temporary values begun with memory low. 0 when none.
+// Handles kept across their object's free, over every script: tried, met at a reused address.
+long sgLuaFuzzStaleTried = 0;
+long sgLuaFuzzStaleReused = 0;
+
 int sgLuaFuzzJudge(int seed, lua_State *L, const std::string &error, qint64 runNs, qint64 drawNs)
 {
     const LuaEnv *env = L ? LuaEnv::fromState(L) : nullptr;
+    if (L) {
+        lua_getglobal(L, "STALE");
+        if (lua_istable(L, -1)) {
+            lua_getfield(L, -1, "tried");
+            lua_getfield(L, -2, "reused");
+            lua_getfield(L, -3, "alive");
+            sgLuaFuzzStaleTried += long(lua_tonumber(L, -3));
+            sgLuaFuzzStaleReused += long(lua_tonumber(L, -2));
+            const long alive = long(lua_tonumber(L, -1));
+            lua_pop(L, 3);
+            if (alive > 0) {
+                lua_pop(L, 1);
+                std::fprintf(stderr, "seed %d: %ld handles of freed objects named the new objects at their addresses\n",
+                             seed, alive);
+                return 7;
+            }
+        }
+        lua_pop(L, 1);
+    }
     const qint64 limit = env ? env->runTimeLimitNs() : 0;
     if (limit > 0 && runNs > limit + kSgLuaFuzzOverrunNs) {
         std::fprintf(stderr, "seed %d: the script took %.1f s of processor time, its limit %.1f s\n", seed, runNs / 1e9,
@@ -1215,7 +1306,8 @@ int main(int argc, char **argv)
             return 4;
     }
     std::printf("%d scripts of %d steps (seeds %d to %d, %d through the display entry) in %.1f s; %d stopped "
-                "with an error\n",
-                iterations, run.steps, first, first + iterations - 1, displayed, timer.elapsed() / 1000.0, failed);
+                "with an error; %ld handles kept across a free, %ld of them met a new object at their address\n",
+                iterations, run.steps, first, first + iterations - 1, displayed, timer.elapsed() / 1000.0, failed,
+                sgLuaFuzzStaleTried, sgLuaFuzzStaleReused);
     return 0;
 }

@@ -103,6 +103,14 @@ Try running the simulation again.</translation>
       <translation>The correlation of %1 wells exceeds the time and memory a display may use: choose fewer wells or fewer curves.</translation>
     </message>
     <message>
+      <source>Montando a correlação de %1 poços...</source>
+      <translation>Building the correlation of %1 wells...</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
       <source>Erro ao carregar dados do display...</source>
       <translation>Error loading the display data...</translation>
     </message>

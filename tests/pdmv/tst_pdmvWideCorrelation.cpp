@@ -1,12 +1,15 @@
 // Correlations of many wells built by the shipped display script: the wells are laid out a
 // number of times that grows with the wells, not with their square; 150 wells of ten curves
-// build within the display's budget; a correlation that does not fit its budget is refused in
-// words about the correlation, the display shown before staying on the canvas; and one rebuilt
-// from its saved state asks the toolkit for no more than its build did, every track as saved.
+// build within the display's budget; a script that ends on its budget is refused in its own
+// words, or in words about the correlation where the shipped work at that width would not fit,
+// and a long build or load ends on its progress box's Cancel, the display shown before staying on
+// the canvas either way; and one rebuilt from its saved state asks the toolkit for no more than
+// its build did, every track as saved.
 #include "pdmvSyntheticWells.h"
 #include "zornaTestUnits.h"
 
 #include "luaEnv.h"
+#include "luaHangGuard.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -23,10 +26,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QApplication>
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -86,6 +94,8 @@ private slots:
     void wideCorrelationBuilds();
     void refusedInWordsOfTheDisplay_data();
     void refusedInWordsOfTheDisplay();
+    void cancelledFromTheProgressBox_data();
+    void cancelledFromTheProgressBox();
     void dataLoadedWithinDisplayBudget();
     void rebuildAsksNoMoreThanBuild();
     void rebuiltAsSaved_data();
@@ -108,6 +118,7 @@ void TstPdmvWideCorrelation::initTestCase()
 void TstPdmvWideCorrelation::cleanup()
 {
     PdmvGraphic::setScriptStateHook({});
+    PdmvGraphic::setBudgetCeiling(0, 0);
     QString message;
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
 }
@@ -204,10 +215,85 @@ void TstPdmvWideCorrelation::wideCorrelationBuilds()
     QVERIFY(host.graphic()->areas().size() > size_t(150 * 11));
 }
 
-// A build or its first load of the data that does not end within its budget (here a script that
-// never ends) tells the user which correlation was too much, not that a script ran out of time;
-// the display shown before stays.
+// A build or its first load of the data that ends on its budget (a script that never ends, or
+// keeps what it makes) is the script's failure, told as a single-well display tells it (its
+// limit): the words about the correlation's width only where the shipped script's work at that
+// width would not fit the budget's ceiling. Either way the display shown before stays.
 void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
+{
+    QTest::addColumn<QByteArray>("hostile");
+    // The budget's ceiling for the row (0: the default's).
+    QTest::addColumn<qint64>("ceilingInstructions");
+    QTest::addColumn<qint64>("ceilingMemory");
+    QTest::addColumn<QString>("expected");
+    const QByteArray endlessBuild = "local multi = MultiDisplay\n"
+                                    "function MultiDisplay(n, ...)\n"
+                                    "  if n == 3 then while true do end end\n"
+                                    "  return multi(n, ...)\n"
+                                    "end";
+    const QByteArray endlessLoad = "local load = MultiWellDisplay.loadData\n"
+                                   "function MultiWellDisplay:loadData()\n"
+                                   "  if #self.wells == 3 then while true do end end\n"
+                                   "  return load(self)\n"
+                                   "end";
+    const QByteArray hog = "local multi = MultiDisplay\n"
+                           "function MultiDisplay(n, ...)\n"
+                           "  if n == 3 then local kept = {} for i = 1, 1e9 do kept[i] = {i, i, i, i} end end\n"
+                           "  return multi(n, ...)\n"
+                           "end";
+    // Its count or its time, whichever the machine's pace reaches first.
+    const QString instructions = QStringLiteral("Script interrompido: limite de ");
+    // The state's 32 MB and a quarter of a megabyte for each of the 102 halves of a track asked.
+    const QString memory = QStringLiteral("Script interrompido: limite de memória de 57 MB excedido.");
+    const QString wide = QStringLiteral("A correlação de 3 poços excede o tempo e a memória que uma exibição pode usar: "
+                                        "escolha menos poços ou menos curvas.");
+    QTest::newRow("endless build") << endlessBuild << qint64(0) << qint64(0) << instructions;
+    QTest::newRow("endless first load of the data") << endlessLoad << qint64(0) << qint64(0) << instructions;
+    QTest::newRow("build keeping what it makes") << hog << qint64(0) << qint64(0) << memory;
+    QTest::newRow("endless build, the width's budget past the ceiling")
+        << endlessBuild << qint64(21000000) << qint64(0) << wide;
+    QTest::newRow("build keeping what it makes, the width's memory past the ceiling")
+        << hog << qint64(0) << qint64(40) * 1024 * 1024 << wide;
+}
+
+void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
+{
+    QFETCH(QByteArray, hostile);
+    QFETCH(qint64, ceilingInstructions);
+    QFETCH(qint64, ceilingMemory);
+    QFETCH(QString, expected);
+    const QString folder = copiedConfig(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','), hostile);
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    // A small budget, so that the hostile runs end soon.
+    PdmvGraphic::setScriptStateHook([](LuaEnv *env) {
+        env->setInstructionLimit(20000000);
+        env->setMemoryLimit(size_t(32) * 1024 * 1024);
+    });
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    TstWideWells two(2, 50);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> shown = tstBuild(&host, &two, &error);
+    QVERIFY2(shown, qPrintable(error));
+    SgGraphic *graphic = host.graphic();
+    TstWideWells three(3, 50);
+    PdmvGraphic::setBudgetCeiling(ceilingInstructions, size_t(ceilingMemory));
+    const QSharedPointer<PdmvMultiWellDisplay> refused = tstBuild(&host, &three, &error);
+    PdmvGraphic::setBudgetCeiling(0, 0);
+    QVERIFY(!refused);
+    QVERIFY(!host.creationCancelled());
+    QVERIFY2(error.startsWith(expected), qPrintable(error));
+    // The display shown before is still the canvas's, and works.
+    QCOMPARE(host.graphic(), graphic);
+    QCOMPARE(shown->numWells(), 2);
+    QCOMPARE(tstTracks(shown), 2 * 11);
+}
+
+// A build or first load that runs long shows a box whose "Cancelar" ends it at once: the
+// correlation is not made, nothing is told as an error, and the display shown before stays.
+void TstPdmvWideCorrelation::cancelledFromTheProgressBox_data()
 {
     QTest::addColumn<QByteArray>("endless");
     QTest::newRow("build") << QByteArray("local multi = MultiDisplay\n"
@@ -222,15 +308,19 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
                                                           "end");
 }
 
-void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
+void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
 {
     QFETCH(QByteArray, endless);
-    const QString folder = copiedConfig(QString::fromLatin1(QTest::currentDataTag()), endless);
+    const QString folder = copiedConfig(QStringLiteral("cancel_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'), endless);
     QVERIFY(!folder.isEmpty());
     QString message;
     QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
-    // A small budget, so that the endless build ends soon.
-    PdmvGraphic::setScriptStateHook([](LuaEnv *env) { env->setInstructionLimit(2000000); });
+    // No limit: only the box's Cancel (or the hang guard) ends the endless run.
+    std::atomic<LuaEnv *> running{nullptr};
+    PdmvGraphic::setScriptStateHook([&running](LuaEnv *env) {
+        env->setInstructionLimit(0);
+        running = env;
+    });
     PdmvCanvas canvas;
     PdmvGraphic host(&canvas);
     TstWideWells two(2, 50);
@@ -239,14 +329,44 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     QVERIFY2(shown, qPrintable(error));
     SgGraphic *graphic = host.graphic();
     TstWideWells three(3, 50);
-    const QSharedPointer<PdmvMultiWellDisplay> refused = tstBuild(&host, &three, &error);
-    QVERIFY(!refused);
-    QCOMPARE(error, QStringLiteral("A correlação de 3 poços excede o tempo e a memória que uma exibição pode usar: "
-                                   "escolha menos poços ou menos curvas."));
-    // The display shown before is still the canvas's, and works.
+    // The user, once the box is up: its Cancel button clicked.
+    int boxes = 0;
+    QTimer user;
+    user.setInterval(50);
+    QObject::connect(&user, &QTimer::timeout, [&boxes]() {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(top);
+            if (!box || !box->isVisible())
+                continue;
+            ++boxes;
+            if (auto *button = box->findChild<QPushButton *>())
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    user.start();
+    QSharedPointer<PdmvMultiWellDisplay> cancelled;
+    {
+        const LuaHangGuard guard([&running] {
+            if (LuaEnv *env = running.load())
+                env->requestStop();
+        });
+        cancelled = tstBuild(&host, &three, &error);
+        QVERIFY(!guard.fired());
+    }
+    user.stop();
+    QVERIFY(boxes > 0);
+    QVERIFY(!cancelled);
+    QVERIFY(host.creationCancelled());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The box went with the run.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog *>(top) || !top->isVisible());
     QCOMPARE(host.graphic(), graphic);
     QCOMPARE(shown->numWells(), 2);
     QCOMPARE(tstTracks(shown), 2 * 11);
+    // The page works as before: the next correlation builds.
+    const QSharedPointer<PdmvMultiWellDisplay> again = tstBuild(&host, &two, &error);
+    QVERIFY2(again, qPrintable(error));
 }
 
 namespace {

@@ -48,6 +48,9 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused_data()
     QTest::newRow("style: its font, with the legend item that owns it")
         << legend + item + "old = SgFont:new('Sans', 10, black) it = item(SgStyle:new(SgPen:new(red), nil, old))" << freeLegend
         << QByteArray("SgFont:new('Sans', 12, red)") << QByteArray("x:size()");
+    QTest::newRow("legend item: its style, with the legend")
+        << legend + item + "old = SgStyle:new(SgPen:new(red), nil, nil) it = item(old)" << freeLegend
+        << QByteArray("SgStyle:new(nil, nil, nil)") << QByteArray("x:pen()");
     QTest::newRow("legend: its item")
         << legend + "old = SgUserLegendItem:new(SgStyle:new(SgPen:new(red)), 'x') lg:addItem(old)" << freeLegend
         << QByteArray("SgUserLegendItem:new(Spare, 'y')") << QByteArray("x:visible()");

@@ -236,6 +236,15 @@ public:
     // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
     void setProcessEvents(bool on);
     bool processEvents() const;
+    // Called from the count hook as often as the events are let through (whether or not they
+    // are), its time not the script's: a host's progress box and its Cancel (requestStop). The
+    // hook throttles itself; null removes it.
+    typedef void (*RunProgress)(void *data);
+    void setRunProgress(RunProgress progress, void *data);
+    RunProgress runProgress() const { return m_runProgress; }
+    void *runProgressData() const { return m_runProgressData; }
+    // Instructions the current run (or budget span) has counted so far.
+    qint64 instructionsCounted() const { return m_instructionCount; }
     // Stops the running script at the next hook call (e.g. from a Stop button).
     void requestStop();
     // Lua 5.1 names a file ("@path") in its messages by the path's last characters after "..."
@@ -336,6 +345,8 @@ private:
     // The budget span the count belongs to (0: none).
     quint64 m_budgetSpan = 0;
     bool m_processEvents = false;
+    RunProgress m_runProgress = nullptr;
+    void *m_runProgressData = nullptr;
     // Instructions spent since the events were last let through.
     qint64 m_sinceEvents = 0;
     // Set by a Stop button, or by another thread that watches the run.

@@ -604,12 +604,15 @@ bool LuaEnv::spendInstructions(qint64 instructions)
     // instructions, and letting them through at each one cost a run that calls many of them
     // (math.exp in a simulation's loops) more in the event loop than in its own work.
     m_sinceEvents += instructions;
-    if (m_processEvents && m_sinceEvents >= kHookInterval && !isAborting()) {
+    if ((m_processEvents || m_runProgress) && m_sinceEvents >= kHookInterval && !isAborting()) {
         m_sinceEvents = 0;
         // What the events do (a repaint, a timer of the window) is not the script's time (told
         // by the cheap wall clock: the CPU clock is a system call).
         const qint64 start = luaEnvClockNs(CLOCK_MONOTONIC);
-        luaProcessPendingEvents();
+        if (m_processEvents)
+            luaProcessPendingEvents();
+        if (m_runProgress)
+            m_runProgress(m_runProgressData);
         const qint64 events = luaEnvClockNs(CLOCK_MONOTONIC) - start;
         m_wallMark += events;
         m_cpuExcluded += events;
@@ -1592,6 +1595,12 @@ bool LuaEnv::processEvents() const
 {
     CALL_STACK_SCOPE("LuaEnv::processEvents");
     return m_processEvents;
+}
+
+void LuaEnv::setRunProgress(RunProgress progress, void *data)
+{
+    m_runProgress = progress;
+    m_runProgressData = progress ? data : nullptr;
 }
 
 void LuaEnv::requestStop()

@@ -94,6 +94,32 @@ public:
     static constexpr qint64 kTrackInstructions = 200000;
     static constexpr size_t kTrackMemory = size_t(512) * 1024;
     static constexpr int kMaxBudgetTracks = 20000;
+    // The budget's ceiling, whatever the project: 600,000,000 instructions (30 s of processor
+    // time; the shipped script's 500-well correlation takes about 5 s of it in the CI build) and
+    // 1.5 GiB of memory, no more than a sixteenth of the machine's (what a run counts is about four
+    // times what it holds: 460 MB counted for 120 MB resident at 200 wells); never less than the
+    // state's own limits.
+    static constexpr qint64 kMaxBudgetInstructions = 600000000;
+    static constexpr size_t kMaxBudgetMemory = size_t(1536) * 1024 * 1024;
+    // Tests lower the ceiling (0: the default's).
+    static void setBudgetCeiling(qint64 instructions, size_t memory);
+    // The budget of a correlation whose tracks and curves ask for shares halves of a track's, over
+    // a state's own limits (0: off, stays off). capped: the ceiling cut it. widthFits: the shipped
+    // script's work at that width (a fifth of a share's instructions, half of its memory, over
+    // the state's own limits) is within the ceiling, so that a run ending on the budget is the
+    // script's failure, not the width's.
+    struct Budget
+    {
+        qint64 instructions = 0;
+        size_t memory = 0;
+        bool capped = false;
+        bool widthFits = true;
+    };
+    static Budget correlationBudget(qint64 instructions, size_t memory, int shares);
+    // A correlation's build or first load that runs past this shows a box whose "Cancelar" ends
+    // it (the page stays as it was); the box is served from the script's hook at most this often.
+    static constexpr int kProgressAfterMs = 1500;
+    static constexpr int kProgressIntervalMs = 50;
 
     explicit PdmvGraphic(PdmvCanvas *canvas);
     explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);

@@ -34,11 +34,19 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QHash>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QWindow>
 
 #include <lua.hpp>
 
+#include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 PdmvGraphic::WellOrderChooser &pdmvMwOrderChooser()
@@ -136,19 +144,138 @@ int pdmvMwCallBudgeted(lua_State *L)
     return lua_error(L);
 }
 
+// The budget's ceiling (0: the default's).
+qint64 pdmvMwCeilingInstructions = 0;
+size_t pdmvMwCeilingMemory = 0;
+
+// The machine's memory in bytes (0 when unknown).
+size_t pdmvMwMachineMemory()
+{
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        return size_t(pages) * size_t(pageSize);
+#endif
+    return 0;
+}
+
+// A correlation's build or first load that runs long shows a box with "Cancelar", served from the
+// script's count hook (at most every kProgressIntervalMs): while it is up the input reaches the box
+// alone (nobody closes the viewer under the build), and its Cancel stops the run at once.
+class PdmvMwRunProgress : public QObject
+{
+public:
+    PdmvMwRunProgress(LuaEnv *env, int wells)
+        : m_env(env), m_life(env->life()), m_wells(wells), m_previous(env->runProgress()),
+          m_previousData(env->runProgressData())
+    {
+        m_clock.start();
+        env->setRunProgress(&PdmvMwRunProgress::serve, this);
+    }
+    ~PdmvMwRunProgress() override
+    {
+        // A failed build dropped its state with its environment.
+        if (const std::shared_ptr<LuaEnvLife> life = m_life.lock(); life && life->env == m_env)
+            m_env->setRunProgress(m_previous, m_previousData);
+        if (m_filtering)
+            QCoreApplication::instance()->removeEventFilter(this);
+        delete m_box;
+    }
+    PdmvMwRunProgress(const PdmvMwRunProgress &) = delete;
+    PdmvMwRunProgress &operator=(const PdmvMwRunProgress &) = delete;
+    bool cancelled() const { return m_cancelled; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!pdmvMwIsInput(event->type()) || !m_box)
+            return false;
+        if (auto *widget = qobject_cast<QWidget *>(watched))
+            return widget != m_box && !m_box->isAncestorOf(widget);
+        if (auto *window = qobject_cast<QWindow *>(watched))
+            return window != m_box->windowHandle();
+        return false;
+    }
+
+private:
+    static bool pdmvMwIsInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static void serve(void *data) { static_cast<PdmvMwRunProgress *>(data)->pump(); }
+    void pump()
+    {
+        // No call-stack scope: called from the count hook.
+        if (m_cancelled || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return;
+        const qint64 now = m_clock.elapsed();
+        if (now - m_pumpedAt < PdmvGraphic::kProgressIntervalMs)
+            return;
+        m_pumpedAt = now;
+        if (!m_box) {
+            if (now < PdmvGraphic::kProgressAfterMs)
+                return;
+            m_box = new QProgressDialog(PdmvGraphic::tr("Montando a correlação de %1 poços...").arg(m_wells),
+                                        PdmvGraphic::tr("Cancelar"), 0, 0, QApplication::activeWindow());
+            m_box->setWindowModality(Qt::ApplicationModal);
+            m_box->setAutoClose(false);
+            m_box->setAutoReset(false);
+            m_box->setMinimumDuration(0);
+            QObject::connect(m_box, &QProgressDialog::canceled, this, [this]() {
+                m_cancelled = true;
+                m_env->requestStop();
+            });
+            QCoreApplication::instance()->installEventFilter(this);
+            m_filtering = true;
+            m_box->show();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    LuaEnv *m_env;
+    std::weak_ptr<LuaEnvLife> m_life;
+    int m_wells;
+    LuaEnv::RunProgress m_previous;
+    void *m_previousData;
+    QElapsedTimer m_clock;
+    qint64 m_pumpedAt = 0;
+    QPointer<QProgressDialog> m_box;
+    bool m_filtering = false;
+    bool m_cancelled = false;
+};
+
 // A run of the correlation's script (the function and its arguments on the stack) under the
-// display's budget: the state's own and more for each track and curve asked for, so that the
-// shipped script fits whatever the wells; a limit that is off stays off.
+// display's budget: the state's own and more for each track and curve asked for, up to the
+// ceiling; a limit that is off stays off.
 bool pdmvMwRunInBudget(LuaEnv *env, int nArgs, int nResults, int shares, bool *overBudget, QString *errorText)
 {
     CALL_STACK_SCOPE("pdmvMwRunInBudget");
     lua_State *L = env->state();
     const qint64 instructions = env->instructionLimit();
     const size_t memory = env->memoryLimit();
-    if (instructions > 0)
-        env->setInstructionLimit(instructions + qint64(shares) * (PdmvGraphic::kTrackInstructions / 2));
-    if (memory > 0)
-        env->setMemoryLimit(memory + size_t(shares) * (PdmvGraphic::kTrackMemory / 2));
+    const PdmvGraphic::Budget budget = PdmvGraphic::correlationBudget(instructions, memory, shares);
+    env->setInstructionLimit(budget.instructions);
+    env->setMemoryLimit(budget.memory);
     lua_pushlightuserdata(L, overBudget);
     lua_pushcclosure(L, &pdmvMwCallBudgeted, 1);
     lua_insert(L, -(nArgs + 2));
@@ -189,6 +316,41 @@ bool pdmvMwIndexUnit(const PdmSharedIndex &index, Unit *unit)
     return false;
 }
 } // namespace
+
+void PdmvGraphic::setBudgetCeiling(qint64 instructions, size_t memory)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setBudgetCeiling");
+    pdmvMwCeilingInstructions = instructions;
+    pdmvMwCeilingMemory = memory;
+}
+
+PdmvGraphic::Budget PdmvGraphic::correlationBudget(qint64 instructions, size_t memory, int shares)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::correlationBudget");
+    Budget budget;
+    budget.instructions = instructions;
+    budget.memory = memory;
+    shares = qBound(0, shares, 2 * kMaxBudgetTracks);
+    if (instructions > 0) {
+        const qint64 asked = instructions + qint64(shares) * (kTrackInstructions / 2);
+        const qint64 ceiling =
+            qMax(instructions, pdmvMwCeilingInstructions > 0 ? pdmvMwCeilingInstructions : kMaxBudgetInstructions);
+        budget.instructions = qMin(asked, ceiling);
+        budget.capped = asked > ceiling;
+        budget.widthFits = instructions + qint64(shares) * (kTrackInstructions / 10) <= ceiling;
+    }
+    if (memory > 0) {
+        const size_t asked = memory + size_t(shares) * (kTrackMemory / 2);
+        size_t ceiling = pdmvMwCeilingMemory > 0 ? pdmvMwCeilingMemory : kMaxBudgetMemory;
+        if (const size_t machine = pdmvMwMachineMemory() / 16)
+            ceiling = qMin(ceiling, machine);
+        ceiling = qMax(memory, ceiling);
+        budget.memory = qMin(asked, ceiling);
+        budget.capped = budget.capped || asked > ceiling;
+        budget.widthFits = budget.widthFits && memory + size_t(shares) * (kTrackMemory / 4) <= ceiling;
+    }
+    return budget;
+}
 
 bool PdmvGraphic::callMultiDisplay(const QVariantList &arguments, int shares, bool *overBudget, QString *errorText)
 {
@@ -473,6 +635,15 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     QSharedPointer<PdmvMultiWellDisplay> display;
     QString failure;
     int shares = 0;
+    // A build or load that runs long shows a box whose Cancel ends it, the page as it was.
+    PdmvMwRunProgress progress(m_luaEnv, int(build.wells.size()));
+    // A run that ends on its budget is the script's failure, told as a single-well display tells
+    // it, unless the shipped script's work at that width would not fit the ceiling.
+    const auto overBudgetText = [&](int wellCount, const QString &scriptText) {
+        if (!correlationBudget(m_luaEnv->instructionLimit(), m_luaEnv->memoryLimit(), shares).widthFits)
+            return tooWide(wellCount);
+        return scriptText.isEmpty() ? tooWide(wellCount) : scriptText;
+    };
     const bool built = [&]() {
         LuaStackGuard guard(m_luaEnv);
         lua_State *L = m_luaEnv->state();
@@ -523,8 +694,10 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         bool overBudget = false;
         shares = pdmvMwBudgetShares(L, table, n);
         if (!callMultiDisplay(arguments, shares, &overBudget, &error) || !lua_istable(L, -1)) {
-            if (overBudget)
-                failure = tooWide(n);
+            if (progress.cancelled())
+                failure.clear();
+            else if (overBudget)
+                failure = overBudgetText(n, error);
             else
                 failure = error.isEmpty() ? tr("Nenhum dado visualizável encontrado") : error;
             return false;
@@ -540,8 +713,10 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             build.masterAxeFormat = table.getField("masterAxeFormat").toString();
         return true;
     }();
-    if (!built)
+    if (!built) {
+        m_creationCancelled = progress.cancelled();
         return fail(failure);
+    }
     int tagId = build.tagId;
     display->setReadsUnnumberedStyles(tagId > 0);
     if (tagId <= 0) {
@@ -577,18 +752,19 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     // answers only now that it has its style manager. Their load is the display's too: its cost
     // grows with the tracks as the build's, and a load cut short would leave wells without data.
     bool loadOverBudget = false;
+    QString loadFailure;
     if (LuaRef *object = display->base() ? display->base()->wellDisplay() : nullptr) {
         LuaStackGuard guard(m_luaEnv);
-        QString why;
-        if (object->prepareMethodCall("loadData", &why))
-            pdmvMwRunInBudget(m_luaEnv, 1, 0, shares, &loadOverBudget, &why);
-        if (!why.isEmpty() && !loadOverBudget)
-            qDebug().noquote() << why;
+        if (object->prepareMethodCall("loadData", &loadFailure))
+            pdmvMwRunInBudget(m_luaEnv, 1, 0, shares, &loadOverBudget, &loadFailure);
+        if (!loadFailure.isEmpty() && !loadOverBudget)
+            qDebug().noquote() << loadFailure;
     }
     if (loadOverBudget) {
         const int n = display->numWells();
         display.reset();
-        return fail(tooWide(n));
+        m_creationCancelled = progress.cancelled();
+        return fail(m_creationCancelled ? QString() : overBudgetText(n, loadFailure));
     }
     // Pictures the script showed from a saved state: on the master axis as placed ones are.
     display->addShownImageScaleSeries();
