@@ -188,6 +188,21 @@ void writeText(int fd, const char *text)
     writeAll(fd, text, std::strlen(text));
 }
 
+// The non-empty pieces of text between separators.
+std::vector<std::string> splitText(const std::string &text, char separator)
+{
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
 // In the child, a fault while mapping or running a library: names the file the address lies in
 // (from /proc/self/maps, read with system calls only) and ends.
 void probeFault(int signal, siginfo_t *info, void *)
@@ -272,17 +287,9 @@ __attribute__((constructor)) void lazyProbeChild()
     // What the program runs first of the library (its drivers' registration, which loads its
     // plug-ins), named by the program in the variable's companion.
     if (const char *calls = std::getenv("ZORNA_LAZY_PROBE_CALLS")) {
-        std::string text(calls);
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find(',', start);
-            if (end == std::string::npos)
-                end = text.size();
-            const std::string name = text.substr(start, end - start);
-            if (void *function = name.empty() ? nullptr : dlsym(handle, name.c_str()))
+        for (const std::string &name : splitText(calls, ','))
+            if (void *function = dlsym(handle, name.c_str()))
                 reinterpret_cast<void (*)()>(function)();
-            start = end + 1;
-        }
         for (const std::string &name : probeObjects())
             if (known.insert(name).second)
                 report += "more " + name + "\n";
@@ -316,24 +323,15 @@ std::string wordsOfFile(const std::string &path)
 // The environment the program started with.
 std::vector<std::string> startVariables()
 {
-    std::vector<std::string> variables;
     const int fd = ::open("/proc/self/environ", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return variables;
+        return {};
     std::string text;
     char chunk[4096];
     for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
         text.append(chunk, size_t(n));
     ::close(fd);
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\0', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            variables.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return variables;
+    return splitText(text, '\0');
 }
 
 // Runs the child (the program itself) and reads its report; a child that dies, hangs or
@@ -422,12 +420,7 @@ Probe probeLibrary(const char *library)
     }
     std::string error, fault;
     bool done = false;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
+    for (const std::string &line : splitText(text, '\n')) {
         const size_t space = line.find(' ');
         const std::string kind = line.substr(0, space);
         const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
@@ -443,7 +436,6 @@ Probe probeLibrary(const char *library)
             fault = value;
         else if (kind == "done")
             done = true;
-        start = end + 1;
     }
     if (hung) {
         probe.problem = failed + "o carregamento não terminou em um minuto";
