@@ -74,8 +74,6 @@ public:
         return problem;
     }
 
-    std::vector<std::string> needed;
-
 private:
     std::string read(int fd, const std::string &path)
     {
@@ -98,17 +96,11 @@ private:
         std::vector<Elf64_Phdr> ph(eh.e_phnum);
         if (!ph.empty() && !whole(fd, ph.data(), ph.size() * sizeof(Elf64_Phdr), eh.e_phoff))
             return truncated;
-        const Elf64_Phdr *dynamic = nullptr;
-        for (const Elf64_Phdr &p : ph) {
+        for (const Elf64_Phdr &p : ph)
             if ((p.p_type == PT_LOAD || p.p_type == PT_DYNAMIC) && !within(p.p_offset, p.p_filesz, size))
                 return truncated;
-            if (p.p_type == PT_DYNAMIC)
-                dynamic = &p;
-        }
         if (eh.e_shnum && !within(eh.e_shoff, uint64_t(eh.e_shnum) * eh.e_shentsize, size))
             return truncated;
-        if (dynamic)
-            readDynamic(fd, ph, *dynamic);
         return {};
     }
 
@@ -120,46 +112,6 @@ private:
     static bool whole(int fd, void *to, size_t length, uint64_t offset)
     {
         return ::pread(fd, to, length, off_t(offset)) == ssize_t(length);
-    }
-
-    // The names of the libraries it needs.
-    void readDynamic(int fd, const std::vector<Elf64_Phdr> &ph, const Elf64_Phdr &dynamic)
-    {
-        std::vector<Elf64_Dyn> dyn(dynamic.p_filesz / sizeof(Elf64_Dyn));
-        if (dyn.empty() || !whole(fd, dyn.data(), dyn.size() * sizeof(Elf64_Dyn), dynamic.p_offset))
-            return;
-        uint64_t strtab = 0;
-        for (const Elf64_Dyn &d : dyn)
-            if (d.d_tag == DT_STRTAB)
-                strtab = d.d_un.d_ptr;
-        uint64_t strOffset = 0;
-        bool found = false;
-        for (const Elf64_Phdr &p : ph) {
-            if (p.p_type == PT_LOAD && strtab >= p.p_vaddr && strtab < p.p_vaddr + p.p_filesz) {
-                strOffset = strtab - p.p_vaddr + p.p_offset;
-                found = true;
-            }
-        }
-        if (!found)
-            return;
-        for (const Elf64_Dyn &d : dyn)
-            if (d.d_tag == DT_NEEDED)
-                needed.push_back(stringAt(fd, strOffset + d.d_un.d_val));
-    }
-
-    static std::string stringAt(int fd, uint64_t offset)
-    {
-        std::string text;
-        char chunk[256];
-        for (;;) {
-            const ssize_t n = ::pread(fd, chunk, sizeof chunk, off_t(offset + text.size()));
-            if (n <= 0)
-                return text;
-            const void *end = std::memchr(chunk, 0, size_t(n));
-            if (end)
-                return text.append(chunk, size_t(static_cast<const char *>(end) - chunk));
-            text.append(chunk, size_t(n));
-        }
     }
 };
 
