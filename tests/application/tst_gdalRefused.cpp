@@ -93,6 +93,8 @@ void TestGdalRefused::refusedNotEnded_data()
             QTest::addRow("%s empty in %s", name, folder) << name << "empty" << "está vazia" << folder;
         }
     }
+    // A plug-in GDAL's drivers' registration loads (from GDAL_DRIVER_PATH), cut like a library.
+    QTest::addRow("plug-in head") << "gdal_Broken.so" << "head" << "está incompleta" << "plugins";
 #endif
 }
 
@@ -114,7 +116,8 @@ void TestGdalRefused::refusedNotEnded()
     QVERIFY(out.open(QIODevice::WriteOnly));
     if (kind == QLatin1String("truncated") || kind == QLatin1String("head")) {
         // Half of the real file, or its first 100,000 bytes: headers whole, segments cut.
-        const QString real = mappedPath(dlopen(name.toLocal8Bit().constData(), RTLD_LAZY));
+        const QByteArray source = folder == QLatin1String("plugins") ? QByteArray("libgeos_c.so.1") : name.toLocal8Bit();
+        const QString real = mappedPath(dlopen(source.constData(), RTLD_LAZY));
         QVERIFY2(!real.isEmpty(), qPrintable(name));
         QFile in(real);
         QVERIFY(in.open(QIODevice::ReadOnly));
@@ -132,6 +135,8 @@ void TestGdalRefused::refusedNotEnded()
     const QString path = env.value(QStringLiteral("LD_LIBRARY_PATH"));
     env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? dir.path() : dir.path() + QLatin1Char(':') + path);
     env.insert(QLatin1String(kChild), QStringLiteral("1"));
+    if (folder == QLatin1String("plugins"))
+        env.insert(QStringLiteral("GDAL_DRIVER_PATH"), dir.filePath(folder));
     // The GIS work's guards, then a stub called in an event of the program's application object.
     const QString helper = QCoreApplication::applicationDirPath() + QStringLiteral("/application_gdalRefusedHelper");
     for (const auto &[program, arguments] : {std::pair<QString, QStringList>{QCoreApplication::applicationFilePath(),

@@ -136,6 +136,9 @@ void TestImportGisRefused::childImportsWhole()
     QFETCH(QString, road);
     QFETCH(QString, well);
     QVERIFY(!gisAvailable());
+    // The datum catalogue is GDAL's: it stays empty, nothing is thrown.
+    ImportUtils::loadDatumTable();
+    QVERIFY(ImportUtils::datumTable().isEmpty());
     PdmSharedWell target;
     if (road == QLatin1String("lis") || road == QLatin1String("dlis")) {
         target = placedWell(well);

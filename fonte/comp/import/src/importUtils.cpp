@@ -485,7 +485,8 @@ void loadDatumTable()
 {
     CALL_STACK_SCOPE("ImportUtils::loadDatumTable");
     QMap<QString, QPair<int, QString>> &table = importDatums();
-    if (!table.isEmpty())
+    // The table is GDAL's catalogue: without GDAL it stays empty, as with no catalogue.
+    if (!table.isEmpty() || !gisAvailable())
         return;
     for (const EpsgCrsEntry &entry : epsgCrsList(EpsgCrsEntry::Geographic2D)) {
         QString key = entry.name;

@@ -74,8 +74,6 @@ public:
         return problem;
     }
 
-    std::vector<std::string> needed;
-
 private:
     std::string read(int fd, const std::string &path)
     {
@@ -98,17 +96,11 @@ private:
         std::vector<Elf64_Phdr> ph(eh.e_phnum);
         if (!ph.empty() && !whole(fd, ph.data(), ph.size() * sizeof(Elf64_Phdr), eh.e_phoff))
             return truncated;
-        const Elf64_Phdr *dynamic = nullptr;
-        for (const Elf64_Phdr &p : ph) {
+        for (const Elf64_Phdr &p : ph)
             if ((p.p_type == PT_LOAD || p.p_type == PT_DYNAMIC) && !within(p.p_offset, p.p_filesz, size))
                 return truncated;
-            if (p.p_type == PT_DYNAMIC)
-                dynamic = &p;
-        }
         if (eh.e_shnum && !within(eh.e_shoff, uint64_t(eh.e_shnum) * eh.e_shentsize, size))
             return truncated;
-        if (dynamic)
-            readDynamic(fd, ph, *dynamic);
         return {};
     }
 
@@ -120,46 +112,6 @@ private:
     static bool whole(int fd, void *to, size_t length, uint64_t offset)
     {
         return ::pread(fd, to, length, off_t(offset)) == ssize_t(length);
-    }
-
-    // The names of the libraries it needs.
-    void readDynamic(int fd, const std::vector<Elf64_Phdr> &ph, const Elf64_Phdr &dynamic)
-    {
-        std::vector<Elf64_Dyn> dyn(dynamic.p_filesz / sizeof(Elf64_Dyn));
-        if (dyn.empty() || !whole(fd, dyn.data(), dyn.size() * sizeof(Elf64_Dyn), dynamic.p_offset))
-            return;
-        uint64_t strtab = 0;
-        for (const Elf64_Dyn &d : dyn)
-            if (d.d_tag == DT_STRTAB)
-                strtab = d.d_un.d_ptr;
-        uint64_t strOffset = 0;
-        bool found = false;
-        for (const Elf64_Phdr &p : ph) {
-            if (p.p_type == PT_LOAD && strtab >= p.p_vaddr && strtab < p.p_vaddr + p.p_filesz) {
-                strOffset = strtab - p.p_vaddr + p.p_offset;
-                found = true;
-            }
-        }
-        if (!found)
-            return;
-        for (const Elf64_Dyn &d : dyn)
-            if (d.d_tag == DT_NEEDED)
-                needed.push_back(stringAt(fd, strOffset + d.d_un.d_val));
-    }
-
-    static std::string stringAt(int fd, uint64_t offset)
-    {
-        std::string text;
-        char chunk[256];
-        for (;;) {
-            const ssize_t n = ::pread(fd, chunk, sizeof chunk, off_t(offset + text.size()));
-            if (n <= 0)
-                return text;
-            const void *end = std::memchr(chunk, 0, size_t(n));
-            if (end)
-                return text.append(chunk, size_t(static_cast<const char *>(end) - chunk));
-            text.append(chunk, size_t(n));
-        }
     }
 };
 
@@ -186,6 +138,21 @@ void writeAll(int fd, const char *text, size_t length)
 void writeText(int fd, const char *text)
 {
     writeAll(fd, text, std::strlen(text));
+}
+
+// The non-empty pieces of text between separators.
+std::vector<std::string> splitText(const std::string &text, char separator)
+{
+    std::vector<std::string> pieces;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
 }
 
 // In the child, a fault while mapping or running a library: names the file the address lies in
@@ -272,17 +239,9 @@ __attribute__((constructor)) void lazyProbeChild()
     // What the program runs first of the library (its drivers' registration, which loads its
     // plug-ins), named by the program in the variable's companion.
     if (const char *calls = std::getenv("ZORNA_LAZY_PROBE_CALLS")) {
-        std::string text(calls);
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find(',', start);
-            if (end == std::string::npos)
-                end = text.size();
-            const std::string name = text.substr(start, end - start);
-            if (void *function = name.empty() ? nullptr : dlsym(handle, name.c_str()))
+        for (const std::string &name : splitText(calls, ','))
+            if (void *function = dlsym(handle, name.c_str()))
                 reinterpret_cast<void (*)()>(function)();
-            start = end + 1;
-        }
         for (const std::string &name : probeObjects())
             if (known.insert(name).second)
                 report += "more " + name + "\n";
@@ -316,24 +275,15 @@ std::string wordsOfFile(const std::string &path)
 // The environment the program started with.
 std::vector<std::string> startVariables()
 {
-    std::vector<std::string> variables;
     const int fd = ::open("/proc/self/environ", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return variables;
+        return {};
     std::string text;
     char chunk[4096];
     for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
         text.append(chunk, size_t(n));
     ::close(fd);
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\0', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            variables.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return variables;
+    return splitText(text, '\0');
 }
 
 // Runs the child (the program itself) and reads its report; a child that dies, hangs or
@@ -422,12 +372,7 @@ Probe probeLibrary(const char *library)
     }
     std::string error, fault;
     bool done = false;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
+    for (const std::string &line : splitText(text, '\n')) {
         const size_t space = line.find(' ');
         const std::string kind = line.substr(0, space);
         const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
@@ -443,7 +388,6 @@ Probe probeLibrary(const char *library)
             fault = value;
         else if (kind == "done")
             done = true;
-        start = end + 1;
     }
     if (hung) {
         probe.problem = failed + "o carregamento não terminou em um minuto";
