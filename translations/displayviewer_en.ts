@@ -1858,7 +1858,11 @@ Well: %3.</translation>
       <translation>Top
 (%1)</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerMultiCrossPlotAddSeriesDlg</name>
     <message>
