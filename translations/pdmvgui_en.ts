@@ -788,7 +788,11 @@ wells?</translation>
       <source>Profundidade</source>
       <translation>Depth</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>PdmvMultiWellPositionDlg</name>
     <message>
