@@ -781,7 +781,11 @@ wells?</translation>
       <source>Cancelar</source>
       <translation>Cancel</translation>
     </message>
-  </context>
+      <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
   <context>
     <name>DatumEditModel</name>
     <message>
