@@ -43,6 +43,18 @@
         <source>Não é possível apagar dados da coluna &quot;Energia de ativação&quot;.</source>
         <translation>The data of the column &quot;Energia de ativação&quot; cannot be deleted.</translation>
     </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>A proporção &quot;%1&quot; não está entre 0 e 100 %.</source>
+        <translation>The proportion &quot;%1&quot; is not between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>O fator de frequência &quot;%1&quot; não pode ser negativo.</source>
+        <translation>The frequency factor &quot;%1&quot; cannot be negative.</translation>
+    </message>
 </context>
 <context>
     <name>BmiKineticsCreation</name>

@@ -199,7 +199,19 @@ System</translation>
       <source>Litologia desconhecida (%1)</source>
       <translation>Unknown lithology (%1)</translation>
     </message>
-  </context>
+      <message>
+        <source>Já existe outra camada estratigráfica com o nome &quot;%1&quot;.</source>
+        <translation>Another stratigraphic layer is named &quot;%1&quot; already.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número maior ou igual a zero.</source>
+        <translation>The value &quot;%1&quot; is not a number greater than or equal to zero.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerModelingStratiTableWidget</name>
     <message>
@@ -427,7 +439,11 @@ The table does not allow two layers with the same name.</translation>
       <source>Dado faltante: célula da linha %1 e coluna '%2' está vazia!</source>
       <translation>Missing data: the cell of row %1 and column '%2' is empty!</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerModelingTableBaseWidget</name>
     <message>
@@ -509,7 +525,11 @@ The table does not allow two layers with the same name.</translation>
       <source>Edição múltipla de valor nas células da tabela genérica</source>
       <translation>Multiple value edit in the cells of the generic table</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerModelingEventChartConfigDlg</name>
     <message>

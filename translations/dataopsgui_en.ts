@@ -320,6 +320,18 @@ Do you want to change the name of the new curve to: %3?</translation>
         <source> e outros</source>
         <translation> and others</translation>
     </message>
+    <message>
+        <source>A unidade &quot;%1&quot; não é conhecida pela base de unidades.
+</source>
+        <translation>The unit &quot;%1&quot; is not known to the unit database.
+</translation>
+    </message>
+    <message>
+        <source>A unidade não é conhecida pela base de unidades. Rever linha(s): %1.
+</source>
+        <translation>The unit is not known to the unit database. Check row(s): %1.
+</translation>
+    </message>
 </context>
 <context>
     <name>CreateSectionDlg</name>

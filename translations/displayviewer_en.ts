@@ -1185,7 +1185,11 @@ Do you want to close anyway?
       <source>Não foi possivel mudar o(s) nome(s) do(s) marcador(es) desejado(s), porque já existe(m) outro(s) com o(s) mesmo(s) nome(s).</source>
       <translation>The name(s) of the chosen marker(s) could not be changed, because other markers already have the same name(s).</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerLayerTreeModel</name>
     <message>
@@ -1854,7 +1858,11 @@ Well: %3.</translation>
       <translation>Top
 (%1)</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerMultiCrossPlotAddSeriesDlg</name>
     <message>

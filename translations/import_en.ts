@@ -567,6 +567,18 @@ Loading the data of the well associated with each file failed.</translation>
         <source>Texto</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>Já existe outra curva chamada &quot;%1&quot; neste grupo.</source>
+        <translation>Another curve of this group is named &quot;%1&quot; already.</translation>
+    </message>
+    <message>
+        <source>Já existe uma curva chamada &quot;%1&quot; neste grupo: a curva foi chamada &quot;%2&quot;.</source>
+        <translation>A curve of this group is named &quot;%1&quot; already: the curve was named &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A unidade &quot;%1&quot; não é conhecida pela base de unidades.</source>
+        <translation>The unit &quot;%1&quot; is not known to the unit database.</translation>
+    </message>
 </context>
 <context>
     <name>ImportTextFileFirstPage</name>

@@ -360,6 +360,30 @@ Note: this option has no effect on groups with a sequential or interval index.</
         <source>Id Externo</source>
         <translation>External Id</translation>
     </message>
+    <message>
+        <source>O nome &quot;%1&quot; já é reconhecido como outra litologia neste mapeamento.</source>
+        <translation>The name &quot;%1&quot; is already recognised as another lithology in this mapping.</translation>
+    </message>
+    <message>
+        <source>O identificador externo &quot;%1&quot; não é um número inteiro.</source>
+        <translation>The external id &quot;%1&quot; is not an integer.</translation>
+    </message>
+    <message>
+        <source>O identificador externo %1 já pertence a outra litologia neste mapeamento.</source>
+        <translation>The external id %1 already belongs to another lithology in this mapping.</translation>
+    </message>
+    <message>
+        <source>O nome &quot;%1&quot; não é válido: não pode conter &quot;:&quot; nem começar ou terminar com espaços.</source>
+        <translation>The name &quot;%1&quot; is not valid: it cannot hold &quot;:&quot; nor begin or end with blanks.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o nome de uma litologia para &quot;%1&quot;, porque já existe uma litologia com o mesmo nome e pai.</source>
+        <translation>A lithology could not be renamed to &quot;%1&quot;, because a lithology with the same name and parent exists already.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
 </context>
 <context>
     <name>LithologyTreeProxyModel</name>

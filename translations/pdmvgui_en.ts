@@ -781,14 +781,22 @@ wells?</translation>
       <source>Cancelar</source>
       <translation>Cancel</translation>
     </message>
-  </context>
+      <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
   <context>
     <name>DatumEditModel</name>
     <message>
       <source>Profundidade</source>
       <translation>Depth</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>PdmvMultiWellPositionDlg</name>
     <message>

@@ -179,6 +179,14 @@
         <source>Valor nulo</source>
         <translation>Null value</translation>
     </message>
+    <message>
+        <source>O valor nulo &quot;%1&quot; não é um número.</source>
+        <translation>The null value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>A unidade &quot;%1&quot; não é conhecida pela base de unidades.</source>
+        <translation>The unit &quot;%1&quot; is not known to the unit database.</translation>
+    </message>
 </context>
 <context>
     <name>CurvePropertiesDlg</name>

@@ -65,6 +65,8 @@ private slots:
     void typedNameRefusedAsPasteSaysIt();
     void refusedNameEndings_data();
     void refusedNameEndings();
+    void refusedValuesTold_data();
+    void refusedValuesTold();
     void freqFactorMode_data();
     void freqFactorMode();
     void perComponentRewritesTables();
@@ -445,6 +447,49 @@ void TstBmiKineticsEditorDlg::refusedNameEndings()
 
 // A component name typed into the table and refused is said as a paste of it says it, and the
 // cell keeps its name.
+void TstBmiKineticsEditorDlg::refusedValuesTold_data()
+{
+    QTest::addColumn<bool>("components"); // the components table, else the energies table
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const QString notNumber = QStringLiteral("O valor \"%1\" não é um número.");
+    const QString range = QStringLiteral("A proporção \"%1\" não está entre 0 e 100 %.");
+    QTest::newRow("component proportion -5") << true << 1 << 0 << "-5" << range.arg("-5");
+    QTest::newRow("component proportion 105") << true << 1 << 0 << "105" << range.arg("105");
+    QTest::newRow("component proportion abc") << true << 1 << 0 << "abc" << notNumber.arg("abc");
+    QTest::newRow("component proportion 1e999") << true << 1 << 0 << "1e999" << notNumber.arg("1e999");
+    QTest::newRow("frequency factor -1") << true << 2 << 0 << "-1"
+                                         << QStringLiteral("O fator de frequência \"-1\" não pode ser negativo.");
+    QTest::newRow("energy row proportion 105") << false << 0 << 1 << "105" << range.arg("105");
+    QTest::newRow("energy row proportion -5") << false << 0 << 1 << "-5" << range.arg("-5");
+    QTest::newRow("energy row proportion abc") << false << 0 << 1 << "abc" << notNumber.arg("abc");
+    QTest::newRow("energy row proportion 1e999") << false << 0 << 1 << "1e999" << notNumber.arg("1e999");
+    QTest::newRow("energy abc") << false << 0 << 0 << "abc" << notNumber.arg("abc");
+}
+
+// A proportion, frequency factor or energy typed and refused says why once the editor has
+// closed; the cell keeps its value.
+void TstBmiKineticsEditorDlg::refusedValuesTold()
+{
+    QFETCH(bool, components);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    QTableView *table = components ? dlg.compTable : dlg.dataTable;
+    const QModelIndex cell = table->model()->index(row, column);
+    const QVariant before = cell.data(Qt::EditRole);
+    const RefusedEditOutcome outcome = refusedEdit(table, cell, typed, EditEnding::Return);
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.boxes, QStringList{told});
+    QCOMPARE(table->model()->index(row, column).data(Qt::EditRole), before);
+}
+
 void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt()
 {
     QFETCH(QString, typed);

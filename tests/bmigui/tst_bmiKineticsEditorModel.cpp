@@ -268,7 +268,10 @@ void TstBmiKineticsEditorModel::compNumbers_data()
     QTest::addColumn<double>("value");
     QTest::newRow("point") << "12.5" << true << 12.5;
     QTest::newRow("comma") << "12,5" << true << 12.5;
-    QTest::newRow("negative") << "-3" << true << -3.0;
+    // A proportion lies within 0-100 %.
+    QTest::newRow("negative") << "-3" << false << 40.0;
+    QTest::newRow("over 100 %") << "100,5" << false << 40.0;
+    QTest::newRow("100 %") << "100" << true << 100.0;
     QTest::newRow("empty clears") << "" << true << -99999.0;
     QTest::newRow("not a number") << "abc" << false << 40.0;
     QTest::newRow("trailing text") << "12 kg" << false << 40.0;

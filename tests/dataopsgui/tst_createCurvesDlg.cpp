@@ -295,6 +295,8 @@ void TestCreateCurvesDlg::dataPageRefusals_data()
                                                  "\"Preencher com\" deve ser definido.\n";
     QTest::newRow("unit against semantic")
         << "-1" << "" << "m" << "Dados inválidos|A unidade \"m\" é incompatível com a semântica \"Sônico\".\n";
+    QTest::newRow("a unit the unit database cannot read")
+        << "-1" << "" << "zzq" << "Dados inválidos|A unidade \"zzq\" não é conhecida pela base de unidades.\n";
     // Never a silent 0.
     QTest::newRow("no number") << "abc" << "1,5x" << "us/ft"
                                << "Dados inválidos|O campo \"Valor nulo\" não contém um número válido.\nO campo "
@@ -360,6 +362,9 @@ void TestCreateCurvesDlg::dimensionRefusals_data()
         << QStringList{"A||-1|", " ||-1|", "A||-1|", "||-1|"}
         << "Dados inválidos|O nome da dimensão não pode ser vazio. Rever linha(s): 2, 4.\nO nome da dimensão deve ser "
            "único. Rever linha(s): 3.\n";
+    QTest::newRow("a unit the unit database cannot read")
+        << QStringList{"A|m|-1|", "B|zzq|-1|"}
+        << "Dados inválidos|A unidade não é conhecida pela base de unidades. Rever linha(s): 2.\n";
     QTest::newRow("without values") << QStringList{"A||-1|", "B|| | "}
                                     << "Dados inválidos|Cada dimensão deve ter ao menos um dos campos \"Valor nulo\" "
                                        "ou \"Preencher com\" definido. Rever linha(s): 2.\n";

@@ -103,12 +103,14 @@ void TstDisplayViewerCreateLayerDlg::typedDepths_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("stored");
-    QTest::newRow("decimal comma, as shown") << "1510,25" << true << 1510.25;
-    QTest::newRow("decimal point") << "1510.25" << true << 1510.25;
-    QTest::newRow("spaces around") << "  1520  " << true << 1520.0;
-    QTest::newRow("empty is no depth") << "" << true << kNone;
-    QTest::newRow("the same number again") << "1500,0" << false << 1500.0;
-    QTest::newRow("a word") << "fundo" << false << 1500.0;
+    QTest::addColumn<QString>("told"); // the refusal's text, empty when none
+    QTest::newRow("decimal comma, as shown") << "1510,25" << true << 1510.25 << QString();
+    QTest::newRow("decimal point") << "1510.25" << true << 1510.25 << QString();
+    QTest::newRow("spaces around") << "  1520  " << true << 1520.0 << QString();
+    QTest::newRow("empty is no depth") << "" << true << kNone << QString();
+    QTest::newRow("the same number again") << "1500,0" << false << 1500.0 << QString();
+    QTest::newRow("a word") << "fundo" << false << 1500.0 << QStringLiteral("O valor \"fundo\" não é um número.");
+    QTest::newRow("an overflowing number") << "1e999" << false << 1500.0 << QStringLiteral("O valor \"1e999\" não é um número.");
 }
 
 void TstDisplayViewerCreateLayerDlg::typedDepths()
@@ -116,11 +118,16 @@ void TstDisplayViewerCreateLayerDlg::typedDepths()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(double, stored);
+    QFETCH(QString, told);
     MarkerTestProject p;
     DisplayViewerCreateLayerTableModel model({{p.w1, {1500.0, 1600.0}}}, Unit(QStringLiteral("m")), 1, false,
                                              PdmSharedSemantic());
+    QStringList refusals;
+    connect(&model, &DisplayViewerCreateLayerTableModel::depthRefused, &model,
+            [&refusals](const QString &message) { refusals << message; });
     QCOMPARE(model.setData(model.index(0, 1), text), accepted);
     QCOMPARE(model.depths().first().second.first, stored);
+    QCOMPARE(refusals, told.isEmpty() ? QStringList() : QStringList{told});
     QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("W9")));
 }
 

@@ -12,6 +12,7 @@
 #include "displayViewerMarkerTreeModel.h"
 #include "displayViewerMarkerTreeWidget.h"
 #include "pdmMarkerTreeProxy.h"
+#include "pdmuUpdMarker.h"
 #include "pdmvDatumComboButton.h"
 #include "qtClipboardValues.h"
 #include "qtOptionalMessageBox.h"
@@ -27,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -95,6 +97,68 @@ QString style(int n)
     return defaultSgStyleText(n);
 }
 
+
+// Qt's complaints about drawing and editors while it lives: a painter left active past its
+// paint event, a repaint inside a repaint, an editor the view no longer holds.
+class MarkerTableDrawWarnings
+{
+public:
+    MarkerTableDrawWarnings() : m_previous(qInstallMessageHandler(&MarkerTableDrawWarnings::record)) { texts().clear(); }
+    ~MarkerTableDrawWarnings() { qInstallMessageHandler(m_previous); }
+    MarkerTableDrawWarnings(const MarkerTableDrawWarnings &) = delete;
+    MarkerTableDrawWarnings &operator=(const MarkerTableDrawWarnings &) = delete;
+    QStringList warnings() const { return texts(); }
+
+private:
+    static QStringList &texts()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text)
+    {
+        if (text.contains(QLatin1String("active painter")) || text.contains(QLatin1String("Recursive repaint"))
+            || text.contains(QLatin1String("does not belong")) || text.contains(QLatin1String("QPainter")))
+            texts() << text;
+    }
+    QtMessageHandler m_previous;
+};
+
+// The well cells of the object rows that the rendered viewport shows with no text although the
+// model holds a value, or with text although it holds none ("row/column" of the model).
+QStringList markerTableCellsNotShown(QTreeView *view)
+{
+    // No highlight over a cell's text.
+    view->clearSelection();
+    view->setCurrentIndex(QModelIndex());
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->viewport()->render(&painter);
+    painter.end();
+    QStringList wrong;
+    const QAbstractItemModel *model = view->model();
+    for (int type = 0; type < model->rowCount(); ++type) {
+        const QModelIndex typeIndex = model->index(type, 0);
+        for (int row = 0; row < model->rowCount(typeIndex); ++row) {
+            for (int column = 2; column < model->columnCount(typeIndex); ++column) {
+                const QModelIndex cell = model->index(row, column, typeIndex);
+                const QRect rect = view->visualRect(cell).adjusted(3, 3, -3, -3) & image.rect();
+                if (rect.width() < 4 || rect.height() < 4)
+                    continue;
+                bool ink = false;
+                for (int y = rect.top(); y <= rect.bottom() && !ink; ++y)
+                    for (int x = rect.left(); x <= rect.right() && !ink; ++x)
+                        ink = qGray(image.pixel(x, y)) < 110;
+                const bool held = !cell.data(Qt::DisplayRole).toString().isEmpty();
+                if (ink != held)
+                    wrong << QStringLiteral("%1/%2:%3").arg(cell.sibling(row, 0).data().toString()).arg(column).arg(held ? "held, not shown" : "shown, not held");
+            }
+        }
+    }
+    return wrong;
+}
+
 } // namespace
 
 class TstDisplayViewerMarkerTreeWidget : public QObject
@@ -136,6 +200,60 @@ private slots:
         const QStringList told{QStringLiteral("Já existe outro marcador com o mesmo nome.")};
         QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
         QCOMPARE(p.markers->name(a), QStringLiteral("A"));
+    }
+
+    // The table of 36 wells draws what the model holds after each edit: a marker made as "+"
+    // makes it, a depth typed, a NaN and a word typed (refused and told), every repaint without
+    // a painter left active or a repaint inside another.
+    void drawsWhatTheModelHolds()
+    {
+        MarkerTestProject p;
+        for (int w = 4; w <= 36; ++w)
+            p.project->addWell(PdmWellHandle(markerTestWell(&p.dm, QStringLiteral("W%1").arg(w), 1)));
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1.0, 2.0);
+        p.marker(QStringLiteral("B"), QStringLiteral("T"), 3.0);
+        p.marker(QStringLiteral("Z"), QStringLiteral("Zonas"), 5.0, 6.0);
+        auto viewer = markerViewer(p);
+        viewer->resize(1400, 500);
+        QTreeView *view = viewer->view();
+        MarkerTableDrawWarnings warnings;
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        view->expandAll();
+        const auto settle = [&]() {
+            QTest::qWait(20);
+            view->viewport()->repaint();
+            viewer->repaint();
+            QTest::qWait(20);
+        };
+        settle();
+        { const QStringList wrong = markerTableCellsNotShown(view); QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' ')))); }
+
+        PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::createMarker(
+            p.markers.get(), QStringLiteral("Novo"), QStringLiteral("T"), QMap<QString, QString>(), nullptr, nullptr));
+        view->expandAll();
+        settle();
+        { const QStringList wrong = markerTableCellsNotShown(view); QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' ')))); }
+        const QString novo = p.markers->markerByName(QStringLiteral("Novo"))->key();
+
+        const QList<QPair<QString, QString>> typed = {{novo, QStringLiteral("2200")}, {a, QStringLiteral("NaN")},
+                                                     {a, QStringLiteral("abc")}};
+        QStringList told;
+        for (const auto &step : typed) {
+            const QModelIndex cell = viewCell(viewer.get(), QStringLiteral("T"), step.first, 2);
+            QVERIFY(cell.isValid());
+            const RefusedEditOutcome outcome = refusedEdit(view, cell, step.second, EditEnding::Return);
+            QVERIFY(outcome.editorOpened);
+            told << outcome.boxes;
+            view->expandAll();
+            settle();
+            { const QStringList wrong = markerTableCellsNotShown(view); QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' ')))); }
+        }
+        QCOMPARE(viewCell(viewer.get(), QStringLiteral("T"), novo, 2).data().toString(), QStringLiteral("2200.0000"));
+        QCOMPARE(viewCell(viewer.get(), QStringLiteral("T"), a, 2).data().toString(), QStringLiteral("1.0000"));
+        QCOMPARE(told, (QStringList{QStringLiteral("O valor \"NaN\" não é um número."),
+                                    QStringLiteral("O valor \"abc\" não é um número.")}));
+        QCOMPARE(warnings.warnings(), QStringList());
     }
 
     void window()

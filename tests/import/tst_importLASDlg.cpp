@@ -141,6 +141,8 @@ private slots:
     void association();
     void refusedUnitInEditor_data();
     void refusedUnitInEditor();
+    void typedCellsTold_data();
+    void typedCellsTold();
     void semanticsInEnglish();
     void topsAsMarkers();
     void topsWithoutDatumSaySo();
@@ -787,6 +789,49 @@ void TestImportLASDlg::refusedUnitInEditor()
     QCOMPARE(m_prompts.warningsWhileEditing, 0);
     QCOMPARE(m_prompts.warnings.size(), EditEnding(ending) == EditEnding::Escape ? 0 : 1);
     QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("gAPI"));
+}
+
+void TestImportLASDlg::typedCellsTold_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // the cell's text afterwards
+    QTest::addColumn<QString>("told"); // empty: nothing to tell
+    QTest::newRow("a unit the unit database cannot read") << 2 << 2 << "zzq" << "g/cm3"
+                                                          << "A unidade \"zzq\" não é conhecida pela base de unidades.";
+    QTest::newRow("a unit it cannot read, no semantic to clash with") << 3 << 2 << "zzq" << ""
+                                                                      << "A unidade \"zzq\" não é conhecida pela base de unidades.";
+    QTest::newRow("a unit it reads") << 2 << 2 << "kg/m3" << "kg/m3" << QString();
+    QTest::newRow("another curve's name") << 2 << 1 << "GR" << "RHOB"
+                                          << "Já existe outra curva chamada \"GR\" neste grupo.";
+    QTest::newRow("another curve's name, other letter case") << 2 << 1 << "gr" << "RHOB"
+                                                             << "Já existe outra curva chamada \"gr\" neste grupo.";
+    QTest::newRow("a new name") << 2 << 1 << "DENS" << "DENS" << QString();
+}
+
+// A unit or a name typed on the check page that the page cannot take as typed says so once the
+// editor has closed.
+void TestImportLASDlg::typedCellsTold()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, told);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.nextPageRequested();
+    QTableView *view = dialog.curvesTable;
+    const QModelIndex cell = view->model()->index(row, column);
+    m_prompts.warnings.clear();
+    const RefusedEditOutcome outcome = refusedEdit(view, cell, typed, EditEnding::Return);
+    QVERIFY(outcome.editorOpened);
+    QStringList texts;
+    for (const auto &warning : std::as_const(m_prompts.warnings))
+        texts << warning.text;
+    QCOMPARE(texts, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(view->model()->index(row, column).data().toString(), kept);
 }
 
 // A project made in Portuguese keeps its catalogue's names; an English session shows them in

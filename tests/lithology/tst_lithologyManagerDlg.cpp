@@ -3,6 +3,7 @@
 // question, mappings, the cut, copy and paste of pages 1 and 2, and the whole scenario on a
 // project: a rename, a property and a removal that a curve feels.
 #include "dialogScript.h"
+#include "englishSession.h"
 #include "lithologyCatalogueFixture.h"
 #include "lithologyManager.h"
 #include "lithologyManagerDlg.h"
@@ -12,6 +13,7 @@
 #include "lithologyTree.h"
 #include "lithologyTreeModel.h"
 #include "modalAnswerer.h"
+#include "refusedEdit.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -216,6 +218,9 @@ private slots:
     void okAtOnceStoresNothing();
     void refusedRenameInEditor_data();
     void refusedRenameInEditor();
+    void refusedCellsTold_data();
+    void refusedCellsTold();
+    void refusedShownNameInEnglish();
     void changeAndChangeBackStoresNothing();
     void comparison_data();
     void comparison();
@@ -603,10 +608,70 @@ void TstLithologyManagerDlg::refusedRenameInEditor()
     LithologyTree *view = dialog.view(0);
     const QModelIndex cell = lithologyFindRow(view->model(), 4);
     QVERIFY(cell.isValid());
+    m_prompts->texts.clear();
     const RefusedEditOutcome outcome = refusedEdit(view, cell, QStringLiteral("Arenito"), EditEnding(ending));
     QVERIFY(outcome.editorOpened);
     QCOMPARE(outcome.viewWarnings, QStringList());
     QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(m_catalogue->lithology(4).name(), QStringLiteral("Folhelho"));
+    const QString told = QStringLiteral("Não foi possível alterar o nome de uma litologia para \"Arenito\", porque já "
+                                        "existe uma litologia com o mesmo nome e pai.");
+    QCOMPARE(m_prompts->texts, EditEnding(ending) == EditEnding::Escape ? QStringList() : QStringList{told});
+}
+
+void TstLithologyManagerDlg::refusedCellsTold_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told"); // empty: no refusal to tell
+    QTest::newRow("a sibling's name") << 0 << 0 << "Arenito"
+                                      << "Não foi possível alterar o nome de uma litologia para \"Arenito\", porque já "
+                                         "existe uma litologia com o mesmo nome e pai.";
+    QTest::newRow("a level separator") << 0 << 0 << "Folhelho:Preto"
+                                       << "O nome \"Folhelho:Preto\" não é válido: não pode conter \":\" nem começar ou "
+                                          "terminar com espaços.";
+    QTest::newRow("its own name") << 0 << 0 << "Folhelho" << QString();
+    QTest::newRow("a property, a word") << 1 << 1 << "abc" << "O valor \"abc\" não é um número.";
+}
+
+// A value typed into a cell and refused is told once the editor has closed; the catalogue keeps
+// the lithology as it was.
+void TstLithologyManagerDlg::refusedCellsTold()
+{
+    QFETCH(int, page);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    LithologyTree *view = dialog.view(page);
+    const QModelIndex cell = lithologyFindRow(view->model(), 4, QModelIndex(), column);
+    QVERIFY(cell.isValid());
+    const QVariant before = cell.data(Qt::EditRole);
+    m_prompts->texts.clear();
+    const RefusedEditOutcome outcome = refusedEdit(view, cell, typed, EditEnding::Return);
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(m_prompts->texts, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(lithologyFindRow(view->model(), 4, QModelIndex(), column).data(Qt::EditRole), before);
+    QCOMPARE(m_catalogue->lithology(4).name(), QStringLiteral("Folhelho"));
+}
+
+// In English the names are compared as shown: "Sandstone" for "Shale" is refused and told in
+// English.
+void TstLithologyManagerDlg::refusedShownNameInEnglish()
+{
+    EnglishSession english;
+    QVERIFY(english.count() > 0);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    LithologyTree *view = dialog.view(0);
+    const QModelIndex cell = lithologyFindRow(view->model(), 4);
+    QCOMPARE(cell.data().toString(), QStringLiteral("Shale"));
+    m_prompts->texts.clear();
+    const RefusedEditOutcome outcome = refusedEdit(view, cell, QStringLiteral("Sandstone"), EditEnding::Return);
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(m_prompts->texts.size(), 1);
+    QVERIFY2(m_prompts->texts.first().contains(QStringLiteral("\"Sandstone\"")), qPrintable(m_prompts->texts.first()));
+    QVERIFY2(!m_prompts->texts.first().contains(QStringLiteral("Não foi")), qPrintable(m_prompts->texts.first()));
     QCOMPARE(m_catalogue->lithology(4).name(), QStringLiteral("Folhelho"));
 }
 
@@ -856,5 +921,4 @@ void TstLithologyManagerDlg::failedTableLoadChangesNothing()
 }
 
 QTEST_MAIN(TstLithologyManagerDlg)
-#include "refusedEdit.h"
 #include "tst_lithologyManagerDlg.moc"

@@ -47,8 +47,14 @@ void TstPdmvDatumEditModel::typedCell()
     QFETCH(bool, accepted);
     QFETCH(double, depth);
     DatumEditModel model({DatumRow{QStringLiteral("W1"), 1200.0}, DatumRow{QStringLiteral("W2"), 1300.0}});
+    QStringList refusals;
+    connect(&model, &DatumEditModel::depthRefused, &model, [&refusals](const QString &message) { refusals << message; });
     QCOMPARE(model.setData(model.index(0, 0), typed, Qt::EditRole), accepted);
     QCOMPARE(model.rows().at(0).depth, depth);
+    // A text refused says why.
+    const bool text = typed.typeId() == QMetaType::QString;
+    QCOMPARE(refusals, accepted || !text ? QStringList()
+                                         : QStringList{QStringLiteral("O valor \"%1\" não é um número.").arg(typed.toString().trimmed())});
     QCOMPARE(model.rows().at(1).depth, 1300.0);
 }
 

@@ -304,9 +304,18 @@ void TstCurvePropertiesDlg::dimensionsTable()
              Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
 
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy refused(model, &CurveMultipleTableModel::valueRefused);
     QVERIFY(!model->setData(model->index(1, 2), QStringLiteral("abc")));
+    QVERIFY(!model->setData(model->index(1, 2), QStringLiteral("1e999")));
+    QVERIFY(!model->setData(model->index(1, 1), QStringLiteral("zzq")));
     QVERIFY(!model->setData(model->index(1, 0), different));
     QCOMPARE(changed.count(), 0);
+    // Each refusal says why; the cells keep what they had.
+    QCOMPARE(refused.count(), 3);
+    QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("O valor nulo \"abc\" não é um número."));
+    QCOMPARE(refused.at(1).at(0).toString(), QStringLiteral("O valor nulo \"1e999\" não é um número."));
+    QCOMPARE(refused.at(2).at(0).toString(), QStringLiteral("A unidade \"zzq\" não é conhecida pela base de unidades."));
+    QCOMPARE(model->index(1, 1).data().toString(), different);
     QVERIFY(model->setData(model->index(1, 2), QStringLiteral("-2,5")));
     QVERIFY(model->setData(model->index(1, 0), QStringLiteral("KV")));
     QCOMPARE(changed.count(), 2);

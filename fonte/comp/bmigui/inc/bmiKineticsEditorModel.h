@@ -71,6 +71,8 @@ signals:
     // A name typed into a cell was refused (the cell keeps its name): the reason, in the words a
     // paste reports it with. Retyping the cell's own name is no refusal.
     void nameRefused(const QString &message);
+    // A proportion or frequency factor typed into a cell was refused: why (a paste reports it).
+    void valueRefused(const QString &message);
 
 private:
     void fromTemplate(const BmiKineticsTemplatePtr &item);
@@ -79,6 +81,9 @@ private:
     BmiKineticsTemplatePtr m_template;
     QList<BmiKineticsCompInfo> m_components;
     bool m_editable = false;
+    // A paste writes the cells: it reports the refusals itself.
+    bool m_pasting = false;
+    QString m_refusal;
     QMap<int, QString> m_units;
 };
 
@@ -134,6 +139,8 @@ public slots:
 
 signals:
     void contentChanged();
+    // A value typed into a cell was refused: why (a paste reports it).
+    void valueRefused(const QString &message);
 
 private:
     struct Row
@@ -152,6 +159,9 @@ private:
     bool m_freqFactorPerComponent = false;
     bool m_editable = false;
     bool m_sortEnergies = true;
+    // A paste writes the cells: it reports the refusals itself.
+    bool m_pasting = false;
+    QString m_refusal;
     QMap<int, QString> m_units;
     QPointer<QObject> m_parent;
 };

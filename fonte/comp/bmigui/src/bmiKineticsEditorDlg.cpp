@@ -83,11 +83,12 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
             connect(m_compModel, &BmiKineticsEditorCompModel::componentNameChanged, m_dataModel,
                     &BmiKineticsEditorDataModel::updateComponentName);
             // Said as a paste says it, once the cell's editor has closed on its old name.
-            connect(
-                m_compModel, &BmiKineticsEditorCompModel::nameRefused, this,
-                [this](const QString &message) {
-                    showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Aviso..."), message); });
-                });
+            const auto tell = [this](const QString &message) {
+                showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Aviso..."), message); });
+            };
+            connect(m_compModel, &BmiKineticsEditorCompModel::nameRefused, this, tell);
+            connect(m_compModel, &BmiKineticsEditorCompModel::valueRefused, this, tell);
+            connect(m_dataModel, &BmiKineticsEditorDataModel::valueRefused, this, tell);
             applyFreqFactorMode(perCompRadio->isChecked());
         } else {
             QMessageBox::warning(this, tr("Erro"), tr("Falha ao carregar dados da cinética.\n%1").arg(error.trimmed()));

@@ -55,6 +55,27 @@ bool kinRead(const QVariant &value, double *number)
     return qtReadNumber(value.toString(), number);
 }
 
+// Why a typed proportion (kind 1) or frequency factor (kind 2) is refused, empty when it is
+// fine; *stored is the value in the stored unit, missing for an empty cell.
+QString kinValueRefusal(const QVariant &value, int kind, const QString &unit, double *stored)
+{
+    *stored = kKinNa;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty() && value.typeId() != QMetaType::Double)
+        return QString();
+    double number = 0;
+    if (!kinRead(value, &number) || !std::isfinite(number))
+        return edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel", "O valor \"%1\" não é um número.")).arg(text);
+    number = kinConvert(number, unit, BmiKinetics::columnUnit(kind));
+    if (kind == 1 && (number < 0 || number > 100))
+        return edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel", "A proporção \"%1\" não está entre 0 e 100 %.")).arg(text);
+    if (kind == 2 && number < 0)
+        return edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel", "O fator de frequência \"%1\" não pode ser negativo."))
+            .arg(text);
+    *stored = number;
+    return QString();
+}
+
 } // namespace
 
 QString kineticsColorMimeType()
@@ -256,10 +277,11 @@ bool BmiKineticsEditorCompModel::setData(const QModelIndex &index, const QVarian
         } else if (row == 1 || row == 2) {
             // Read in the user's way; an empty cell is a missing value, other text is refused.
             double number = kKinNa;
-            if (!value.toString().trimmed().isEmpty() || value.typeId() == QMetaType::Double) {
-                if (!kinRead(value, &number))
-                    return false;
-                number = kinConvert(number, m_units.value(row), BmiKinetics::columnUnit(row));
+            m_refusal = kinValueRefusal(value, row, m_units.value(row), &number);
+            if (!m_refusal.isEmpty()) {
+                if (!m_pasting)
+                    emit valueRefused(m_refusal);
+                return false;
             }
             (row == 1 ? c.proportion : c.freqFact) = number;
         }
@@ -358,7 +380,13 @@ bool BmiKineticsEditorCompModel::setDataBaseModel(const QModelIndex &index, cons
         }
         return setData(index, value, Qt::EditRole);
     }
-    return setData(index, value, Qt::EditRole);
+    m_pasting = true;
+    m_refusal.clear();
+    const bool done = setData(index, value, Qt::EditRole);
+    m_pasting = false;
+    if (!done)
+        error = m_refusal;
+    return done;
 }
 
 bool BmiKineticsEditorCompModel::nextColumn(QModelIndex &index, QAbstractItemModel *model)
@@ -691,15 +719,13 @@ bool BmiKineticsEditorDataModel::setData(const QModelIndex &index, const QVarian
         const int k = (c - 1) / 2;
         const bool proportion = c % 2 == 1;
         const QString &name = m_names.at(k);
+        // An empty cell clears the value; other text, and numbers out of range, are refused.
         double number = kKinNa;
-        const bool read = kinRead(value, &number);
-        if (!read || number < 0) {
-            // An empty cell clears the value; other text, and negative numbers, are refused.
-            if (!value.toString().trimmed().isEmpty() || read)
-                return false;
-            number = kKinNa;
-        } else {
-            number = kinConvert(number, m_units.value(proportion ? 1 : 2), BmiKinetics::columnUnit(proportion ? 1 : 2));
+        m_refusal = kinValueRefusal(value, proportion ? 1 : 2, m_units.value(proportion ? 1 : 2), &number);
+        if (!m_refusal.isEmpty()) {
+            if (!m_pasting)
+                emit valueRefused(m_refusal);
+            return false;
         }
         BmiKineticsDataValue v = row.values.value(name);
         (proportion ? v.proportion : v.freqFact) = number;
@@ -709,8 +735,13 @@ bool BmiKineticsEditorDataModel::setData(const QModelIndex &index, const QVarian
         emit dataChanged(this->index(int(m_rows.size()), c), this->index(int(m_rows.size()), c));
     } else {
         double number = 0;
-        if (!kinRead(value, &number))
+        if (!kinRead(value, &number)) {
+            // An emptied energy is the paste's own refusal; typed, it keeps the cell.
+            if (!value.toString().trimmed().isEmpty() && !m_pasting)
+                emit valueRefused(
+                    edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel", "O valor \"%1\" não é um número.")).arg(value.toString().trimmed()));
             return false;
+        }
         number = kinConvert(number, m_units.value(0), BmiKinetics::energyUnit());
         // Another row's energy is refused; the row's own, pasted or typed back, changes nothing.
         for (const Row &other : std::as_const(m_rows))
@@ -786,7 +817,12 @@ bool BmiKineticsEditorDataModel::internalDataType(const QModelIndex &, QString &
 bool BmiKineticsEditorDataModel::setDataBaseModel(const QModelIndex &index, const QString &value,
                                                   const QMap<QString, QByteArray> &internalData, QString &error)
 {
+    m_pasting = true;
+    m_refusal.clear();
     const bool done = setData(index, value, Qt::EditRole);
+    m_pasting = false;
+    if (!done && index.column() > 0)
+        error = m_refusal;
     if (!done && index.column() == 0 && value.isEmpty() && internalData.isEmpty())
         error = edTr(QT_TRANSLATE_NOOP("BmiKineticsEditorModel",
                                        "Não é possível apagar dados da coluna \"Energia de ativação\"."));

@@ -85,11 +85,11 @@ void BmiKineticsTemplateDlg::templateChanged(int index)
         m_models.insert(item.data(), model);
         connect(model, &QAbstractItemModel::dataChanged, this, &BmiKineticsTemplateDlg::currentModelChanged);
         // A component name typed and refused says why, once the cell's editor has closed.
-        connect(
-            model, &BmiKineticsEditorCompModel::nameRefused, this,
-            [this](const QString &message) {
-                    showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Aviso..."), message); });
-                });
+        const auto tell = [this](const QString &message) {
+            showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Aviso..."), message); });
+        };
+        connect(model, &BmiKineticsEditorCompModel::nameRefused, this, tell);
+        connect(model, &BmiKineticsEditorCompModel::valueRefused, this, tell);
     }
     tableView->setModel(model);
     if (m_mode == Editor)

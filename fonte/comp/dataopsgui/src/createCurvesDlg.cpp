@@ -20,6 +20,7 @@
 #include "scriptedCurveDefWidget.h"
 #include "semanticRows.h"
 #include "uniqueNameGenerator.h"
+#include "unit.h"
 #include "unitComboBox.h"
 #include "unitDelegate.h"
 
@@ -443,7 +444,10 @@ void CreateCurvesDlg::next()
                 error += tr("Ao menos um dos campos \"Valor nulo\" ou \"Preencher com\" deve ser definido.\n");
             else
                 readNumbers(&naValue, &hasNa, &fill, &hasFill, &error);
-            if (m_semantic && !PdmSemanticFitsUnit(m_semantic, m_unitChooser->text()))
+            const QString unit = m_unitChooser->text().trimmed();
+            if (!unit.isEmpty() && !Unit(unit).isKnown())
+                error += tr("A unidade \"%1\" não é conhecida pela base de unidades.\n").arg(unit);
+            else if (m_semantic && !PdmSemanticFitsUnit(m_semantic, m_unitChooser->text()))
                 error += tr("A unidade \"%1\" é incompatível com a semântica \"%2\".\n")
                              .arg(m_unitChooser->text(), m_semantic->displayName());
         }
@@ -487,6 +491,15 @@ void CreateCurvesDlg::next()
                     valueless << number;
             }
             const QString separator = QStringLiteral(", ");
+            QStringList unknownUnits;
+            for (int row = 0; row < rows; ++row) {
+                const QString unit = cellText(row, 1).trimmed();
+                if (!unit.isEmpty() && !Unit(unit).isKnown())
+                    unknownUnits << QString::number(row + 1);
+            }
+            if (!unknownUnits.isEmpty())
+                error += tr("A unidade não é conhecida pela base de unidades. Rever linha(s): %1.\n")
+                             .arg(unknownUnits.join(separator));
             if (m_semantic && !PdmSemanticFitsUnit(m_semantic, cellText(0, 1)))
                 error += tr("A unidade \"%1\", da primeira dimensão da curva, é incompatível com a semântica "
                             "\"%2\".\n")

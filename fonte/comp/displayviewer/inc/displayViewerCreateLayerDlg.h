@@ -48,6 +48,10 @@ public:
 public slots:
     void changeWorkUnit(const Unit &workUnit);
 
+signals:
+    // A depth typed into a cell was refused, and why.
+    void depthRefused(const QString &message);
+
 private:
     QString depthText(double value, bool full) const;
 

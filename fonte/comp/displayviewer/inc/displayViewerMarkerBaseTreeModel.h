@@ -90,6 +90,8 @@ protected:
     // Name (column 0) and style (column 1) edits, shared by both tables; handled tells whether
     // the column was one of them.
     bool setFixedColumnData(const QModelIndex &index, const QString &newText, bool *handled);
+    // Tells a refused value once the editor has closed (a multi-cell edition tells nothing); false.
+    bool refuseValue(const QString &message);
     // The fixed column cells both tables give (size hint, the name column's texts, the style
     // column's Lua text); handled false for well columns and the layer's marker columns.
     QVariant fixedColumnData(const QModelIndex &index, int role, bool *handled) const;

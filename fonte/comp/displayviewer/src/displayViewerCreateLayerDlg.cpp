@@ -10,6 +10,7 @@
 #include "pdmuUndoManager.h"
 #include "qtNumberText.h"
 #include "unitMenu.h"
+#include "qtItemViewUtils.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -98,8 +99,10 @@ bool DisplayViewerCreateLayerTableModel::setData(const QModelIndex &index, const
     const QString text = value.toString().trimmed();
     double depth = noDepth;
     // Typed as shown: the decimal comma or point.
-    if (!text.isEmpty() && !qtReadNumber(text, &depth))
+    if (!text.isEmpty() && (!qtReadNumber(text, &depth) || !std::isfinite(depth))) {
+        emit depthRefused(tr("O valor \"%1\" não é um número.").arg(text));
         return false;
+    }
     if (depth != noDepth && !dvSameUnit(m_sourceUnit, m_workUnit))
         depth = m_workUnit.convertTo(depth, m_sourceUnit);
     double &stored = index.column() == 1 ? m_depths[index.row()].second.first : m_depths[index.row()].second.second;
@@ -212,6 +215,9 @@ DisplayViewerCreateLayerDlg::DisplayViewerCreateLayerDlg(const DisplayViewerCrea
     m_nameCmb->setEditText(QString());
     m_typeCmb->setEditText(m_typeCmb->findText(dvCreateLayerLastType()) >= 0 ? dvCreateLayerLastType() : QString());
     m_model = new DisplayViewerCreateLayerTableModel(depths, sourceUnit, datumKind, verticalised, depthSemantic, this);
+    connect(m_model, &DisplayViewerCreateLayerTableModel::depthRefused, this, [this](const QString &message) {
+        showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Erro"), message, QMessageBox::Ok); });
+    });
     auto *proxy = new QSortFilterProxyModel(this);
     proxy->setSourceModel(m_model);
     proxy->sort(0, Qt::AscendingOrder);

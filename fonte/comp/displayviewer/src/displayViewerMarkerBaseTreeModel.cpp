@@ -367,6 +367,16 @@ bool DisplayViewerMarkerBaseTreeModel::setFixedColumnData(const QModelIndex &ind
     return true;
 }
 
+bool DisplayViewerMarkerBaseTreeModel::refuseValue(const QString &message)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeModel::refuseValue");
+    if (!currentEdition) {
+        QPointer<QWidget> owner = parentWidget();
+        showAfterEdit(this, [owner, message]() { QMessageBox::warning(owner, tr("Erro"), message, QMessageBox::Ok); });
+    }
+    return false;
+}
+
 QVariant DisplayViewerMarkerBaseTreeModel::fixedColumnData(const QModelIndex &index, int role, bool *handled) const
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeModel::fixedColumnData");

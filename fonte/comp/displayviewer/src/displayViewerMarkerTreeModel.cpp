@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <cmath>
+
 DisplayViewerMarkerTreeModel::DisplayViewerMarkerTreeModel(PdmMarkerManager *manager,
                                                            const PdmSharedSemantic &depthSemantic, QObject *parent)
     : DisplayViewerMarkerBaseTreeModel(manager, depthSemantic, parent), m_markers(manager)
@@ -75,9 +77,9 @@ bool DisplayViewerMarkerTreeModel::setData(const QModelIndex &index, const QVari
     if (handled)
         return done;
     double depth = 0.0;
-    if (!qtReadNumber(newText, &depth)) {
+    if (!qtReadNumber(newText, &depth) || !std::isfinite(depth)) {
         if (!newText.isEmpty())
-            return false;
+            return refuseValue(tr("O valor \"%1\" não é um número.").arg(newText));
         depth = PdmMarkerManager::noDepth();
     }
     const PdmSharedWell well = wellOfColumn(index.column());
@@ -133,6 +135,9 @@ bool DisplayViewerMarkerTreeModel::setDataBaseModel(const QModelIndex &viewIndex
     if (index.column() == 0 && nameTaken(index, text))
         error = tr("Não foi possivel mudar o(s) nome(s) do(s) marcador(es) desejado(s), porque já existe(m) "
                    "outro(s) com o(s) mesmo(s) nome(s).");
+    double depth = 0.0;
+    if (index.column() >= firstWellColumn() && (!qtReadNumber(text.trimmed(), &depth) || !std::isfinite(depth)))
+        error = tr("O valor \"%1\" não é um número.").arg(text.trimmed());
     return false;
 }
 

@@ -40,6 +40,8 @@ public:
 signals:
     // After every attempt to change a unit: whether it was accepted.
     void unitChanged(bool accepted);
+    // A typed value refused or changed by the file's rules, and what was done.
+    void editRefused(const QString &message);
 
 private:
     ImportFileBase *m_file = nullptr;

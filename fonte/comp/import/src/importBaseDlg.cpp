@@ -118,6 +118,9 @@ ImportBaseDlg::ImportBaseDlg(const QString &title, Project *project, QWidget *pa
             &ImportBaseDlg::disassociateSemantic);
     connect(showOnlyCompatibleChk, &QCheckBox::stateChanged, this, &ImportBaseDlg::showOnlyCompatible);
     connect(m_tableModel, &ImportTableModel::unitChanged, this, &ImportBaseDlg::curvesTableUnitChanged);
+    connect(m_tableModel, &ImportTableModel::editRefused, this, [this](const QString &message) {
+        showAfterEdit(this, [this, message]() { warn(tr("Erro..."), message); });
+    });
     connect(multAssociateSemanticChk, &QAbstractButton::toggled, this,
             &ImportBaseDlg::enableMultAssociateUnit);
     connect(multCurveNameFilterChk, &QAbstractButton::toggled, this,

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "importFileBase.h"
 #include "pdmSemantic.h"
+#include "unit.h"
 
 #include <QIcon>
 
@@ -133,11 +134,31 @@ bool ImportTableModel::setData(const QModelIndex &index, const QVariant &value, 
         return false;
     const int row = index.row();
     if (index.column() == 1) {
-        m_file->setCurveName(value.toString(), m_group, row);
+        const QString typed = value.toString();
+        const QString before = m_file->getCurveName(m_group, row);
+        // The group's curves keep distinct names: a typed name another curve holds is refused.
+        for (int other = 0; other < rowCount() && !typed.trimmed().isEmpty(); ++other) {
+            if (other != row && m_file->getCurveName(m_group, other).compare(typed.trimmed(), Qt::CaseInsensitive) == 0) {
+                emit editRefused(tr("Já existe outra curva chamada \"%1\" neste grupo.").arg(typed.trimmed()));
+                return false;
+            }
+        }
+        m_file->setCurveName(typed, m_group, row);
         // An array rename may change the neighbours of the row too.
         emit dataChanged(this->index(0, 1), this->index(rowCount() - 1, 1));
+        // A name another curve holds is made unique by the file: said, not done silently.
+        const QString now = m_file->getCurveName(m_group, row);
+        if (now != typed.trimmed() && now != before && !typed.trimmed().isEmpty())
+            emit editRefused(tr("Já existe uma curva chamada \"%1\" neste grupo: a curva foi chamada \"%2\".")
+                                 .arg(typed.trimmed(), now));
     } else if (index.column() == 2) {
         const QString unit = value.toString();
+        // A unit the unit database cannot read would be stored as an unknown unit.
+        if (!unit.trimmed().isEmpty() && unit.trimmed() != m_file->getCurveUnit(m_group, row)
+            && !Unit(unit.trimmed()).isKnown()) {
+            emit editRefused(tr("A unidade \"%1\" não é conhecida pela base de unidades.").arg(unit.trimmed()));
+            return false;
+        }
         if (PdmSemanticFitsUnit(m_file->getCurveSemantic(m_group, row), unit)) {
             m_file->setCurveUnit(unit, m_group, row);
             emit dataChanged(index, index);

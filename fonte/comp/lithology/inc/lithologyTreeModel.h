@@ -106,10 +106,18 @@ public:
 
     // A typed name part: not empty, no ":", no blanks at either end.
     static bool isValidLeafName(const QString &text);
+    // While a paste writes the cells, refusals are left to its summary instead of editRefused.
+    void setPasting(bool pasting) { m_pasting = pasting; }
+
     // The property text: fixed point, trailing zeros and "." dropped.
     static QString propertyText(double value, int decimals);
 
+signals:
+    // A value typed into a cell was refused, and why.
+    void editRefused(const QString &message);
+
 private:
+    bool refuse(const QString &message);
     LithologyTreeItem *item(const QModelIndex &index) const;
     QModelIndex indexOf(LithologyTreeItem *item, int column = 0) const;
     bool isUnderLithologies(const LithologyTreeItem *item) const;
@@ -128,6 +136,7 @@ private:
     LithologyManagerBase *m_catalogue;
     LithologyTreeItem *m_root = nullptr;
     QString m_mappingName;
+    bool m_pasting = false;
     // The catalogue's revision the items' names were read at; none yet after a rebuild.
     mutable quint64 m_leafNamesRevision = 0;
     mutable bool m_leafNamesRead = false;

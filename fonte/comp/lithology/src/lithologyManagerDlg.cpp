@@ -11,6 +11,7 @@
 #include "lithologyTreeModel.h"
 #include "qtColorComboBox.h"
 #include "qtCopyPaste.h"
+#include "qtItemViewUtils.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -80,6 +81,10 @@ LithologyManagerDlg::LithologyManagerDlg(LithologyManagerBase *catalogue, QWidge
     m_proxies[1]->setShowDefaultLithology(true);
     for (LithologyTreeProxyModel *proxy : m_proxies)
         proxy->setSourceModel(m_catalogue->treeModel());
+    // A value typed and refused is told once the cell's editor has closed.
+    connect(m_catalogue->treeModel(), &LithologyTreeModel::editRefused, this, [this](const QString &message) {
+        showAfterEdit(this, [this, message]() { LithologyPrompts::instance()->warning(this, tr("Aviso..."), message); });
+    });
     m_proxies[0]->setPatternDecoration(false);
     for (int i = 0; i < 3; ++i) {
         m_views[i]->setModel(m_proxies[i]);

@@ -380,6 +380,13 @@ bool LithologyTreeModel::isValidLeafName(const QString &text)
     return !text.isEmpty() && !text.contains(QLatin1Char(':')) && text.trimmed() == text;
 }
 
+bool LithologyTreeModel::refuse(const QString &message)
+{
+    if (!m_pasting)
+        emit editRefused(message);
+    return false;
+}
+
 bool LithologyTreeModel::setMappingCell(const QModelIndex &index, const QString &text)
 {
     QStringList old = LithologyManagerBase::stringToList(data(index, Qt::DisplayRole).toString(), QStringLiteral(";"));
@@ -398,7 +405,7 @@ bool LithologyTreeModel::setMappingCell(const QModelIndex &index, const QString 
     if (index.column() == 4) {
         for (const QString &name : now) {
             if (m.nameMap.contains(name) && !old.contains(name))
-                return false;
+                return refuse(tr("O nome \"%1\" já é reconhecido como outra litologia neste mapeamento.").arg(name));
         }
         for (const QString &name : old)
             m.nameMap.remove(name);
@@ -410,9 +417,9 @@ bool LithologyTreeModel::setMappingCell(const QModelIndex &index, const QString 
             bool ok = false;
             const int code = part.toInt(&ok, 10);
             if (!ok)
-                return false;
+                return refuse(tr("O identificador externo \"%1\" não é um número inteiro.").arg(part));
             if (m.idMap.contains(code) && !old.contains(part))
-                return false;
+                return refuse(tr("O identificador externo %1 já pertence a outra litologia neste mapeamento.").arg(code));
             codes << code;
         }
         for (const QString &part : old)
@@ -443,9 +450,16 @@ bool LithologyTreeModel::setData(const QModelIndex &index, const QVariant &value
             return true;
         // ":" separates the levels of a name, and blanks at the edges would look like another.
         if (!isValidLeafName(name))
-            return false;
-        if (nameTaken(node->parent, name, nullptr))
-            return false;
+            return refuse(tr("O nome \"%1\" não é válido: não pode conter \":\" nem começar ou terminar com espaços.").arg(name));
+        if (nameTaken(node->parent, name, nullptr)) {
+            // Retyping the row's own name changes nothing and is no refusal.
+            const QString *own = leafName(index);
+            if (own && *own == name)
+                return false;
+            return refuse(tr("Não foi possível alterar o nome de uma litologia para \"%1\", porque já existe uma "
+                             "litologia com o mesmo nome e pai.")
+                              .arg(name));
+        }
         const int cut = l.name().lastIndexOf(QLatin1Char(':'));
         node->rename(cut < 0 ? name : l.name().left(cut + 1) + name, 0);
     } else if (column == 1 && text) {
@@ -461,7 +475,7 @@ bool LithologyTreeModel::setData(const QModelIndex &index, const QVariant &value
         } else {
             double v = 0;
             if (!qtReadNumber(s, &v))
-                return false;
+                return refuse(tr("O valor \"%1\" não é um número.").arg(s));
             l.setPhysicalPropertyValue(column - 6, v);
         }
     } else {
@@ -830,7 +844,10 @@ bool LithologyTreeProxyModel::setDataBaseModel(const QModelIndex &index, const Q
         error = tr("Não é possível apagar nomes de litologias.");
         return false;
     }
-    if (m_source->setData(source, value, Qt::EditRole))
+    m_source->setPasting(true);
+    const bool written = m_source->setData(source, value, Qt::EditRole);
+    m_source->setPasting(false);
+    if (written)
         return true;
     if (source.column() == 0)
         error = tr("Não foi possível alterar o nome de uma litologia para \"%1\", porque já existe uma litologia com o mesmo nome e pai.")

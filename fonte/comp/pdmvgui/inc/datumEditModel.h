@@ -37,6 +37,10 @@ public:
     void setRows(const QList<DatumRow> &rows);
     const QList<DatumRow> &rows() const { return m_rows; }
 
+signals:
+    // A depth typed into a cell was refused, and why.
+    void depthRefused(const QString &message);
+
 private:
     QList<DatumRow> m_rows;
 };

@@ -74,10 +74,12 @@ bool DatumEditModel::setData(const QModelIndex &index, const QVariant &value, in
         if (!std::isfinite(depth))
             return false;
     } else {
-        // Only an emptied cell means no depth; a typo keeps the depth it had.
+        // Only an emptied cell means no depth; a typo keeps the depth it had, and says so.
         const QString text = value.toString().trimmed();
-        if (!text.isEmpty() && !qtReadNumber(text, &depth))
+        if (!text.isEmpty() && (!qtReadNumber(text, &depth) || !std::isfinite(depth))) {
+            emit depthRefused(tr("O valor \"%1\" não é um número.").arg(text));
             return false;
+        }
     }
     m_rows[index.column()].depth = depth;
     emit dataChanged(index, index);

@@ -9,8 +9,10 @@
 #include "pdmvStyleManager.h"
 #include "qtNumberText.h"
 #include "unit.h"
+#include "qtItemViewUtils.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -138,6 +140,9 @@ PdmvDatumEditDlg::PdmvDatumEditDlg(const QSharedPointer<PdmvMultiWellDisplay> &d
     connect(m_okBtn, &QPushButton::clicked, this, &PdmvDatumEditDlg::accept);
     connect(m_cancelBtn, &QPushButton::clicked, this, &PdmvDatumEditDlg::reject);
     connect(m_model, &DatumEditModel::dataChanged, this, &PdmvDatumEditDlg::tableEdited);
+    connect(m_model, &DatumEditModel::depthRefused, this, [this](const QString &message) {
+        showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Erro"), message, QMessageBox::Ok); });
+    });
 }
 
 PdmvDatumEditDlg::~PdmvDatumEditDlg()

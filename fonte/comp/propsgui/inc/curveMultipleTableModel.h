@@ -33,6 +33,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+signals:
+    // A null value or unit typed into a cell was refused, and why.
+    void valueRefused(const QString &message);
+
 private:
     QList<QSharedPointer<PdmMultipleNumericCurve>> m_curves;
     QString m_differentValues;

@@ -4,9 +4,12 @@
 #include "pdmCurve.h"
 #include "pdmStyleUtils.h"
 #include "qtNumberText.h"
+#include "unit.h"
 
 #include <QColor>
 #include <QSet>
+
+#include <cmath>
 
 QString commonNaValueText(const QString &text, bool someMissing, const QList<QPair<PdmSharedCurve, double>> &values)
 {
@@ -107,8 +110,14 @@ bool CurveMultipleTableModel::setData(const QModelIndex &index, const QVariant &
     const int r = index.row();
     double na = 0.0;
     const bool hasNa = !text.trimmed().isEmpty();
-    if (index.column() == 2 && hasNa && !qtReadNumber(text, &na))
+    if (index.column() == 2 && hasNa && (!qtReadNumber(text, &na) || !std::isfinite(na))) {
+        emit valueRefused(tr("O valor nulo \"%1\" não é um número.").arg(text.trimmed()));
         return false;
+    }
+    if (index.column() == 1 && !text.trimmed().isEmpty() && !Unit(text.trimmed()).isKnown()) {
+        emit valueRefused(tr("A unidade \"%1\" não é conhecida pela base de unidades.").arg(text.trimmed()));
+        return false;
+    }
     for (const auto &curve : std::as_const(m_curves)) {
         if (!curve || curve->dimensions() <= r)
             return false;

@@ -19,6 +19,7 @@
 #include "semanticRows.h"
 #include "unitComboBox.h"
 #include "unitDelegate.h"
+#include "qtItemViewUtils.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -291,6 +292,9 @@ void CurvePropertiesWidget::loadProperties()
             nullValueLed->hide();
             multipleCurveGrb->show();
             m_dimensionsModel = new CurveMultipleTableModel(multipleTemps, m_differentValues, this);
+            connect(m_dimensionsModel, &CurveMultipleTableModel::valueRefused, this, [this](const QString &message) {
+                showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Erro..."), message, QMessageBox::Ok); });
+            });
             multipleCurveTbl->setModel(m_dimensionsModel);
             multipleCurveTbl->setItemDelegateForColumn(1, new UnitDelegate(this));
         } else {
