@@ -19,6 +19,9 @@ ImportLASFinishDlg::ImportLASFinishDlg(QWidget *parent, Qt::WindowFlags flags)
     table->setHorizontalHeaderLabels({tr("Arquivo"), tr("Grupo de curvas"), tr("Importar?"),
                                       tr("Estado"), tr("Mensagens de erro")});
     table->horizontalHeader()->setDefaultSectionSize(95);
+    // A message longer than its column wraps onto more lines of its row, never cut.
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setIconSize(QSize(32, 32));
     connect(m_ui->okBtn, &QPushButton::clicked, this, &ImportLASFinishDlg::okRequested);
@@ -92,7 +95,9 @@ int ImportLASFinishDlg::addStatusRow(const QString &path, const QString &fileNam
                              : state == 1 ? QStringLiteral(":/state/sps_icons/stateWarning.png")
                                           : QStringLiteral(":/state/sps_icons/stateCritical.png")));
     table->setItem(row, 3, stateItem);
-    table->setItem(row, 4, new QTableWidgetItem(messages));
+    auto *messageItem = new QTableWidgetItem(messages);
+    messageItem->setToolTip(messages);
+    table->setItem(row, 4, messageItem);
     setMarked(row, import);
     return row;
 }

@@ -42,6 +42,9 @@ SpsFinishFileImportDlg::SpsFinishFileImportDlg(QWidget *parent, Qt::WindowFlags 
     allFilesTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     allFilesTable->horizontalHeader()->setDefaultSectionSize(80);
     allFilesTable->horizontalHeader()->setStretchLastSection(true);
+    // A message longer than its column wraps onto more lines of its row, never cut.
+    allFilesTable->setWordWrap(true);
+    allFilesTable->setTextElideMode(Qt::ElideNone);
     connect(okBtn, &QPushButton::clicked, this, &SpsFinishFileImportDlg::okRequested);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(allFilesTable, &QTableWidget::itemDoubleClicked, this, &SpsFinishFileImportDlg::changeImportSatus);
@@ -66,7 +69,9 @@ void SpsFinishFileImportDlg::setFields(const QList<SpsConvertedContent> &content
         status->setData(Qt::UserRole, content.status());
         allFilesTable->setItem(i, kFinishChosenColumn, chosen);
         allFilesTable->setItem(i, kFinishStatusColumn, status);
-        allFilesTable->setItem(i, 3, new QTableWidgetItem(content.message()));
+        auto *message = new QTableWidgetItem(content.message());
+        message->setToolTip(content.message());
+        allFilesTable->setItem(i, 3, message);
     }
     // The default width cut long file names.
     qtWidenColumnsToFit(allFilesTable, 3);
