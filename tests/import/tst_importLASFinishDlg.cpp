@@ -60,7 +60,7 @@ private slots:
     void ok_data();
     void ok();
     void columnsFitHeadersAndNames();
-    void longMessagesWrap();
+    void messagesInToolTips();
     void grab();
 
 private:
@@ -216,25 +216,14 @@ void TestImportLASFinishDlg::columnsFitHeadersAndNames()
     }
 }
 
-// A message longer than its column (a long path, English words) wraps in its row at the
-// dialog's default size: every word of it is drawn, none cut off at the column's edge.
-void TestImportLASFinishDlg::longMessagesWrap()
+// A message longer than its column can be read whole in its tool tip.
+void TestImportLASFinishDlg::messagesInToolTips()
 {
     ImportLASFinishDlg dialog;
     dialog.setFiles(files());
     QTableWidget *table = dialog.table();
-    const QString message = QString::fromUtf8("Não foi possível abrir arquivo \"/dados/campo/poços/corridas/"
-                                              "7-ABC-0001-RJS_perfis_corridos_completos_ultima_versao.las\" para "
-                                              "leitura: permissão negada pelo sistema de arquivos do servidor.");
-    table->item(0, 4)->setText(message);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    table->resizeRowsToContents();
-    const QRect cell = table->visualItemRect(table->item(0, 4));
-    const QRect needed = table->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 8, 10000),
-                                                           Qt::TextWordWrap, message);
-    QVERIFY2(needed.width() <= cell.width(), qPrintable(QStringLiteral("%1 > %2").arg(needed.width()).arg(cell.width())));
-    QVERIFY2(needed.height() <= cell.height(), qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(cell.height())));
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(table->item(row, 4)->toolTip(), table->item(row, 4)->text());
 }
 
 void TestImportLASFinishDlg::grab()

@@ -19,9 +19,6 @@ ImportLASFinishDlg::ImportLASFinishDlg(QWidget *parent, Qt::WindowFlags flags)
     table->setHorizontalHeaderLabels({tr("Arquivo"), tr("Grupo de curvas"), tr("Importar?"),
                                       tr("Estado"), tr("Mensagens de erro")});
     table->horizontalHeader()->setDefaultSectionSize(95);
-    // A message longer than its column wraps onto more lines of its row, never cut.
-    table->setWordWrap(true);
-    table->setTextElideMode(Qt::ElideNone);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setIconSize(QSize(32, 32));
     connect(m_ui->okBtn, &QPushButton::clicked, this, &ImportLASFinishDlg::okRequested);

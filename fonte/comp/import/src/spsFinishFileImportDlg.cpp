@@ -42,9 +42,6 @@ SpsFinishFileImportDlg::SpsFinishFileImportDlg(QWidget *parent, Qt::WindowFlags 
     allFilesTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     allFilesTable->horizontalHeader()->setDefaultSectionSize(80);
     allFilesTable->horizontalHeader()->setStretchLastSection(true);
-    // A message longer than its column wraps onto more lines of its row, never cut.
-    allFilesTable->setWordWrap(true);
-    allFilesTable->setTextElideMode(Qt::ElideNone);
     connect(okBtn, &QPushButton::clicked, this, &SpsFinishFileImportDlg::okRequested);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(allFilesTable, &QTableWidget::itemDoubleClicked, this, &SpsFinishFileImportDlg::changeImportSatus);
