@@ -2601,6 +2601,14 @@ Unit:	%2</translation>
   <context>
     <name>DisplayViewerGeoWidget</name>
     <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>Fora do mapa, sem coordenadas: %1.</source>
+        <translation>Off the map, without coordinates: %1.</translation>
+    </message>
+    <message>
       <source>%1 poço(s) sem coordenadas fora do mapa.</source>
       <translation>%1 well(s) without coordinates left off the map.</translation>
     </message>

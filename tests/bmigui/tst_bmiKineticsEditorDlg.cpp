@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -57,6 +58,7 @@ private slots:
     void names_data();
     void names();
     void newModelRenamed();
+    void componentRowsRoomy();
     void hydrogenIndex_data();
     void hydrogenIndex();
     void rowWithoutEnergy();
@@ -340,6 +342,26 @@ void TstBmiKineticsEditorDlg::newModelRenamed()
     QVERIFY(BmiKinetics::kineticsNames(f.project.staticCast<PdmBaseObject>()).contains(QString::fromUtf8("Querogênio Tipo II")));
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(m->name(), QString::fromUtf8("Nova cinética"));
+}
+
+// The components' grid gives its rows a table's usual height (fitted to the text alone they
+// were cramped) and shows every one of them.
+void TstBmiKineticsEditorDlg::componentRowsRoomy()
+{
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTableView *table = dlg.compTable;
+    const int usual = table->verticalHeader()->defaultSectionSize();
+    int shown = 0;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        if (table->isRowHidden(r))
+            continue;
+        QVERIFY2(table->rowHeight(r) >= usual, qPrintable(QStringLiteral("row %1: %2 < %3").arg(r).arg(table->rowHeight(r)).arg(usual)));
+        shown += table->rowHeight(r);
+    }
+    QVERIFY2(table->viewport()->height() >= shown, qPrintable(QStringLiteral("%1 < %2").arg(table->viewport()->height()).arg(shown)));
 }
 
 void TstBmiKineticsEditorDlg::hydrogenIndex_data()

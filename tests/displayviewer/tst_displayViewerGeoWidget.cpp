@@ -34,6 +34,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -402,6 +403,11 @@ void TstDisplayViewerGeoWidget::wellsWithoutCoordinatesLeftOff()
     const QString shown = viewer->property("displayWarning").toString();
     QVERIFY2(warning.isEmpty() ? !shown.contains(QStringLiteral("sem coordenadas")) : shown.contains(warning),
              qPrintable(shown));
+    // Said on the map itself too, by name, not only in a status-bar icon's tooltip.
+    auto *onMap = viewer->findChild<QLabel *>(QStringLiteral("unplacedWellsLbl"));
+    QCOMPARE(onMap && onMap->isVisibleTo(viewer.get()), !w1Placed);
+    if (!w1Placed)
+        QCOMPARE(onMap->text(), QString::fromUtf8("Fora do mapa, sem coordenadas: W1."));
     // A section through it leaves that vertex off as well, not at the origin.
     const PdmSharedSection section =
         tstSection(m_f.get(), QStringLiteral("S1"), {tstOnWell(m_f->w1), tstOnWell(m_f->w2), tstOnWell(w3)});
@@ -418,6 +424,7 @@ void TstDisplayViewerGeoWidget::wellsWithoutCoordinatesLeftOff()
     m_f->w1->setPos(310000, 7410000);
     QVERIFY(wells->values(0, &x, &y));
     QVERIFY(!viewer->property("displayWarning").toString().contains(QStringLiteral("sem coordenadas")));
+    QVERIFY(!onMap || !onMap->isVisibleTo(viewer.get()));
 }
 
 // The map's tools, then "Configurações..." and the scale box last.

@@ -74,6 +74,7 @@ private slots:
     void nullValueUnderPortuguese();
     void curveTableTakesTheFreeHeight_data();
     void curveTableTakesTheFreeHeight();
+    void tabLeavesTheWellTable();
     void refusedFiles_data();
     void refusedFiles();
 
@@ -570,6 +571,33 @@ void TestImportDLISDlg::progressStaysClosed()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QTest::qWait(100);
     QVERIFY(dlg.progressDialog()->isHidden());
+}
+
+// Tab in the well table goes on to the wizard's buttons ("Próximo >" among them), where it went
+// from cell to cell; the curves' page opens with the focus on its table, not on the null value.
+void TestImportDLISDlg::tabLeavesTheWellTable()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis")), write(twoFrames("WELL-B"), QStringLiteral("b.dlis"))});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTableWidget *table = dlg.firstPage()->wellTable;
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentCell(0, 1);
+    QList<QWidget *> reached;
+    for (int i = 0; i < 12 && !reached.contains(dlg.nextBtn); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    QVERIFY2(reached.contains(dlg.nextBtn), qPrintable(QString::number(reached.count(table))));
+
+    ImportDLISDlg one(m_project.get());
+    one.setChosenPaths({write(twoFrames(), QStringLiteral("c.dlis"))});
+    one.show();
+    QVERIFY(QTest::qWaitForWindowActive(&one));
+    one.nextBtn->click();
+    QCOMPARE(one.importFilePageStack->currentIndex(), 1);
+    QCOMPARE(one.focusWidget(), static_cast<QWidget *>(one.curvesTable));
 }
 
 void TestImportDLISDlg::refusedFiles_data()

@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
 
@@ -120,6 +121,8 @@ private slots:
     void severalFiles();
     void enterGoesOn_data();
     void enterGoesOn();
+    void checkPageRows_data();
+    void checkPageRows();
     void unreadable();
     void notLas();
     void sameFileAgainAsks();
@@ -367,6 +370,43 @@ void TestImportLASDlg::enterGoesOn()
     } else {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
+}
+
+void TestImportLASDlg::checkPageRows_data()
+{
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<int>("semantics");
+    QTest::addColumn<int>("curves");
+    // A screen 800 pixels high keeps the wizard's smallest size and its few rows.
+    QTest::newRow("a screen 800 pixels high") << 760 << 1 << 3;
+    QTest::newRow("a screen 1080 pixels high") << 1040 << 4 << 5;
+}
+
+// A LAS 3.0 file's check page (two groups listed) at the wizard's default size on the screen:
+// four rows of semantics to choose from where the screen has the room (a row and a half at
+// 555 x 677 before), and the focus on the curves' table.
+void TestImportLASDlg::checkPageRows()
+{
+    QFETCH(int, screenHeight);
+    QFETCH(int, semantics);
+    QFETCH(int, curves);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({QStringLiteral(ZORNA_TEST_DATA "/import/las30.las")});
+    dialog.resize(555, ImportBaseDlg::defaultHeight(screenHeight));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+    QVERIFY(dialog.curveGroupLst->count() >= 2);
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget *>(dialog.curvesTable));
+    QTreeView *tree = dialog.semanticTree;
+    const int semanticRow = tree->visualRect(tree->model()->index(0, 0)).height();
+    QVERIFY(semanticRow > 0);
+    QVERIFY2(tree->viewport()->height() >= semantics * semanticRow,
+             qPrintable(QStringLiteral("%1 pixels for rows of %2").arg(tree->viewport()->height()).arg(semanticRow)));
+    const int curveRow = dialog.curvesTable->verticalHeader()->defaultSectionSize();
+    QVERIFY2(dialog.curvesTable->viewport()->height() >= curves * curveRow,
+             qPrintable(QStringLiteral("%1 pixels for rows of %2").arg(dialog.curvesTable->viewport()->height()).arg(curveRow)));
 }
 
 void TestImportLASDlg::unreadable()

@@ -60,6 +60,7 @@ private slots:
     void ok_data();
     void ok();
     void columnsFitHeadersAndNames();
+    void messagesInToolTips();
     void grab();
 
 private:
@@ -213,6 +214,16 @@ void TestImportLASFinishDlg::columnsFitHeadersAndNames()
         QVERIFY2(header->sectionSize(column) >= wanted,
                  qPrintable(QStringLiteral("column %1: %2 < %3").arg(column).arg(header->sectionSize(column)).arg(wanted)));
     }
+}
+
+// A message longer than its column can be read whole in its tool tip.
+void TestImportLASFinishDlg::messagesInToolTips()
+{
+    ImportLASFinishDlg dialog;
+    dialog.setFiles(files());
+    QTableWidget *table = dialog.table();
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(table->item(row, 4)->toolTip(), table->item(row, 4)->text());
 }
 
 void TestImportLASFinishDlg::grab()

@@ -318,6 +318,13 @@ void BmiKineticsEditorDlg::applyFreqFactorMode(bool perComponent)
 void BmiKineticsEditorDlg::fitCompTable()
 {
     compTable->resizeRowsToContents();
+    // Rows as high as a table's usual rows: fitted to their text alone, the names and swatches
+    // touched the grid lines.
+    const int usual = compTable->verticalHeader()->defaultSectionSize();
+    if (m_compModel)
+        for (int r = 0; r < m_compModel->rowCount(); ++r)
+            if (compTable->rowHeight(r) < usual)
+                compTable->setRowHeight(r, usual);
     QScrollBar *bar = compTable->horizontalScrollBar();
     bar->resize(bar->width(), bar->sizeHint().height());
     int height = compTable->horizontalHeader()->height() + bar->height() + 2;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class DisplayViewerGeoPanelWidget;
 class DisplayViewerMapPanelWidget;
 class GeoData;
@@ -147,6 +148,7 @@ private:
     bool showsContent() const;
     // The zoom task's warning and the count of wells without a position, as the display warning.
     void publishWarnings();
+    void showUnplacedWells(const QStringList &names);
     // A raster map with a colour scale ticked in the legend becomes the map legend's subject,
     // and the map legend opens.
     void showLegendOfTickedMap(const QString &tag, bool visible);
@@ -215,6 +217,8 @@ private:
     // The zoom task's last warning and the shown wells left off for want of a position.
     QString m_zoomWarning;
     int m_unplacedWells = 0;
+    // Over the map's corner: the wells left off for want of coordinates, by name.
+    QLabel *m_unplacedLabel = nullptr;
     std::unique_ptr<SgVectorDataSrc> m_wellSource;
     std::unique_ptr<PdmvWellGeoSeries> m_wellSeries;
 

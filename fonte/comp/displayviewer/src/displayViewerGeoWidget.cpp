@@ -56,6 +56,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolBar>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -1144,11 +1145,13 @@ void DisplayViewerGeoWidget::updateWellSymbols()
     const OGRSpatialReference target =
         spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
     int unplaced = 0;
+    QStringList unplacedNames;
     for (const PdmSharedWell &well : m_shownWells) {
         if (!well)
             continue;
         double x = well->x(), y = well->y();
         if (geoWellUnplaced(*well)) {
+            unplacedNames << well->name();
             // Never given a position: not drawn at the origin, yet its point keeps the index that
             // names and selection go by.
             x = kGeoMissing;
@@ -1188,6 +1191,7 @@ void DisplayViewerGeoWidget::updateWellSymbols()
         m_unplacedWells = unplaced;
         publishWarnings();
     }
+    showUnplacedWells(unplacedNames);
     redraw();
 }
 
@@ -1241,6 +1245,35 @@ void DisplayViewerGeoWidget::selectionChanged()
     m_wellSeries->selectedPoints = selected;
     updateWellSymbols();
     emit displayChanged();
+}
+
+void DisplayViewerGeoWidget::showUnplacedWells(const QStringList &names)
+{
+    CALL_STACK_SCOPE("DisplayViewerGeoWidget::showUnplacedWells");
+    if (!m_canvas)
+        return;
+    if (names.isEmpty()) {
+        if (m_unplacedLabel)
+            m_unplacedLabel->hide();
+        return;
+    }
+    if (!m_unplacedLabel) {
+        m_unplacedLabel = new QLabel(m_canvas);
+        m_unplacedLabel->setObjectName(QStringLiteral("unplacedWellsLbl"));
+        m_unplacedLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_unplacedLabel->setStyleSheet(QStringLiteral(
+            "QLabel { background: rgba(255, 255, 225, 230); color: black; border: 1px solid gray; padding: 3px; }"));
+    }
+    // A few names, then how many more: the corner of the map, not a list over it.
+    constexpr int shownNames = 5;
+    QString list = QStringList(names.mid(0, shownNames)).join(QStringLiteral(", "));
+    if (names.size() > shownNames)
+        list = tr("%1 e mais %2").arg(list).arg(names.size() - shownNames);
+    m_unplacedLabel->setText(tr("Fora do mapa, sem coordenadas: %1.").arg(list));
+    m_unplacedLabel->adjustSize();
+    m_unplacedLabel->move(8, 8);
+    m_unplacedLabel->show();
+    m_unplacedLabel->raise();
 }
 
 void DisplayViewerGeoWidget::warningMessageTask(const QString &text)

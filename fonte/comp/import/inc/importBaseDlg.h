@@ -46,6 +46,9 @@ public:
                   Qt::WindowFlags flags = Qt::WindowFlags());
     ~ImportBaseDlg() override;
 
+    // The wizard's height when it opens on a screen whose available height is given.
+    static int defaultHeight(int availableHeight);
+
     virtual int getFilesCount() const = 0;
     virtual ImportFileBase *getCurrentFile() const = 0;
     virtual bool getCurrentCurveGroup(QString *name) const = 0;

@@ -22,8 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTableView>
@@ -136,11 +138,19 @@ ImportBaseDlg::~ImportBaseDlg()
     CALL_STACK_SCOPE("ImportBaseDlg::~ImportBaseDlg");
 }
 
+int ImportBaseDlg::defaultHeight(int availableHeight)
+{
+    // 677 pixels showed four curves and a semantic and a half: taller where the screen has the
+    // room, never taller than it.
+    return qBound(677, availableHeight - 120, 860);
+}
+
 void ImportBaseDlg::buildForm()
 {
     CALL_STACK_SCOPE("ImportBaseDlg::buildForm");
     setObjectName(QStringLiteral("ImportBaseDlg"));
-    resize(555, 677);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    resize(555, defaultHeight(screen ? screen->availableGeometry().height() : 0));
     auto *layout = new QVBoxLayout(this);
     importFilePageStack = new QStackedWidget(this);
     importFilePageStack->setObjectName(QStringLiteral("importFilePageStack"));
@@ -465,6 +475,10 @@ void ImportBaseDlg::showNextPage(int index)
     nextBtn->setEnabled(false);
     importFilePageStack->setCurrentIndex(index);
     defaultToGoingOn();
+    // The curves' page opens on its table (Enter still goes on: the table leaves it to the
+    // default button), not on the first field after it.
+    if (index == 1 && curvesTable && curvesTable->isVisibleTo(this))
+        curvesTable->setFocus(Qt::OtherFocusReason);
 }
 
 void ImportBaseDlg::defaultToGoingOn()

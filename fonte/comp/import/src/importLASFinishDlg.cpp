@@ -92,7 +92,9 @@ int ImportLASFinishDlg::addStatusRow(const QString &path, const QString &fileNam
                              : state == 1 ? QStringLiteral(":/state/sps_icons/stateWarning.png")
                                           : QStringLiteral(":/state/sps_icons/stateCritical.png")));
     table->setItem(row, 3, stateItem);
-    table->setItem(row, 4, new QTableWidgetItem(messages));
+    auto *messageItem = new QTableWidgetItem(messages);
+    messageItem->setToolTip(messages);
+    table->setItem(row, 4, messageItem);
     setMarked(row, import);
     return row;
 }

@@ -56,6 +56,9 @@ ImportTextFileFirstPage::ImportTextFileFirstPage(Project *project, bool showPost
         QIcon(QStringLiteral(":/StratiTable/displayViewer_icons/displayViewerStratiTableSetMultiValues.png")),
         tr("Alterar nome"));
     connect(rename, &QAction::triggered, this, &ImportTextFileFirstPage::changeValues);
+    // Tab leaves the table for the next field and the wizard's buttons (it went from cell to
+    // cell and never reached "Próximo >"); the arrows move between cells.
+    wellTable->setTabKeyNavigation(false);
     wellTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(wellTable, &QWidget::customContextMenuRequested, this,
             &ImportTextFileFirstPage::showContextMenu);

@@ -66,7 +66,9 @@ void SpsFinishFileImportDlg::setFields(const QList<SpsConvertedContent> &content
         status->setData(Qt::UserRole, content.status());
         allFilesTable->setItem(i, kFinishChosenColumn, chosen);
         allFilesTable->setItem(i, kFinishStatusColumn, status);
-        allFilesTable->setItem(i, 3, new QTableWidgetItem(content.message()));
+        auto *message = new QTableWidgetItem(content.message());
+        message->setToolTip(content.message());
+        allFilesTable->setItem(i, 3, message);
     }
     // The default width cut long file names.
     qtWidenColumnsToFit(allFilesTable, 3);
