@@ -442,23 +442,35 @@ bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &co
 void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget_data()
 {
     QTest::addColumn<QByteArray>("code");
-    for (const auto &loop : luaSlowInstructionLoops())
-        QTest::newRow(loop.first) << loop.second;
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<QString>("seconds");
+    // The template's budget (40,000,000 instructions, 2 s) for the phased loop, whose tables take
+    // more than half of it to build; the others under a budget of the least time a run gets
+    // (1 s), which ends them by the same clock in half the time.
+    const auto loops = luaSlowInstructionLoops();
+    for (const auto &loop : loops) {
+        const bool phased = &loop == &loops.constLast();
+        QTest::newRow(loop.first) << loop.second << qint64(phased ? 40000000 : 20000000)
+                                  << QString::fromLatin1(phased ? "2" : "1");
+    }
 }
 
-// Instructions that each do megabytes of work end on the template's budget, by its time.
+// Instructions that each do megabytes of work end on their budget, by its time.
 void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
 {
     QFETCH(QByteArray, code);
+    QFETCH(qint64, instructions);
+    QFETCH(QString, seconds);
     luaResetPeakResident();
     SgLifetimeRun run;
-    run.instructionLimit = 40000000;
+    run.instructionLimit = instructions;
     std::string error;
     const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
     const qint64 cpu = luaThreadCpuNs() - cpuStart;
-    // Its time ended it, and the message says so (2 s for 40,000,000 instructions).
-    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")), error.c_str());
+    // Its time ended it, and the message says so (50 ns an instruction).
+    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(seconds)),
+             error.c_str());
     const qint64 limit = run.graphic->luaEnv()->luaEnv()->runTimeLimitNs();
     qInfo("CPU %lld ms (limit %lld ms), peak memory %lld MB", cpu / 1000000, limit / 1000000, luaPeakResidentBytes() >> 20);
     QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
