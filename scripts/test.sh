@@ -32,6 +32,14 @@ status=0
 # Tests write only in their temporary folders: what they added or changed in the checkout or the
 # build's shared folders fails the run (scripts/test_sandbox.py).
 "$py" "$top/scripts/test_sandbox.py" snapshot "$build"
+# ctest starts the entries it knows to be long first, so that two cores stay busy to the end; a
+# new build folder has no times of its own yet, and takes those of a 2-core CI run
+# (scripts/ctest_costs.txt, in ctest's format) until ctest writes its own there.
+costs="$build/Testing/Temporary/CTestCostData.txt"
+if [ ! -f "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp "$top/scripts/ctest_costs.txt" "$costs"
+fi
 ctest --output-on-failure -j "$(nproc)" || status=$?
 "$py" "$top/scripts/test_sandbox.py" compare "$build" || status=1
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"

@@ -738,28 +738,41 @@ void TstLuaSandbox::chargedCallsLetEventsThroughAsTheHookDoes()
 void TstLuaSandbox::slowInstructionsEndOnTheBudget_data()
 {
     QTest::addColumn<QByteArray>("code");
-    for (const auto &loop : luaSlowInstructionLoops())
-        QTest::newRow(loop.first) << loop.second;
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<QString>("seconds");
+    // The template's budget (40,000,000 instructions, 2 s) for the phased loop, whose tables take
+    // more than half of it to build; the others under a budget of the least time a run gets
+    // (1 s), which ends them by the same clock in half the time.
+    const auto loops = luaSlowInstructionLoops();
+    for (const auto &loop : loops) {
+        const bool phased = &loop == &loops.constLast();
+        QTest::newRow(loop.first) << loop.second << qint64(phased ? 40000000 : 20000000)
+                                  << QString::fromLatin1(phased ? "2" : "1");
+    }
     // A coroutine has a count hook of its own: the one brought to the next instruction is the
     // running thread's.
-    const auto phased = luaSlowInstructionLoops().constLast();
-    QTest::newRow("in a coroutine.wrap") << "coroutine.wrap(function()\n" + phased.second + "\nend)()";
+    const auto phased = loops.constLast();
+    QTest::newRow("in a coroutine.wrap") << "coroutine.wrap(function()\n" + phased.second + "\nend)()"
+                                         << qint64(40000000) << QStringLiteral("2");
     QTest::newRow("in nested coroutine.resume")
         << "local ok, e = coroutine.resume(coroutine.create(function()\n"
-           "assert(coroutine.resume(coroutine.create(function()\n" + phased.second + "\nend))) end)) error(e)";
+           "assert(coroutine.resume(coroutine.create(function()\n" + phased.second + "\nend))) end)) error(e)"
+        << qint64(40000000) << QStringLiteral("2");
 }
 
 void TstLuaSandbox::slowInstructionsEndOnTheBudget()
 {
     QFETCH(QByteArray, code);
+    QFETCH(qint64, instructions);
+    QFETCH(QString, seconds);
     SandboxedLuaEnv env(LuaSandboxProfile::Template);
     QString error;
     QElapsedTimer timer;
     timer.start();
     const qint64 cpuStart = luaThreadCpuNs();
-    // The message tells what ended the run: its time (2 s for 40,000,000 instructions).
-    QVERIFY2(runEndsOnTheBudget(env, 40000000, QString::fromUtf8(code), &error,
-                                QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")),
+    // The message tells what ended the run: its time (50 ns an instruction).
+    QVERIFY2(runEndsOnTheBudget(env, instructions, QString::fromUtf8(code), &error,
+                                QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(seconds)),
              qPrintable(error));
     const qint64 cpu = luaThreadCpuNs() - cpuStart;
     QVERIFY(env.runCpuTimeNs() >= env.runTimeLimitNs() || env.runWallTimeNs() >= env.runTimeLimitNs());

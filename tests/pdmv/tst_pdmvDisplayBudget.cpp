@@ -39,25 +39,34 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
-    // The time of 40,000,000 instructions (2 s) ends these, and the message says so.
-    const QString budget = QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.");
-    for (const auto &loop : luaSlowInstructionLoops("function GeoDisplay()\n", "\nend"))
-        QTest::newRow(loop.first) << loop.second << budget;
+    QTest::addColumn<qint64>("instructions");
+    // The time of 40,000,000 instructions (2 s) ends the phased loop (its tables take more than
+    // half of it to build), and the message says so; the others end by the same clock on the
+    // least time a run gets (1 s).
+    const auto loops = luaSlowInstructionLoops("function GeoDisplay()\n", "\nend");
+    for (const auto &loop : loops) {
+        const bool phased = &loop == &loops.constLast();
+        QTest::newRow(loop.first) << loop.second
+                                  << QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(phased ? 2 : 1)
+                                  << qint64(phased ? 40000000 : 20000000);
+    }
     const QString tooLong = QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText);
     const QByteArray text = "function GeoDisplay() local s = string.rep('x', 16 * 2^20)\n";
     QTest::newRow("unit of 16 MB") << text + "local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') for i = 1, 1e9 do a:setUnit(s) end end"
-                                   << tooLong;
-    QTest::newRow("axes named with 16 MB") << text + "for i = 1, 150 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end" << tooLong;
+                                   << tooLong << qint64(40000000);
+    QTest::newRow("axes named with 16 MB") << text + "for i = 1, 150 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end" << tooLong
+                                           << qint64(40000000);
     QTest::newRow("axes named with 64 KiB")
         << QByteArray("function GeoDisplay() local s = string.rep('x', 65536)\n"
                       "for i = 1, 1e9 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end")
-        << QStringLiteral("Script interrompido: limite de memória de 256 MB excedido.");
+        << QStringLiteral("Script interrompido: limite de memória de 256 MB excedido.") << qint64(40000000);
 }
 
 void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
 {
     QFETCH(QByteArray, script);
     QFETCH(QString, expected);
+    QFETCH(qint64, instructions);
     const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(QDir().mkpath(folder));
     {
@@ -68,8 +77,8 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     QString message;
     QVERIFY(PdmvInit(folder, &message));
     std::atomic<LuaEnv *> running{nullptr};
-    PdmvGraphic::setScriptStateHook([&running](LuaEnv *env) {
-        env->setInstructionLimit(40000000);
+    PdmvGraphic::setScriptStateHook([&running, instructions](LuaEnv *env) {
+        env->setInstructionLimit(instructions);
         running = env;
     });
     luaResetPeakResident();
@@ -90,7 +99,7 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     QVERIFY(!display);
     QVERIFY2(message.endsWith(expected), qPrintable(message));
     // Ended soon after the time its budget gives, however its instructions came.
-    const qint64 limit = std::max(40000000 * LuaEnv::kNanosecondsPerInstruction, LuaEnv::kMinRunTimeNs);
+    const qint64 limit = std::max(instructions * LuaEnv::kNanosecondsPerInstruction, LuaEnv::kMinRunTimeNs);
     qInfo("CPU %lld ms (limit %lld ms)", cpu / 1000000, limit / 1000000);
     QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The display state's cap (256 MB) and what the process holds besides.

@@ -190,49 +190,55 @@ void TstSgLuaMeasuredBudget::chargesOfObjectsThatWentAreGivenBack_data()
     QTest::addColumn<QByteArray>("loop");
     QTest::addColumn<bool>("capped");
     const QList<QPair<const char *, QByteArray>> loops = {
-        {"colours Lua collects", "for i = 1, 70000 do local c = SgColor(i % 256, 0, 0) end"},
-        {"pens Lua collects", "for i = 1, 70000 do local p = SgPen:new_local(red) end"},
+        {"colours Lua collects", "for i = 1, 70000 / SHARE do local c = SgColor(i % 256, 0, 0) end"},
+        {"pens Lua collects", "for i = 1, 70000 / SHARE do local p = SgPen:new_local(red) end"},
         {"fonts of a long family Lua collects",
-         "local s = 'f' while #s < 65536 do s = s .. s end for i = 1, 20000 do local f = SgFont:new_local(s, 10, red, true) end"},
-        {"pens the script deletes", "for i = 1, 70000 do SgPen:new(red):delete() end"},
-        {"axes the script deletes", "for i = 1, 70000 do SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm'):delete() end"},
+         "local s = 'f' while #s < 65536 do s = s .. s end for i = 1, 20000 / SHARE do local f = SgFont:new_local(s, 10, red, true) end"},
+        {"pens the script deletes", "for i = 1, 70000 / SHARE do SgPen:new(red):delete() end"},
+        {"axes the script deletes", "for i = 1, 70000 / SHARE do SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm'):delete() end"},
         {"axes their area frees",
          "local area = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
-         "for i = 1, 70000 do local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') area:addAxe(a) area:removeAxe(a) end"},
+         "for i = 1, 70000 / SHARE do local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') area:addAxe(a) area:removeAxe(a) end"},
         // What an owner frees with itself or when it takes another in its place.
         {"pens, brushes and fonts of styles the script deletes",
-         "for i = 1, 70000 do SgStyle:new(SgPen:new(red), SgBrush:new(red), SgFont:new('Sans', 10, red, true)):delete() end"},
-        {"pens of styles Lua collects", "for i = 1, 70000 do local st = SgStyle:new_local(SgPen:new(red)) end"},
+         "for i = 1, 70000 / SHARE do SgStyle:new(SgPen:new(red), SgBrush:new(red), SgFont:new('Sans', 10, red, true)):delete() end"},
+        {"pens of styles Lua collects", "for i = 1, 70000 / SHARE do local st = SgStyle:new_local(SgPen:new(red)) end"},
         // Dear ones: a hundred per MB of the cap, twice as many charges as it holds.
         {"styles and pens of legend items Lua collects",
          "for i = 1, CAP * 100 do local u = SgUserLegendItem:new_local(SgStyle:new(SgPen:new(red)), 'u', true) end"},
         {"gradients of colour scales Lua collects",
-         "for i = 1, 70000 do local cs = SgColorScale:new_local(SgColorGradient:new('gr'), true) end"},
+         "for i = 1, 70000 / SHARE do local cs = SgColorScale:new_local(SgColorGradient:new('gr'), true) end"},
         {"gradients a colour scale replaces",
-         "local cs = SgColorScale:new() for i = 1, 70000 do cs:setGradient(SgColorGradient:new('gr'), true) end"},
+         "local cs = SgColorScale:new() for i = 1, 70000 / SHARE do cs:setGradient(SgColorGradient:new('gr'), true) end"},
         {"styles an area replaces",
-         "for i = 1, 30000 do plot:changeStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+         "for i = 1, 30000 / SHARE do plot:changeStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
         {"styles a series replaces",
-         "local s = series('s') for i = 1, 30000 do s:changeStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+         "local s = series('s') for i = 1, 30000 / SHARE do s:changeStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
         {"title styles an axis area replaces",
          "local aa = SgAxeArea:new(g, 'aa', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
-         "for i = 1, 30000 do aa:changeTitleStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+         "for i = 1, 30000 / SHARE do aa:changeTitleStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
         {"limit styles a log header replaces",
          "local la = SglLogAxeArea:new(g, 'la', l, r, b, hb, SgAxe:new('a0', X_AXE, HORIZONTAL, false, 'm'), true)\n"
-         "for i = 1, 30000 do la:changeLimitsStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+         "for i = 1, 30000 / SHARE do la:changeLimitsStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
         {"styles a text box replaces",
          "local tb = SgTextBox:new('t', 10, 10, nil)\n"
-         "for i = 1, 30000 do tb:setStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
+         "for i = 1, 30000 / SHARE do tb:setStyle(SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
         {"styles a layers area replaces under one key",
          "local lay = SglLayersArea:new(g, 'lay', l, r, b, hb, ya, points(), nil, true)\n"
          "for i = 1, CAP * 200 do lay:addStyle(1, SgStyle:new(SgPen:new(red), SgBrush:new(red))) end"},
     };
-    // The template entry's limits and the display entry's.
+    // The template entry's limits and the display entry's. The loops of temporary objects run
+    // under an eighth of the entry's cap with an eighth of their objects, which holds as many
+    // caps' worth of charges as the whole loop under the whole cap: the same give-back is seen,
+    // in an eighth of the time. The entries' own caps are those the kept objects end on.
     const QList<QPair<qint64, qint64>> entries = {{200000000, 512}, {100000000, 256}};
+    constexpr int kShare = 8;
     for (const auto &entry : entries) {
+        const qint64 cap = entry.second / kShare;
         for (const auto &loop : loops)
-            QTest::addRow("%s, %lld MB", loop.first, entry.second)
-                << entry.first << entry.second << QByteArray(loop.second).replace("CAP", QByteArray::number(entry.second))
+            QTest::addRow("%s, %lld MB", loop.first, cap)
+                << entry.first << cap
+                << QByteArray(loop.second).replace("CAP", QByteArray::number(cap)).replace("SHARE", QByteArray::number(kShare))
                 << false;
         // What is alive still counts.
         QTest::addRow("colours kept, %lld MB", entry.second)
@@ -442,23 +448,35 @@ bool TstSgLuaMeasuredBudget::runGuarded(SgLifetimeRun &run, const QByteArray &co
 void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget_data()
 {
     QTest::addColumn<QByteArray>("code");
-    for (const auto &loop : luaSlowInstructionLoops())
-        QTest::newRow(loop.first) << loop.second;
+    QTest::addColumn<qint64>("instructions");
+    QTest::addColumn<QString>("seconds");
+    // The template's budget (40,000,000 instructions, 2 s) for the phased loop, whose tables take
+    // more than half of it to build; the others under a budget of the least time a run gets
+    // (1 s), which ends them by the same clock in half the time.
+    const auto loops = luaSlowInstructionLoops();
+    for (const auto &loop : loops) {
+        const bool phased = &loop == &loops.constLast();
+        QTest::newRow(loop.first) << loop.second << qint64(phased ? 40000000 : 20000000)
+                                  << QString::fromLatin1(phased ? "2" : "1");
+    }
 }
 
-// Instructions that each do megabytes of work end on the template's budget, by its time.
+// Instructions that each do megabytes of work end on their budget, by its time.
 void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
 {
     QFETCH(QByteArray, code);
+    QFETCH(qint64, instructions);
+    QFETCH(QString, seconds);
     luaResetPeakResident();
     SgLifetimeRun run;
-    run.instructionLimit = 40000000;
+    run.instructionLimit = instructions;
     std::string error;
     const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
     const qint64 cpu = luaThreadCpuNs() - cpuStart;
-    // Its time ended it, and the message says so (2 s for 40,000,000 instructions).
-    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("Script interrompido: limite de tempo de 2 s excedido.")), error.c_str());
+    // Its time ended it, and the message says so (50 ns an instruction).
+    QVERIFY2(QString::fromStdString(error).contains(QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(seconds)),
+             error.c_str());
     const qint64 limit = run.graphic->luaEnv()->luaEnv()->runTimeLimitNs();
     qInfo("CPU %lld ms (limit %lld ms), peak memory %lld MB", cpu / 1000000, limit / 1000000, luaPeakResidentBytes() >> 20);
     QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
