@@ -86,10 +86,10 @@ struct BenchDlisTimes {
     double total() const { return list + open + load; }
 };
 
-BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
+// The well list, the open and the load of every channel of the file, timed into t; the handle
+// with its frame data loaded.
+DlisHandle *benchDlisListOpenLoad(const std::string &path, BenchDlisTimes &t)
 {
-    BenchDlisTimes t;
-    const double w0 = benchDlisWall();
     double t0 = benchDlisNow();
     char **wells = nullptr;
     int n = 0;
@@ -101,15 +101,28 @@ BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
     int err = 0;
     DlisHandle *h = DlisOpen(path.c_str(), 0, nullptr, DLIS_LOG_PROGRAM_MASK, 0, &err, nullptr, nullptr);
     double t2 = benchDlisNow();
-    DlisSelectWell(h, "BENCH");
-    DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
-    DlisSetOriginFilter(h, &o, 1);
-    DlisClearChannelMarks(h);
-    DlisResetIterator(h, DLIS_CHANNEL);
-    while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
-        DlisMarkChannel(h, c->Record);
-    DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+    if (h) {
+        DlisSelectWell(h, "BENCH");
+        DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
+        DlisSetOriginFilter(h, &o, 1);
+        DlisClearChannelMarks(h);
+        DlisResetIterator(h, DLIS_CHANNEL);
+        while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
+            DlisMarkChannel(h, c->Record);
+        DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+    }
     double t3 = benchDlisNow();
+    t.list = t1 - t0;
+    t.open = t2 - t1;
+    t.load = t3 - t2;
+    return h;
+}
+
+BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
+{
+    BenchDlisTimes t;
+    const double w0 = benchDlisWall();
+    DlisHandle *h = benchDlisListOpenLoad(path, t);
     t.wall = benchDlisWall() - w0;
     DlisResetIterator(h, DLIS_FRAME);
     DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME);
@@ -121,9 +134,6 @@ BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
     if (!keep)
         DlisFreeFrameData();
     DlisClose(h);
-    t.list = t1 - t0;
-    t.open = t2 - t1;
-    t.load = t3 - t2;
     return t;
 }
 
@@ -262,28 +272,9 @@ static uint64_t benchTwoRatesWritten(uint32_t fastRows)
 static BenchDlisTimes benchTwoRatePasses(const std::string &path)
 {
     BenchDlisTimes t;
-    const double t0 = benchDlisNow();
-    char **wells = nullptr;
-    int n = 0;
-    DlisListWells(path.c_str(), nullptr, 0, 0, nullptr, nullptr, &wells, &n);
-    for (int i = 0; i < n; ++i)
-        std::free(wells[i]);
-    std::free(wells);
-    const double t1 = benchDlisNow();
-    int err = 0;
-    DlisHandle *h = DlisOpen(path.c_str(), 0, nullptr, DLIS_LOG_PROGRAM_MASK, 0, &err, nullptr, nullptr);
-    const double t2 = benchDlisNow();
+    DlisHandle *h = benchDlisListOpenLoad(path, t);
     if (!h)
         return t;
-    DlisSelectWell(h, "BENCH");
-    DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
-    DlisSetOriginFilter(h, &o, 1);
-    DlisClearChannelMarks(h);
-    DlisResetIterator(h, DLIS_CHANNEL);
-    while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
-        DlisMarkChannel(h, c->Record);
-    DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
-    const double t3 = benchDlisNow();
     t.digest = benchDlisDigestStart;
     DlisResetIterator(h, DLIS_FRAME);
     while (DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME))
@@ -295,9 +286,6 @@ static BenchDlisTimes benchTwoRatePasses(const std::string &path)
         }
     DlisFreeFrameData();
     DlisClose(h);
-    t.list = t1 - t0;
-    t.open = t2 - t1;
-    t.load = t3 - t2;
     return t;
 }
 
