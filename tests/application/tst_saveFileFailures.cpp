@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
