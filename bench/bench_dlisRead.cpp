@@ -10,7 +10,8 @@
 // - two frames of different rates, FAST (every row) and SLOW (every fourth row), written as logged
 //   (a change of frame every record or three) beside the same frames sorted, at about 13, 130 and
 //   520 MB: the three passes of each, best of three rounds in turn, and their ratios (goal 1.2);
-//   the samples of both against the values written;
+//   the samples of both against the values written; then at 130 MB with an image in each frame
+//   (records of 16 KB, each in several segments);
 // - about 1.8 million tiny frames: time per frame of the passes (no floor, no ratio);
 // - a LIS file of a few thousand rows: scan and load (no floor, no ratio).
 // The files go into a private temporary folder that is deleted at the end.
@@ -86,10 +87,10 @@ struct BenchDlisTimes {
     double total() const { return list + open + load; }
 };
 
-BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
+// The well list, the open and the load of every channel of the file, timed into t; the handle
+// with its frame data loaded.
+DlisHandle *benchDlisListOpenLoad(const std::string &path, BenchDlisTimes &t)
 {
-    BenchDlisTimes t;
-    const double w0 = benchDlisWall();
     double t0 = benchDlisNow();
     char **wells = nullptr;
     int n = 0;
@@ -101,15 +102,28 @@ BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
     int err = 0;
     DlisHandle *h = DlisOpen(path.c_str(), 0, nullptr, DLIS_LOG_PROGRAM_MASK, 0, &err, nullptr, nullptr);
     double t2 = benchDlisNow();
-    DlisSelectWell(h, "BENCH");
-    DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
-    DlisSetOriginFilter(h, &o, 1);
-    DlisClearChannelMarks(h);
-    DlisResetIterator(h, DLIS_CHANNEL);
-    while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
-        DlisMarkChannel(h, c->Record);
-    DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+    if (h) {
+        DlisSelectWell(h, "BENCH");
+        DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
+        DlisSetOriginFilter(h, &o, 1);
+        DlisClearChannelMarks(h);
+        DlisResetIterator(h, DLIS_CHANNEL);
+        while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
+            DlisMarkChannel(h, c->Record);
+        DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+    }
     double t3 = benchDlisNow();
+    t.list = t1 - t0;
+    t.open = t2 - t1;
+    t.load = t3 - t2;
+    return h;
+}
+
+BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
+{
+    BenchDlisTimes t;
+    const double w0 = benchDlisWall();
+    DlisHandle *h = benchDlisListOpenLoad(path, t);
     t.wall = benchDlisWall() - w0;
     DlisResetIterator(h, DLIS_FRAME);
     DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME);
@@ -121,9 +135,6 @@ BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
     if (!keep)
         DlisFreeFrameData();
     DlisClose(h);
-    t.list = t1 - t0;
-    t.open = t2 - t1;
-    t.load = t3 - t2;
     return t;
 }
 
@@ -172,8 +183,15 @@ static bool benchDlisVariant(const std::string &large, uint32_t rows, uint64_t w
 
 // The two-rate file: FAST with DEPT (FDOUBL, the index) and benchDlisChannels FSINGL channels,
 // SLOW with TDEP and half as many, a SLOW row after every fourth FAST row where interleaved, all
-// SLOW rows after the FAST ones where sorted. Gives its size.
+// SLOW rows after the FAST ones where sorted; with image > 0 each frame also has an FSINGL array
+// of that many values (records then longer than a visible record, in several segments, as the
+// images and waveforms of real files). Gives its size.
 static const int benchSlowChannels = benchDlisChannels / 2;
+
+static double benchImageValue(uint32_t row, uint32_t k)
+{
+    return double(float((row + k) % 1000));
+}
 
 static double benchFastValue(int channel, uint32_t r)
 {
@@ -185,7 +203,7 @@ static double benchSlowValue(int channel, uint32_t s)
     return channel == 0 ? 1000 + 0.4 * s : double(float(s % 977) - float(channel));
 }
 
-static long benchDlisWriteTwoRates(const std::string &path, uint32_t fastRows, bool interleaved)
+static long benchDlisWriteTwoRates(const std::string &path, uint32_t fastRows, bool interleaved, uint32_t image)
 {
     FILE *f = std::fopen(path.c_str(), "wb");
     std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
@@ -211,16 +229,27 @@ static long benchDlisWriteTwoRates(const std::string &path, uint32_t fastRows, b
             chs.push_back({"S" + std::to_string(i), wd::FSINGL});
             slow.channels.push_back("S" + std::to_string(i));
         }
+        if (image) {
+            chs.push_back({"FIMG", wd::FSINGL, "", {int(image)}, {int(image)}});
+            chs.push_back({"SIMG", wd::FSINGL, "", {int(image)}, {int(image)}});
+            fast.channels.push_back("FIMG");
+            slow.channels.push_back("SIMG");
+        }
         w.record(true, 3, wd::channels(chs));
         w.record(true, 4, wd::frame(fast));
         w.record(true, 4, wd::frame(slow));
         const Bytes fastHead = wd::obname(1, 0, "FAST"), slowHead = wd::obname(1, 0, "SLOW");
         Bytes body;
+        const auto imageValues = [&](uint32_t row) {
+            for (uint32_t k = 0; k < image; ++k)
+                body << wd::fsingl(float(benchImageValue(row, k)));
+        };
         const auto slowRecord = [&](uint32_t s) {
             body = slowHead;
             body << wd::uvari(s) << wd::fdoubl(benchSlowValue(0, s));
             for (int i = 1; i <= benchSlowChannels; ++i)
                 body << wd::fsingl(float(benchSlowValue(i, s)));
+            imageValues(s);
             w.record(false, 0, body);
         };
         for (uint32_t r = 1; r <= fastRows; ++r) {
@@ -228,6 +257,7 @@ static long benchDlisWriteTwoRates(const std::string &path, uint32_t fastRows, b
             body << wd::uvari(r) << wd::fdoubl(benchFastValue(0, r));
             for (int i = 1; i <= benchDlisChannels; ++i)
                 body << wd::fsingl(float(benchFastValue(i, r)));
+            imageValues(r);
             w.record(false, 0, body);
             if (interleaved && r % 4 == 0)
                 slowRecord(r / 4);
@@ -246,15 +276,26 @@ static long benchDlisWriteTwoRates(const std::string &path, uint32_t fastRows, b
 }
 
 // What the two-rate file holds, frame after frame, channel after channel.
-static uint64_t benchTwoRatesWritten(uint32_t fastRows)
+// The digest takes the first RowsUsed values of each array, an image's too (its rows one after
+// the other).
+static uint64_t benchTwoRatesWritten(uint32_t fastRows, uint32_t image)
 {
+    const auto imageDigest = [image](uint64_t h, uint32_t rows) {
+        for (uint32_t e = 0; e < rows; ++e)
+            h = benchDlisDigestAdd(h, benchImageValue(e / image + 1, e % image));
+        return h;
+    };
     uint64_t h = benchDlisDigestStart;
     for (int i = 0; i <= benchDlisChannels; ++i)
         for (uint32_t r = 1; r <= fastRows; ++r)
             h = benchDlisDigestAdd(h, benchFastValue(i, r));
+    if (image)
+        h = imageDigest(h, fastRows);
     for (int i = 0; i <= benchSlowChannels; ++i)
         for (uint32_t s = 1; s <= fastRows / 4; ++s)
             h = benchDlisDigestAdd(h, benchSlowValue(i, s));
+    if (image)
+        h = imageDigest(h, fastRows / 4);
     return h;
 }
 
@@ -262,28 +303,9 @@ static uint64_t benchTwoRatesWritten(uint32_t fastRows)
 static BenchDlisTimes benchTwoRatePasses(const std::string &path)
 {
     BenchDlisTimes t;
-    const double t0 = benchDlisNow();
-    char **wells = nullptr;
-    int n = 0;
-    DlisListWells(path.c_str(), nullptr, 0, 0, nullptr, nullptr, &wells, &n);
-    for (int i = 0; i < n; ++i)
-        std::free(wells[i]);
-    std::free(wells);
-    const double t1 = benchDlisNow();
-    int err = 0;
-    DlisHandle *h = DlisOpen(path.c_str(), 0, nullptr, DLIS_LOG_PROGRAM_MASK, 0, &err, nullptr, nullptr);
-    const double t2 = benchDlisNow();
+    DlisHandle *h = benchDlisListOpenLoad(path, t);
     if (!h)
         return t;
-    DlisSelectWell(h, "BENCH");
-    DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
-    DlisSetOriginFilter(h, &o, 1);
-    DlisClearChannelMarks(h);
-    DlisResetIterator(h, DLIS_CHANNEL);
-    while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
-        DlisMarkChannel(h, c->Record);
-    DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
-    const double t3 = benchDlisNow();
     t.digest = benchDlisDigestStart;
     DlisResetIterator(h, DLIS_FRAME);
     while (DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME))
@@ -295,28 +317,29 @@ static BenchDlisTimes benchTwoRatePasses(const std::string &path)
         }
     DlisFreeFrameData();
     DlisClose(h);
-    t.list = t1 - t0;
-    t.open = t2 - t1;
-    t.load = t3 - t2;
     return t;
 }
 
 // The two-rate files at about these sizes (MB), interleaved and sorted in turn, best of three
 // rounds of each pass; false when the samples of either differ from the values written.
-static bool benchDlisInterleaved(const std::string &dir, const std::vector<double> &sizes)
+static bool benchDlisInterleaved(const std::string &dir, const std::vector<double> &sizes, uint32_t image = 0)
 {
     const std::string logged = dir + "/logged.dlis", sorted = dir + "/sorted.dlis";
     bool same = true;
     std::printf("DLIS two frames of different rates written as logged (a change of frame every 2.5 records) against "
-                "the same frames sorted; best of 3 rounds in turn, processor time (goal: ratio 1.2 at most)\n");
+                "the same frames sorted%s; best of 3 rounds in turn, processor time (goal: ratio 1.2 at most)\n",
+                image ? (", each frame with an image: records of " + std::to_string(image * 4 / 1024) +
+                         " KB in several segments").c_str()
+                      : "");
     std::printf("  %8s %8s | %10s %10s %6s | %10s %10s %6s | %10s %10s %6s | %s\n", "MB", "changes", "list", "sorted",
                 "ratio", "open", "sorted", "ratio", "load", "sorted", "ratio", "samples");
     for (double mb : sizes) {
-        // About 202 bytes of file a FAST row (its record and a quarter of a SLOW one).
-        const uint32_t fastRows = uint32_t(std::max(4000.0, mb * 1e6 / 202) / 4) * 4;
-        const double size = double(benchDlisWriteTwoRates(logged, fastRows, true)) / 1e6;
-        benchDlisWriteTwoRates(sorted, fastRows, false);
-        const uint64_t written = benchTwoRatesWritten(fastRows);
+        // About 202 bytes of file a FAST row (its record and a quarter of a SLOW one), and the images.
+        const double rowBytes = 202 + 5.0 * image;
+        const uint32_t fastRows = uint32_t(std::max(image ? 400.0 : 4000.0, mb * 1e6 / rowBytes) / 4) * 4;
+        const double size = double(benchDlisWriteTwoRates(logged, fastRows, true, image)) / 1e6;
+        benchDlisWriteTwoRates(sorted, fastRows, false, image);
+        const uint64_t written = benchTwoRatesWritten(fastRows, image);
         const uint32_t rows = fastRows + fastRows / 4;
         BenchDlisTimes best[2];
         bool sizeSame = true;
@@ -414,7 +437,7 @@ int main(int argc, char **argv)
             sizes.push_back(std::atof(argv[i]));
         if (sizes.empty())
             sizes = {13, 130, 520};
-        const bool same = benchDlisInterleaved(only, sizes);
+        const bool same = benchDlisInterleaved(only, sizes) && benchDlisInterleaved(only, {sizes[0]}, 4000);
         rmdir(only);
         return same ? 0 : 1;
     }
@@ -516,6 +539,7 @@ int main(int argc, char **argv)
     {
         const double largeMb = mb;
         same = benchDlisInterleaved(dir, {largeMb / 10, largeMb, largeMb * 4}) && same;
+        same = benchDlisInterleaved(dir, {largeMb}, 4000) && same;
     }
 
     // Tiny frames: DEPT and GR, both FSINGL.

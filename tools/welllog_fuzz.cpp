@@ -115,6 +115,30 @@ static std::vector<Seed> seeds()
                      for (uint32_t i = 1; i <= 4; ++i)
                          w.record(false, 0, fdata("MAIN", i, cat({fdoubl(i), fsingl(1), fsingl(2), fsingl(3)})));
                  })});
+    // Two frames of different rates written as logged, a change of frame every record or two,
+    // with an encrypted record among them: the list's index and the load take any record order.
+    s.push_back({"interleaved.dlis", build([](Writer &w) {
+                     w.record(true, 0, fileHeader());
+                     w.record(true, 1, origin("RUN1", "W"));
+                     w.record(true, 3, channels({{"DF", FDOUBL, "m"}, {"A", FSINGL}, {"DS", FDOUBL, "m"}, {"B", SLONG}}));
+                     Frame fast, slow;
+                     fast.name = "FAST";
+                     fast.channels = {"DF", "A"};
+                     fast.spacing = true;
+                     slow.name = "SLOW";
+                     slow.channels = {"DS", "B"};
+                     w.record(true, 4, frame(fast));
+                     w.record(true, 4, frame(slow));
+                     for (uint32_t i = 1; i <= 12; ++i) {
+                         w.record(false, 0, fdata("FAST", i, cat({fdoubl(i), fsingl(float(i))})));
+                         if (i % 2 == 0)
+                             w.record(false, 0, fdata("SLOW", i / 2, cat({fdoubl(i), uLong(i)})));
+                         if (i == 7)
+                             w.record(false, 0, fdata("SLOW", 99, Bytes{1, 2}), ENCRYPT);
+                     }
+                     w.record(false, 127, eod("FAST"));
+                     w.record(false, 127, eod("SLOW"));
+                 }, 256)});
     s.push_back({"sample.lis", wl::sampleFile("MAIN", 6)});
     {
         Bytes d = wl::dfs({{4, 66, Bytes{255}}, {8, 68, wl::code68(0.5)}, {9, 65, wl::text("M", 4)}, {13, 66, Bytes{1}},

@@ -563,17 +563,15 @@ static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, s
 // depends on its values.
 static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
 {
-    DlisFramePlan *slot = nullptr;
-    for (DlisFramePlan &p : h->Plans)
-        if (p.Data == fd) {
-            if (p.Rows == fd->RowsAllocated)
-                return p;
-            slot = &p;
-            break;
-        }
-    if (!slot)
-        slot = &h->Plans[h->NextPlan++ % (sizeof h->Plans / sizeof h->Plans[0])];
-    DlisFramePlan &plan = *slot;
+    // The plan of fd found without a branch on which one it is: frames that interleave change
+    // plans at every other record.
+    const unsigned slots = sizeof h->Plans / sizeof h->Plans[0];
+    unsigned found = slots;
+    for (unsigned i = 0; i < slots; ++i)
+        found = h->Plans[i].Data == fd ? i : found;
+    if (found < slots && h->Plans[found].Rows == fd->RowsAllocated)
+        return h->Plans[found];
+    DlisFramePlan &plan = h->Plans[found < slots ? found : h->NextPlan++ % slots];
     plan.Data = fd;
     plan.Rows = fd->RowsAllocated;
     plan.Bytes = 0;

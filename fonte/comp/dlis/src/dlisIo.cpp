@@ -342,6 +342,17 @@ static int resync(DlisIO *io, uint8_t *b)
     return io->ChunkError ? DLIS_ERR_READ : DLIS_ERR_EOF;
 }
 
+// The visible record read at record, of len bytes from the stream position start.
+static void takeRecord(DlisIO *io, const uint8_t *record, int64_t start, uint32_t len)
+{
+    io->Record = record;
+    dlisMsg(DLIS_LOG_VR, "Visible record lido. Inicio=%lld, VRL=%u\n", (long long)start, len);
+    io->RecordStart = start;
+    io->RecordLength = len;
+    io->SegmentOffset = 4;
+    ++io->VisibleRecords;
+}
+
 // A tape image's visible record: one physical record, whole.
 static int readTapeRecord(DlisIO *io)
 {
@@ -364,12 +375,7 @@ static int readTapeRecord(DlisIO *io)
         return DLIS_ERR_VR_LENGTH;
     const int64_t start = io->NextRecordOffset;
     io->NextRecordOffset += len;
-    io->Record = b;
-    dlisMsg(DLIS_LOG_VR, "Visible record lido. Inicio=%lld, VRL=%u\n", (long long)start, len);
-    io->RecordStart = start;
-    io->RecordLength = len;
-    io->SegmentOffset = 4;
-    ++io->VisibleRecords;
+    takeRecord(io, b, start, len);
     return 0;
 }
 
@@ -415,12 +421,7 @@ static int readVisibleRecord(DlisIO *io)
     io->NextRecordOffset += int64_t(got);
     if (got != len - 4)
         return io->ChunkError ? DLIS_ERR_READ : DLIS_ERR_VR_EOF;
-    io->Record = io->Chunk.data() + io->ChunkPos - len;
-    dlisMsg(DLIS_LOG_VR, "Visible record lido. Inicio=%lld, VRL=%u\n", (long long)start, len);
-    io->RecordStart = start;
-    io->RecordLength = len;
-    io->SegmentOffset = 4;
-    ++io->VisibleRecords;
+    takeRecord(io, io->Chunk.data() + io->ChunkPos - len, start, len);
     return 0;
 }
 
