@@ -8,6 +8,7 @@
 #include "modalAnswerer.h"
 #include "lithologyManager.h"
 #include "pdmDataManager.h"
+#include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmCurveGroup.h"
 #include "pdmWell.h"
