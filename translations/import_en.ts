@@ -2366,6 +2366,10 @@ Import the first %2 elements?</translation>
 <context>
     <name>ImportFromProjectDlg</name>
     <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>O arquivo %1 não existe.</source>
         <translation>The file %1 does not exist.</translation>
     </message>

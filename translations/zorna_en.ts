@@ -3564,6 +3564,10 @@ Only valid files currently located outside the project folder can be copied.</tr
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>Erro configurando o catálogo de marcadores.</source>
+        <translation>Error setting up the marker catalogue.</translation>
+    </message>
+    <message>
         <source>%1 não é um arquivo comum.</source>
         <translation>%1 is not a regular file.</translation>
     </message>

@@ -4,6 +4,8 @@
 
 #include "dataActions.h"
 #include "geoData.h"
+#include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "projectTreeFixture.h"
@@ -27,6 +29,7 @@ private slots:
     void asksForGisAndImagesFirst();
     void ignoresStaleRows();
     void undoesAMixedRemoval();
+    void keepsTheCatalogueColumns();
 
 private:
     QtActionData actionData(const QList<PdmSharedBaseObject> &objects) const;
@@ -201,6 +204,31 @@ void TestDataActionsRemove::undoesAMixedRemoval()
     QCOMPARE(m_f->w1->zones().size(), 1);
     stack->undo();
     QCOMPARE(snapshot(), before);
+}
+
+// A column of the marker catalogue's groups among the curves removed: the whole removal is
+// refused naming the catalogue, told, and the project stays as it was.
+void TestDataActionsRemove::keepsTheCatalogueColumns()
+{
+    PdmMarkerManager *markers = m_f->project->markerManager();
+    QString message;
+    QVERIFY2(markers->setupComponent(m_f->root, m_f->dm, nullptr, &message), qPrintable(message));
+    bool created = false;
+    QVERIFY(markers->createMarker(QStringLiteral("Topo Ção"), QStringLiteral("T"), {}, QString(), &created, true));
+    PdmuUndoManager::instance()->clear();
+    const PdmSharedCurveGroup data = PdmQuery::findProjectCurveGroup(m_f->root, m_f->dm, QStringLiteral("MarkerData"), &message);
+    QVERIFY(data);
+    const PdmSharedCurve column = data->curve(QStringLiteral("markerName"));
+    const PdmSharedCurve gr = m_f->run1->curve(QStringLiteral("GR"));
+    QVERIFY(column && gr);
+    const QStringList before = snapshot();
+    m_actions->removeTriggered(actionData({gr, column}), false);
+    QCOMPARE(m_dialogs->shown.size(), 1);
+    QVERIFY2(m_dialogs->shown.first().startsWith(QStringLiteral("Erro|"))
+                 && m_dialogs->shown.first().contains(QStringLiteral("catálogo de marcadores")),
+             qPrintable(m_dialogs->shown.first()));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TestDataActionsRemove)

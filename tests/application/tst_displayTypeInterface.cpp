@@ -137,7 +137,11 @@ void TstDisplayTypeInterface::init()
     projectTreeFixtureNumericCurves(m_f->dm, m_projectGroup, {QStringLiteral("P1")}, QStringLiteral("m"));
     m_projectCurve = m_projectGroup->curve(QStringLiteral("P1"));
     m_groups->stash.insert(m_projectGroup->id(), m_projectGroup);
-    m_f->root->addCurveGroup(PdmCurveGroupHandle(m_projectGroup->id(), m_groups.get()));
+    {
+        // Listed unread, as a lazy open lists it before the components follow the project.
+        const QSignalBlocker quiet(m_f->root.data());
+        m_f->root->addCurveGroup(PdmCurveGroupHandle(m_projectGroup->id(), m_groups.get()));
+    }
     m_kind = std::make_unique<TstBaseKind>();
     m_kind->setProject(m_f->project.get());
 }

@@ -8,6 +8,7 @@
 #include "modalAnswerer.h"
 #include "lithologyManager.h"
 #include "pdmDataManager.h"
+#include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmCurveGroup.h"
 #include "pdmWell.h"
@@ -37,6 +38,8 @@ private slots:
     void writtenByAToolOpensUnmodified();
     void damagedLithologyTableOpens_data();
     void damagedLithologyTableOpens();
+    void catalogueWithoutColumnOpens_data();
+    void catalogueWithoutColumnOpens();
 
 private:
     QTemporaryDir m_settings;
@@ -181,6 +184,48 @@ void TstProjectOpenUntouched::damagedLithologyTableOpens()
         QVERIFY2(answerer.texts.first().contains(QStringLiteral("Erro ao carregar a tabela de litologias.")),
                  qPrintable(answerer.texts.first()));
     }
+    m_projectManager->closeProject(true);
+}
+
+void TstProjectOpenUntouched::catalogueWithoutColumnOpens_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("MarkerDepth without depthMarkerId") << "MarkerDepth" << "depthMarkerId";
+    QTest::newRow("LayerData without bottomMarkerId") << "LayerData" << "bottomMarkerId";
+}
+
+// A project stored with a catalogue group that lost a column (moved away before the catalogue
+// guarded its columns) opens: the column comes back empty, the catalogue is told, the rest whole.
+void TstProjectOpenUntouched::catalogueWithoutColumnOpens()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, column);
+    ModalAnswerer answerer;
+    QTemporaryDir dir;
+    QString file, message;
+    QVERIFY2(toolNewProject(m_projectManager, dir.path(), &file, &message), qPrintable(message));
+    Project *project = m_projectManager->project();
+    const PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("Poço Ç-1")));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    bool created = false;
+    QVERIFY(project->markerManager()->createMarker(QStringLiteral("Topo"), QStringLiteral("T"), {}, QString(), &created, true));
+    bool removed = false;
+    for (const PdmCurveGroupHandle &handle : project->pdmProject()->curveGroups()) {
+        if (handle.data() && handle.data()->name() == group)
+            removed = handle.data()->removeCurve(column, project->dataManager());
+    }
+    QVERIFY(removed);
+    QVERIFY2(m_projectManager->saveProject(message), qPrintable(message));
+    m_projectManager->closeProject(true);
+    QVERIFY2(m_projectManager->openProject(file, message), qPrintable(message));
+    QVERIFY(m_projectManager->project());
+    QString error;
+    QVERIFY(m_projectManager->project()->pdmProject()->wellByName(QStringLiteral("Poço Ç-1"), &error));
+    QVERIFY(m_projectManager->project()->markerManager()->markerByName(QStringLiteral("Topo")));
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro configurando o catálogo de marcadores.")});
+    QVERIFY2(answerer.texts.first().contains(column) && answerer.texts.first().contains(group),
+             qPrintable(answerer.texts.first()));
     m_projectManager->closeProject(true);
 }
 

@@ -3,6 +3,9 @@
 // everything back.
 
 #include "pdmData.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmQuery.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "pdmxuOpsFixture.h"
@@ -137,6 +140,8 @@ private slots:
     void listsFailedCopies();
     void relinksScriptedCopies();
     void movesImagesOnly();
+    void catalogueColumnsStay_data();
+    void catalogueColumnsStay();
 
 private:
     PdmSharedCurveGroup group(const QString &path) const;
@@ -655,6 +660,56 @@ void TestProjectTreeDrop::movesImagesOnly()
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(images->imageWell(photo), m_f->w1);
     m_tree->setModel(nullptr);
+}
+
+void TestProjectTreeDrop::catalogueColumnsStay_data()
+{
+    QTest::addColumn<QString>("groupName");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("MarkerData markerName moved") << "MarkerData" << "markerName" << true;
+    QTest::newRow("LayerData bottomMarkerId moved") << "LayerData" << "bottomMarkerId" << true;
+    QTest::newRow("MarkerData markerName copied") << "MarkerData" << "markerName" << false;
+}
+
+// A column of the marker catalogue's own groups dropped into a well's group: the move is refused
+// naming the catalogue and leaves the project as it was; a copy goes through.
+void TestProjectTreeDrop::catalogueColumnsStay()
+{
+    QFETCH(QString, groupName);
+    QFETCH(QString, column);
+    QFETCH(bool, move);
+    PdmMarkerManager markers;
+    QString message;
+    QVERIFY2(markers.setupComponent(m_f->root, m_f->dm, nullptr, &message), qPrintable(message));
+    bool created = false;
+    const PdmSharedMarker top = markers.createMarker(QStringLiteral("Topo Ção"), QStringLiteral("T"), {}, QString(), &created, true);
+    const PdmSharedMarker base = markers.createMarker(QStringLiteral("Base"), QStringLiteral("T"), {}, QString(), &created, true);
+    QVERIFY(top && base);
+    const PdmSharedLayer layer =
+        markers.layerManager()->createLayer(QStringLiteral("L"), QStringLiteral("Z"), QString(), {}, QString(), &created, true);
+    QVERIFY(layer);
+    markers.layerManager()->setTopMarker(layer->key(), top->key());
+    markers.layerManager()->setBottomMarker(layer->key(), base->key());
+    PdmuUndoManager::instance()->clear();
+    const PdmSharedCurveGroup source = PdmQuery::findProjectCurveGroup(m_f->root, m_f->dm, groupName, &message);
+    QVERIFY(source);
+    const PdmSharedCurve dragged = source->curve(column);
+    QVERIFY(dragged);
+    const QStringList before = snapshot();
+    const bool dropped = m_tree->dropCurves({dragged->id()}, group(QStringLiteral("W1::EMPTYS")), move);
+    QCOMPARE(dropped, !move);
+    QCOMPARE(source->curve(column), dragged);
+    if (move) {
+        QCOMPARE(m_dialogs->shown.size(), 1);
+        QVERIFY2(m_dialogs->shown.first().contains(QStringLiteral("catálogo de marcadores"))
+                     || m_dialogs->shown.first().contains(QStringLiteral("catálogo de camadas")),
+                 qPrintable(m_dialogs->shown.first()));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    } else {
+        QVERIFY(group(QStringLiteral("W1::EMPTYS"))->curve(column));
+    }
 }
 
 QTEST_MAIN(TestProjectTreeDrop)

@@ -344,6 +344,31 @@ FuzzRoad wideRoad(quint32 seed)
     return road;
 }
 
+// The roads added later, drawn apart from the steps the seed always gave: one or two row
+// commands with a whole-vector replacement built before them in the same step (cmd:13) and
+// zones with special limits (cmd:14) anywhere after the first run; and, before the last save,
+// a run of another script of the seed inside a protected call, followed by another change.
+void addLaterRoads(FuzzRoad *road, quint32 seed)
+{
+    QRandomGenerator random(seed ^ 0x1a7e5eedu);
+    const int count = 1 + int(random.bounded(3));
+    for (int n = 0; n < count; ++n) {
+        const QString word = QStringLiteral("cmd:%1:%2:%3:%4:%5")
+                                 .arg(13 + random.bounded(2))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100));
+        road->steps.insert(1 + int(random.bounded(int(road->steps.size()) - 1)), word);
+    }
+    road->steps.insert(int(road->steps.size()) - 1, QStringLiteral("run"));
+    const QString body = roadScript(seed, int(road->scripts.size()) + 7);
+    const QString after = random.bounded(2) ? QStringLiteral("project:well(1):setName('protegido')")
+                                            : QStringLiteral("local w = project:well(1) if w:numZones() > 0 then "
+                                                             "w:zone(1):setUnit('ft') end");
+    road->scripts << QStringLiteral("local ok, e = pcall(function()\n%1\nend)\n%2").arg(body, after);
+}
+
 // A seed's road with the semantic catalogue's commands and combinations of groups: randomRoad's
 // steps, the catalogue's editor deleting (cmd:9) or adding (cmd:10) a semantic and a group
 // combined into another (cmd:11), now and then twice and both undone, and a table editor's
@@ -369,6 +394,7 @@ FuzzRoad catalogueRoad(quint32 seed)
             road.steps.insert(at, words.at(k));
     }
     addTableCommits(&road, seed);
+    addLaterRoads(&road, seed);
     return road;
 }
 
@@ -440,6 +466,66 @@ PdmuUndoCommand *tableCommand(PdmDataManager *dm, const PdmSharedProject &projec
     return macro;
 }
 
+// A step of group b of well a with c % 2 + 1 rows added (d even) or removed before row c,
+// built not applied, and a whole-vector replacement of a curve's values built from the vector
+// before them: the stack refuses it naming the group (no change of length when c % 4 == 3:
+// the replacement then carries the rows the row command gives, and the step is taken).
+PdmuUndoCommand *staleReplacementCommand(const PdmSharedProject &project, int a, int b, int c, int d)
+{
+    const PdmSharedWell well = pickOf(project->wells(), a).data();
+    const PdmSharedCurveGroup group = well ? pickOf(well->curveGroups(), b).data() : PdmSharedCurveGroup();
+    if (!group || !group->index() || !group->loadData() || !group->rowMismatch().isEmpty())
+        return nullptr;
+    const int rows = group->index()->numValues();
+    PdmSharedCurve curve;
+    for (const PdmSharedCurve &each : group->curveList()) {
+        if (!curve && (qobject_cast<PdmNumericCurve *>(each.data()) || qobject_cast<PdmTextCurve *>(each.data())))
+            curve = each;
+    }
+    const int count = c % 2 + 1;
+    const bool add = d % 2 == 0;
+    const int at = rows > 0 ? c % rows : 0;
+    if (!curve || (!add && at + count > rows))
+        return nullptr;
+    const bool matching = c % 4 == 3;
+    auto *macro = new PdmuUndoCommand(QStringLiteral("Edição de grupo de curvas via visualizador tabular."));
+    new PdmuBeginCGUpdateCommand(group, macro, false);
+    if (add)
+        new PdmuUpdCGAddRowsCommand(group, at, count, -999.25, QStringLiteral("ç"), macro, nullptr, false);
+    else
+        new PdmuUpdCGRemRowsCommand(group, at, count, macro, nullptr, false);
+    const int target = matching ? (add ? rows + count : rows - count) : rows;
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+        const PdmSharedNumericData data = numeric->dataHandle().data();
+        PdmNumericVector values = pdmuTstResized(*data->vector(), target);
+        if (target > 0)
+            values.replace(0, d % 3 == 0 ? -0.0 : 1e308);
+        new PdmuUpdNumDataCommand(data, values, macro);
+    } else {
+        const PdmSharedTextData data = static_cast<PdmTextCurve *>(curve.data())->dataHandle().data();
+        new PdmuUpdTextDataCommand(data, pdmuTstResized(*data->vector(), target), macro);
+    }
+    new PdmuEndCGUpdateCommand(group, macro, false);
+    return macro;
+}
+
+// A zone "fuzz<d>" added to well a with special limits (inverted, a denormal, -0, 1e308, equal),
+// as the zone dialogs and imports hand them: the inverted ones are refused.
+PdmuUndoCommand *zoneLimitsCommand(PdmDataManager *dm, const PdmSharedProject &project, int a, int c, int d)
+{
+    const PdmSharedWell well = pickOf(project->wells(), a).data();
+    if (!well)
+        return nullptr;
+    static const std::pair<double, double> limits[] = {{1000.2, 4.9e-324}, {-0.0, 0.0}, {4.9e-324, 1e308},
+                                                       {1500.0, 1500.0}, {2000.5, 1999.5}, {-1e308, -999.25}};
+    const auto &pair = limits[c % 6];
+    const QSharedPointer<PdmZone> zone = dm->createShared(new PdmZone(QStringLiteral("fuzz%1").arg(d), pair.first, pair.second));
+    zone->setUnit(Unit(QStringLiteral("m")));
+    auto *command = new PdmuUndoCommand(QStringLiteral("Adição de nova zona"));
+    new PdmuAddZoneCommand(zone, well, PdmSharedAttributeGroup(), dm, command);
+    return command;
+}
+
 // The catalogue's roads' commands (null when the pickers reach nothing or the application
 // would refuse): 9 the catalogue's editor deleting semantic a (never one of the system's nor
 // one in use, which its merge refuses), 10 adding the semantic "fuzz<d>" (below semantic c
@@ -450,6 +536,10 @@ PdmuUndoCommand *catalogueCommand(PdmDataManager *dm, const PdmSharedProject &pr
 {
     if (kind == 12)
         return tableCommand(dm, project, a, b, c, d);
+    if (kind == 13)
+        return staleReplacementCommand(project, a, b, c, d);
+    if (kind == 14)
+        return zoneLimitsCommand(dm, project, a, c, d);
     const QList<PdmSharedSemantic> semantics = dm->semanticManager()->semanticMap().values();
     if (kind == 9) {
         const PdmSharedSemantic semantic = pickOf(semantics, a);

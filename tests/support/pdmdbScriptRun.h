@@ -99,6 +99,8 @@ struct PdmdbScriptSession
         }
         dm.reset(new PdmDataManager);
         db.reset(new PdmDbSQLite(copy, dm.get()));
+        QObject::connect(PdmuUndoManager::instance()->undoStack(), &PdmuUndoStack::stepRefused, dm.get(),
+                         &PdmDataManager::recheckModified);
         project = db->loadDatabase(lazy, *error);
         return bool(project);
     }
@@ -112,6 +114,8 @@ struct PdmdbScriptSession
         db.reset();
         dm.reset(new PdmDataManager);
         db.reset(new PdmDbSQLite(file, dm.get()));
+        QObject::connect(PdmuUndoManager::instance()->undoStack(), &PdmuUndoStack::stepRefused, dm.get(),
+                         &PdmDataManager::recheckModified);
         lazy = lazyOpen;
         fullSaveNeeded = false;
         project = db->loadDatabase(lazy, *error);

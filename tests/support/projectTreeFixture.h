@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QString>
 #include <QTemporaryDir>
+#include <QSignalBlocker>
 #include <QTreeView>
 #include <QVector>
 
@@ -277,6 +278,9 @@ inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBrid
     PdmuUndoManager::instance()->clear();
     if (withBridge) {
         f->bridge = std::make_unique<ProjectTreeCountingBridge>(dm);
+        // Listed unread, as a lazy open lists them before the components follow the project:
+        // a listener that read a well here would read it for the project's own handle too.
+        const QSignalBlocker quiet(f->root.data());
         for (const PdmSharedWell &well : {f->w1, f->w2}) {
             f->bridge->stash.insert(well->id(), well);
             f->root->addWell(PdmWellHandle(well->id(), f->bridge.get()));

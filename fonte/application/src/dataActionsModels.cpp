@@ -603,8 +603,16 @@ void DataActions::generateMultiMapsTriggered(const QtActionData &data, bool)
             QFile::remove(path);
         return;
     }
-    if (generation->childCount() > 0)
-        PdmuUndoManager::instance()->pushCommand(generation.release());
+    if (generation->childCount() > 0) {
+        // Refused whole (the map table's vectors of different lengths): the new files go too.
+        QString refusal;
+        if (!PdmuUndoManager::instance()->pushCommand(generation.release(), &refusal)) {
+            for (const QString &path : std::as_const(written))
+                QFile::remove(path);
+            DataActionDialogs::instance()->warning(tr("Erro"), refusal);
+            return;
+        }
+    }
     if (notGenerated == 0)
         return;
     const QString text =

@@ -762,6 +762,11 @@ void CreateCurvesDlg::pushCreation(PdmuUndoCommand *parent)
         return;
     }
     parent->appendText(PdmuCurveGroupFullName(m_groups.first()) + (m_groups.size() > 1 ? tr(" e outros") : QString()));
-    PdmuUndoManager::instance()->pushCommand(parent);
+    // A step the undo stack refuses changes nothing: told, and the dialog stays open.
+    QString refusal;
+    if (!PdmuUndoManager::instance()->pushCommand(parent, &refusal)) {
+        DataActionDialogs::instance()->warning(tr("Erro"), refusal);
+        return;
+    }
     accept();
 }

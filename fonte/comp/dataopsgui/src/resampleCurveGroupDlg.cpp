@@ -499,7 +499,12 @@ void ResampleCurveGroupDlg::okRequested()
         if (m_groups.size() - failed.size() - unsorted.size() > 1)
             summary += tr(" e outros");
         parent->appendText(summary);
-        PdmuUndoManager::instance()->pushCommand(parent.release());
+        // A step the undo stack refuses changes nothing: told, and the dialog stays open.
+        QString refusal;
+        if (!PdmuUndoManager::instance()->pushCommand(parent.release(), &refusal)) {
+            dialogs->warning(tr("Erro"), refusal);
+            return;
+        }
     }
     accept();
 }

@@ -457,7 +457,12 @@ void SplitCurvesDlg::okRequested()
                                            parent.get());
         }
     }
-    PdmuUndoManager::instance()->pushCommand(parent.release());
+    // A step the undo stack refuses changes nothing: told, and the dialog stays open.
+    QString refusal;
+    if (!PdmuUndoManager::instance()->pushCommand(parent.release(), &refusal)) {
+        DataActionDialogs::instance()->warning(tr("Erro"), refusal);
+        return;
+    }
     accept();
 }
 

@@ -204,6 +204,8 @@ protected:
     int copyEntryCount() const;
     int sourceDimension(int curveColumn) const;
     void emitValidateError(const QString &message);
+    // Pushes a step of rows added or removed in the copy; only a step taken marks the columns.
+    void pushRowStep(PdmuUndoCommand *macro);
     // Appends the message of an unfilled cell; false.
     bool unfilledCell(const QString &curveName, int row, QString &message) const;
 

@@ -194,10 +194,11 @@ void DisplayViewerGenericTableModel::endDataUpdate()
     editCommand = nullptr;
     if (copyGroup)
         new PdmuEndCGUpdateCommand(copyGroup, macro, false);
-    if (macro->childCount() > 2)
-        PdmuUndoManager::instance()->pushCommand(macro);
-    else
+    QString refusal;
+    if (macro->childCount() <= 2)
         delete macro;
+    else if (!PdmuUndoManager::instance()->pushCommand(macro, &refusal))
+        emitValidateError(refusal);
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
@@ -229,14 +230,7 @@ void DisplayViewerGenericTableModel::addRows(const QModelIndex &, int start, int
     new PdmuBeginCGUpdateCommand(copyGroup, macro, false);
     new PdmuUpdCGAddRowsCommand(copyGroup, start, end - start + 1, DBL_MAX, QString(), macro, nullptr, false);
     new PdmuEndCGUpdateCommand(copyGroup, macro, false);
-    // The added rows count as edited in every column.
-    if (copyGroup->index())
-        changedObjects.insert(copyGroup->index().data());
-    for (const PdmSharedCurve &curve : copyGroup->curveList())
-        changedObjects.insert(curve.data());
-    beginResetModel();
-    PdmuUndoManager::instance()->pushCommand(macro);
-    endResetModel();
+    pushRowStep(macro);
 }
 
 void DisplayViewerGenericTableModel::addRowsAt(int row, int n)
@@ -255,13 +249,27 @@ void DisplayViewerGenericTableModel::removeRows(const QModelIndex &, int start, 
     new PdmuBeginCGUpdateCommand(copyGroup, macro, false);
     new PdmuUpdCGRemRowsCommand(copyGroup, start, end - start + 1, macro, nullptr, false);
     new PdmuEndCGUpdateCommand(copyGroup, macro, false);
+    pushRowStep(macro);
+}
+
+void DisplayViewerGenericTableModel::pushRowStep(PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::pushRowStep");
+    // A step the undo stack refuses (the group's vectors already of different lengths) changes
+    // nothing: told, and the table stays as it was.
+    QString refusal;
+    beginResetModel();
+    const bool pushed = PdmuUndoManager::instance()->pushCommand(macro, &refusal);
+    endResetModel();
+    if (!pushed) {
+        emitValidateError(refusal);
+        return;
+    }
+    // The rows added or removed count as edited in every column.
     if (copyGroup->index())
         changedObjects.insert(copyGroup->index().data());
     for (const PdmSharedCurve &curve : copyGroup->curveList())
         changedObjects.insert(curve.data());
-    beginResetModel();
-    PdmuUndoManager::instance()->pushCommand(macro);
-    endResetModel();
 }
 
 // ---- checks

@@ -299,11 +299,13 @@ void DisplayViewerWellZoneWidget::setZoneLimits(double first, double last)
         setLimitsStyle(false);
         return;
     }
-    setLimitsStyle(true);
     m_updating = true;
-    PdmuUndoManager::instance()->pushCommand(
-        new PdmuUpdZonePropertiesCommand::SetLimits(m_zone, first, last, nullptr, this));
+    // Limits the zone refuses (an infinite one) change nothing and stay marked.
+    QString refusal;
+    const bool taken = PdmuUndoManager::instance()->pushCommand(
+        new PdmuUpdZonePropertiesCommand::SetLimits(m_zone, first, last, nullptr, this), &refusal);
     m_updating = false;
+    setLimitsStyle(taken);
 }
 
 void DisplayViewerWellZoneWidget::limitsChanged(double firstLimit, double lastLimit)

@@ -50,8 +50,10 @@ public:
     // saved it): what was read since may mix two saved states.
     typedef std::function<bool()> SourceCheck;
 
-    // SourceChanged: the source changed on disk during the import, which was undone.
-    enum Result { Imported, NothingImported, Cancelled, SourceChanged };
+    // SourceChanged: the source changed on disk during the import, which was undone. Refused:
+    // the undo stack refused the step (a group of the source with vectors of different lengths,
+    // say), which changed nothing; errors then holds why.
+    enum Result { Imported, NothingImported, Cancelled, SourceChanged, Refused };
 
     ImportFromProject(Project *destination, Project *source);
 

@@ -296,7 +296,12 @@ ImportFromProject::Result ImportFromProject::run(const Selection &selection, boo
         delete parent;
         return NothingImported;
     }
-    PdmuUndoManager::instance()->pushCommand(parent);
+    QString refusal;
+    if (!PdmuUndoManager::instance()->pushCommand(parent, &refusal)) {
+        if (errors)
+            *errors = refusal;
+        return Refused;
+    }
     return Imported;
 }
 

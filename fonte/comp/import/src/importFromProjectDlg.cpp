@@ -331,6 +331,12 @@ void ImportFromProjectDlg::finishSlot()
         reloadIfChanged();
         return;
     }
+    if (result == ImportFromProject::Refused) {
+        // Nothing of it stayed: told, and the dialog stays as it was.
+        if (ImportPrompts *prompts = ImportPrompts::current())
+            prompts->warning(this, tr("Erro"), errors);
+        return;
+    }
     closeSource();
     if (!errors.isEmpty()) {
         if (ImportPrompts *prompts = ImportPrompts::current())

@@ -176,7 +176,8 @@ bool LithologyProfileEditor::finish(PdmuUndoCommand *parent)
     if (owned->childCount() == 0)
         return false;
     if (PdmuUndoManager *undo = PdmuUndoManager::instance()) {
-        undo->pushCommand(owned.release());
+        // A step the stack refuses (the profile's vectors of different lengths) changed nothing.
+        return undo->pushCommand(owned.release());
     } else {
         // No stack to keep it: the change stays, without undo.
         owned->redo();

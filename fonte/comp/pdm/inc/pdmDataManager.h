@@ -120,6 +120,9 @@ public:
     PdmSemanticManager *semanticManager() const;
     QSharedPointer<PdmIdGenerator> idGenerator() const;
     bool isModified() const;
+    // After a step taken back whole (refused): modified no more when no live registered object
+    // and not the semantic catalogue holds a change (what the step made and dropped did).
+    void recheckModified();
 
     bool isLoading() const;
     void setLoading(bool loading);

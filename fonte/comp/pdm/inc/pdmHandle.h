@@ -100,8 +100,10 @@ PDM_EXPORT bool disconnectObject(const QObject *sender, const QObject *receiver)
 
 // A reference to an object of kind T that may still lie unloaded in the project database.
 // Copies share id, bridge and object but never the change tracker; a move takes it along. The
-// copies of a handle made unloaded share its load: whichever copy loads the object first, every
-// copy holds that one instance (a list handed out by value and detached keeps the owner's).
+// copies of a handle made unloaded share its load through the bridge: whichever copy reads the
+// object first, every copy holds that one instance (a list handed out by value and detached
+// keeps the owner's). A take from the registry (load()) stays the copy's: the object is alive
+// and registered then, and the bridge gives the others that same one.
 template <class T>
 class PdmHandle
 {
@@ -254,7 +256,6 @@ public:
         m_object = found.template objectCast<T>();
         if (!m_object)
             return false;
-        share();
         if (m_tracker)
             emit m_tracker->handleLoaded();
         return true;

@@ -201,6 +201,20 @@ bool PdmDataManager::isModified() const
     return m_modified;
 }
 
+void PdmDataManager::recheckModified()
+{
+    CALL_STACK_SCOPE("PdmDataManager::recheckModified");
+    if (!m_modified || m_semanticManager->isModified())
+        return;
+    for (auto it = m_registry.constBegin(); it != m_registry.constEnd(); ++it) {
+        const QSharedPointer<PdmBaseObject> object = it.value().toStrongRef();
+        if (object && object->state() != 0)
+            return;
+    }
+    m_modified = false;
+    emit globalStateChanged();
+}
+
 bool PdmDataManager::isLoading() const
 {
     CALL_STACK_SCOPE("PdmDataManager::isLoading");

@@ -75,6 +75,9 @@ signals:
     // After removeCommands took at least one command off.
     void commandsRemoved();
     void cleanChanged(bool clean);
+    // After a pushed step was refused and taken back whole: what it made before the push and
+    // dropped may have marked a data manager changed (PdmDataManager::recheckModified).
+    void stepRefused();
 
 private:
     // Emits indexChanged (always when forceIndex, else only when the index moved) and the

@@ -60,6 +60,7 @@ bool PdmuUndoStack::push(QUndoCommand *cmd, QString *refusal)
             delete cmd;
             if (refusal)
                 *refusal = why;
+            emit stepRefused();
             return false;
         }
     }

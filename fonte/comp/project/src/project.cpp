@@ -14,6 +14,7 @@
 #include "lithologyManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmfmImageManager.h"
+#include "pdmuUndoManager.h"
 #include "projectWarning.h"
 
 #include <QStringList>
@@ -46,6 +47,9 @@ Project::Project(PdmfmAppFolders *appFolders, ProjectManager *projectManager)
 {
     CALL_STACK_SCOPE("Project::Project");
     connect(m_dataManager, &PdmDataManager::globalStateChanged, this, &Project::projectStateChanged);
+    // A refused step leaves the model as it was, its modification flag too.
+    connect(PdmuUndoManager::instance()->undoStack(), &PdmuUndoStack::stepRefused, m_dataManager,
+            &PdmDataManager::recheckModified);
 }
 
 Project::~Project()
