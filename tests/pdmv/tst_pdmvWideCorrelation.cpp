@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
 #include <vector>
@@ -79,6 +78,30 @@ int tstTracks(const QSharedPointer<PdmvMultiWellDisplay> &display)
         tracks += display->numTracks(w);
     return tracks;
 }
+
+// Clicks the Cancel button of each progress box as it shows.
+class TstBoxUser : public QObject
+{
+public:
+    int boxes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QProgressDialog *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            ++boxes;
+            QMetaObject::invokeMethod(
+                box,
+                [box]() {
+                    if (auto *button = box->findChild<QPushButton *>())
+                        QTest::mouseClick(button, Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -329,21 +352,10 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
     QVERIFY2(shown, qPrintable(error));
     SgGraphic *graphic = host.graphic();
     TstWideWells three(3, 50);
-    // The user, once the box is up: its Cancel button clicked.
-    int boxes = 0;
-    QTimer user;
-    user.setInterval(50);
-    QObject::connect(&user, &QTimer::timeout, [&boxes]() {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QProgressDialog *>(top);
-            if (!box || !box->isVisible())
-                continue;
-            ++boxes;
-            if (auto *button = box->findChild<QPushButton *>())
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
-    });
-    user.start();
+    // The user, once the box is up: its Cancel button clicked (while the box is up it alone
+    // gets the events).
+    TstBoxUser user;
+    qApp->installEventFilter(&user);
     QSharedPointer<PdmvMultiWellDisplay> cancelled;
     {
         const LuaHangGuard guard([&running] {
@@ -353,8 +365,8 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
         cancelled = tstBuild(&host, &three, &error);
         QVERIFY(!guard.fired());
     }
-    user.stop();
-    QVERIFY(boxes > 0);
+    qApp->removeEventFilter(&user);
+    QVERIFY(user.boxes > 0);
     QVERIFY(!cancelled);
     QVERIFY(host.creationCancelled());
     QVERIFY2(error.isEmpty(), qPrintable(error));
