@@ -69,7 +69,7 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused_data()
         << QByteArray("SgUserLegendItem:new(Spare, 'y')") << QByteArray("x:visible()");
     QTest::newRow("plot area: the series it removes")
         << QByteArray("old = SgLineSeries:new('old', points(), true) plot:addSeries(old, ya, true)")
-        << QByteArray("plot:removeSeries(old, ya)") << QByteArray("SgLineSeries:new('n', Src, true)") << QByteArray("x:name()");
+        << QByteArray("plot:removeSeries(old, ya)") << QByteArray("SgLineSeries:new('n', Src, false)") << QByteArray("x:name()");
     QTest::newRow("plot area: the axis it removes")
         << QByteArray("old = SgAxe:new('old', Y_AXE, VERTICAL, false, 'm') plot:addAxe(old)")
         << QByteArray("plot:removeAxe(old)") << QByteArray("SgAxe:new('n', Y_AXE, VERTICAL, false, 'm')") << QByteArray("x:name()");
