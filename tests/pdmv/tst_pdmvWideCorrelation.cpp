@@ -32,9 +32,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +79,44 @@ int tstTracks(const QSharedPointer<PdmvMultiWellDisplay> &display)
         tracks += display->numTracks(w);
     return tracks;
 }
+
+// The budget of the run that called noteBudget() last.
+std::pair<qint64, qint64> &tstNotedBudget()
+{
+    static std::pair<qint64, qint64> noted;
+    return noted;
+}
+
+int tstNoteBudget(lua_State *L)
+{
+    if (const LuaEnv *env = LuaEnv::fromState(L))
+        tstNotedBudget() = {env->instructionLimit(), qint64(env->memoryLimit())};
+    return 0;
+}
+
+// Clicks the Cancel button of each progress box as it shows.
+class TstBoxUser : public QObject
+{
+public:
+    int boxes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QProgressDialog *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            ++boxes;
+            QMetaObject::invokeMethod(
+                box,
+                [box]() {
+                    if (auto *button = box->findChild<QPushButton *>())
+                        QTest::mouseClick(button, Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -226,19 +264,24 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
     QTest::addColumn<qint64>("ceilingInstructions");
     QTest::addColumn<qint64>("ceilingMemory");
     QTest::addColumn<QString>("expected");
+    // The budget the run had (instructions, memory): the state's 20,000,000 and 32 MB, and for each
+    // of the 102 halves of a track asked 100,000 instructions and a quarter of a megabyte, up to
+    // the ceiling.
+    QTest::addColumn<qint64>("budgetInstructions");
+    QTest::addColumn<qint64>("budgetMemory");
     const QByteArray endlessBuild = "local multi = MultiDisplay\n"
                                     "function MultiDisplay(n, ...)\n"
-                                    "  if n == 3 then while true do end end\n"
+                                    "  if n == 3 then while true do noteBudget() end end\n"
                                     "  return multi(n, ...)\n"
                                     "end";
     const QByteArray endlessLoad = "local load = MultiWellDisplay.loadData\n"
                                    "function MultiWellDisplay:loadData()\n"
-                                   "  if #self.wells == 3 then while true do end end\n"
+                                   "  if #self.wells == 3 then while true do noteBudget() end end\n"
                                    "  return load(self)\n"
                                    "end";
     const QByteArray hog = "local multi = MultiDisplay\n"
                            "function MultiDisplay(n, ...)\n"
-                           "  if n == 3 then local kept = {} for i = 1, 1e9 do kept[i] = {i, i, i, i} end end\n"
+                           "  if n == 3 then local kept = {} for i = 1, 1e9 do kept[i] = {i, i, i, i} noteBudget() end end\n"
                            "  return multi(n, ...)\n"
                            "end";
     // Its count or its time, whichever the machine's pace reaches first.
@@ -247,13 +290,15 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
     const QString memory = QStringLiteral("Script interrompido: limite de memória de 57 MB excedido.");
     const QString wide = QStringLiteral("A correlação de 3 poços excede o tempo e a memória que uma exibição pode usar: "
                                         "escolha menos poços ou menos curvas.");
-    QTest::newRow("endless build") << endlessBuild << qint64(0) << qint64(0) << instructions;
-    QTest::newRow("endless first load of the data") << endlessLoad << qint64(0) << qint64(0) << instructions;
-    QTest::newRow("build keeping what it makes") << hog << qint64(0) << qint64(0) << memory;
+    const qint64 asked = 30200000, askedMemory = qint64(32) * 1024 * 1024 + 102 * 262144;
+    QTest::newRow("endless build") << endlessBuild << qint64(0) << qint64(0) << instructions << asked << askedMemory;
+    QTest::newRow("endless first load of the data")
+        << endlessLoad << qint64(0) << qint64(0) << instructions << asked << askedMemory;
+    QTest::newRow("build keeping what it makes") << hog << qint64(0) << qint64(0) << memory << asked << askedMemory;
     QTest::newRow("endless build, the width's budget past the ceiling")
-        << endlessBuild << qint64(21000000) << qint64(0) << wide;
+        << endlessBuild << qint64(21000000) << qint64(0) << wide << qint64(21000000) << askedMemory;
     QTest::newRow("build keeping what it makes, the width's memory past the ceiling")
-        << hog << qint64(0) << qint64(40) * 1024 * 1024 << wide;
+        << hog << qint64(0) << qint64(40) * 1024 * 1024 << wide << asked << qint64(40) * 1024 * 1024;
 }
 
 void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
@@ -262,14 +307,19 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     QFETCH(qint64, ceilingInstructions);
     QFETCH(qint64, ceilingMemory);
     QFETCH(QString, expected);
+    QFETCH(qint64, budgetInstructions);
+    QFETCH(qint64, budgetMemory);
     const QString folder = copiedConfig(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','), hostile);
     QVERIFY(!folder.isEmpty());
     QString message;
     QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
-    // A small budget, so that the hostile runs end soon.
+    // A small budget, so that the hostile runs end soon; noteBudget() tells the test the one a
+    // run has.
+    tstNotedBudget() = {0, 0};
     PdmvGraphic::setScriptStateHook([](LuaEnv *env) {
         env->setInstructionLimit(20000000);
         env->setMemoryLimit(size_t(32) * 1024 * 1024);
+        env->setGlobalFunction("noteBudget", &tstNoteBudget);
     });
     PdmvCanvas canvas;
     PdmvGraphic host(&canvas);
@@ -285,6 +335,8 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     QVERIFY(!refused);
     QVERIFY(!host.creationCancelled());
     QVERIFY2(error.startsWith(expected), qPrintable(error));
+    QCOMPARE(tstNotedBudget().first, budgetInstructions);
+    QCOMPARE(tstNotedBudget().second, budgetMemory);
     // The display shown before is still the canvas's, and works.
     QCOMPARE(host.graphic(), graphic);
     QCOMPARE(shown->numWells(), 2);
@@ -329,21 +381,10 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
     QVERIFY2(shown, qPrintable(error));
     SgGraphic *graphic = host.graphic();
     TstWideWells three(3, 50);
-    // The user, once the box is up: its Cancel button clicked.
-    int boxes = 0;
-    QTimer user;
-    user.setInterval(50);
-    QObject::connect(&user, &QTimer::timeout, [&boxes]() {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QProgressDialog *>(top);
-            if (!box || !box->isVisible())
-                continue;
-            ++boxes;
-            if (auto *button = box->findChild<QPushButton *>())
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
-    });
-    user.start();
+    // The user, once the box is up: its Cancel button clicked (while the box is up it alone
+    // gets the events).
+    TstBoxUser user;
+    qApp->installEventFilter(&user);
     QSharedPointer<PdmvMultiWellDisplay> cancelled;
     {
         const LuaHangGuard guard([&running] {
@@ -353,8 +394,8 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
         cancelled = tstBuild(&host, &three, &error);
         QVERIFY(!guard.fired());
     }
-    user.stop();
-    QVERIFY(boxes > 0);
+    qApp->removeEventFilter(&user);
+    QVERIFY(user.boxes > 0);
     QVERIFY(!cancelled);
     QVERIFY(host.creationCancelled());
     QVERIFY2(error.isEmpty(), qPrintable(error));

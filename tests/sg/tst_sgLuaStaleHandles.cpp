@@ -8,6 +8,19 @@
 #include <clocale>
 #include <string>
 
+// AddressSanitizer's quarantine holds freed blocks back: no address is reused at once there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTstAddressesReused = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kTstAddressesReused = false;
+#else
+constexpr bool kTstAddressesReused = true;
+#endif
+#else
+constexpr bool kTstAddressesReused = true;
+#endif
+
 class TstSgLuaStaleHandles : public QObject
 {
     Q_OBJECT
@@ -56,7 +69,7 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused_data()
         << QByteArray("SgUserLegendItem:new(Spare, 'y')") << QByteArray("x:visible()");
     QTest::newRow("plot area: the series it removes")
         << QByteArray("old = SgLineSeries:new('old', points(), true) plot:addSeries(old, ya, true)")
-        << QByteArray("plot:removeSeries(old, ya)") << QByteArray("SgLineSeries:new('n', Src, true)") << QByteArray("x:name()");
+        << QByteArray("plot:removeSeries(old, ya)") << QByteArray("SgLineSeries:new('n', Src, false)") << QByteArray("x:name()");
     QTest::newRow("plot area: the axis it removes")
         << QByteArray("old = SgAxe:new('old', Y_AXE, VERTICAL, false, 'm') plot:addAxe(old)")
         << QByteArray("plot:removeAxe(old)") << QByteArray("SgAxe:new('n', Y_AXE, VERTICAL, false, 'm')") << QByteArray("x:name()");
@@ -85,7 +98,7 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused()
           "local ok, e = pcall(use, old)\n"
           "Stale = ok and 'accepted' or tostring(e)\n"
           "Same = rawequal(old, Fresh)\n"
-          "local fine, why = pcall(use, Fresh) assert(fine, 'the new object is refused: ' .. tostring(why))\n";
+          "if Fresh then local fine, why = pcall(use, Fresh) assert(fine, 'the new object is refused: ' .. tostring(why)) end\n";
     SgLifetimeRun run;
     std::string error;
     QVERIFY2(run.run(script, &error), error.c_str());
@@ -100,6 +113,8 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused()
         return std::make_pair(text, truth);
     };
     QVERIFY(!global("OldAt").first.isEmpty());
+    if (!kTstAddressesReused && global("FreshAt").first.isEmpty())
+        QSKIP("the allocator holds freed blocks back (AddressSanitizer)");
     QCOMPARE(global("FreshAt").first, global("OldAt").first);
     QVERIFY(!global("Same").second);
     QVERIFY2(global("Stale").first.contains("invalid 'self'"), global("Stale").first.constData());
@@ -142,7 +157,7 @@ void TstSgLuaStaleHandles::replacedGradientsAreAllRefused()
         return value;
     };
     // The allocator did give freed addresses to later gradients.
-    QVERIFY2(number("Reused") > 0, qPrintable(QString::number(number("Reused"))));
+    QVERIFY2(number("Reused") > 0 || !kTstAddressesReused, qPrintable(QString::number(number("Reused"))));
     QCOMPARE(number("Wrong"), 0);
     QCOMPARE(number("Refused"), owned == "true" ? 1999 : 999);
     run.graphic.reset();

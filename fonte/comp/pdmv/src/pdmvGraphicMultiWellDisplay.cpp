@@ -39,11 +39,14 @@
 #include <QHash>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -161,8 +164,10 @@ size_t pdmvMwMachineMemory()
 }
 
 // A correlation's build or first load that runs long shows a box with "Cancelar", served from the
-// script's count hook (at most every kProgressIntervalMs): while it is up the input reaches the box
-// alone (nobody closes the viewer under the build), and its Cancel stops the run at once.
+// script's count hook (at most every kProgressIntervalMs). While it is up the box alone is served:
+// the input reaches it alone (nobody closes the viewer under the build), and the other windows'
+// repaints and timers wait for the run's end (drawn from inside the hook, a display's sources
+// would run the state again outside its budget); its Cancel stops the run at once.
 class PdmvMwRunProgress : public QObject
 {
 public:
@@ -181,6 +186,13 @@ public:
         if (m_filtering)
             QCoreApplication::instance()->removeEventFilter(this);
         delete m_box;
+        // What waited comes now.
+        for (const auto &timer : m_timers)
+            if (timer.first)
+                QCoreApplication::postEvent(timer.first, new QTimerEvent(timer.second));
+        if (m_repaint)
+            for (QWidget *top : QApplication::topLevelWidgets())
+                top->update();
     }
     PdmvMwRunProgress(const PdmvMwRunProgress &) = delete;
     PdmvMwRunProgress &operator=(const PdmvMwRunProgress &) = delete;
@@ -189,13 +201,31 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!pdmvMwIsInput(event->type()) || !m_box)
+        if (!m_box || inBox(watched))
             return false;
-        if (auto *widget = qobject_cast<QWidget *>(watched))
-            return widget != m_box && !m_box->isAncestorOf(widget);
-        if (auto *window = qobject_cast<QWindow *>(watched))
-            return window != m_box->windowHandle();
-        return false;
+        const QEvent::Type type = event->type();
+        if (pdmvMwIsInput(type))
+            return true;
+        switch (type) {
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::Paint:
+        case QEvent::Expose:
+        case QEvent::LayoutRequest:
+            m_repaint = true;
+            return true;
+        case QEvent::Timer: {
+            // Animations (the box's busy bar among them) go on.
+            if (watched->inherits("QUnifiedTimer") || watched->inherits("QAnimationDriver"))
+                return false;
+            const std::pair<QPointer<QObject>, int> timer(watched, static_cast<QTimerEvent *>(event)->timerId());
+            if (std::find(m_timers.begin(), m_timers.end(), timer) == m_timers.end())
+                m_timers.push_back(timer);
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
 private:
@@ -221,6 +251,16 @@ private:
         default:
             return false;
         }
+    }
+    // The box, its children and window, and the objects they own (its timers).
+    bool inBox(QObject *object) const
+    {
+        if (auto *window = qobject_cast<QWindow *>(object))
+            return window == m_box->windowHandle();
+        for (QObject *o = object; o; o = o->parent())
+            if (o == m_box)
+                return true;
+        return false;
     }
     static void serve(void *data) { static_cast<PdmvMwRunProgress *>(data)->pump(); }
     void pump()
@@ -260,6 +300,8 @@ private:
     QElapsedTimer m_clock;
     qint64 m_pumpedAt = 0;
     QPointer<QProgressDialog> m_box;
+    std::vector<std::pair<QPointer<QObject>, int>> m_timers;
+    bool m_repaint = false;
     bool m_filtering = false;
     bool m_cancelled = false;
 };
