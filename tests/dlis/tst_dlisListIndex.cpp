@@ -223,6 +223,22 @@ void TstDlisListIndex::openAfterList_data()
                w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(1), fsingl(1)})));
            }))
         << 1;
+    // More frames in turn than the index keeps apart between two sets: read without the index.
+    QTest::newRow("seventy frames in turn")
+        << toQ(buildFile([](Writer &w) {
+               head(w);
+               w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}}));
+               for (int k = 0; k < 70; ++k) {
+                   Frame fr;
+                   fr.name = "F" + std::to_string(k);
+                   fr.channels = {"DEPT", "GR"};
+                   w.record(true, 4, frame(fr));
+               }
+               for (int r = 1; r <= 5; ++r)
+                   for (int k = 0; k < 70; ++k)
+                       w.record(false, 0, fdata("F" + std::to_string(k), uint32_t(r), cat({fdoubl(r + k), fsingl(float(k))})));
+           }))
+        << 0;
     // What most service companies' files hold: passed over by the list, kept for the open.
     QTest::newRow("vendor set among the frame records")
         << toQ(indexFile(300, [](Writer &w, int r) {

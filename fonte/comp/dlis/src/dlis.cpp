@@ -101,6 +101,8 @@ enum { INDEX_NAME_BYTES = 4 + 1 + 256, INDEX_HEAD_BYTES = 32 };
 // The open reads each item again, which may cost a stream buffer: beyond a few items, an index
 // whose items could cost more than half the file is not worth keeping (nor its memory).
 enum { INDEX_FEW_ITEMS = 16 };
+// Frame names (with IFLR types) between two sets that the index keeps apart.
+enum { INDEX_STRETCH_NAMES = 64 };
 
 static bool indexWorthIt(const DlisFileIndex &ix, const DlisIO *io)
 {
@@ -198,6 +200,12 @@ static int indexRecord(DlisHandle *h, DlisFileIndex &ix, DlisIndexStretch &stret
                 break;
             }
         if (which == stretch.Names.size()) {
+            // Each record is looked up among the stretch's names: a file of ever more frames in
+            // turn is read without the index rather than slower and slower.
+            if (stretch.Names.size() == INDEX_STRETCH_NAMES) {
+                indexed = false;
+                return 0;
+            }
             DlisIndexItem &it = newIndexItem(ix, n, header, vrStart, segmentOffset);
             it.Ddr.assign(walk.Head.begin(), walk.Head.begin() + k);
             const size_t head = std::min(walk.Head.size() - size_t(k), size_t(INDEX_HEAD_BYTES));

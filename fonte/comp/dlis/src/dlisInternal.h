@@ -220,13 +220,6 @@ int dlisIoSkipSegment(DlisIO *io, bool *last);
 // Consumes the next segment as dlisIoSkipSegment does; sound tells whether dlisIoNextSegment
 // would take it (nothing is logged), and then body holds its body without the trailer.
 int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength, bool *sound);
-// After a record taken whole, takes in the same visible record up to max more that are alike:
-// records of one sound segment, IFLRs of that type whose body begins with the known bytes.
-// Gives how many; the stream stands before the first other segment.
-uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max);
-// The same for one record: takes it when it is alike, its body (without the trailer) in body.
-bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
-                     uint32_t *bodyLength);
 // Types of the IFLRs the library reads.
 enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
 
@@ -236,12 +229,15 @@ struct DlisKnownName {
     uint8_t Type = 0;
     std::vector<uint8_t> Bytes;
 };
-// dlisIoNextAlike for records alike with any of n names (hint < n tried first): the index of
-// the name, -1 when the next segment is no such record (then nothing is taken).
+// After a record taken whole: the next segment in the same visible record when it is a record
+// alike with one of n names (of one sound segment, an IFLR of the name's type whose body begins
+// with its bytes), consumed, its body without the trailer in body; the index of the name (hint < n
+// tried first), -1 when the next segment is no such record (then nothing is taken).
 int dlisIoNextAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, size_t hint, const uint8_t **body,
                       uint32_t *bodyLength);
-// dlisIoTakeAlike for records alike with any of n names: counts[i] grows by the records of
-// names[i], *last is the index of the last one taken (unchanged when none).
+// The same for up to max records in turn: counts[i] grows by the records of names[i], *last is the
+// index of the last one taken (unchanged when none); gives how many. The stream stands before
+// the first other segment.
 uint32_t dlisIoTakeAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, uint32_t max, uint64_t *counts,
                            size_t *last);
 // Where the segment just peeked stands, and back to such a place later.

@@ -592,21 +592,17 @@ static inline __attribute__((always_inline)) bool ioSameBytes(const uint8_t *p, 
     return n == 0 || std::memcmp(p, q, n) == 0;
 }
 
-// Whether the segment at p, with left bytes of its visible record from there, is alike (see
-// dlisIoTakeAlike: same(body) compares the known bytes); then its length and the bytes after its
-// body. Inlined into the two loops that take records one after the other: it is their whole work
-// per record.
-template <class Same>
-static inline __attribute__((always_inline)) bool alikeAt(const uint8_t *p, uint32_t left, uint8_t type,
-                                                          size_t knownSize, const Same &same, uint32_t *lengthOut,
-                                                          uint32_t *trailerOut)
+// Whether the segment at p, with left bytes of its visible record from there (at least the
+// header's), is a record of one sound segment, an IFLR; then its length and the bytes after its
+// body. Inlined into the loops that take records one after the other: it is their whole work per
+// record.
+static inline __attribute__((always_inline)) bool soundIflrAt(const uint8_t *p, uint32_t left, uint32_t *lengthOut,
+                                                              uint32_t *trailerOut)
 {
-    if (left < LRSH_SIZE)
-        return false;
     const uint32_t length = ioBe16(p);
     const uint8_t attributes = p[2];
     // What readHeader and dlisIoNextSegment would take without a word, nothing else.
-    if (length > left || length < 16 || (length & 1) || p[3] != type ||
+    if (length > left || length < 16 || (length & 1) ||
         (attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
         return false;
     uint32_t trailer = 0;
@@ -623,88 +619,22 @@ static inline __attribute__((always_inline)) bool alikeAt(const uint8_t *p, uint
         if (segmentTrailer(h, p, true, &trailer))
             return false;
     }
-    if (length - LRSH_SIZE - trailer < knownSize || !same(p + LRSH_SIZE))
-        return false;
     *lengthOut = length;
     *trailerOut = trailer;
-    return true;
-}
-
-// The same for the segment after the current one, in the same visible record.
-static inline __attribute__((always_inline)) bool alikeNext(const DlisIO *io, uint8_t type, const uint8_t *known,
-                                                            size_t knownSize, uint32_t *lengthOut,
-                                                            uint32_t *trailerOut)
-{
-    const uint32_t off = io->SegmentOffset + io->SegmentLength;
-    if (off >= io->RecordLength) // no visible record: both 0
-        return false;
-    const auto same = [known, knownSize](const uint8_t *b) { return ioSameBytes(b, known, knownSize); };
-    return alikeAt(io->Record + off, io->RecordLength - off, type, knownSize, same, lengthOut, trailerOut);
-}
-
-// dlisIoTakeAlike's sweep with the known bytes compared by same: the visible record and the
-// stream's place held in locals (the known bytes could be anywhere, so the stores of the place
-// each record would have them loaded again), stored once at the end.
-template <class Same>
-static uint32_t takeAlikeWith(DlisIO *io, uint8_t type, size_t knownSize, uint32_t max, const Same &same)
-{
-    const uint8_t *record = io->Record;
-    const uint32_t recordLength = io->RecordLength;
-    uint32_t offset = io->SegmentOffset;
-    uint32_t segment = io->SegmentLength;
-    uint32_t taken = 0;
-    uint32_t length = 0;
-    uint32_t trailer = 0;
-    while (taken < max) {
-        const uint32_t off = offset + segment;
-        if (off >= recordLength || !alikeAt(record + off, recordLength - off, type, knownSize, same, &length, &trailer))
-            break;
-        offset = off;
-        segment = length;
-        ++taken;
-    }
-    io->SegmentOffset = offset;
-    io->SegmentLength = segment;
-    return taken;
-}
-
-uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max)
-{
-    // The compare chosen once for the sweep, the known words loaded once.
-    if (knownSize >= 8 && knownSize <= 16)
-        return takeAlikeWith(io, type, knownSize, max, IoKnownWords<uint64_t>(known, knownSize));
-    if (knownSize >= 4 && knownSize < 8)
-        return takeAlikeWith(io, type, knownSize, max, IoKnownWords<uint32_t>(known, knownSize));
-    const auto same = [known, knownSize](const uint8_t *b) { return ioSameBytes(b, known, knownSize); };
-    return takeAlikeWith(io, type, knownSize, max, same);
-}
-
-bool dlisIoNextAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, const uint8_t **body,
-                     uint32_t *bodyLength)
-{
-    uint32_t length = 0;
-    uint32_t trailer = 0;
-    if (!alikeNext(io, type, known, knownSize, &length, &trailer))
-        return false;
-    io->SegmentOffset += io->SegmentLength;
-    io->SegmentLength = length;
-    *body = io->Record + io->SegmentOffset + LRSH_SIZE;
-    *bodyLength = length - LRSH_SIZE - trailer;
     return true;
 }
 
 enum { ALIKE_ALL_NAMES = 4 };
 
 // Which of n names the segment at p (left bytes of its visible record from there) is alike with,
-// hint first; -1 for none. Its length and trailer as alikeAt gives them.
+// hint first; -1 for none. Its length and trailer as soundIflrAt gives them.
 static inline __attribute__((always_inline)) int alikeOf(const uint8_t *p, uint32_t left, const DlisKnownName *names,
                                                          size_t n, size_t hint, uint32_t *length, uint32_t *trailer)
 {
     if (left < LRSH_SIZE || !n)
         return -1;
     const uint8_t type = p[3];
-    const auto any = [](const uint8_t *) { return true; };
-    if (!alikeAt(p, left, type, 0, any, length, trailer))
+    if (!soundIflrAt(p, left, length, trailer))
         return -1;
     const uint32_t body = *length - LRSH_SIZE - *trailer;
     if (n <= ALIKE_ALL_NAMES) {
