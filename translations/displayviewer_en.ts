@@ -1561,7 +1561,11 @@ The layer already has a base marker, do you want to replace it?</translation>
       <source>Alteração da profundidade de marcador(es)</source>
       <translation>Change of marker depth(s)</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerLayerPanelTableModel</name>
     <message>
@@ -2698,4 +2702,11 @@ Click to choose the picture to show.</translation>
       <translation>File '%1' cannot be loaded.</translation>
     </message>
   </context>
+<context>
+    <name>DisplayViewerMarkerBasePanelTableWidget</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>
