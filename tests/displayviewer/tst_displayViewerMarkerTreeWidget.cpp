@@ -5,6 +5,7 @@
 #include "markerTableHarness.h"
 #include "modalAnswerer.h"
 #include "refusedEdit.h"
+#include "viewEditorWarnings.h"
 
 #include "displayViewerLayerTreeModel.h"
 #include "displayViewerLayerTreeWidget.h"
@@ -98,32 +99,6 @@ QString style(int n)
 }
 
 
-// Qt's complaints about drawing and editors while it lives: a painter left active past its
-// paint event, a repaint inside a repaint, an editor the view no longer holds.
-class MarkerTableDrawWarnings
-{
-public:
-    MarkerTableDrawWarnings() : m_previous(qInstallMessageHandler(&MarkerTableDrawWarnings::record)) { texts().clear(); }
-    ~MarkerTableDrawWarnings() { qInstallMessageHandler(m_previous); }
-    MarkerTableDrawWarnings(const MarkerTableDrawWarnings &) = delete;
-    MarkerTableDrawWarnings &operator=(const MarkerTableDrawWarnings &) = delete;
-    QStringList warnings() const { return texts(); }
-
-private:
-    static QStringList &texts()
-    {
-        static QStringList recorded;
-        return recorded;
-    }
-    static void record(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        if (text.contains(QLatin1String("active painter")) || text.contains(QLatin1String("Recursive repaint"))
-            || text.contains(QLatin1String("does not belong")) || text.contains(QLatin1String("QPainter")))
-            texts() << text;
-    }
-    QtMessageHandler m_previous;
-};
-
 // The well cells of the object rows that the rendered viewport shows with no text although the
 // model holds a value, or with text although it holds none ("row/column" of the model).
 QStringList markerTableCellsNotShown(QTreeView *view)
@@ -216,7 +191,8 @@ private slots:
         auto viewer = markerViewer(p);
         viewer->resize(1400, 500);
         QTreeView *view = viewer->view();
-        MarkerTableDrawWarnings warnings;
+        ViewEditorWarnings warnings({QStringLiteral("active painter"), QStringLiteral("Recursive repaint"),
+                                     QStringLiteral("does not belong")});
         viewer->show();
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
         view->expandAll();
