@@ -1224,7 +1224,11 @@ Do you want to close anyway?
       <source>Não foi possivel mudar o(s) nome(s) da(s) camada(s) desejada(s), porque já existe(m) outra(s) com o(s) mesmo(s) nome(s).</source>
       <translation>The name(s) of the chosen layer(s) could not be changed, because other layers already have the same name(s).</translation>
     </message>
-  </context>
+      <message>
+        <source>Só é possível colar no topo ou na base de uma camada um marcador copiado da tabela de marcadores deste projeto.</source>
+        <translation>A layer&apos;s top or base takes only a marker copied from this project&apos;s marker table.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerMarkerBaseTreeWidget</name>
     <message>

@@ -592,6 +592,18 @@ private slots:
         layers->pasteHandler();
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Não é possível alterar as profundidades através desta "
                                                             "tabela. Para isso, utilize a tabela de marcadores.")});
+        // Plain text, or a marker key this project lacks, into a layer's top: said, the top kept.
+        const QString onlyMarkers = QStringLiteral("Só é possível colar no topo ou na base de uma camada um marcador "
+                                                   "copiado da tabela de marcadores deste projeto.");
+        const QString top = p.layers()->layer(l)->topMarker() ? p.layers()->layer(l)->topMarker()->key() : QString();
+        selectCells(layers.get(), {viewCell(layers.get(), QStringLiteral("T"), l, 2)});
+        setClipboard(QStringLiteral("Topo"));
+        layers->pasteHandler();
+        setClipboard(QStringLiteral("Topo"), {{kIdFormat, QByteArray("@987654")}});
+        layers->pasteHandler();
+        QCOMPARE(answerer.texts.mid(1), (QStringList{onlyMarkers, onlyMarkers}));
+        QCOMPARE(p.layers()->layer(l)->topMarker() ? p.layers()->layer(l)->topMarker()->key() : QString(), top);
+        answerer.texts.clear();
 
         auto markers = markerViewer(p);
         auto *image = new QMimeData;
@@ -605,7 +617,7 @@ private slots:
                                     viewCell(markers.get(), QStringLiteral("T"), a, 2)});
         markers->copyHandler();
         markers->pasteHandler();
-        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(answerer.texts.size(), 1);
         QCOMPARE(markerTableUndoCount(), 0);
 
         QItemSelectionModel *selection = markers->view()->selectionModel();
