@@ -66,6 +66,8 @@ private slots:
     void refusedNameEndings();
     void refusedValuesTold_data();
     void refusedValuesTold();
+    void refusedProportionEndings_data();
+    void refusedProportionEndings();
     void freqFactorMode_data();
     void freqFactorMode();
     void perComponentRewritesTables();
@@ -466,6 +468,31 @@ void TstBmiKineticsEditorDlg::refusedValuesTold()
     QCOMPARE(outcome.boxesOverEditor, 0);
     QCOMPARE(outcome.boxes, QStringList{told});
     QCOMPARE(table->model()->index(row, column).data(Qt::EditRole), before);
+}
+
+void TstBmiKineticsEditorDlg::refusedProportionEndings_data()
+{
+    refusedEditEndings();
+}
+
+// A proportion refused in the energies table is told once no editor of the table is open, however
+// the edition ends (Tab and Backtab open the next cell's editor).
+void TstBmiKineticsEditorDlg::refusedProportionEndings()
+{
+    QFETCH(int, ending);
+    KineticsLibraryFixture f;
+    BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
+    const QModelIndex cell = dlg.dataTable->model()->index(1, 1);
+    const QVariant before = cell.data(Qt::EditRole);
+    const RefusedEditOutcome outcome = refusedEdit(dlg.dataTable, cell, QStringLiteral("105"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    if (refusedEditTabs(ending))
+        QVERIFY(outcome.nextEditorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    const QStringList told{QStringLiteral("A proporção \"105\" não está entre 0 e 100 %.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(dlg.dataTable->model()->index(1, 1).data(Qt::EditRole), before);
 }
 
 void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt()
