@@ -332,6 +332,10 @@ Do you want to change the name of the new curve to: %3?</translation>
         <translation>The unit is not known to the unit database. Check row(s): %1.
 </translation>
     </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
 </context>
 <context>
     <name>CreateSectionDlg</name>

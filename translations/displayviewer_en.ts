@@ -1224,7 +1224,11 @@ Do you want to close anyway?
       <source>Não foi possivel mudar o(s) nome(s) da(s) camada(s) desejada(s), porque já existe(m) outra(s) com o(s) mesmo(s) nome(s).</source>
       <translation>The name(s) of the chosen layer(s) could not be changed, because other layers already have the same name(s).</translation>
     </message>
-  </context>
+      <message>
+        <source>Só é possível colar no topo ou na base de uma camada um marcador copiado da tabela de marcadores deste projeto.</source>
+        <translation>A layer&apos;s top or base takes only a marker copied from this project&apos;s marker table.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerMarkerBaseTreeWidget</name>
     <message>
@@ -1561,7 +1565,11 @@ The layer already has a base marker, do you want to replace it?</translation>
       <source>Alteração da profundidade de marcador(es)</source>
       <translation>Change of marker depth(s)</translation>
     </message>
-  </context>
+      <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
   <context>
     <name>DisplayViewerLayerPanelTableModel</name>
     <message>
@@ -2706,4 +2714,11 @@ Click to choose the picture to show.</translation>
       <translation>File '%1' cannot be loaded.</translation>
     </message>
   </context>
+<context>
+    <name>DisplayViewerMarkerBasePanelTableWidget</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>

@@ -449,26 +449,44 @@ void TstBmiKineticsEditorDlg::typedNameRefusedAsPasteSaysIt_data()
 
 void TstBmiKineticsEditorDlg::refusedNameEndings_data()
 {
-    refusedEditEndings();
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<bool>("components"); // a name in the components table, else a proportion of the energies
+    const QList<QPair<const char *, EditEnding>> endings = {{"Return", EditEnding::Return},
+                                                            {"Tab", EditEnding::Tab},
+                                                            {"Backtab", EditEnding::Backtab},
+                                                            {"Escape", EditEnding::Escape},
+                                                            {"click elsewhere", EditEnding::ClickElsewhere}};
+    for (const auto &ending : endings) {
+        QTest::addRow("name, %s", ending.first) << int(ending.second) << true;
+        QTest::addRow("proportion, %s", ending.first) << int(ending.second) << false;
+    }
 }
 
-// The refusal comes after the editor closed, however the edition ends.
+// The refusal comes once no editor of the table is open, however the edition ends (Tab and
+// Backtab open the next cell's editor); the cell keeps its value.
 void TstBmiKineticsEditorDlg::refusedNameEndings()
 {
     QFETCH(int, ending);
+    QFETCH(bool, components);
     KineticsLibraryFixture f;
     BmiKineticsEditorDlg dlg(f.standard(), f.project, &f.dm, nullptr);
-    const QModelIndex cell = dlg.compTable->model()->index(0, 0);
-    const RefusedEditOutcome outcome = refusedEdit(dlg.compTable, cell, QStringLiteral("B"), EditEnding(ending));
+    QTableView *table = components ? dlg.compTable : dlg.dataTable;
+    const QModelIndex cell = table->model()->index(components ? 0 : 1, components ? 0 : 1);
+    const QVariant before = cell.data(Qt::EditRole);
+    const RefusedEditOutcome outcome =
+        refusedEdit(table, cell, components ? QStringLiteral("B") : QStringLiteral("105"), EditEnding(ending));
     QVERIFY(outcome.editorOpened);
+    if (refusedEditTabs(ending))
+        QVERIFY(outcome.nextEditorOpened);
     QCOMPARE(outcome.viewWarnings, QStringList());
     QCOMPARE(outcome.boxesOverEditor, 0);
     QCOMPARE(outcome.boxes.size(), EditEnding(ending) == EditEnding::Escape ? 0 : 1);
+    if (!components && !outcome.boxes.isEmpty())
+        QCOMPARE(outcome.boxes.first(), QStringLiteral("A proporção \"105\" não está entre 0 e 100 %."));
+    QCOMPARE(table->model()->index(cell.row(), cell.column()).data(Qt::EditRole), before);
     QCOMPARE(dlg.compModel()->componentNames(), (QStringList{"A", "B"}));
 }
 
-// A component name typed into the table and refused is said as a paste of it says it, and the
-// cell keeps its name.
 void TstBmiKineticsEditorDlg::refusedValuesTold_data()
 {
     QTest::addColumn<bool>("components"); // the components table, else the energies table

@@ -334,9 +334,13 @@ void TestCreateCurvesDlg::dimensionTable()
     table->item(1, 0)->setText(QStringLiteral("Dimensão 3"));
     dlg->addMultipleLine();
     QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Dimensão 3_2"));
-    // Letters in a number cell empty it; a decimal comma is a number.
+    // Letters in a number cell empty it, and say why once the edit has returned; a decimal
+    // comma is a number.
     table->item(0, 2)->setText(QStringLiteral("abc"));
     QCOMPARE(table->item(0, 2)->text(), QString());
+    QTest::qWait(0);
+    QCOMPARE(m_dialogs->shown, QStringList{QStringLiteral("Erro|O valor \"abc\" não é um número.")});
+    m_dialogs->shown.clear();
     table->item(0, 3)->setText(QStringLiteral("2,5"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("2,5"));
     table->clearSelection();

@@ -5,6 +5,7 @@
 #include "markerTableHarness.h"
 #include "modalAnswerer.h"
 #include "refusedEdit.h"
+#include "viewEditorWarnings.h"
 
 #include "displayViewerLayerTreeModel.h"
 #include "displayViewerLayerTreeWidget.h"
@@ -98,32 +99,6 @@ QString style(int n)
 }
 
 
-// Qt's complaints about drawing and editors while it lives: a painter left active past its
-// paint event, a repaint inside a repaint, an editor the view no longer holds.
-class MarkerTableDrawWarnings
-{
-public:
-    MarkerTableDrawWarnings() : m_previous(qInstallMessageHandler(&MarkerTableDrawWarnings::record)) { texts().clear(); }
-    ~MarkerTableDrawWarnings() { qInstallMessageHandler(m_previous); }
-    MarkerTableDrawWarnings(const MarkerTableDrawWarnings &) = delete;
-    MarkerTableDrawWarnings &operator=(const MarkerTableDrawWarnings &) = delete;
-    QStringList warnings() const { return texts(); }
-
-private:
-    static QStringList &texts()
-    {
-        static QStringList recorded;
-        return recorded;
-    }
-    static void record(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        if (text.contains(QLatin1String("active painter")) || text.contains(QLatin1String("Recursive repaint"))
-            || text.contains(QLatin1String("does not belong")) || text.contains(QLatin1String("QPainter")))
-            texts() << text;
-    }
-    QtMessageHandler m_previous;
-};
-
 // The well cells of the object rows that the rendered viewport shows with no text although the
 // model holds a value, or with text although it holds none ("row/column" of the model).
 QStringList markerTableCellsNotShown(QTreeView *view)
@@ -216,7 +191,8 @@ private slots:
         auto viewer = markerViewer(p);
         viewer->resize(1400, 500);
         QTreeView *view = viewer->view();
-        MarkerTableDrawWarnings warnings;
+        ViewEditorWarnings warnings({QStringLiteral("active painter"), QStringLiteral("Recursive repaint"),
+                                     QStringLiteral("does not belong")});
         viewer->show();
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
         view->expandAll();
@@ -616,6 +592,18 @@ private slots:
         layers->pasteHandler();
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Não é possível alterar as profundidades através desta "
                                                             "tabela. Para isso, utilize a tabela de marcadores.")});
+        // Plain text, or a marker key this project lacks, into a layer's top: said, the top kept.
+        const QString onlyMarkers = QStringLiteral("Só é possível colar no topo ou na base de uma camada um marcador "
+                                                   "copiado da tabela de marcadores deste projeto.");
+        const QString top = p.layers()->layer(l)->topMarker() ? p.layers()->layer(l)->topMarker()->key() : QString();
+        selectCells(layers.get(), {viewCell(layers.get(), QStringLiteral("T"), l, 2)});
+        setClipboard(QStringLiteral("Topo"));
+        layers->pasteHandler();
+        setClipboard(QStringLiteral("Topo"), {{kIdFormat, QByteArray("@987654")}});
+        layers->pasteHandler();
+        QCOMPARE(answerer.texts.mid(1), (QStringList{onlyMarkers, onlyMarkers}));
+        QCOMPARE(p.layers()->layer(l)->topMarker() ? p.layers()->layer(l)->topMarker()->key() : QString(), top);
+        answerer.texts.clear();
 
         auto markers = markerViewer(p);
         auto *image = new QMimeData;
@@ -629,7 +617,7 @@ private slots:
                                     viewCell(markers.get(), QStringLiteral("T"), a, 2)});
         markers->copyHandler();
         markers->pasteHandler();
-        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(answerer.texts.size(), 1);
         QCOMPARE(markerTableUndoCount(), 0);
 
         QItemSelectionModel *selection = markers->view()->selectionModel();

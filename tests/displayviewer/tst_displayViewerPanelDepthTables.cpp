@@ -217,8 +217,17 @@ void TstDisplayViewerPanelDepthTables::typedDepth()
     DisplayViewerMarkerPanelTableModel model(m_p->markers.get(), wells(), Unit(QStringLiteral("m")), kSeaLevel, false,
                                              PdmSharedSemantic());
     model.setObject(m_p->markers->object(m_marker));
-    QCOMPARE(model.setData(model.index(0, 0), typed, Qt::EditRole), accepted);
+    QStringList refusals;
+    connect(&model, &DisplayViewerMarkerBasePanelTableModel::depthRefused, &model,
+            [&refusals](const QString &message) { refusals << message; });
+    const bool changed = model.setData(model.index(0, 0), typed, Qt::EditRole);
+    QCOMPARE(changed, accepted);
     QCOMPARE(panelTableStack()->count(), accepted ? 1 : 0);
+    // A text that is no depth says why; the same depth again is no refusal.
+    const bool noNumber = QString(QTest::currentDataTag()).contains(QLatin1String("not a number"))
+                          || QString(QTest::currentDataTag()).contains(QLatin1String("both separators"));
+    QCOMPARE(refusals, noNumber ? QStringList{QStringLiteral("O valor \"%1\" não é um número.").arg(typed.toString())}
+                                : QStringList());
     double depth = 0;
     m_p->markers->wellDepth(m_marker, m_p->w1, &depth, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(kSeaLevel));
     QCOMPARE(depth, stored);

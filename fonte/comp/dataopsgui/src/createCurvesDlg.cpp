@@ -16,6 +16,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
+#include "qtItemViewUtils.h"
 #include "qtNumberText.h"
 #include "scriptedCurveDefWidget.h"
 #include "semanticRows.h"
@@ -42,6 +43,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+#include <cmath>
 
 namespace {
 
@@ -605,11 +608,14 @@ void CreateCurvesDlg::multNumCurveChanged(QTableWidgetItem *item)
     if (m_guard || !item || (item->column() != 2 && item->column() != 3))
         return;
     double value = 0;
-    if (item->text().isEmpty() || qtReadNumber(item->text(), &value))
+    if (item->text().isEmpty() || (qtReadNumber(item->text(), &value) && std::isfinite(value)))
         return;
+    // The cell is emptied, and says why once its editor has closed.
+    const QString message = tr("O valor \"%1\" não é um número.").arg(item->text());
     m_guard = true;
     item->setText(QString());
     m_guard = false;
+    showAfterEdit(this, [message]() { DataActionDialogs::instance()->warning(tr("Erro"), message); });
 }
 
 bool CreateCurvesDlg::readNumbers(double *naValue, bool *hasNa, double *fill, bool *hasFill, QString *error) const

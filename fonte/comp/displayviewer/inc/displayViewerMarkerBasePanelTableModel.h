@@ -53,6 +53,10 @@ public:
 public slots:
     void wellNameChanged();
 
+signals:
+    // A depth typed into a cell was refused, and why.
+    void depthRefused(const QString &message);
+
 protected:
     virtual QString displayData(const QModelIndex &index) const;
     virtual QVariant styleData(const QModelIndex &index) const;

@@ -164,13 +164,20 @@ bool DisplayViewerLayerTreeModel::setDataBaseModel(const QModelIndex &viewIndex,
         return pasteStyle(index, internalData);
     if (index.column() == 2 || index.column() == 3) {
         // Keys are decimal texts of any size: they go on as text.
+        // Only a marker copied from this project's marker table goes in; anything else (plain
+        // text, another project's marker) leaves the cell as it is, and the paste says so.
+        const QString refusal = tr("Só é possível colar no topo ou na base de uma camada um marcador copiado da tabela "
+                                   "de marcadores deste projeto.");
         QString key;
-        if (!nextClipboardValue(internalData, markerIdFormat(), &key))
+        if (!nextClipboardValue(internalData, markerIdFormat(), &key)) {
+            error = refusal;
             return false;
-        // A key of no marker here (another project's) leaves the cell as it is.
+        }
         const PdmMarkerManager *markers = m_layers ? m_layers->markerManager() : nullptr;
-        if (!markers || !markers->marker(key))
+        if (!markers || !markers->marker(key)) {
+            error = refusal;
             return false;
+        }
         return setData(index, key, Qt::EditRole);
     }
     if (setData(index, text, Qt::EditRole))

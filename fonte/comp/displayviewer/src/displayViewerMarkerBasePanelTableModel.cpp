@@ -156,8 +156,12 @@ bool DisplayViewerMarkerBasePanelTableModel::setData(const QModelIndex &index, c
     if (!marker || !well)
         return false;
     double depth = 0;
-    if (!dvPanelReadDepth(value, &depth))
+    if (!dvPanelReadDepth(value, &depth)) {
+        // A paste into the panel says what it refused itself.
+        if (!m_pendingParent)
+            emit depthRefused(tr("O valor \"%1\" não é um número.").arg(value.toString().trimmed()));
         return false;
+    }
     double current = 0;
     const bool has = markerDepth(marker, index.column(), &current);
     const bool clearing = depth == PdmMarkerManager::noDepth();

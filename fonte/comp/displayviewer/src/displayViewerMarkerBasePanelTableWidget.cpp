@@ -2,9 +2,11 @@
 
 #include "callStack.h"
 #include "displayViewerMarkerBasePanelTableModel.h"
+#include "qtItemViewUtils.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 DisplayViewerMarkerBasePanelTableWidget::DisplayViewerMarkerBasePanelTableWidget(QWidget *parent) : QTableView(parent)
 {
@@ -23,6 +25,9 @@ void DisplayViewerMarkerBasePanelTableWidget::setPanelModel(DisplayViewerMarkerB
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableWidget::setPanelModel");
     m_model = model;
     setModel(model);
+    connect(model, &DisplayViewerMarkerBasePanelTableModel::depthRefused, this, [this](const QString &message) {
+        showAfterEdit(this, [this, message]() { QMessageBox::warning(this, tr("Erro"), message, QMessageBox::Ok); });
+    });
     resizeRowsToContents();
     setMaximumHeight(maximumHeight);
 }
