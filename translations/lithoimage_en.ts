@@ -17,6 +17,12 @@
 <context>
     <name>LiInputDlg</name>
     <message>
+        <source>Nenhuma linha separadora foi encontrada no perfil: ele foi classificado como um único intervalo. Verifique nas configurações avançadas a cor das linhas que separam os intervalos.
+</source>
+        <translation>No separator line was found in the track: it was classed as a single interval. Check the colour of the lines that separate the intervals in the advanced settings.
+</translation>
+    </message>
+    <message>
         <source>Configuração</source>
         <translation>Settings</translation>
     </message>

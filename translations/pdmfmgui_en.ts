@@ -199,6 +199,10 @@
 <context>
     <name>PdmfmSelectImageDlg</name>
     <message>
+        <source>O arquivo &quot;%1&quot; não é uma imagem que o programa possa ler.%2</source>
+        <translation>The file &quot;%1&quot; is not a picture the program can read.%2</translation>
+    </message>
+    <message>
         <source>Seleção de Imagem</source>
         <translation>Image Selection</translation>
     </message>

@@ -1936,8 +1936,14 @@ void TestMainDlg::interpretedGroupReachesTheWell()
     }
     const QString legendPath = dir.filePath(QStringLiteral("legenda.png"));
     QVERIFY(legend.save(legendPath));
+    // Two intervals of the legend's one lithology, with a black separator row between them (a
+    // track without one is told as classed in a single interval).
     QImage track(30, 101, QImage::Format_RGB32);
     track.fill(QColor(200, 0, 0));
+    {
+        QPainter painter(&track);
+        painter.fillRect(QRect(0, 50, 30, 1), Qt::black);
+    }
     const QString trackPath = dir.filePath(QStringLiteral("perfil.png"));
     QVERIFY(track.save(trackPath));
 

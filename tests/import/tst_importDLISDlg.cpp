@@ -619,11 +619,7 @@ void TestImportDLISDlg::refusedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const QString path = m_dir->filePath("bad.dlis");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    const QString path = write(Bytes(bytes.cbegin(), bytes.cend()), QStringLiteral("bad.dlis"));
     ImportDLISDlg dlg(m_project.get());
     dlg.setChosenPaths({path, write(twoFrames(), QStringLiteral("good.dlis"))});
     QCOMPARE(m_prompts.warnings, QStringList{QStringLiteral("Erro|Falha ao abrir arquivo(s):\nbad.dlis (%1).").arg(reason)});

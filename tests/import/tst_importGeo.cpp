@@ -39,13 +39,14 @@ bool writeText(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A 4 x 3 raster through GDAL's own writer; options such as "TFW=YES".
-bool writeRaster(const QString &path, const char *driverName, bool withProjection, const char *option = nullptr)
+// A raster (4 x 3 unless told) through GDAL's own writer; options such as "TFW=YES".
+bool writeRaster(const QString &path, const char *driverName, bool withProjection, const char *option = nullptr,
+                 int width = 4, int height = 3)
 {
     GDALAllRegister();
     QDir().mkpath(QFileInfo(path).path());
     GDALDriver *mem = GetGDALDriverManager()->GetDriverByName("MEM");
-    GDALDataset *set = mem->Create("", 4, 3, 1, GDT_Float64, nullptr);
+    GDALDataset *set = mem->Create("", width, height, 1, GDT_Float64, nullptr);
     double gt[6] = {500000, 100, 0, 7500300, 0, -100};
     set->SetGeoTransform(gt);
     if (withProjection) {
@@ -53,10 +54,11 @@ bool writeRaster(const QString &path, const char *driverName, bool withProjectio
         srs.importFromEPSG(31983);
         set->SetSpatialRef(&srs);
     }
-    double values[12];
-    for (int i = 0; i < 12; ++i)
-        values[i] = i;
-    if (set->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 4, 3, values, 4, 3, GDT_Float64, 0, 0) != CE_None) {
+    std::vector<double> values(size_t(width) * size_t(height));
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double(i);
+    if (set->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, width, height, values.data(), width, height, GDT_Float64, 0,
+                                        0, nullptr) != CE_None) {
         GDALClose(set);
         return false;
     }
@@ -99,22 +101,8 @@ bool writeShape(const QString &path)
 // A 300 x 300 GeoTIFF whose last two thirds are cut off: its header still opens.
 bool writeCutRaster(const QString &path)
 {
-    GDALAllRegister();
-    QDir().mkpath(QFileInfo(path).path());
-    GDALDriver *mem = GetGDALDriverManager()->GetDriverByName("MEM");
-    GDALDataset *set = mem->Create("", 300, 300, 1, GDT_Float32, nullptr);
-    double gt[6] = {500000, 100, 0, 7500300, 0, -100};
-    set->SetGeoTransform(gt);
-    std::vector<float> values(300 * 300, 1.5f);
-    const bool filled = set->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 300, 300, values.data(), 300, 300,
-                                                        GDT_Float32, 0, 0, nullptr) == CE_None;
-    GDALDataset *copy = GetGDALDriverManager()->GetDriverByName("GTiff")->CreateCopy(
-        QFile::encodeName(path).constData(), set, FALSE, nullptr, nullptr, nullptr);
-    const bool ok = filled && copy != nullptr;
-    GDALClose(copy);
-    GDALClose(set);
     QFile file(path);
-    return ok && file.resize(file.size() / 3);
+    return writeRaster(path, "GTiff", false, nullptr, 300, 300) && file.resize(file.size() / 3);
 }
 
 } // namespace

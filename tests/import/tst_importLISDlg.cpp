@@ -288,11 +288,7 @@ void TestImportLISDlg::damaged_data()
 void TestImportLISDlg::damaged()
 {
     QFETCH(QByteArray, bytes);
-    const QString path = m_dir->filePath("bad.lis");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    const QString path = write(wlfix::Bytes(bytes.cbegin(), bytes.cend()), QStringLiteral("bad.lis"));
     const int before = PdmuUndoManager::instance()->undoStack()->count();
     ImportLISDlg dialog(m_project.get());
     dialog.setChosenPaths({path});

@@ -63,6 +63,8 @@ private slots:
     void trackClicks_data();
     void trackClicks();
     void finalize();
+    void trackWithoutSeparatorsTold_data();
+    void trackWithoutSeparatorsTold();
     void unclassifiedQuestion_data();
     void unclassifiedQuestion();
     void untiedItems();
@@ -336,6 +338,40 @@ void TstLiInputDlg::trackClicks()
     QCOMPARE(selected.first(), expected);
     QCOMPARE(child<QLineEdit>(dialog, "editLitoCode")->text(),
              segment < 0 ? QString() : QString::number(dialog->segments().at(segment)->number));
+}
+
+void TstLiInputDlg::trackWithoutSeparatorsTold_data()
+{
+    QTest::addColumn<bool>("separators");
+    QTest::newRow("separator rows between the intervals") << true;
+    QTest::newRow("no separator row") << false;
+}
+
+// A track without separator rows is classed as one interval and says so, with where to look;
+// a track with them classes without a word.
+void TstLiInputDlg::trackWithoutSeparatorsTold()
+{
+    QFETCH(bool, separators);
+    LiInputDlg *dialog = openDialog();
+    loadStandardPictures(dialog);
+    if (!separators) {
+        const LiSharedImage track = liTestTrack(40, {{300, tstRed}, {300, tstBlue}, {300, tstGreen}});
+        choose(QStringLiteral("perfil2"), writePicture(QStringLiteral("perfil2"), *track));
+        QTest::mouseClick(child<QPushButton>(dialog, "selectTrack"), Qt::LeftButton);
+    }
+    m_prompts->texts.clear();
+    m_prompts->titles.clear();
+    QTest::mouseClick(child<QPushButton>(dialog, "classify"), Qt::LeftButton);
+    if (separators) {
+        QVERIFY2(m_prompts->texts.isEmpty(), qPrintable(m_prompts->texts.join(QLatin1Char('|'))));
+        QVERIFY(dialog->segments().size() > 1);
+    } else {
+        QCOMPARE(dialog->segments().size(), 1);
+        QCOMPARE(m_prompts->titles, QStringList{QString::fromUtf8("Atenção")});
+        QVERIFY2(m_prompts->texts.value(0).startsWith(QString::fromUtf8(
+                     "Nenhuma linha separadora foi encontrada no perfil: ele foi classificado como um único intervalo.")),
+                 qPrintable(m_prompts->texts.value(0)));
+    }
 }
 
 void TstLiInputDlg::finalize()

@@ -10,12 +10,15 @@
 #include "zornaTestUnits.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTreeWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 class TstPdmfmSelectImageDlg : public QObject
 {
@@ -32,6 +35,7 @@ private slots:
     void tickedIds();
     void buttonsCheckTheChoice();
     void managerRunsTheDialog();
+    void notAPictureRefused();
 
 private:
     std::unique_ptr<PdmfmSelectImageDlg> dialog(const PdmSharedWell &well, bool infoMode,
@@ -211,6 +215,32 @@ void TstPdmfmSelectImageDlg::managerRunsTheDialog()
     QVERIFY(id.isEmpty());
     QCOMPARE(m_p->images->selectImages(PdmSharedWell(), false, {m_loose}, nullptr), QStringList{m_loose});
     PdmfmImageManager::setDialogs(nullptr);
+}
+
+// A file that is no picture, chosen from the disk, is refused with a word (it was taken with an
+// empty preview); a picture is taken.
+void TstPdmfmSelectImageDlg::notAPictureRefused()
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("notas.png"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("isto não é uma imagem\n");
+    file.close();
+    auto d = dialog(PdmSharedWell(), false);
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [text](QDialog *shown) {
+        if (auto *files = qobject_cast<QFileDialog *>(shown)) {
+            modalTypeIntoFileDialog(files, text);
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    };
+    d->pathPushButton->click();
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro")});
+    QVERIFY2(answerer.texts.value(0).startsWith(
+                 QString::fromUtf8("O arquivo \"%1\" não é uma imagem que o programa possa ler.").arg(text)),
+             qPrintable(answerer.texts.value(0)));
+    QVERIFY(d->filePath().isEmpty());
 }
 
 QTEST_MAIN(TstPdmfmSelectImageDlg)

@@ -4,6 +4,7 @@
 // with the wells found. Log headers with a backup axis and a set height, and column titles over a
 // marker column, which the display scripts do not make, are swapped in through the toolkit: their
 // keys are written and read back.
+#include "contextTranslator.h"
 #include "pdmvColumnFixture.h"
 #include "pdmvLuaDump.h"
 #include "pdmvSyntheticWell.h"
@@ -96,6 +97,8 @@ private slots:
     void everyTrackKindReadBack();
     void missingObjectsLeftOut();
     void headerAreasReadBack();
+    void defaultTitlesFollowTheLanguage_data();
+    void defaultTitlesFollowTheLanguage();
 
 private:
     // The tables read from the state over the given wells, ids replaced by names.
@@ -342,6 +345,58 @@ void TstPdmvMultiWellStateRoundTrip::headerAreasReadBack()
     QVERIFY2(first.contains(QStringLiteral("title=\"Topos\"")), qPrintable(first));
     // The wells whose headers are the scripts' own have none of it.
     QVERIFY(!dump.mid(first.size()).contains(QStringLiteral("backup=")));
+}
+
+void TstPdmvMultiWellStateRoundTrip::defaultTitlesFollowTheLanguage_data()
+{
+    QTest::addColumn<bool>("savedInEnglish");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("readInEnglish");
+    QTest::addColumn<QString>("reopened");
+    QTest::newRow("Portuguese default, reopened in English")
+        << false << QString("Marcadores") << QString("Marcadores") << true << QString("EN Marcadores");
+    QTest::newRow("English default, reopened in Portuguese")
+        << true << QString("EN Camadas") << QString("Camadas") << false << QString("Camadas");
+    QTest::newRow("the user's own title stays")
+        << false << QString("Topos") << QString("Topos") << true << QString("Topos");
+}
+
+// The marker and layer tracks' default titles follow the session's language when a page is
+// reopened ("Marcadores" stayed Portuguese in English); a title of the user's own stays.
+void TstPdmvMultiWellStateRoundTrip::defaultTitlesFollowTheLanguage()
+{
+    QFETCH(bool, savedInEnglish);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    QFETCH(bool, readInEnglish);
+    QFETCH(QString, reopened);
+    const QList<PdmvMultiWellDisplay::SharedTrack> markers = m_display->trackListByType(0, PdmvTrack::MarkerType);
+    PdmvTrack *marker = markers.isEmpty() ? nullptr : markers.first().data();
+    QVERIFY(marker);
+    SgArea *markerTitle = marker->headerArea();
+    auto *columns = dynamic_cast<SglMultiColArea *>(marker->plotArea());
+    QVERIFY(markerTitle && columns);
+    ContextTranslator english("luaContext");
+    if (savedInEnglish)
+        QCoreApplication::installTranslator(&english);
+    SglMultiColTextArea titles(nullptr, "Header", markerTitle->left(), markerTitle->right(), markerTitle->bottom(),
+                               markerTitle->top(), shown.toStdString(), columns);
+    pdmvTstSetHeaderArea(marker, &titles);
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    pdmvTstSetHeaderArea(marker, markerTitle);
+    QCoreApplication::removeTranslator(&english);
+    const QString m = QStringLiteral("well1_track%1_").arg(tstRtTrackNumber(state, PdmvTrack::MarkerType));
+    QCOMPARE(state.value(m + QStringLiteral("title")).toString(), stored);
+
+    if (readInEnglish)
+        QCoreApplication::installTranslator(&english);
+    PdmvMultiWellStateReader::Output out;
+    const QString dump = read(state, {m_wells[0].well, m_wells[1].well, m_wells[2].well}, &out);
+    QCoreApplication::removeTranslator(&english);
+    const QString first = dump.left(dump.indexOf(QStringLiteral(",[2]={[1]=")));
+    QVERIFY2(first.contains(QStringLiteral("title=\"%1\"").arg(reopened)), qPrintable(first));
 }
 
 QTEST_MAIN(TstPdmvMultiWellStateRoundTrip)

@@ -412,6 +412,12 @@ void LiInputDlg::classify_clicked()
     m_searchCursor = 0;
     m_classifier.classify(m_trackPicture, m_legend, m_progress, &m_rowClasses, &m_segments);
     drawClassification();
+    // Without separator rows the whole track is one interval: said, with where to look.
+    if (m_segments.size() == 1)
+        LithologyPrompts::instance()->warning(
+            this, tr("Atenção"),
+            tr("Nenhuma linha separadora foi encontrada no perfil: ele foi classificado como um único intervalo. "
+               "Verifique nas configurações avançadas a cor das linhas que separam os intervalos.\n"));
     m_next->setEnabled(true);
     m_createCurve->setEnabled(true);
     m_editLitoCode->setEnabled(true);

@@ -170,6 +170,17 @@ void PdmfmSelectImageDlg::on_pathPushButton_clicked()
                                                       tr("Image Files (*.png *.jpg *.bmp)"));
     m_selectedName = QFileInfo(m_selectedFilePath).completeBaseName();
     m_selectedImageId.clear();
+    // A file that is no picture the program reads is refused now, with the reason, not taken
+    // with an empty preview.
+    QString error;
+    if (!m_selectedFilePath.isEmpty() && PdmfmImageManager::readPicture(m_selectedFilePath, &error).isNull()) {
+        QMessageBox::warning(this, tr("Erro"),
+                             tr("O arquivo \"%1\" não é uma imagem que o programa possa ler.%2")
+                                 .arg(QDir::toNativeSeparators(m_selectedFilePath),
+                                      error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+        m_selectedFilePath.clear();
+        m_selectedName.clear();
+    }
     showPreview();
 }
 

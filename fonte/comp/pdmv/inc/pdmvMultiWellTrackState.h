@@ -54,6 +54,12 @@ private:
     int m_nextOrder = 0;
 };
 
+// The default titles of the marker and layer tracks ("Marcadores", "Camadas") are kept in a
+// state as their source texts and shown in the session's language: a page saved in one language
+// reopens with the other's titles. Any other title is the user's and kept as typed.
+PDMV_EXPORT QString pdmvStoredTrackTitle(const QString &shown);
+PDMV_EXPORT QString pdmvShownTrackTitle(const QString &stored);
+
 // The tracks of one well of a multi-well display state, numbered from 1 under the well's prefix
 // ("well1_" gives "well1_track2_"; null tracks are skipped and take no number): the head keys
 // (template, id, kind, and the size unless the track sizes itself), the groups of its kind (the

@@ -11,6 +11,7 @@
 #include "pdmSemantic.h"
 #include "pdmvDataSrcInterface.h"
 #include "pdmvGraphic.h"
+#include "pdmvMultiWellTrackState.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLitoDataSrc.h"
 #include "pdmvMarkerDataSrc.h"
@@ -67,7 +68,7 @@ void PdmvMultiWellStateReading::readColumnTrack(bool layers)
     // Owned from the start: a track without columns still made its source.
     m_pool->adopt(trackSource);
 
-    setText("title", value(QStringLiteral("title")).toString());
+    setText("title", pdmvShownTrackTitle(value(QStringLiteral("title")).toString()));
     setBool("showColumnTitles", value(QStringLiteral("showColumnTitles")).toBool());
     setBool("showGlobalTitle", value(QStringLiteral("showGlobalTitle")).toBool());
     setNumber("globalTitleHeight", value(QStringLiteral("globalTitleHeight")).toDouble());

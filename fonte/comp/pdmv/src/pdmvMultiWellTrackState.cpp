@@ -37,6 +37,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QPair>
@@ -50,6 +51,28 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+namespace {
+// The track scripts' default titles, translated where the scripts' tr() translates.
+const char *const pdmvDefaultTrackTitles[] = {QT_TRANSLATE_NOOP("luaContext", "Marcadores"),
+                                              QT_TRANSLATE_NOOP("luaContext", "Camadas")};
+} // namespace
+
+QString pdmvStoredTrackTitle(const QString &shown)
+{
+    for (const char *source : pdmvDefaultTrackTitles)
+        if (shown == QCoreApplication::translate("luaContext", source))
+            return QString::fromUtf8(source);
+    return shown;
+}
+
+QString pdmvShownTrackTitle(const QString &stored)
+{
+    for (const char *source : pdmvDefaultTrackTitles)
+        if (stored == QString::fromUtf8(source))
+            return QCoreApplication::translate("luaContext", source);
+    return stored;
+}
 
 namespace {
 
@@ -432,7 +455,7 @@ void pdmvMwsWriteColumnHeader(PdmvStateWriter &state, const QString &prefix, SgA
     auto *header = dynamic_cast<SglMultiColTextArea *>(headerArea);
     if (!header)
         return;
-    state.insert(prefix % QLatin1String("title"), QString::fromStdString(header->text()));
+    state.insert(prefix % QLatin1String("title"), pdmvStoredTrackTitle(QString::fromStdString(header->text())));
     pdmvMwsWriteFont(state, prefix % QLatin1String("headerColumnTitleFont"), header->columnFont(),
                      prefix % QLatin1String("headerColumnTitleAngle"));
     state.insert(prefix % QLatin1String("headerColumnTextSize"), header->columnDesiredTextSize());
