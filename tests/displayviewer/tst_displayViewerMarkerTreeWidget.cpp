@@ -13,8 +13,11 @@
 #include "displayViewerMarkerTreeModel.h"
 #include "displayViewerMarkerTreeWidget.h"
 #include "pdmMarkerTreeProxy.h"
+#include "pdmdbSQLite.h"
+#include "pdmdbTestProject.h"
 #include "pdmuUpdMarker.h"
 #include "pdmvDatumComboButton.h"
+#include "qtBusyProgressBar.h"
 #include "qtClipboardValues.h"
 #include "qtOptionalMessageBox.h"
 #include "sgStyleText.h"
@@ -29,10 +32,12 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -118,8 +123,9 @@ QStringList markerTableCellsNotShown(QTreeView *view)
         for (int row = 0; row < model->rowCount(typeIndex); ++row) {
             for (int column = 2; column < model->columnCount(typeIndex); ++column) {
                 const QModelIndex cell = model->index(row, column, typeIndex);
-                const QRect rect = view->visualRect(cell).adjusted(3, 3, -3, -3) & image.rect();
-                if (rect.width() < 4 || rect.height() < 4)
+                // A cell cut by the viewport's edge may hide its right-aligned text: not judged.
+                const QRect rect = view->visualRect(cell).adjusted(3, 3, -3, -3);
+                if (rect.width() < 4 || rect.height() < 4 || !image.rect().contains(rect))
                     continue;
                 bool ink = false;
                 for (int y = rect.top(); y <= rect.bottom() && !ink; ++y)
@@ -133,6 +139,23 @@ QStringList markerTableCellsNotShown(QTreeView *view)
     }
     return wrong;
 }
+
+// The shell's busy indicator on a progress bar of the same window, as the program shows a load.
+class MarkerTableLoadProgress : public PdmDbProgress
+{
+public:
+    explicit MarkerTableLoadProgress(QtBusyProgressBar *bar) : m_bar(bar) {}
+    void start(const QString &label) override
+    {
+        ++starts;
+        m_bar->start(label);
+    }
+    void stop() override { m_bar->stop(); }
+    int starts = 0;
+
+private:
+    QtBusyProgressBar *m_bar;
+};
 
 } // namespace
 
@@ -230,6 +253,69 @@ private slots:
         QCOMPARE(told, (QStringList{QStringLiteral("O valor \"NaN\" não é um número."),
                                     QStringLiteral("O valor \"abc\" não é um número.")}));
         QCOMPARE(warnings.warnings(), QStringList());
+    }
+
+    // A project read back from its file, its logs not loaded yet: the table, measured as the
+    // logs are, reads them on its first paint. The load serves events and shows its busy bar;
+    // from inside a paint that painted the window again under the table's open painter.
+    void paintsOverLogsNotLoaded()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("marcadores.zdb"));
+        QString error;
+        {
+            MarkerTestProject p;
+            for (int w = 4; w <= 36; ++w)
+                p.project->addWell(PdmWellHandle(markerTestWell(&p.dm, QStringLiteral("Poço %1").arg(w), 1)));
+            for (const PdmWellHandle &handle : p.project->wells())
+                markerTestLogRun(&p.dm, handle.data(), PdmDepthVisualizationMode::RotaryTable);
+            PdmDbSQLite db(file, &p.dm);
+            QVERIFY2(pdmdbSaveNew(db, p.project, error), qPrintable(error));
+        }
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new QProgressBar(&window);
+        auto *label = new QLabel(&window);
+        bar->hide();
+        label->hide();
+        QtBusyProgressBar busy(bar, label);
+        MarkerTableLoadProgress progress(&busy);
+        db.setProgressBar(&progress);
+        const PdmSharedProject project = db.loadDatabase(true, error);
+        QVERIFY2(project, qPrintable(error));
+        QCOMPARE(project->wells().size(), 36);
+        PdmMarkerManager markers;
+        QVERIFY2(markers.setupComponent(project, &dm, nullptr, &error), qPrintable(error));
+        bool created = false;
+        const PdmSharedMarker made = markers.createMarker(QStringLiteral("Topo"), QStringLiteral("Zonas"), {},
+                                                          QString(), &created, true);
+        for (const PdmWellHandle &handle : project->wells())
+            markers.setWellDepth(made->key(), handle.data(), 1200.0, kMetres, PdmDepthVisualizationMode::SeaLevel);
+        const int loadsBefore = progress.starts;
+
+        ViewEditorWarnings warnings({QStringLiteral("active painter"), QStringLiteral("Recursive repaint")});
+        DisplayViewerMarkerTreeWidget viewer(&markers, PdmSharedSemantic(), QSet<PdmSharedWell>(), QSet<QString>());
+        QCOMPARE(viewer.treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::MeasuredData));
+        layout->addWidget(&viewer);
+        layout->addWidget(label);
+        layout->addWidget(bar);
+        window.resize(1600, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        viewer.view()->expandAll();
+        QTest::qWait(50);
+        viewer.view()->viewport()->repaint();
+        QTest::qWait(50);
+        // The logs were read (the table shows depths as measured), with the busy bar.
+        QVERIFY(progress.starts > loadsBefore);
+        const QStringList painted = warnings.warnings();
+        if (!qEnvironmentVariableIsEmpty("ZORNA_SHOTS"))
+            window.grab().save(qEnvironmentVariable("ZORNA_SHOTS") + QStringLiteral("/lazy-logs.png"));
+        QVERIFY2(painted.isEmpty(), qPrintable(painted.join(QLatin1Char('\n'))));
+        const QStringList wrong = markerTableCellsNotShown(viewer.view());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
     }
 
     void window()
