@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,18 +105,24 @@ QString style(int n)
 }
 
 
-// The well cells of the object rows that the rendered viewport shows with no text although the
-// model holds a value, or with text although it holds none ("row/column" of the model).
-QStringList markerTableCellsNotShown(QTreeView *view)
+// The well cells of the object rows that the viewport shows with no text although the model
+// holds a value, or with text although it holds none ("row/column" of the model): rendered
+// afresh, or as the screen holds it (screen: a grab of the view's window, nothing selected).
+QStringList markerTableCellsNotShown(QTreeView *view, const QImage *screen = nullptr)
 {
-    // No highlight over a cell's text.
-    view->clearSelection();
-    view->setCurrentIndex(QModelIndex());
-    QImage image(view->viewport()->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    view->viewport()->render(&painter);
-    painter.end();
+    QImage image;
+    if (screen) {
+        const QPoint at = view->viewport()->mapTo(view->window(), QPoint(0, 0));
+        image = screen->copy(QRect(at, view->viewport()->size()));
+    } else {
+        // No highlight over a cell's text.
+        view->clearSelection();
+        view->setCurrentIndex(QModelIndex());
+        image = QImage(view->viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->viewport()->render(&painter);
+    }
     QStringList wrong;
     const QAbstractItemModel *model = view->model();
     for (int type = 0; type < model->rowCount(); ++type) {
@@ -311,9 +318,13 @@ private slots:
         // The logs were read (the table shows depths as measured), with the busy bar.
         QVERIFY(progress.starts > loadsBefore);
         const QStringList painted = warnings.warnings();
+        // What the screen holds: the row whole, not cut where the load began.
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
         if (!qEnvironmentVariableIsEmpty("ZORNA_SHOTS"))
-            window.grab().save(qEnvironmentVariable("ZORNA_SHOTS") + QStringLiteral("/lazy-logs.png"));
+            screen.save(qEnvironmentVariable("ZORNA_SHOTS") + QStringLiteral("/lazy-logs-screen.png"));
+        const QStringList onScreen = markerTableCellsNotShown(viewer.view(), &screen);
         QVERIFY2(painted.isEmpty(), qPrintable(painted.join(QLatin1Char('\n'))));
+        QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen.join(QLatin1Char(' '))));
         const QStringList wrong = markerTableCellsNotShown(viewer.view());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
     }
