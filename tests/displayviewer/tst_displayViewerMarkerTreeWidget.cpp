@@ -10,6 +10,7 @@
 #include "displayViewerLayerTreeModel.h"
 #include "displayViewerLayerTreeWidget.h"
 #include "displayViewerMarkerBaseTreeView.h"
+#include "displayViewerMarkerPanelTableWidget.h"
 #include "displayViewerMarkerTreeModel.h"
 #include "displayViewerMarkerTreeWidget.h"
 #include "pdmMarkerTreeProxy.h"
@@ -262,11 +263,27 @@ private slots:
         QCOMPARE(warnings.warnings(), QStringList());
     }
 
-    // A project read back from its file, its logs not loaded yet: the table, measured as the
-    // logs are, reads them on its first paint. The load serves events and shows its busy bar;
-    // from inside a paint that painted the window again under the table's open painter.
+    // A project read back from its file, its logs not loaded yet: a page measured as the logs
+    // are reads them on its first paint. The load serves events and shows its busy bar; from
+    // inside a paint that painted the window again under the page's open painter, and the
+    // screen kept the row cut where the load began. The marker table, the layer table and the
+    // marker panel's depth table.
+    void paintsOverLogsNotLoaded_data()
+    {
+        QTest::addColumn<int>("page");
+        // Whether the objects are made before the page is built, or after it as "+" makes them.
+        QTest::addColumn<bool>("madeAfter");
+        QTest::newRow("marker table") << 0 << false;
+        QTest::newRow("marker table, made after") << 0 << true;
+        QTest::newRow("layer table") << 1 << false;
+        QTest::newRow("layer table, made after") << 1 << true;
+        QTest::newRow("marker panel depths") << 2 << false;
+        QTest::newRow("marker panel depths, made after") << 2 << true;
+    }
     void paintsOverLogsNotLoaded()
     {
+        QFETCH(int, page);
+        QFETCH(bool, madeAfter);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("marcadores.zdb"));
         QString error;
@@ -295,38 +312,78 @@ private slots:
         QCOMPARE(project->wells().size(), 36);
         PdmMarkerManager markers;
         QVERIFY2(markers.setupComponent(project, &dm, nullptr, &error), qPrintable(error));
-        bool created = false;
-        const PdmSharedMarker made = markers.createMarker(QStringLiteral("Topo"), QStringLiteral("Zonas"), {},
-                                                          QString(), &created, true);
+        QList<PdmSharedWell> wells;
         for (const PdmWellHandle &handle : project->wells())
-            markers.setWellDepth(made->key(), handle.data(), 1200.0, kMetres, PdmDepthVisualizationMode::SeaLevel);
+            wells << handle.data();
+        QStringList keys;
+        const auto makeObjects = [&]() {
+            for (const QString &name : {QStringLiteral("Topo"), QStringLiteral("Base")}) {
+                bool created = false;
+                keys << markers.createMarker(name, QStringLiteral("Zonas"), {}, QString(), &created, true)->key();
+                for (const PdmSharedWell &well : std::as_const(wells))
+                    markers.setWellDepth(keys.last(), well, keys.size() * 100.0 + 1100.0, kMetres,
+                                         PdmDepthVisualizationMode::SeaLevel);
+            }
+            bool created = false;
+            const QString layer = markers.layerManager()
+                                      ->createLayer(QStringLiteral("Reservatório"), QStringLiteral("Zonas"), QString(), {},
+                                                    QString(), &created, true)
+                                      ->key();
+            markers.layerManager()->setTopMarker(layer, keys.first());
+            markers.layerManager()->setBottomMarker(layer, keys.last());
+        };
+        if (!madeAfter)
+            makeObjects();
         const int loadsBefore = progress.starts;
-
         ViewEditorWarnings warnings({QStringLiteral("active painter"), QStringLiteral("Recursive repaint")});
-        DisplayViewerMarkerTreeWidget viewer(&markers, PdmSharedSemantic(), QSet<PdmSharedWell>(), QSet<QString>());
-        QCOMPARE(viewer.treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::MeasuredData));
-        layout->addWidget(&viewer);
+        std::unique_ptr<QWidget> shown;
+        QTreeView *table = nullptr;
+        if (page == 0) {
+            auto *viewer = new DisplayViewerMarkerTreeWidget(&markers, PdmSharedSemantic(), {}, {});
+            QCOMPARE(viewer->treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::MeasuredData));
+            shown.reset(viewer);
+            table = viewer->view();
+        } else if (page == 1) {
+            auto *viewer = new DisplayViewerLayerTreeWidget(markers.layerManager(), nullptr, PdmSharedSemantic(), {}, {});
+            QCOMPARE(viewer->treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::MeasuredData));
+            shown.reset(viewer);
+            table = viewer->view();
+        } else {
+            auto *depths = new DisplayViewerMarkerPanelTableWidget(&markers, wells, kMetres,
+                                                                   PdmDepthVisualizationMode::MeasuredData, false,
+                                                                   PdmSharedSemantic());
+            depths->setMaximumHeight(QWIDGETSIZE_MAX);
+            shown.reset(depths);
+        }
+        if (madeAfter)
+            makeObjects();
+        if (auto *depths = qobject_cast<DisplayViewerMarkerPanelTableWidget *>(shown.get()))
+            depths->setObject(markers.object(keys.first()));
+        layout->addWidget(shown.get());
         layout->addWidget(label);
         layout->addWidget(bar);
         window.resize(1600, 500);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        viewer.view()->expandAll();
+        if (table)
+            table->expandAll();
         QTest::qWait(50);
-        viewer.view()->viewport()->repaint();
+        (table ? table->viewport() : shown.get())->repaint();
         QTest::qWait(50);
-        // The logs were read (the table shows depths as measured), with the busy bar.
+        // The logs were read (the page shows depths as measured), with the busy bar.
         QVERIFY(progress.starts > loadsBefore);
         const QStringList painted = warnings.warnings();
-        // What the screen holds: the row whole, not cut where the load began.
+        // What the screen holds: the rows whole, not cut where the load began.
         const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
         if (!qEnvironmentVariableIsEmpty("ZORNA_SHOTS"))
-            screen.save(qEnvironmentVariable("ZORNA_SHOTS") + QStringLiteral("/lazy-logs-screen.png"));
-        const QStringList onScreen = markerTableCellsNotShown(viewer.view(), &screen);
+            screen.save(qEnvironmentVariable("ZORNA_SHOTS") + QStringLiteral("/lazy-logs-%1.png").arg(page));
+        const QStringList onScreen = table ? markerTableCellsNotShown(table, &screen) : QStringList();
         QVERIFY2(painted.isEmpty(), qPrintable(painted.join(QLatin1Char('\n'))));
         QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen.join(QLatin1Char(' '))));
-        const QStringList wrong = markerTableCellsNotShown(viewer.view());
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+        if (table) {
+            const QStringList wrong = markerTableCellsNotShown(table);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+        }
     }
 
     void window()
