@@ -2,7 +2,7 @@
 
 #include "callStack.h"
 #include "displayViewerMarkerBasePanelTableModel.h"
-#include "luaEventSwitch.h"
+#include "displayViewerPaintWithoutEvents.h"
 #include "qtItemViewUtils.h"
 
 #include <QHeaderView>
@@ -52,9 +52,5 @@ void DisplayViewerMarkerBasePanelTableWidget::keyPressEvent(QKeyEvent *event)
 bool DisplayViewerMarkerBasePanelTableWidget::viewportEvent(QEvent *event)
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableWidget::viewportEvent");
-    if (event->type() != QEvent::Paint)
-        return QTableView::viewportEvent(event);
-    // As in the marker table: no repaint from inside this paint.
-    LuaEventSwitchOff switchOff;
-    return QTableView::viewportEvent(event);
+    return displayViewerPaintWithoutEvents(event, [&] { return QTableView::viewportEvent(event); });
 }

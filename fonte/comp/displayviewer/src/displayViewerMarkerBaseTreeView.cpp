@@ -2,7 +2,7 @@
 
 #include "callStack.h"
 #include "displayViewerMarkerBaseTreeModel.h"
-#include "luaEventSwitch.h"
+#include "displayViewerPaintWithoutEvents.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -66,10 +66,5 @@ void DisplayViewerMarkerBaseTreeView::keyPressEvent(QKeyEvent *event)
 bool DisplayViewerMarkerBaseTreeView::viewportEvent(QEvent *event)
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeView::viewportEvent");
-    if (event->type() != QEvent::Paint)
-        return QtTreeTableView::viewportEvent(event);
-    // A cell's first read of a well's logs serves events: a repaint from there would run under
-    // this paint's open painter.
-    LuaEventSwitchOff switchOff;
-    return QtTreeTableView::viewportEvent(event);
+    return displayViewerPaintWithoutEvents(event, [&] { return QtTreeTableView::viewportEvent(event); });
 }
