@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QScreen>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -380,10 +381,29 @@ private slots:
         const QStringList onScreen = table ? markerTableCellsNotShown(table, &screen) : QStringList();
         QVERIFY2(painted.isEmpty(), qPrintable(painted.join(QLatin1Char('\n'))));
         QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen.join(QLatin1Char(' '))));
-        if (table) {
-            const QStringList wrong = markerTableCellsNotShown(table);
-            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
-        }
+        if (!table)
+            return;
+        const QStringList wrong = markerTableCellsNotShown(table);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+
+        // The wells scrolled into view, then a depth typed in the last one: shown at once.
+        const auto shownNow = [&]() {
+            table->clearSelection();
+            table->setCurrentIndex(QModelIndex());
+            QTest::qWait(50);
+            const QImage now = window.screen()->grabWindow(window.winId()).toImage();
+            return warnings.warnings() + markerTableCellsNotShown(table, &now);
+        };
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        { const QStringList seen = shownNow(); QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n')))); }
+        if (page != 0)
+            return;
+        const QModelIndex cell = viewCell(static_cast<DisplayViewerMarkerBaseTreeWidget *>(shown.get()),
+                                          QStringLiteral("Zonas"), keys.first(), table->model()->columnCount() - 1);
+        QVERIFY(cell.isValid());
+        QVERIFY(refusedEdit(table, cell, QStringLiteral("2200"), EditEnding::Return).editorOpened);
+        QCOMPARE(cell.data().toString(), QStringLiteral("2200.0000"));
+        { const QStringList seen = shownNow(); QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n')))); }
     }
 
     void window()
