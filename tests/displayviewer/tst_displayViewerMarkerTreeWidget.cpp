@@ -10,11 +10,15 @@
 #include "displayViewerLayerTreeModel.h"
 #include "displayViewerLayerTreeWidget.h"
 #include "displayViewerMarkerBaseTreeView.h"
+#include "displayViewerMarkerPanelTableWidget.h"
 #include "displayViewerMarkerTreeModel.h"
 #include "displayViewerMarkerTreeWidget.h"
 #include "pdmMarkerTreeProxy.h"
+#include "pdmdbSQLite.h"
+#include "pdmdbTestProject.h"
 #include "pdmuUpdMarker.h"
 #include "pdmvDatumComboButton.h"
+#include "qtBusyProgressBar.h"
 #include "qtClipboardValues.h"
 #include "qtOptionalMessageBox.h"
 #include "sgStyleText.h"
@@ -29,10 +33,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QScreen>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -99,18 +107,24 @@ QString style(int n)
 }
 
 
-// The well cells of the object rows that the rendered viewport shows with no text although the
-// model holds a value, or with text although it holds none ("row/column" of the model).
-QStringList markerTableCellsNotShown(QTreeView *view)
+// The well cells of the object rows that the viewport shows with no text although the model
+// holds a value, or with text although it holds none ("row/column" of the model): rendered
+// afresh, or as the screen holds it (screen: a grab of the view's window, nothing selected).
+QStringList markerTableCellsNotShown(QTreeView *view, const QImage *screen = nullptr)
 {
-    // No highlight over a cell's text.
-    view->clearSelection();
-    view->setCurrentIndex(QModelIndex());
-    QImage image(view->viewport()->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    view->viewport()->render(&painter);
-    painter.end();
+    QImage image;
+    if (screen) {
+        const QPoint at = view->viewport()->mapTo(view->window(), QPoint(0, 0));
+        image = screen->copy(QRect(at, view->viewport()->size()));
+    } else {
+        // No highlight over a cell's text.
+        view->clearSelection();
+        view->setCurrentIndex(QModelIndex());
+        image = QImage(view->viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->viewport()->render(&painter);
+    }
     QStringList wrong;
     const QAbstractItemModel *model = view->model();
     for (int type = 0; type < model->rowCount(); ++type) {
@@ -118,8 +132,9 @@ QStringList markerTableCellsNotShown(QTreeView *view)
         for (int row = 0; row < model->rowCount(typeIndex); ++row) {
             for (int column = 2; column < model->columnCount(typeIndex); ++column) {
                 const QModelIndex cell = model->index(row, column, typeIndex);
-                const QRect rect = view->visualRect(cell).adjusted(3, 3, -3, -3) & image.rect();
-                if (rect.width() < 4 || rect.height() < 4)
+                // A cell cut by the viewport's edge may hide its right-aligned text: not judged.
+                const QRect rect = view->visualRect(cell).adjusted(3, 3, -3, -3);
+                if (rect.width() < 4 || rect.height() < 4 || !image.rect().contains(rect))
                     continue;
                 bool ink = false;
                 for (int y = rect.top(); y <= rect.bottom() && !ink; ++y)
@@ -133,6 +148,23 @@ QStringList markerTableCellsNotShown(QTreeView *view)
     }
     return wrong;
 }
+
+// The shell's busy indicator on a progress bar of the same window, as the program shows a load.
+class MarkerTableLoadProgress : public PdmDbProgress
+{
+public:
+    explicit MarkerTableLoadProgress(QtBusyProgressBar *bar) : m_bar(bar) {}
+    void start(const QString &label) override
+    {
+        ++starts;
+        m_bar->start(label);
+    }
+    void stop() override { m_bar->stop(); }
+    int starts = 0;
+
+private:
+    QtBusyProgressBar *m_bar;
+};
 
 } // namespace
 
@@ -230,6 +262,148 @@ private slots:
         QCOMPARE(told, (QStringList{QStringLiteral("O valor \"NaN\" não é um número."),
                                     QStringLiteral("O valor \"abc\" não é um número.")}));
         QCOMPARE(warnings.warnings(), QStringList());
+    }
+
+    // A project read back from its file, its logs not loaded yet: a page measured as the logs
+    // are reads them on its first paint. The load serves events and shows its busy bar; from
+    // inside a paint that painted the window again under the page's open painter, and the
+    // screen kept the row cut where the load began. The marker table, the layer table and the
+    // marker panel's depth table.
+    void paintsOverLogsNotLoaded_data()
+    {
+        QTest::addColumn<int>("page");
+        // Whether the objects are made before the page is built, or after it as "+" makes them.
+        QTest::addColumn<bool>("madeAfter");
+        QTest::newRow("marker table") << 0 << false;
+        QTest::newRow("marker table, made after") << 0 << true;
+        QTest::newRow("layer table") << 1 << false;
+        QTest::newRow("layer table, made after") << 1 << true;
+        QTest::newRow("marker panel depths") << 2 << false;
+        QTest::newRow("marker panel depths, made after") << 2 << true;
+    }
+    void paintsOverLogsNotLoaded()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, madeAfter);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("marcadores.zdb"));
+        QString error;
+        {
+            MarkerTestProject p;
+            for (int w = 4; w <= 36; ++w)
+                p.project->addWell(PdmWellHandle(markerTestWell(&p.dm, QStringLiteral("Poço %1").arg(w), 1)));
+            for (const PdmWellHandle &handle : p.project->wells())
+                markerTestLogRun(&p.dm, handle.data(), PdmDepthVisualizationMode::RotaryTable);
+            PdmDbSQLite db(file, &p.dm);
+            QVERIFY2(pdmdbSaveNew(db, p.project, error), qPrintable(error));
+        }
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new QProgressBar(&window);
+        auto *label = new QLabel(&window);
+        bar->hide();
+        label->hide();
+        QtBusyProgressBar busy(bar, label);
+        MarkerTableLoadProgress progress(&busy);
+        db.setProgressBar(&progress);
+        const PdmSharedProject project = db.loadDatabase(true, error);
+        QVERIFY2(project, qPrintable(error));
+        QCOMPARE(project->wells().size(), 36);
+        PdmMarkerManager markers;
+        QVERIFY2(markers.setupComponent(project, &dm, nullptr, &error), qPrintable(error));
+        QList<PdmSharedWell> wells;
+        for (const PdmWellHandle &handle : project->wells())
+            wells << handle.data();
+        QStringList keys;
+        const auto makeObjects = [&]() {
+            for (const QString &name : {QStringLiteral("Topo"), QStringLiteral("Base")}) {
+                bool created = false;
+                keys << markers.createMarker(name, QStringLiteral("Zonas"), {}, QString(), &created, true)->key();
+                for (const PdmSharedWell &well : std::as_const(wells))
+                    markers.setWellDepth(keys.last(), well, keys.size() * 100.0 + 1100.0, kMetres,
+                                         PdmDepthVisualizationMode::SeaLevel);
+            }
+            bool created = false;
+            const QString layer = markers.layerManager()
+                                      ->createLayer(QStringLiteral("Reservatório"), QStringLiteral("Zonas"), QString(), {},
+                                                    QString(), &created, true)
+                                      ->key();
+            markers.layerManager()->setTopMarker(layer, keys.first());
+            markers.layerManager()->setBottomMarker(layer, keys.last());
+        };
+        if (!madeAfter)
+            makeObjects();
+        const int loadsBefore = progress.starts;
+        ViewEditorWarnings warnings({QStringLiteral("active painter"), QStringLiteral("Recursive repaint")});
+        std::unique_ptr<QWidget> shown;
+        QTreeView *table = nullptr;
+        if (page == 0) {
+            auto *viewer = new DisplayViewerMarkerTreeWidget(&markers, PdmSharedSemantic(), {}, {});
+            QCOMPARE(viewer->treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::MeasuredData));
+            shown.reset(viewer);
+            table = viewer->view();
+        } else if (page == 1) {
+            auto *viewer = new DisplayViewerLayerTreeWidget(markers.layerManager(), nullptr, PdmSharedSemantic(), {}, {});
+            QCOMPARE(viewer->treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::MeasuredData));
+            shown.reset(viewer);
+            table = viewer->view();
+        } else {
+            auto *depths = new DisplayViewerMarkerPanelTableWidget(&markers, wells, kMetres,
+                                                                   PdmDepthVisualizationMode::MeasuredData, false,
+                                                                   PdmSharedSemantic());
+            depths->setMaximumHeight(QWIDGETSIZE_MAX);
+            shown.reset(depths);
+        }
+        if (madeAfter)
+            makeObjects();
+        if (auto *depths = qobject_cast<DisplayViewerMarkerPanelTableWidget *>(shown.get()))
+            depths->setObject(markers.object(keys.first()));
+        layout->addWidget(shown.get());
+        layout->addWidget(label);
+        layout->addWidget(bar);
+        window.resize(1600, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (table)
+            table->expandAll();
+        QTest::qWait(50);
+        (table ? table->viewport() : shown.get())->repaint();
+        QTest::qWait(50);
+        // The logs were read (the page shows depths as measured), with the busy bar.
+        QVERIFY(progress.starts > loadsBefore);
+        const QStringList painted = warnings.warnings();
+        // What the screen holds: the rows whole, not cut where the load began.
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        if (!qEnvironmentVariableIsEmpty("ZORNA_SHOTS"))
+            screen.save(qEnvironmentVariable("ZORNA_SHOTS") + QStringLiteral("/lazy-logs-%1.png").arg(page));
+        const QStringList onScreen = table ? markerTableCellsNotShown(table, &screen) : QStringList();
+        QVERIFY2(painted.isEmpty(), qPrintable(painted.join(QLatin1Char('\n'))));
+        QVERIFY2(onScreen.isEmpty(), qPrintable(onScreen.join(QLatin1Char(' '))));
+        if (!table)
+            return;
+        const QStringList wrong = markerTableCellsNotShown(table);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
+
+        // The wells scrolled into view, then a depth typed in the last one: shown at once.
+        const auto shownNow = [&]() {
+            table->clearSelection();
+            table->setCurrentIndex(QModelIndex());
+            QTest::qWait(50);
+            const QImage now = window.screen()->grabWindow(window.winId()).toImage();
+            return warnings.warnings() + markerTableCellsNotShown(table, &now);
+        };
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        { const QStringList seen = shownNow(); QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n')))); }
+        if (page != 0)
+            return;
+        const QModelIndex cell = viewCell(static_cast<DisplayViewerMarkerBaseTreeWidget *>(shown.get()),
+                                          QStringLiteral("Zonas"), keys.first(), table->model()->columnCount() - 1);
+        QVERIFY(cell.isValid());
+        QVERIFY(refusedEdit(table, cell, QStringLiteral("2200"), EditEnding::Return).editorOpened);
+        QCOMPARE(cell.data().toString(), QStringLiteral("2200.0000"));
+        { const QStringList seen = shownNow(); QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n')))); }
     }
 
     void window()

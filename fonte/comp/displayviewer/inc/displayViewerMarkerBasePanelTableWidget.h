@@ -10,7 +10,8 @@
 class DisplayViewerMarkerBasePanelTableModel;
 
 // The depth table under a marker or layer panel: disabled until the panel selects an object;
-// Delete or Backspace clears the selected depths as one undo step.
+// Delete or Backspace clears the selected depths as one undo step. Its cells may read a well's
+// logs from the project file; while it paints, that read dispatches no event.
 class DISPLAYVIEWER_EXPORT DisplayViewerMarkerBasePanelTableWidget : public QTableView
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     // Called by the subclass constructors with their model.
     void setPanelModel(DisplayViewerMarkerBasePanelTableModel *model, int maximumHeight);
 

@@ -8,7 +8,8 @@
 class DisplayViewerMarkerBaseTreeModel;
 
 // The tree view of the marker and layer tables: Delete and Backspace clear the selected cells
-// as one edition.
+// as one edition. Its cells may read a well's logs from the project file; while it paints, that
+// read dispatches no event.
 class DISPLAYVIEWER_EXPORT DisplayViewerMarkerBaseTreeView : public QtTreeTableView
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     DisplayViewerMarkerBaseTreeModel *m_treeModel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "displayViewerMarkerBasePanelTableModel.h"
+#include "displayViewerPaintWithoutEvents.h"
 #include "qtItemViewUtils.h"
 
 #include <QHeaderView>
@@ -46,4 +47,10 @@ void DisplayViewerMarkerBasePanelTableWidget::keyPressEvent(QKeyEvent *event)
     if (m_model && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && selectionModel())
         m_model->clearDepths(selectionModel()->selectedIndexes());
     QTableView::keyPressEvent(event);
+}
+
+bool DisplayViewerMarkerBasePanelTableWidget::viewportEvent(QEvent *event)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableWidget::viewportEvent");
+    return displayViewerPaintWithoutEvents(event, [&] { return QTableView::viewportEvent(event); });
 }

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "displayViewerMarkerBaseTreeModel.h"
+#include "displayViewerPaintWithoutEvents.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -60,4 +61,10 @@ void DisplayViewerMarkerBaseTreeView::keyPressEvent(QKeyEvent *event)
     }
     m_treeModel->endObjectsEdition();
     event->accept();
+}
+
+bool DisplayViewerMarkerBaseTreeView::viewportEvent(QEvent *event)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeView::viewportEvent");
+    return displayViewerPaintWithoutEvents(event, [&] { return QtTreeTableView::viewportEvent(event); });
 }

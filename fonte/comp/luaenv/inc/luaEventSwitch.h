@@ -5,11 +5,25 @@
 
 class QObject;
 
-// The process-wide switch that the count hook of a running script honours before it lets Qt
-// process pending events. On by default; the display canvas turns it off while it paints, so
-// that no event is dispatched from inside a paint. GUI thread only.
+// The process-wide switch that the count hook of a running script, and the project database's
+// loads, honour before they let Qt process pending events. On by default; the display canvas and
+// the marker and layer tables turn it off while they paint, so that no event is dispatched from
+// inside a paint. GUI thread only.
 LUAENV_EXPORT bool luaAllowEventProcessing();
 LUAENV_EXPORT void luaSetAllowEventProcessing(bool on);
+
+// Turns the switch off for its life, and back as it was after.
+class LuaEventSwitchOff
+{
+public:
+    LuaEventSwitchOff() : m_previous(luaAllowEventProcessing()) { luaSetAllowEventProcessing(false); }
+    ~LuaEventSwitchOff() { luaSetAllowEventProcessing(m_previous); }
+    LuaEventSwitchOff(const LuaEventSwitchOff &) = delete;
+    LuaEventSwitchOff &operator=(const LuaEventSwitchOff &) = delete;
+
+private:
+    bool m_previous;
+};
 
 // The application event filter through which user input reaches the program while a script
 // runs (it passes only what may act during the run, such as a Stop button). Installing it on

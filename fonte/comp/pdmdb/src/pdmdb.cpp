@@ -36,6 +36,8 @@
 #include "pdmWell.h"
 #include "pdmZone.h"
 
+#include "luaEventSwitch.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -62,7 +64,9 @@ void PdmDbSetProcessEventsAllowed(bool allowed)
 void PdmDbProcessEvents()
 {
     CALL_STACK_SCOPE("PdmDbProcessEvents");
-    if (pdmdbProcessEventsSwitch && QCoreApplication::instance())
+    // A load asked for from inside a paint (a table's cell reading a well's logs) must not
+    // dispatch events: a repaint then runs under the open painter of the paint.
+    if (pdmdbProcessEventsSwitch && luaAllowEventProcessing() && QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
