@@ -32,9 +32,11 @@
 #include <QMessageBox>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -274,6 +276,8 @@ private slots:
     void refusedWindowsLeaveNoDescriptor();
     void lockOfAnotherMachine_data();
     void lockOfAnotherMachine();
+    void lockOfAnEndedWindow_data();
+    void lockOfAnEndedWindow();
     void failedSaveAsLeavesNoBlock_data();
     void failedSaveAsLeavesNoBlock();
     void completedSaveAsIsNoLeftover();
@@ -925,6 +929,121 @@ void TstProjectStoreOnDisk::lockOfAnotherMachine()
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(box.grab().save(shots.filePath(QStringLiteral("projectLockOtherMachine.png"))));
     }
+}
+
+// A window of this machine ended by a signal leaves its lock file: the next open takes it over,
+// whether its process was already reaped or is still a zombie its parent has not waited for
+// (SIGTERM from a session's end, SIGKILL), and when its process id now names an unrelated
+// running process. A window that runs still refuses; an empty lock is taken over and said.
+void TstProjectStoreOnDisk::lockOfAnEndedWindow_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("reaped");
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("window running") << 0 << false << "its own" << false;
+    QTest::newRow("SIGTERM, reaped") << int(SIGTERM) << true << "its own" << true;
+    QTest::newRow("SIGKILL, reaped") << int(SIGKILL) << true << "its own" << true;
+    QTest::newRow("SIGTERM, not reaped yet") << int(SIGTERM) << false << "its own" << true;
+    QTest::newRow("SIGKILL, not reaped yet") << int(SIGKILL) << false << "its own" << true;
+    QTest::newRow("SIGKILL, its id now another program's") << int(SIGKILL) << true << "id reused" << true;
+    QTest::newRow("SIGKILL, lock left empty") << int(SIGKILL) << true << "empty" << true;
+}
+
+void TstProjectStoreOnDisk::lockOfAnEndedWindow()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, reaped);
+    QFETCH(QString, lock);
+    QFETCH(bool, opens);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString lockFile = path(QStringLiteral("Bacia/Bacia.zdb.lock"));
+    // The window as its own process, started by hand so that this test decides when it is reaped.
+    int input[2];
+    int output[2];
+    QVERIFY(::pipe(input) == 0 && ::pipe(output) == 0);
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray project = QFile::encodeName(file);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(input[0], 0);
+        ::dup2(output[1], 1);
+        ::close(input[1]);
+        ::close(output[0]);
+        ::execl(program.constData(), program.constData(), "--hold", project.constData(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    QVERIFY(child > 0);
+    ::close(input[0]);
+    ::close(output[1]);
+    bool waited = false;
+    const auto endChild = qScopeGuard([&] {
+        ::close(input[1]);
+        if (!waited) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    });
+    QByteArray said;
+    char c = 0;
+    while (::read(output[0], &c, 1) == 1 && c != '\n')
+        said += c;
+    ::close(output[0]);
+    QCOMPARE(said, QByteArray("ready"));
+    QVERIFY(QFile::exists(lockFile));
+
+    QProcess another;
+    const auto stopAnother = qScopeGuard([&another] {
+        another.kill();
+        another.waitForFinished();
+    });
+    if (signal != 0) {
+        QCOMPARE(::kill(child, signal), 0);
+        // Ended; reaped, or left a zombie until after the open.
+        siginfo_t info = {};
+        QCOMPARE(::waitid(P_PID, id_t(child), &info, WEXITED | (reaped ? 0 : WNOWAIT)), 0);
+        QCOMPARE(info.si_status, signal);
+        waited = reaped;
+        QVERIFY2(QFile::exists(lockFile), "the ended window removed its lock");
+        if (lock == QLatin1String("id reused")) {
+            // What a later process given the same id would look like: one that runs, started
+            // after the window.
+            another.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(another.waitForStarted());
+            QFile in(lockFile);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QByteArray text = in.readAll();
+            in.close();
+            text = QByteArray::number(another.processId()) + text.mid(text.indexOf('\n'));
+            QFile out(lockFile);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text) == text.size());
+        } else if (lock == QLatin1String("empty")) {
+            QFile out(lockFile);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+    }
+
+    auto manager = makeManager();
+    QString got;
+    const bool opened = manager->openProject(file, got);
+    if (!opens) {
+        QVERIFY2(!opened, "the project of a running window was opened for writing");
+        QVERIFY2(got.contains(QSysInfo::machineHostName()) && got.contains(QString::number(child)), qPrintable(got));
+        return;
+    }
+    QVERIFY2(opened, qPrintable(got));
+    // Only what cannot be read is told (the fixture's own data warns of its nulls apart).
+    QCOMPARE(m_warnings.filter(QDir::toNativeSeparators(lockFile)).size(), lock == QLatin1String("empty") ? 1 : 0);
+    // The lock is this window's now, and refuses the next.
+    QFile now(lockFile);
+    QVERIFY(now.open(QIODevice::ReadOnly));
+    QCOMPARE(now.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+    now.close();
+    auto third = makeManager();
+    QVERIFY(!third->openProject(file, got));
+    manager->closeProject(true);
+    QVERIFY(!QFile::exists(lockFile));
 }
 
 // A save as that fails, and whose clean-up fails too (the journal of the new database cannot be

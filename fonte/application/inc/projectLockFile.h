@@ -8,8 +8,9 @@
 
 // The lock of a project database: a file beside the database's real file (symbolic links
 // resolved) naming the process that holds it, its machine and the database file's identity
-// (device and inode). A lock is judged by what it names: one whose program is gone on this
-// machine, one written before this machine last started, or one naming another file (the lock
+// (device and inode), and when its process started. A lock is judged by what it names: one whose
+// program is gone on this machine (ended, even while not yet reaped, or its id since given to a
+// process started at another time), one written before this machine last started, or one naming another file (the lock
 // of a copied folder) is not held; a lock in the folder that names this very file under another
 // name (the database renamed while open) is. The identity is compared only in a lock of this
 // machine (device numbers are each machine's own): a lock of another machine is held for what it

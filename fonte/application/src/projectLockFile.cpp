@@ -31,6 +31,8 @@ struct ProjectLockInfo
     QString host;
     QByteArray machine;
     QByteArray boot;
+    // When the process started, in the system's clock ticks since boot; empty in older locks.
+    QByteArray started;
     QByteArray identity;
 };
 
@@ -56,12 +58,48 @@ bool projectLockRead(const QString &file, ProjectLockInfo *info)
     for (const QByteArray &line : lines) {
         if (line.startsWith("file "))
             info->identity = line.mid(5).trimmed();
+        else if (line.startsWith("started "))
+            info->started = line.mid(8).trimmed();
     }
     return true;
 }
 
-bool projectLockProcessRuns(qint64 pid)
+// The state and start time of a process of this machine, from /proc; false where it cannot be read.
+bool projectLockProcessStatus(qint64 pid, char *state, QByteArray *started)
 {
+    QFile in(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = in.read(4096);
+    // The program's name, in parentheses, may hold spaces and parentheses of its own.
+    const int end = text.lastIndexOf(')');
+    if (end < 0)
+        return false;
+    const QList<QByteArray> fields = text.mid(end + 1).simplified().split(' ');
+    // From the state (the third field) on: the start time is the twenty-second.
+    if (fields.size() < 20 || fields.at(0).size() != 1)
+        return false;
+    *state = fields.at(0).at(0);
+    *started = fields.at(19);
+    return true;
+}
+
+QByteArray projectLockOwnStart()
+{
+    char state = 0;
+    QByteArray started;
+    return projectLockProcessStatus(QCoreApplication::applicationPid(), &state, &started) ? started : QByteArray();
+}
+
+// Whether the process a lock names still runs: not one that ended and waits to be reaped (its
+// files, and the file's lock, are already let go), nor another process given its id since, when
+// the lock says when its own started.
+bool projectLockProcessRuns(qint64 pid, const QByteArray &recordedStart)
+{
+    char state = 0;
+    QByteArray started;
+    if (projectLockProcessStatus(pid, &state, &started))
+        return state != 'Z' && state != 'X' && (recordedStart.isEmpty() || recordedStart == started);
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
@@ -307,7 +345,7 @@ ProjectLockFile::Verdict ProjectLockFile::judge(const QString &lockFile, bool sa
     // Written before this machine last started, or by a program that is gone.
     if (!info.boot.isEmpty() && info.boot != QSysInfo::bootUniqueId())
         return Stale;
-    if (!projectLockProcessRuns(info.pid))
+    if (!projectLockProcessRuns(info.pid, info.started))
         return Stale;
     // This program's own, left by a removal that failed: a window of it that held the file
     // would hold the system's lock, which was free.
@@ -412,7 +450,12 @@ ProjectLockFile::Outcome ProjectLockFile::tryLock(bool forOpen)
 
     m_contents = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
                  + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
-                 + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n' + "file " + m_identity + '\n';
+                 + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    // Before the file's line, which a later identity replaces with what follows it.
+    const QByteArray started = projectLockOwnStart();
+    if (!started.isEmpty())
+        m_contents += "started " + started + '\n';
+    m_contents += "file " + m_identity + '\n';
     const QByteArray path = QFile::encodeName(m_fileName);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
