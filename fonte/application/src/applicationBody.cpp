@@ -15,6 +15,7 @@
 #include "mainDlg.h"
 #include "markerNoticeSink.h"
 #include "mapInterpolConfigWgt.h"
+#include "luaEventSwitch.h"
 #include "markerStyleTextEvaluator.h"
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
@@ -390,6 +391,13 @@ ZornaApplication::ZornaApplication(int &argc, char **argv) : QApplication(argc, 
 bool ZornaApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
+        // A load that shows its busy bar from inside a paint (a cell read through a lazy well)
+        // would run the event loop there and paint the window again under the open painter.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint || type == QEvent::UpdateRequest) {
+            LuaEventSwitchOff quiet;
+            return QApplication::notify(receiver, event);
+        }
         return QApplication::notify(receiver, event);
     } catch (const LazyLibrary::Unavailable &) {
         return false;
