@@ -29,6 +29,7 @@
 #include "pdmvStatsBinSizeDlg.h"
 #include "pdmvStatsDisplay.h"
 #include "sgVectorDataSrc.h"
+#include "sgtZoomTask.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -546,6 +547,65 @@ private slots:
         const int to = from == 0 ? 2 : 0;
         viewer.tabWidget()->setCurrentIndex(to);
         QCOMPARE(tasks(to)->currentMode(), 3);
+    }
+
+    // The value axis opens on the 1st to 99th percentiles, but five samples lie beyond them:
+    // "Panorâmica" shows every bin, and panning to the end reaches the last bin with samples
+    // and stops at the data's end.
+    void outliersReachable()
+    {
+        MarkerTestProject p;
+        QList<PdmSharedCurve> curves;
+        const int rows = 1000;
+        curveStatsTestGroup(p, p.w1, {"GR:gAPI"}, &curves, rows);
+        auto *raw = static_cast<PdmNumericCurve *>(curves.at(0).data());
+        for (int row = 0; row < rows - 5; ++row)
+            raw->replace(row, 20.0 + 18.0 * row / (rows - 6));
+        const double outliers[] = {40.2, 41.5, 42.8, 44.0, 45.1};
+        for (int i = 0; i < 5; ++i)
+            raw->replace(rows - 5 + i, outliers[i]);
+        G viewer(p.project, &p.dm, p.markers.get(), nullptr, curves, {});
+        PdmvStatsDisplay *chart = viewer.statsChart(0);
+        QVERIFY(chart);
+        chart->setBinning(25, 0.0, true, 0.0);
+        chart->reset();
+        viewer.resize(640, 480);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        chart->host()->relayout();
+        double first = 0, last = 0;
+        chart->hAxe()->limits(&first, &last);
+        QVERIFY2(last < 40.2, qPrintable(QString::number(last)));
+        // The last bin that counts samples, and the data's end.
+        double lastBinStart = 0, dataEnd = 0;
+        for (int i = 0; i < chart->dataSource()->count(); ++i) {
+            double x = 0, y = 0;
+            chart->dataSource()->values(i, &x, &y);
+            if (y > 0 && y != PdmvStatsDisplay::kNoValue && i + 1 < chart->dataSource()->count())
+                lastBinStart = x;
+            dataEnd = x;
+        }
+        QVERIFY(lastBinStart > 44.0);
+        QAction *full = nullptr;
+        for (QAction *action : viewer.findChildren<QAction *>())
+            if (action->text() == QStringLiteral("Panorâmica"))
+                full = action;
+        QVERIFY(full);
+        full->trigger();
+        chart->hAxe()->limits(&first, &last);
+        QVERIFY2(last >= dataEnd - 1e-9, qPrintable(QStringLiteral("%1 < %2").arg(last).arg(dataEnd)));
+        // Back to a narrow view, then as far right as the pan goes.
+        auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(chart->host()->graphic()->taskManager());
+        QVERIFY(tasks);
+        auto *zoom = dynamic_cast<SgtZoomTask *>(tasks->taskFor(3));
+        QVERIFY(zoom);
+        chart->hAxe()->setLimits(25.0, 30.0);
+        for (int step = 0; step < 20; ++step)
+            zoom->scrollArea(chart->plotArea(), -0.5, false);
+        chart->hAxe()->limits(&first, &last);
+        QVERIFY2(last > lastBinStart, qPrintable(QStringLiteral("%1 <= %2").arg(last).arg(lastBinStart)));
+        QVERIFY2(last <= dataEnd + 1e-9, qPrintable(QStringLiteral("%1 > %2").arg(last).arg(dataEnd)));
+        QCOMPARE(last - first, 5.0);
     }
 
 private:

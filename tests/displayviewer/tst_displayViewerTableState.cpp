@@ -177,14 +177,15 @@ void tst_DisplayViewerTableState::cellsFollowTheTagsStyles()
     saved.saveStyle(false);
     const auto *before = qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(2));
     QVERIFY(before);
-    QCOMPARE(before->displayText(1.5, QLocale::c()), QStringLiteral("1.5"));
+    // Without decimals of its own the cell has the default ones.
+    QCOMPARE(before->displayText(1.5, QLocale::c()), QStringLiteral("1.5000"));
     QVERIFY(h.widget->setTableConfiguration(QVariantMap{{QStringLiteral("tagId"), 9u}}));
     QCOMPARE(h.widget->displayKey(), QStringLiteral("DISPLAY9"));
     const auto *after = qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(2));
     QVERIFY(after);
     QCOMPARE(after->displayText(1.5, QLocale::c()), QStringLiteral("1.500"));
     QCOMPARE(qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(1))->displayText(1.5, QLocale::c()),
-             QStringLiteral("1.5"));
+             QStringLiteral("1.5000"));
 }
 
 void tst_DisplayViewerTableState::shortHideList()

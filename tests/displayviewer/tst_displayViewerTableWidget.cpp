@@ -23,6 +23,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolBar>
 #include <QUndoCommand>
@@ -70,6 +71,8 @@ private slots:
     void emptyIndexRows();
     void unitValueTexts_data();
     void unitValueTexts();
+    void convertedColumnDecimals_data();
+    void convertedColumnDecimals();
 
 private:
     void makeWidget(TableIndexKind kind, int rows);
@@ -146,6 +149,44 @@ void tst_DisplayViewerTableWidget::unitValueTexts()
     const QString shown = h.widget->unitValueText(value, Unit(from), Unit(to), nullptr);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(shown, text);
+}
+
+void tst_DisplayViewerTableWidget::convertedColumnDecimals_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("other");
+
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    // Row 0: DEPT 1000 m, GR 10 m, M 100, 200 and 300 ohm.m.
+    QTest::newRow("curve m to ft, pt") << pt << 1 << "ft" << "32,8084" << 3;
+    QTest::newRow("curve m to ft") << QLocale::c() << 1 << "ft" << "32.8084" << 3;
+    QTest::newRow("index m to ft") << QLocale::c() << 0 << "ft" << "3280.8399" << 1;
+    QTest::newRow("dimension ohm.m to ohm.ft") << QLocale::c() << 3 << "ohm.ft" << "328.0840" << 4;
+}
+
+// A column shown in another unit than its curve's gets the decimals of every other column,
+// not every digit the conversion makes.
+void tst_DisplayViewerTableWidget::convertedColumnDecimals()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, column);
+    QFETCH(QString, unit);
+    QFETCH(QString, text);
+    QFETCH(int, other);
+    makeWidget(TableNumeric, 3);
+    h.widget->popupColumn(QPoint(h.widget->columnViewportPosition(column) + 2, 2));
+    h.widget->columnUnit(Unit(unit));
+    const auto shown = [&](int c) {
+        auto *delegate = qobject_cast<QStyledItemDelegate *>(h.widget->itemDelegateForColumn(c));
+        return delegate ? delegate->displayText(h.widget->proxyModel()->index(0, c).data(), locale) : QString();
+    };
+    QCOMPARE(shown(column), text);
+    const QString unconverted = shown(other);
+    const QChar point = locale.decimalPoint().at(0);
+    QCOMPARE(unconverted.size() - unconverted.indexOf(point), text.size() - text.indexOf(point));
 }
 
 void tst_DisplayViewerTableWidget::toolBarAndMenus()

@@ -1,9 +1,14 @@
 #include "displayDelegate.h"
 
 #include "callStack.h"
+#include "pdmStyleFormatScope.h"
+#include "pdmStyleUtils.h"
+#include "unit.h"
 
 #include <QLineEdit>
 #include <QLocale>
+
+#include <type_traits>
 
 namespace {
 
@@ -84,7 +89,18 @@ QString DisplayDelegate<T>::displayText(const QVariant &value, const QLocale &lo
     const int digits = m_style ? m_style->intAttribute(PdmStyle::DimensionDigits, m_dimension, &found) : 0;
     if (found && digits >= 0)
         return plain.toString(number, 'f', digits);
-    return plain.toString(number, 'g', 10);
+    // The program's style formatting of the object (its own or its semantic's decimals, else
+    // the default ones; every digit in full precision), with the cell's separator: a converted
+    // column shows the decimals of the others, not every digit the conversion makes.
+    QString text;
+    {
+        const PdmStyleUtils::FormatScope scope(PdmStyleUtils::fullPrecision(), '.');
+        if constexpr (std::is_same_v<T, PdmCurve>)
+            text = PdmStyleUtils::formatCurveValue(number, Unit(), m_object.toStrongRef(), m_dimension);
+        else
+            text = PdmStyleUtils::formatIndexValue(number, Unit(), m_object.toStrongRef());
+    }
+    return text.replace(QLatin1Char('.'), plain.decimalPoint());
 }
 
 template class DisplayDelegate<PdmIndex>;

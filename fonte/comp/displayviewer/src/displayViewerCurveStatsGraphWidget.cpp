@@ -15,6 +15,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvSaveImage.h"
 #include "pdmvStatsBinSizeDlg.h"
+#include "pdmvSavedTaskZoom.h"
 #include "pdmvStatsDisplay.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmxuLabelTemplates.h"
@@ -228,8 +229,12 @@ std::unique_ptr<DisplayViewerCurveStatsGraphWidget::Chart> DisplayViewerCurveSta
     if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(graphic ? graphic->taskManager() : nullptr)) {
         // Over a bar: its range and height.
         tasks->setTask(1, new PdmvTaskStatsNone(graphic, graphic->painter(), statistics));
-        if (auto *histogram = qobject_cast<PdmvStatsDisplay *>(made))
+        if (auto *histogram = qobject_cast<PdmvStatsDisplay *>(made)) {
+            // The view opens on the percentiles; full extent and panning go over every bin.
+            if (histogram->hAxeController())
+                tasks->setTask(3, new PdmvSavedTaskZoom(entry->graphic.get(), histogram->hAxeController()));
             connect(tasks, &PdmvTaskManagerBase::zoomAction, histogram, &PdmvStatsDisplay::axeLimitsChanged);
+        }
         connect(tasks, &PdmvTaskManagerBase::zoomAction, this, &DisplayViewerWidget::displayChanged);
         connect(tasks, &PdmvTaskManagerBase::stackStateChanged, m_tools,
                 &PdmvDefaultActionsController::stackZoomChanged);
