@@ -56,6 +56,8 @@ private slots:
     void refusedValueInCellEditor_data();
     void refusedValueInCellEditor();
     void removeRowRanges();
+    void refusedRowSteps_data();
+    void refusedRowSteps();
     void rowValidityWarnings();
     void rowValidity();
     void setValueOnSelection_data();
@@ -398,6 +400,71 @@ void tst_DisplayViewerTableWidget::removeRowRanges()
     QCOMPARE(h.widget->proxyModel()->rowCount(), 5);
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(h.widget->shownGroup()->index()->numValues(), 10);
+}
+
+enum TstRowRoad { RoadReturnOnLastRow, RoadRemoveRows, RoadModelAddRows };
+Q_DECLARE_METATYPE(TstRowRoad)
+
+void tst_DisplayViewerTableWidget::refusedRowSteps_data()
+{
+    QTest::addColumn<TstRowRoad>("road");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("return on the last row") << RoadReturnOnLastRow << QStringLiteral("Erro");
+    QTest::newRow("rows removed") << RoadRemoveRows << QStringLiteral("Erro");
+    QTest::newRow("rows added by the model") << RoadModelAddRows << QStringLiteral("Aviso...");
+}
+
+// A group whose vectors already differ in length (a damaged source) takes no row step: the
+// stack's refusal is told once, after the step, and the group and the view stay as they were.
+void tst_DisplayViewerTableWidget::refusedRowSteps()
+{
+    QFETCH(TstRowRoad, road);
+    QFETCH(QString, title);
+    makeWidget(TableNumeric, 4);
+    h.widget->startEdition();
+    const PdmSharedCurveGroup shown = h.widget->shownGroup();
+    auto *gr = qobject_cast<PdmNumericCurve *>(shown->curve(QStringLiteral("GR")).data());
+    QVERIFY(gr);
+    gr->dataHandle().data()->vector()->append(-999.25);
+    const QString expected = QStringLiteral("O grupo de curvas %1 tem vetores de tamanhos diferentes: o índice DEPT "
+                                            "tem 4 valores e a curva GR tem 5.")
+                                 .arg(shown->name());
+    QStringList told;
+    h.widget->setMessageSink([&](QWidget *, const QString &t, const QString &text, bool) {
+        told << t + QLatin1Char('|') + text;
+        return QMessageBox::Ok;
+    });
+    ViewEditorWarnings warnings({QStringLiteral("")});
+    const int stack = h.stackCount();
+    switch (road) {
+    case RoadReturnOnLastRow:
+        h.select(3, 3, 1, 1);
+        press(Qt::Key_Return);
+        break;
+    case RoadRemoveRows:
+        h.widget->selectionModel()->select(
+            QItemSelection(h.widget->proxyModel()->index(1, 0), h.widget->proxyModel()->index(2, 0)),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        h.widget->rowRemove();
+        break;
+    case RoadModelAddRows: {
+        int count = 2;
+        QString error;
+        QVERIFY(!h.widget->tableModel()->canAddRows(h.widget.get(), h.widget->proxyModel()->index(3, 1), count,
+                                                    error));
+        QCOMPARE(error, expected);
+        break;
+    }
+    }
+    QTest::qWait(20);
+    QCOMPARE(told, QStringList{title + QLatin1Char('|') + expected});
+    QCOMPARE(shown->index()->numValues(), 4);
+    QCOMPARE(gr->dataHandle().data()->vector()->size(), qsizetype(5));
+    QCOMPARE(h.widget->proxyModel()->rowCount(), 4);
+    QCOMPARE(h.widget->tableModel()->rowCount(), 4);
+    QCOMPARE(h.widget->verticalHeader()->count(), 4);
+    QCOMPARE(h.stackCount(), stack);
+    QCOMPARE(warnings.warnings(), QStringList());
 }
 
 void tst_DisplayViewerTableWidget::rowValidityWarnings()

@@ -159,7 +159,8 @@ public slots:
     void rowValidate();
     void rowInvalidate();
     void setValueAndCopyToSelection();
-    void removeRowRanges(const QList<QPair<int, int>> &ranges);
+    // False when nothing was removed; the stack's refusal goes to `refusal`, else is told.
+    bool removeRowRanges(const QList<QPair<int, int>> &ranges, QString *refusal = nullptr);
 
     void popupColumn(const QPoint &pos);
     void popupRow(const QPoint &pos);

@@ -981,15 +981,23 @@ void displayViewerTableModel::endEditCommand()
     PdmuUndoCommand *macro = m_editCommand;
     if (m_group)
         new PdmuEndCGUpdateCommand(m_group, macro, false);
-    const bool push = macro->childCount() > 2;
+    bool push = macro->childCount() > 2;
+    QString refusal;
     if (push)
-        PdmuUndoManager::instance()->pushCommand(macro);
+        push = PdmuUndoManager::instance()->pushCommand(macro, &refusal);
     else
         delete macro;
     m_editCommand = nullptr;
     m_valueLists.clear();
     m_valueListChildren = -1;
     m_updateSuppressed = false;
+    if (!refusal.isEmpty()) {
+        // The refused step was taken back whole, rows it added included.
+        beginResetModel();
+        dropColumnViews();
+        endResetModel();
+        refuse(refusal);
+    }
     if (push && rowCount() > 0 && columnCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
@@ -1333,15 +1341,30 @@ bool displayViewerTableModel::canAddRows(QWidget *view, const QModelIndex &index
         error = tr("Não foi possível prosseguir com a operação.");
         return false;
     }
+    // A group whose vectors already differ in length takes no rows: refused before the view
+    // hears of any.
+    const QString unequal = m_group->rowRefusal();
+    if (!unequal.isEmpty()) {
+        error = unequal;
+        return refuse(unequal);
+    }
     TableModelSuppressGuard guard(&m_updateSuppressed, &m_editCommand);
     const int position = rowCount();
     beginInsertRows(QModelIndex(), position, position + count - 1);
     auto *cmd = new PdmuUpdCGAddRowsCommand(m_group, position, count, kTableNoValue, QString(), m_editCommand,
                                             m_editCommand ? nullptr : originWidget(), true);
-    if (!m_editCommand)
-        PdmuUndoManager::instance()->pushCommand(cmd);
+    QString refusal;
+    const bool pushed = m_editCommand || PdmuUndoManager::instance()->pushCommand(cmd, &refusal);
     dropColumnViews();
     endInsertRows();
+    if (!pushed) {
+        // The rows announced were taken back with the step: the view learns it anew.
+        beginResetModel();
+        dropColumnViews();
+        endResetModel();
+        error = refusal;
+        return refuse(refusal);
+    }
 
     // The cell given is one of the view's model (the proxy); make it current there.
     if (auto *itemView = qobject_cast<QAbstractItemView *>(view)) {

@@ -841,8 +841,14 @@ void DisplayViewerTableWidget::moveDownOrAddRow()
         const int column = current.column();
         const int row = m_model->rowCount();
         selectionModel()->clearCurrentIndex();
-        PdmuUndoManager::instance()->pushCommand(new PdmuUpdCGAddRowsCommand(
-            m_shownGroup, row, 1, DBL_MAX, QString(), nullptr, this, true));
+        // A group whose vectors already differ in length gets no row: told, the table as it was.
+        QString refusal;
+        if (!PdmuUndoManager::instance()->pushCommand(
+                new PdmuUpdCGAddRowsCommand(m_shownGroup, row, 1, DBL_MAX, QString(), nullptr, this, true), &refusal)) {
+            setCurrentIndex(current);
+            showAfterEdit(this, [this, refusal]() { message(this, tr("Erro"), refusal); });
+            return;
+        }
         m_model->update(true);
         setCurrentIndex(m_proxy->index(m_proxy->rowCount() - 1, column));
         scrollToBottom();
@@ -1031,11 +1037,11 @@ void DisplayViewerTableWidget::rowRemove()
     removeRowRanges(ranges);
 }
 
-void DisplayViewerTableWidget::removeRowRanges(const QList<QPair<int, int>> &ranges)
+bool DisplayViewerTableWidget::removeRowRanges(const QList<QPair<int, int>> &ranges, QString *refusal)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::removeRowRanges");
     if (!m_shownGroup)
-        return;
+        return false;
     auto *macro = new PdmuUndoCommand(tr("Remoção de linhas em grupo de curvas"), nullptr, this,
                                       pdmuWorkingCopyTag(m_shownGroup->id().value()));
     new PdmuBeginCGUpdateCommand(m_shownGroup, macro, false);
@@ -1044,12 +1050,23 @@ void DisplayViewerTableWidget::removeRowRanges(const QList<QPair<int, int>> &ran
         new PdmuUpdCGRemRowsCommand(m_shownGroup, ranges.at(i).first, ranges.at(i).second - ranges.at(i).first + 1,
                                     macro, nullptr, false);
     new PdmuEndCGUpdateCommand(m_shownGroup, macro, false);
+    QString why;
+    bool pushed = true;
     if (macro->childCount() > 2)
-        PdmuUndoManager::instance()->pushCommand(macro);
+        pushed = PdmuUndoManager::instance()->pushCommand(macro, &why);
     else
         delete macro;
+    if (!pushed) {
+        // The stack refused the step and left the group as it was.
+        if (refusal)
+            *refusal = why;
+        else
+            showAfterEdit(this, [this, why]() { message(this, tr("Erro"), why); });
+        return false;
+    }
     if (m_model)
         m_model->update(false);
+    return true;
 }
 
 void DisplayViewerTableWidget::rowValidate()
@@ -1156,8 +1173,7 @@ bool DisplayViewerTableWidget::removeEmptyIndexRows(QString &error, const PdmNum
         ranges.append(qMakePair(int(row), int(last)));
         row = last;
     }
-    removeRowRanges(ranges);
-    return true;
+    return removeRowRanges(ranges, &error);
 }
 
 bool DisplayViewerTableWidget::selectionColumn(const QModelIndexList &indexes, int *column)

@@ -182,7 +182,8 @@ void PdmuUpdCGAddRowsCommand::doRedo(bool firstTime)
 void PdmuUpdCGAddRowsCommand::rowGroups(QList<RowGroup> *groups) const
 {
     CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::rowGroups");
-    if (m_group && m_added)
+    // Also when the rows could not change: a group already of unequal lengths is refused.
+    if (m_group)
         groups->append({m_group, PdmSharedCurve()});
 }
 
@@ -221,7 +222,8 @@ void PdmuUpdCGRemRowsCommand::doRedo(bool firstTime)
 void PdmuUpdCGRemRowsCommand::rowGroups(QList<RowGroup> *groups) const
 {
     CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::rowGroups");
-    if (m_group && m_removed)
+    // Also when the rows could not change: a group already of unequal lengths is refused.
+    if (m_group)
         groups->append({m_group, PdmSharedCurve()});
 }
 

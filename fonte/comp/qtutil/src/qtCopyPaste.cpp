@@ -425,10 +425,13 @@ void QtCopyPaste::wrtieDataOnLithoTree(const QModelIndex &current, QAbstractItem
         if (answer == QMessageBox::Yes) {
             int asked = rows - available;
             QString error;
-            m_model->canAddRows(widget, current, asked, error);
+            // Rows refused are not there: the last rows that were must not take their values.
+            const bool added = m_model->canAddRows(widget, current, asked, error);
             const QModelIndex source = toSource(current);
             const QAbstractItemModel *sourceModel = source.model();
-            if (sourceModel) {
+            if (!added)
+                addError(error);
+            if (added && sourceModel) {
                 QList<int> sourceColumns;
                 for (int c = current.column(); c < current.column() + columns; ++c) {
                     const int s = toSource(model->index(0, c, parent)).column();
