@@ -28,6 +28,8 @@ private slots:
     void removeRowsAfterTrackingOff();
     void addRows_data();
     void addRows();
+    void rowsOnUnequalGroup_data();
+    void rowsOnUnequalGroup();
     void tags();
     void macroReportsOncePerVector();
     void bracketsOnPush();
@@ -295,6 +297,36 @@ void tst_PdmuCurveGroupCommands::bracketsOnPush()
     QCOMPARE(opened.count(), 2);
     QCOMPARE(group->updateDepth(), 0);
     QCOMPARE(group->index()->numValues(), 3);
+}
+
+void tst_PdmuCurveGroupCommands::rowsOnUnequalGroup_data()
+{
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<bool>("applyNow");
+    QTest::newRow("rows added") << true << false;
+    QTest::newRow("rows added now") << true << true;
+    QTest::newRow("rows removed") << false << false;
+    QTest::newRow("rows removed now") << false << true;
+}
+
+// A group already of unequal lengths takes no row step: the stack refuses it, naming the
+// vectors, rather than keeping an entry that changed nothing.
+void tst_PdmuCurveGroupCommands::rowsOnUnequalGroup()
+{
+    QFETCH(bool, add);
+    QFETCH(bool, applyNow);
+    PdmSharedCurveGroup group = pdmuTstMakeGroup(m_dm.get(), PdmuTstNumeric, 5);
+    pdmuTstNumeric(group)->dataHandle().data()->vector()->append(-999.25);
+    const QStringList before = pdmuTstSnapshot(group);
+    PdmuUndoCommand *cmd = add ? static_cast<PdmuUndoCommand *>(new PdmuUpdCGAddRowsCommand(
+                                     group, 1, 2, 0.0, QString(), nullptr, nullptr, applyNow))
+                               : new PdmuUpdCGRemRowsCommand(group, 1, 2, nullptr, nullptr, applyNow);
+    QString refusal;
+    QVERIFY(!m_undo->pushCommand(cmd, &refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("tamanhos diferentes")) && refusal.contains(QStringLiteral("a curva b")),
+             qPrintable(refusal));
+    QCOMPARE(m_undo->undoStack()->count(), 0);
+    QCOMPARE(pdmuTstSnapshot(group), before);
 }
 
 QTEST_MAIN(tst_PdmuCurveGroupCommands)
