@@ -22,6 +22,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmdbPageDamage.h"
 #include "pdmWell.h"
+#include "pdmZone.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
@@ -207,6 +208,7 @@ private slots:
     void sourceDamagedBeforeItsCheck_data();
     void sourceDamagedBeforeItsCheck();
     void unreadableWellIsLeftOut();
+    void zoneOfInvalidLimitsIsLeftOut();
     void dialogRefusals_data();
     void dialogRefusals();
     void changeOfSourceKeepsHistoryAndPalette();
@@ -829,6 +831,39 @@ void TstImportFromProject::unreadableWellIsLeftOut()
     QCOMPARE(tstIfpGroupNames(p2).size(), 5);
     QCOMPARE(tstIfpValues(tstIfpGroupOf(p2, QStringLiteral("Run (A)_(1)"))->curve(QStringLiteral("GR"))),
              QVector<double>({1, 2, 3}));
+}
+
+// A source zone whose limits the project refuses (the top below the base, from a damaged or old
+// file) keeps its well out, said so in the report; the other wells come.
+void TstImportFromProject::zoneOfInvalidLimitsIsLeftOut()
+{
+    {
+        ProjectManager window(&m_folders);
+        window.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+        QString message;
+        QVERIFY2(window.openProject(m_sourceFile, message), qPrintable(message));
+        PdmDataManager *dm = window.project()->dataManager();
+        const PdmSharedWell p1 = window.project()->pdmProject()->wellByName(QStringLiteral("P1"));
+        QVERIFY(p1);
+        const PdmSharedZone zone = dm->createShared(new PdmZone(QStringLiteral("Zona ç"), 1050.0, 1010.0));
+        zone->setWell(p1);
+        p1->addZone(PdmZoneHandle(zone), p1);
+        QVERIFY2(window.saveProject(message), qPrintable(message));
+        window.closeProject(false);
+    }
+    std::unique_ptr<ImportProjectSource> source = openSource();
+    QVERIFY(source);
+    QAbstractItemModel *tree = source->treeModel();
+    checkAll(tree);
+    ImportFromProject import(destination(), source->project());
+    QString errors;
+    QCOMPARE(import.run(ImportFromProject::selection(tree, source->project()->pdmProject()), false, {}, &errors),
+             ImportFromProject::Imported);
+    QCOMPARE(errors, QStringLiteral("Não foi possível importar dados do poço \"P1\"\nA zona Zona ç possui limites "
+                                    "inválidos (1050 e 1010): o limite inicial deve ser menor que o final.\n"));
+    QVERIFY2(!destination()->pdmProject()->wellByName(QStringLiteral("P1")), "a well with a refused zone was imported");
+    QVERIFY(destination()->pdmProject()->wellByName(QStringLiteral("P2")));
+    QCOMPARE(stack()->count(), 2);
 }
 
 void TstImportFromProject::dialogRefusals_data()

@@ -17,6 +17,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
+#include "pdmZone.h"
 #include "pdmuAddCommands.h"
 #include "pdmuAttributeGroupCommands.h"
 #include "pdmuLayerCommand.h"
@@ -466,6 +467,23 @@ bool ImportFromProject::importWells(const Selection &selection, const PdmuObject
                                                      PdmSharedOrigin(), attributes);
             }
         } else {
+            // A zone whose limits the project would refuse (a damaged source) keeps its well out.
+            QString badZones;
+            for (const PdmZoneHandle &handle : source->zones()) {
+                if (const PdmSharedZone zone = handle.data()) {
+                    const QString why = PdmZone::limitsRefusal(zone->name(), zone->first(), zone->last());
+                    if (!why.isEmpty())
+                        badZones += why + QLatin1Char('\n');
+                }
+            }
+            if (!badZones.isEmpty()) {
+                *errors += ifpTr(QT_TRANSLATE_NOOP("ImportFromProjectDlg", "Não foi possível importar dados do poço \"%1\"\n"))
+                               .arg(entry.key())
+                           + badZones;
+                if (!step())
+                    return false;
+                continue;
+            }
             const PdmSharedWell copy = copier->copyWell(source, entry.value(), excluded, translated);
             if (copy) {
                 new PdmuAddWellCommand(dm, m_destination->pdmProject(), copy, parent);
