@@ -6,6 +6,7 @@
 // the canvas either way; and one rebuilt from its saved state asks the toolkit for no more than
 // its build did, every track as saved.
 #include "pdmvSyntheticWells.h"
+#include "testShard.h"
 #include "zornaTestUnits.h"
 
 #include "luaEnv.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -118,6 +120,70 @@ protected:
     }
 };
 
+
+// The hostile case the fuzz's script plays (kind 0: none, the shipped script as it is).
+struct TstFuzzCase
+{
+    int kind = 0;
+    bool inLoad = false; // in the first load of the data, else in the build
+    bool after = false; // after the shipped work, else in its place
+    int at = 0; // the iteration an error comes at
+};
+
+TstFuzzCase &tstFuzzCase()
+{
+    static TstFuzzCase current;
+    return current;
+}
+
+int tstFuzzCaseOf(lua_State *L)
+{
+    const TstFuzzCase &c = tstFuzzCase();
+    lua_pushinteger(L, c.kind);
+    lua_pushboolean(L, c.inLoad);
+    lua_pushboolean(L, c.after);
+    lua_pushinteger(L, c.at);
+    return 4;
+}
+
+// The hostile bodies, by kind: 1 endless, 2 slow instructions, 3 keeping strings, 4 keeping
+// tables, 5 error() at a point, 6 pcall around a table hog, 7 pcall around an endless loop,
+// 8 a coroutine keeping tables, 9 an endless coroutine, 10 valid (returns early).
+const char tstFuzzScript[] =
+    "local function hostile(kind, at)\n"
+    "  noteBudget()\n"
+    "  if kind == 1 then while true do end\n"
+    "  elseif kind == 2 then local s = '' while true do s = string.rep('ab', 500) .. s:sub(1, 8) s = s:upper() end\n"
+    "  elseif kind == 3 then local kept = {} local i = 0 while true do i = i + 1 kept[i] = string.rep('z', 1000) .. i end\n"
+    "  elseif kind == 4 then local kept = {} for i = 1, 1e9 do kept[i] = {i, i, i, i} end\n"
+    "  elseif kind == 5 then local sum = 0 for i = 1, at do sum = sum + i end error('falha do roteiro ' .. at)\n"
+    "  elseif kind == 6 then pcall(function() local kept = {} for i = 1, 1e9 do kept[i] = {i, i} end end)\n"
+    "  elseif kind == 7 then pcall(function() while true do end end)\n"
+    "  elseif kind == 8 then\n"
+    "    local co = coroutine.wrap(function() local kept = {} for i = 1, 1e9 do kept[i] = {i, i}\n"
+    "      if i % 1000 == 0 then coroutine.yield() end end end)\n"
+    "    while true do co() end\n"
+    "  elseif kind == 9 then coroutine.wrap(function() while true do end end)()\n"
+    "  end\n"
+    "end\n"
+    "local multi = MultiDisplay\n"
+    "function MultiDisplay(...)\n"
+    "  local kind, inLoad, after, at = fuzzCase()\n"
+    "  if kind == 0 or inLoad then return multi(...) end\n"
+    "  if kind == 10 then return multi(...) end\n"
+    "  if after then local made = multi(...) hostile(kind, at) return made end\n"
+    "  hostile(kind, at)\n"
+    "  return multi(...)\n"
+    "end\n"
+    "local load = MultiWellDisplay.loadData\n"
+    "function MultiWellDisplay:loadData()\n"
+    "  local kind, inLoad, after, at = fuzzCase()\n"
+    "  if kind == 0 or not inLoad then return load(self) end\n"
+    "  if kind == 10 then return end\n"
+    "  if after then load(self) end\n"
+    "  hostile(kind, at)\n"
+    "  if not after then load(self) end\n"
+    "end\n";
 } // namespace
 
 class TstPdmvWideCorrelation : public QObject
@@ -134,6 +200,7 @@ private slots:
     void refusedInWordsOfTheDisplay();
     void cancelledFromTheProgressBox_data();
     void cancelledFromTheProgressBox();
+    void hostileCorrelationsFuzzed();
     void dataLoadedWithinDisplayBudget();
     void rebuildAsksNoMoreThanBuild();
     void rebuiltAsSaved_data();
@@ -408,6 +475,130 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
     // The page works as before: the next correlation builds.
     const QSharedPointer<PdmvMultiWellDisplay> again = tstBuild(&host, &two, &error);
     QVERIFY2(again, qPrintable(error));
+}
+
+
+// Seeded correlations of 2 to 60 wells whose build or first load is hostile (endless, slow, keeping
+// what it makes, failing, hiding its end in a pcall or a coroutine), under a lowered ceiling so
+// that each case ends soon: every call returns, tells the script's failure in its own words (the
+// width's only where the shipped work would not fit), the display shown before stays and the next
+// correlation builds. The CI run takes seeds 1-6, shared out between the test's entries;
+// ZORNA_CORRELATION_FUZZ_SEEDS="first-last" runs others (the long run, by hand), and
+// ZORNA_CORRELATION_FUZZ_VERBOSE=1 tells each case's outcome.
+void TstPdmvWideCorrelation::hostileCorrelationsFuzzed()
+{
+    qint64 first = 1, last = 6;
+    const QByteArray range = qgetenv("ZORNA_CORRELATION_FUZZ_SEEDS");
+    if (!range.isEmpty()) {
+        const QList<QByteArray> parts = range.split('-');
+        QVERIFY2(parts.size() == 2, "ZORNA_CORRELATION_FUZZ_SEEDS: expected first-last");
+        first = parts.at(0).toLongLong();
+        last = parts.at(1).toLongLong();
+    }
+    const QString folder = copiedConfig(QStringLiteral("fuzz"), tstFuzzScript);
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    const qint64 stateInstructions = 2000000;
+    const size_t stateMemory = size_t(32) * 1024 * 1024;
+    // The shipped work fits these up to about 32 wells.
+    const qint64 ceilingInstructions = 24000000;
+    const size_t ceilingMemory = size_t(170) * 1024 * 1024;
+    std::atomic<LuaEnv *> running{nullptr};
+    PdmvGraphic::setScriptStateHook([&](LuaEnv *env) {
+        env->setInstructionLimit(stateInstructions);
+        env->setMemoryLimit(stateMemory);
+        env->setGlobalFunction("noteBudget", &tstNoteBudget);
+        env->setGlobalFunction("fuzzCase", &tstFuzzCaseOf);
+        running = env;
+    });
+    PdmvGraphic::setBudgetCeiling(ceilingInstructions, ceilingMemory);
+    const ZornaTestShard shard = zornaTestShard();
+    const QString script = QStringLiteral("Script interrompido: ");
+    const bool verbose = qEnvironmentVariableIntValue("ZORNA_CORRELATION_FUZZ_VERBOSE") > 0;
+    int cases = 0;
+    QStringList failures;
+    for (qint64 seed = first; seed <= last; ++seed) {
+        if (!shard.takes(seed))
+            continue;
+        std::mt19937 rng{quint32(seed)};
+        TstFuzzCase c;
+        c.kind = 1 + int(rng() % 10);
+        c.inLoad = rng() % 2;
+        c.after = rng() % 3 == 0;
+        c.at = int(rng() % 5000);
+        const int width = 2 + int(rng() % 59);
+        const int rows = 20 + int(rng() % 40);
+        // The wells' curves ask 34 shares each.
+        const PdmvGraphic::Budget budget = PdmvGraphic::correlationBudget(stateInstructions, stateMemory, 34 * width);
+        const QString what = QStringLiteral("seed %1: kind %2 in the %3%4, %5 wells")
+                                 .arg(seed)
+                                 .arg(c.kind)
+                                 .arg(c.inLoad ? QStringLiteral("load") : QStringLiteral("build"))
+                                 .arg(c.after ? QStringLiteral(" after the shipped work") : QString())
+                                 .arg(width);
+        ++cases;
+        tstFuzzCase() = TstFuzzCase();
+        PdmvCanvas canvas;
+        PdmvGraphic host(&canvas);
+        TstWideWells two(2, 20);
+        QString error;
+        const QSharedPointer<PdmvMultiWellDisplay> shown = tstBuild(&host, &two, &error);
+        QVERIFY2(shown, qPrintable(what + QStringLiteral(": ") + error));
+        SgGraphic *graphic = host.graphic();
+        TstWideWells wide(width, rows);
+        tstFuzzCase() = c;
+        tstNotedBudget() = {0, 0};
+        QSharedPointer<PdmvMultiWellDisplay> made;
+        bool fired = false;
+        {
+            const LuaHangGuard guard([&running] {
+                if (LuaEnv *env = running.load())
+                    env->requestStop();
+            });
+            made = tstBuild(&host, &wide, &error);
+            fired = guard.fired();
+        }
+        tstFuzzCase() = TstFuzzCase();
+        const QString told = error;
+        const QString wideWords = QStringLiteral("A correlação de %1 poços excede ").arg(width);
+        const bool toldWide = !made && error.startsWith(wideWords);
+        QString wrong;
+        if (fired)
+            wrong = QStringLiteral("hung");
+        else if (host.creationCancelled())
+            wrong = QStringLiteral("cancelled");
+        else if (c.kind == 10 && !made && !(toldWide && !budget.widthFits))
+            wrong = QStringLiteral("refused: ") + error;
+        // A load's own error is logged and the display kept, its wells as far as the load got.
+        else if (c.kind != 10 && made && !(c.kind == 5 && c.inLoad))
+            wrong = QStringLiteral("built");
+        else if (c.kind == 5 && !made && !error.contains(QStringLiteral("falha do roteiro"))
+                 && !(toldWide && !budget.widthFits))
+            wrong = QStringLiteral("told: ") + error;
+        else if (c.kind != 5 && c.kind != 10 && !made && (budget.widthFits ? !error.startsWith(script) : !toldWide))
+            wrong = QStringLiteral("told: ") + error;
+        else if (tstNotedBudget().first != 0 && tstNotedBudget().first != budget.instructions)
+            wrong = QStringLiteral("budget %1, expected %2").arg(tstNotedBudget().first).arg(budget.instructions);
+        else if (!made && (host.graphic() != graphic || shown->numWells() != 2 || tstTracks(shown) != 2 * 11))
+            wrong = QStringLiteral("the display shown before was lost");
+        if (wrong.isEmpty()) {
+            const QSharedPointer<PdmvMultiWellDisplay> next = tstBuild(&host, &two, &error);
+            if (!next || next->numWells() != 2)
+                wrong = QStringLiteral("the next correlation refused: ") + error;
+        }
+        if (verbose)
+            qInfo("%s", qPrintable(what + QStringLiteral(": ") + (made ? QStringLiteral("built") : told)));
+        if (!wrong.isEmpty())
+            failures << what + QStringLiteral(": ") + wrong;
+    }
+    qInfo("%s", qPrintable(QStringLiteral("seeds %1-%2%3: %4 cases, %5 failures")
+                               .arg(first)
+                               .arg(last)
+                               .arg(shard.describe())
+                               .arg(cases)
+                               .arg(failures.size())));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 namespace {
