@@ -676,33 +676,124 @@ int dlisIoNextAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, size_t h
     return which;
 }
 
-uint32_t dlisIoTakeAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, uint32_t max, uint64_t *counts,
-                           size_t *last)
+// Up to ALIKE_ALL_NAMES names of 4 to 8 bytes (an origin, a copy and a short identifier, as
+// frame names are), their words taken once for a whole sweep: per record then the header's check
+// and two compares a name, without the names' vectors read again nor a branch on their sizes.
+struct AlikeWords {
+    uint32_t First[ALIKE_ALL_NAMES], Last[ALIKE_ALL_NAMES], Size[ALIKE_ALL_NAMES];
+    uint8_t Type[ALIKE_ALL_NAMES];
+    size_t Count = 0;
+    bool set(const DlisKnownName *names, size_t n)
+    {
+        if (n == 0 || n > ALIKE_ALL_NAMES)
+            return false;
+        for (size_t i = 0; i < n; ++i) {
+            const size_t k = names[i].Bytes.size();
+            if (k < 4 || k >= 8)
+                return false;
+            std::memcpy(&First[i], names[i].Bytes.data(), 4);
+            std::memcpy(&Last[i], names[i].Bytes.data() + k - 4, 4);
+            Size[i] = uint32_t(k);
+            Type[i] = names[i].Type;
+        }
+        Count = n;
+        return true;
+    }
+    // As alikeOf for the first Names of these: a count known to the compiler unrolls the compares.
+    template <size_t Names>
+    inline __attribute__((always_inline)) int of(const uint8_t *p, uint32_t left, uint32_t *length,
+                                                 uint32_t *trailer) const
+    {
+        if (left < LRSH_SIZE)
+            return -1;
+        const uint8_t type = p[3];
+        if (!soundIflrAt(p, left, length, trailer))
+            return -1;
+        const uint32_t body = *length - LRSH_SIZE - *trailer;
+        // The header's check leaves at least 8 bytes after p + LRSH_SIZE within the record.
+        const uint8_t *q = p + LRSH_SIZE;
+        uint32_t a;
+        std::memcpy(&a, q, 4);
+        int which = -1;
+        for (size_t i = 0; i < Names; ++i) {
+            uint32_t c;
+            std::memcpy(&c, q + Size[i] - 4, 4);
+            const bool same = (Type[i] == type) & (body >= Size[i]) & (((a ^ First[i]) | (c ^ Last[i])) == 0);
+            which = same ? int(i) : which;
+        }
+        return which;
+    }
+};
+
+// The records in turn that match gives a name's index for, up to max (as dlisIoTakeAlikeOf).
+template <class Match>
+static inline __attribute__((always_inline)) uint32_t takeAlikeWith(DlisIO *io, const Match &match, uint32_t max,
+                                                                    uint64_t *counts, size_t *last)
 {
     const uint8_t *record = io->Record;
     const uint32_t recordLength = io->RecordLength;
     uint32_t offset = io->SegmentOffset;
     uint32_t segment = io->SegmentLength;
     uint32_t taken = 0;
-    size_t hint = *last < n ? *last : 0;
+    int which = -1;
     while (taken < max) {
         const uint32_t off = offset + segment;
         uint32_t length = 0;
         uint32_t trailer = 0;
-        const int which = off < recordLength ? alikeOf(record + off, recordLength - off, names, n, hint, &length, &trailer) : -1;
-        if (which < 0)
+        const int w = off < recordLength ? match(record + off, recordLength - off, &length, &trailer) : -1;
+        if (w < 0)
             break;
-        ++counts[which];
-        hint = size_t(which);
+        ++counts[w];
+        which = w;
         offset = off;
         segment = length;
         ++taken;
     }
     if (taken)
-        *last = hint;
+        *last = size_t(which);
     io->SegmentOffset = offset;
     io->SegmentLength = segment;
     return taken;
+}
+
+template <size_t Names>
+static uint32_t takeAlikeWords(DlisIO *io, const AlikeWords &words, uint32_t max, uint64_t *counts, size_t *last)
+{
+    return takeAlikeWith(
+        io,
+        [&words](const uint8_t *p, uint32_t left, uint32_t *length, uint32_t *trailer) {
+            return words.of<Names>(p, left, length, trailer);
+        },
+        max, counts, last);
+}
+
+uint32_t dlisIoTakeAlikeOf(DlisIO *io, const DlisKnownName *names, size_t n, uint32_t max, uint64_t *counts,
+                           size_t *last)
+{
+    AlikeWords words;
+    if (words.set(names, n)) {
+        switch (words.Count) {
+        case 1:
+            return takeAlikeWords<1>(io, words, max, counts, last);
+        case 2:
+            return takeAlikeWords<2>(io, words, max, counts, last);
+        case 3:
+            return takeAlikeWords<3>(io, words, max, counts, last);
+        default:
+            return takeAlikeWords<ALIKE_ALL_NAMES>(io, words, max, counts, last);
+        }
+    }
+    // Other names: each record's names compared from their vectors, the last one's first.
+    size_t hint = *last < n ? *last : 0;
+    return takeAlikeWith(
+        io,
+        [&](const uint8_t *p, uint32_t left, uint32_t *length, uint32_t *trailer) {
+            const int which = alikeOf(p, left, names, n, hint, length, trailer);
+            if (which >= 0)
+                hint = size_t(which);
+            return which;
+        },
+        max, counts, last);
 }
 
 int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset)
