@@ -216,20 +216,7 @@ void TstProjectForeignSettings::cleanup()
 
 QString TstProjectForeignSettings::makeProject(const QString &name)
 {
-    auto manager = makeManager();
-    const QString file = path(name + QStringLiteral(".zrn"));
-    QString message;
-    if (!manager->newProject(file, projectStoreParameters(name), message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    projectStoreAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
-    if (!manager->saveProject(message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    manager->closeProject(true);
-    return file;
+    return projectStoreMakeProject(&m_folders, path(name + QStringLiteral(".zrn")), name);
 }
 
 QString TstProjectForeignSettings::contentsOf(const QString &projectFile)

@@ -65,6 +65,24 @@ inline void projectStoreAddWell(Project *project, const QString &name, int sampl
     project->pdmProject()->addWell(PdmWellHandle(well));
 }
 
+// A new project saved at file with one well, closed; its file, or empty with why warned.
+inline QString projectStoreMakeProject(PdmfmAppFolders *folders, const QString &file, const QString &name)
+{
+    auto manager = projectStoreManager(folders);
+    QString message;
+    if (!manager->newProject(file, projectStoreParameters(name), message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    projectStoreAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
+    if (!manager->saveProject(message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    manager->closeProject(true);
+    return file;
+}
+
 // The project's wells as text: each well's name, then each curve's name, size and sum, sorted;
 // empty with why when a curve cannot be read.
 inline QString projectStoreContents(Project *project)

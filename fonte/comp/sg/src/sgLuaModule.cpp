@@ -452,6 +452,25 @@ void sgLuaModulePushBoxes(lua_State *L, int index)
     lua_remove(L, -2);
 }
 
+// The userdata at index leaves tolua's table of userdata by address, unless another object
+// lives at the address by now with a userdata of its own.
+static void sgLuaModuleLeaveBoxes(lua_State *L, int index, void *object)
+{
+    sgLuaModulePushBoxes(L, index);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        const bool ours = lua_rawequal(L, -1, index) != 0;
+        lua_pop(L, 1);
+        if (ours) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+    }
+    lua_pop(L, 1);
+}
+
 // The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
 // object at that address gets a fresh userdata without the old script fields), no part record,
 // null address.
@@ -469,20 +488,7 @@ void sgLuaModuleForget(lua_State *L, int index)
     lua_pop(L, 1);
     if (!part)
         sgLuaReleaseOwnership(L, object);
-    sgLuaModulePushBoxes(L, index);
-    if (lua_istable(L, -1)) {
-        // Another object may live at the address by now, with a userdata of its own.
-        lua_pushlightuserdata(L, object);
-        lua_rawget(L, -2);
-        const bool ours = lua_rawequal(L, -1, index) != 0;
-        lua_pop(L, 1);
-        if (ours) {
-            lua_pushlightuserdata(L, object);
-            lua_pushnil(L);
-            lua_rawset(L, -3);
-        }
-    }
-    lua_pop(L, 1);
+    sgLuaModuleLeaveBoxes(L, index, object);
     sgLuaModuleSetFree(L, index, false);
     if (part) {
         sgLuaGetRegistryTable(L, sgLuaModulePartOfKey);
@@ -510,19 +516,7 @@ void sgLuaModuleForgetStale(lua_State *L, int index)
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     void *object = *slot;
     sgLuaModuleForgetParts(L, index, 0);
-    sgLuaModulePushBoxes(L, index);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, object);
-        lua_rawget(L, -2);
-        const bool ours = lua_rawequal(L, -1, index) != 0;
-        lua_pop(L, 1);
-        if (ours) {
-            lua_pushlightuserdata(L, object);
-            lua_pushnil(L);
-            lua_rawset(L, -3);
-        }
-    }
-    lua_pop(L, 1);
+    sgLuaModuleLeaveBoxes(L, index, object);
     sgLuaModuleSetFree(L, index, false);
     sgLuaModuleClearEntry(L, sgLuaModulePartOfKey, index);
     sgLuaModuleClearEntry(L, sgLuaModuleGivenKey, index);
