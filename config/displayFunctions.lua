@@ -239,6 +239,8 @@ function WellDisplay.new(options)
                                TopMarginGuide, self.wellName)
   title:changeStyle(OwnedStyle(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
                                 SgFont:new("Arial", 12, black, TS_BOLD, CENTER)))
+  -- Scrolled across, a correlation keeps the name over the part of the well in view.
+  if self.owner then title:setKeepTextInView(true) end
   self.display = {header = {area = title}}
   self.header = self.display.header
   return self

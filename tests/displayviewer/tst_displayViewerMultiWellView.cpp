@@ -137,6 +137,8 @@ private slots:
     void wholePageReachable();
     void wideWellAnywhere_data();
     void wideWellAnywhere();
+    void wideWellNameInView_data();
+    void wideWellNameInView();
     void depthAxesInTheDisplayUnit();
 
 private:
@@ -1399,6 +1401,65 @@ void TstDisplayViewerMultiWellView::wideWellAnywhere()
                 drawn += shot.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
         QVERIFY2(drawn > 100, qPrintable(QStringLiteral("well %1: %2 pixels drawn").arg(k).arg(drawn)));
     }
+}
+
+void TstDisplayViewerMultiWellView::wideWellNameInView_data()
+{
+    // Where the view stands over the wide well, as a fraction of how far its tracks reach past
+    // the view; whether the header is fixed.
+    QTest::addColumn<double>("along");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("its start") << 0.0 << false;
+    QTest::newRow("a third in") << 0.33 << false;
+    QTest::newRow("its end") << 1.0 << false;
+    QTest::newRow("a third in, header fixed") << 0.33 << true;
+}
+
+// Scrolled across a well wider than the view, its name stays whole in the part of its header in
+// view (centred over the whole well, it lay off the canvas); the narrow wells' names keep their
+// places over their tracks.
+void TstDisplayViewerMultiWellView::wideWellNameInView()
+{
+    QFETCH(double, along);
+    QFETCH(bool, fixed);
+    const QList<PdmSharedWell> shown{m_f->w2, multiWellFixtureWide(m_f.get(), QStringLiteral("WIDE"), 40), m_w3};
+    showViewer(shown, 900, 520, false);
+    if (fixed)
+        display()->setFixedHeader(true);
+    QScrollBar *bar = scroll()->horizontalScrollBar();
+    bar->setValue(0);
+    screen();
+    const int view = scroll()->viewport()->width();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    display()->wellHeaderArea(1)->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int reach = std::max(x1, x2) - std::min(x1, x2) + 1 - view;
+    QVERIFY2(reach > view, qPrintable(QStringLiteral("the wide well reaches %1 past a view of %2").arg(reach).arg(view)));
+    bar->setValue(std::min(bar->maximum(), std::min(x1, x2) + int(along * reach)));
+    const QImage shot = screen();
+    // The name's ink: dark pixels of the header's rows across the view (image rows run down).
+    display()->wellHeaderArea(1)->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int h = shot.height();
+    int first = INT_MAX, last = -1, ink = 0;
+    for (int y = std::max(0, h - 1 - std::max(y1, y2)); y <= std::min(h - 1, h - 1 - std::min(y1, y2)); ++y) {
+        for (int x = std::max(0, std::min(x1, x2)); x <= std::min(view - 1, std::max(x1, x2)); ++x) {
+            if (qGray(shot.pixel(x, y)) < 96) {
+                ++ink;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    QVERIFY2(ink > 30, qPrintable(QStringLiteral("%1 dark pixels in the header in view").arg(ink)));
+    // Whole: not cut by the view's edges.
+    QVERIFY2(first > 2 && last < view - 3, qPrintable(QStringLiteral("name from %1 to %2 of %3").arg(first).arg(last).arg(view)));
+    if (QByteArrayLiteral("a third in") != QTest::currentDataTag())
+        return;
+    // The header row as drawn, looked at: "WIDE" in the middle of the view, over the tracks' titles.
+    const int top = std::max(0, h - 1 - std::max(y1, y2));
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(shot.copy(0, top, view, 120),
+                                          QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwWideWellName.png"), &error),
+             qPrintable(error));
 }
 
 // A well whose index is kept in feet, shown first: the depth axes' unit is the one their limits

@@ -54,6 +54,8 @@ private slots:
     void limitExtent_data();
     void limitExtent();
     void drawsInTheLimitedPart();
+    void textInTheVisiblePart_data();
+    void textInTheVisiblePart();
     void setTextSameIsNoChange();
     void textReadsBack_data();
     void textReadsBack();
@@ -142,6 +144,35 @@ void TstSgTextArea::drawsInTheLimitedPart()
         for (int x = 0; x < 200; ++x)
             ink += qGray(c2.at(x, y).rgb()) < 128;
     QCOMPARE(ink, 0);
+}
+
+void TstSgTextArea::textInTheVisiblePart_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    // The canvas shows device columns 0 to 199.
+    QTest::newRow("centre scrolled off to the left") << -600 << 199;
+    QTest::newRow("centre scrolled off to the right") << 0 << 799;
+    QTest::newRow("wider than the canvas both sides") << -700 << 899;
+}
+
+// An area wider than what the canvas shows (a well's header over many tracks, scrolled across)
+// draws its text in the part in view, not at the middle of its whole width.
+void TstSgTextArea::textInTheVisiblePart()
+{
+    QFETCH(int, left);
+    QFETCH(int, right);
+    SgTestCanvas c(200, 100, 0, 1, 0, 1);
+    TstTextAreaFixture f;
+    f.area.transformation()->setDeviceRect(left, right, 0, 99);
+    f.area.setTextSize(12, 6);
+    f.area.setKeepTextInView(true);
+    f.area.draw(c.painter.get());
+    int ink = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            ink += qGray(c.at(x, y).rgb()) < 128;
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
 }
 
 void TstSgTextArea::setTextSameIsNoChange()

@@ -47,6 +47,10 @@ public:
     void setTextBoxLimitEnabled(bool on) { m_limitEnabled = on; }
     bool textBoxTitleEnabled() const { return m_titleEnabled; }
     void setTextBoxTitleEnabled(bool on) { m_titleEnabled = on; }
+    // Whether the text goes to the part of the area in view when the area reaches past the
+    // canvas (a well's header over its tracks, scrolled across).
+    bool keepTextInView() const { return m_keepInView; }
+    void setKeepTextInView(bool on) { m_keepInView = on; }
     double textBoxLimitSize() const { return m_limitSize; }
     void setTextBoxLimitSize(double fraction);
     int textBoxLimitDir() const { return m_limitDirection; }
@@ -62,11 +66,15 @@ public:
     double limitFraction() const;
     // The text box's relative size and offset in the area, from the limit.
     void textBoxExtent(double *width, double *height, double *x, double *y) const;
+    // Moves the text box (fractions of the area's width) to the middle of the columns the
+    // painter's device shows, when the area reaches past them and some of the box is in view.
+    void keepInView(SgPainter *painter, double *width, double *x);
 
 private:
     SgTextBox *m_textBox;
     bool m_limitEnabled = false;
     bool m_titleEnabled = true;
+    bool m_keepInView = false;
     double m_limitSize = 1.0;
     SgGuideline *m_limitGuideline = nullptr;
     int m_limitDirection = 0;

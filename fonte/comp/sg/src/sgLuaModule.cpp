@@ -1108,7 +1108,7 @@ constexpr const char *sgLuaModuleReaders[] = {
     "family", "fgColor", "fillAxe", "fillMode", "fillObject", "fillObjectSeries", "fillStyle", "filter", "filterSrc",
     "firstGuideline", "firstLevel", "fixedColor", "fixedX", "fixedY", "font", "format", "g", "getBackColor",
     "gradient", "group", "hasFixedColor", "hasInteraction", "hasTitles", "hasZ", "height", "horizontalMargin",
-    "inherits", "interpolationMode", "inv", "isometricAxes", "itemName", "lastLevel", "left", "leftGuideline",
+    "inherits", "interpolationMode", "inv", "isometricAxes", "itemName", "keepTextInView", "lastLevel", "left", "leftGuideline",
     "level", "limits", "limitsAbove", "limitsOffset", "lineStyle", "log", "majorStyle", "margin", "marginUnit",
     "markStyle", "markerStyle", "minimumTextSize", "minorStyle", "mode", "multiLine", "name", "nameExt", "numColors",
     "numColumns", "numItems", "ownerColspan", "palette", "pattern", "patternTag", "pen", "pos", "r", "range",

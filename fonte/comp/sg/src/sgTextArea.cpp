@@ -8,6 +8,7 @@
 #include "sgTextBox.h"
 #include "sgTransformation.h"
 
+#include <algorithm>
 #include <cmath>
 
 SgTextArea::SgTextArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
@@ -224,6 +225,33 @@ void SgTextArea::updateTransformation(SgPainter *painter)
     m_textBox->sizeChanged();
 }
 
+void SgTextArea::keepInView(SgPainter *painter, double *width, double *x)
+{
+    // Per draw: no call-stack scope. An area scrolled partly out of the canvas (a well's header
+    // over many tracks) puts its text box in the part in view, so the text stays readable.
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    int deviceWidth = 0, deviceHeight = 0;
+    painter->deviceSize(&deviceWidth, &deviceHeight);
+    const int low = std::min(x1, x2), high = std::max(x1, x2);
+    if (deviceWidth <= 0 || high <= low || (low >= 0 && high <= deviceWidth - 1))
+        return;
+    const double span = double(high - low);
+    double from = (std::max(low, 0) - low) / span, to = (std::min(high, deviceWidth - 1) - low) / span;
+    if (x1 > x2) {
+        const double mirrored = 1 - to;
+        to = 1 - from;
+        from = mirrored;
+    }
+    from = std::max(from, *x);
+    to = std::min(to, *x + *width);
+    if (to <= from)
+        return;
+    // The box keeps its size (its text keeps its fitted size) and moves its middle to the
+    // middle of the part in view.
+    *x += (from + to) / 2 - (*x + *width / 2);
+}
+
 void SgTextArea::draw(SgPainter *painter)
 {
     CALL_STACK_SCOPE("SgTextArea::draw");
@@ -237,6 +265,8 @@ void SgTextArea::draw(SgPainter *painter)
     double w = 1, h = 1, x = 0, y = 0;
     if (m_titleEnabled) {
         textBoxExtent(&w, &h, &x, &y);
+        if (m_keepInView)
+            keepInView(painter, &w, &x);
         if (w != m_textBox->width() || h != m_textBox->height())
             m_textBox->setSize(w, h);
     }
