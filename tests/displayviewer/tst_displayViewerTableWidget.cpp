@@ -75,6 +75,8 @@ private slots:
     void unitValueTexts();
     void convertedColumnDecimals_data();
     void convertedColumnDecimals();
+    void columnUnitMenu_data();
+    void columnUnitMenu();
 
 private:
     void makeWidget(TableIndexKind kind, int rows);
@@ -189,6 +191,73 @@ void tst_DisplayViewerTableWidget::convertedColumnDecimals()
     const QString unconverted = shown(other);
     const QChar point = locale.decimalPoint().at(0);
     QCOMPARE(unconverted.size() - unconverted.indexOf(point), text.size() - text.indexOf(point));
+}
+
+void tst_DisplayViewerTableWidget::columnUnitMenu_data()
+{
+    QTest::addColumn<TableIndexKind>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("grUnit");
+    // The unit checked in "Unidade", with another of the menu; empty: the sub-menu disabled.
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("depth index in m") << TableNumeric << 0 << QString() << "m" << "ft";
+    QTest::newRow("interval base in m") << TableInterval << 1 << QString() << "m" << "ft";
+    QTest::newRow("curve in m") << TableNumeric << 1 << QString() << "m" << "ft";
+    QTest::newRow("curve in gAPI") << TableNumeric << 1 << "gAPI" << "gAPI" << QString();
+    QTest::newRow("dimension in ohm.m") << TableNumeric << 4 << QString() << "ohm.m" << QString();
+    QTest::newRow("curve without unit") << TableNumeric << 2 << QString() << QString() << QString();
+    QTest::newRow("text curve") << TableNumeric << 6 << QString() << QString() << QString();
+}
+
+// The column menu's "Unidade" offers the units of the column under the mouse, its shown unit
+// checked; a unit chosen there is the column's from then on.
+void tst_DisplayViewerTableWidget::columnUnitMenu()
+{
+    QFETCH(TableIndexKind, kind);
+    QFETCH(int, column);
+    QFETCH(QString, grUnit);
+    QFETCH(QString, checked);
+    QFETCH(QString, other);
+    const PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), kind, 3, h.lithoSemantic);
+    if (!grUnit.isEmpty())
+        qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("GR")).data())->setUnit(Unit(grUnit));
+    h.show(group);
+    QMenu *units = nullptr;
+    for (QMenu *menu : h.widget->findChildren<QMenu *>()) {
+        if (menu->title() == QStringLiteral("Unidade"))
+            units = menu;
+    }
+    QVERIFY(units);
+    const auto open = [&] {
+        h.widget->popupColumn(QPoint(h.widget->columnViewportPosition(column) + 2, 2));
+        for (QMenu *menu : h.widget->findChildren<QMenu *>())
+            menu->hide();
+        QStringList shown, ticked;
+        for (QAction *action : units->actions()) {
+            if (action->isSeparator())
+                continue;
+            shown << action->text();
+            if (action->isChecked())
+                ticked << action->text();
+        }
+        return qMakePair(shown, ticked);
+    };
+    const auto [shown, ticked] = open();
+    QCOMPARE(units->isEnabled(), !checked.isEmpty());
+    if (checked.isEmpty())
+        return;
+    QCOMPARE(ticked, QStringList{checked});
+    if (other.isEmpty())
+        return;
+    QVERIFY2(shown.contains(other), qPrintable(shown.join(QLatin1Char(' '))));
+    for (QAction *action : units->actions()) {
+        if (action->text() == other)
+            action->trigger();
+    }
+    QCOMPARE(open().second, QStringList{other});
+    QVERIFY2(h.widget->tableModel()->headerData(column, Qt::Horizontal).toString().contains(other),
+             qPrintable(h.widget->tableModel()->headerData(column, Qt::Horizontal).toString()));
 }
 
 void tst_DisplayViewerTableWidget::toolBarAndMenus()

@@ -227,6 +227,10 @@ private:
     void connectSourceGroup();
     int adaptedRowCount(const PdmSharedCurve &source) const;
     void initColumnHideAndLayout(const QVariantMap &configuration);
+    // Fill the unit sub-menu for a curve column (its dimension for a multiple curve) or the
+    // index column; true when it holds a unit.
+    bool createMenuCurveUnit(const PdmSharedCurve &curve, int subColumn);
+    bool createMenuIndexUnit(const PdmSharedIndex &index);
 
     PdmSharedCurveGroup m_curveGroup;
     PdmSharedCurveGroup m_shownGroup;

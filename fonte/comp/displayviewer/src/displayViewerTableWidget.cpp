@@ -24,6 +24,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "pdmvDatumComboButton.h"
+#include "pdmxuCurveStatistics.h"
 #include "qtCachedIcon.h"
 #include "qtCopyPaste.h"
 #include "qtItemViewUtils.h"
@@ -926,7 +927,64 @@ void DisplayViewerTableWidget::popupColumn(const QPoint &pos)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::popupColumn");
     m_popupColumn = horizontalHeader()->logicalIndexAt(pos);
+    QItemSelectionModel *selection = selectionModel();
+    if (m_popupColumn >= 0 && selection && model()) {
+        const QItemSelectionModel::SelectionFlags flags = selection->isColumnSelected(m_popupColumn, QModelIndex())
+            ? QItemSelectionModel::Select
+            : QItemSelectionModel::ClearAndSelect;
+        selection->select(model()->index(0, m_popupColumn), flags | QItemSelectionModel::Columns);
+    }
+    // The unit sub-menu is filled for the column under the mouse; built once with no unit, it
+    // stayed empty for every column.
+    m_unitMenu->setEnabled(false);
+    if (m_popupColumn >= 0 && m_model && m_shownGroup && (!selection || selection->selectedColumns().size() < 2)) {
+        const int c = m_popupColumn - m_model->indexColumnCount();
+        if (c < 0) {
+            const PdmSharedIndex index = m_shownGroup->index();
+            m_unitMenu->setEnabled(index && index->kind() != PdmIndex::SequentialKind && createMenuIndexUnit(index));
+        } else {
+            const PdmSharedCurve curve = m_shownGroup->curve(m_model->columnName(c));
+            m_unitMenu->setEnabled(curve && curve->type() != PdmCurve::TextCurveType
+                                   && createMenuCurveUnit(curve, m_model->subColumn(c)));
+        }
+    }
     m_columnMenu->popup(QCursor::pos());
+}
+
+bool DisplayViewerTableWidget::createMenuCurveUnit(const PdmSharedCurve &curve, int subColumn)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::createMenuCurveUnit");
+    if (curve->type() != PdmCurve::MultipleNumericCurveType)
+        subColumn = 0;
+    const Unit unit = pdmxuCurveUnit(curve.data(), subColumn);
+    Unit shown;
+    if (!unit.symbol().isEmpty()) {
+        for (const auto &s : qAsConst(m_curveStyles)) {
+            if (s.first == curve->name() && s.second) {
+                shown = Unit(s.second->stringAttribute(PdmStyle::WorkUnit, subColumn));
+                break;
+            }
+        }
+    }
+    const PdmSharedSemantic semantic = curve->semantic();
+    m_unitChooser->setUnits(unit, semantic && subColumn == 0 ? semantic->defaultUnit() : Unit(), shown);
+    return !m_unitChooser->isEmpty();
+}
+
+bool DisplayViewerTableWidget::createMenuIndexUnit(const PdmSharedIndex &index)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::createMenuIndexUnit");
+    Unit unit;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+        unit = numeric->unit();
+    else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
+        unit = interval->unit();
+    Unit shown;
+    if (!unit.symbol().isEmpty() && m_indexStyle)
+        shown = Unit(m_indexStyle->stringAttribute(PdmStyle::WorkUnit, 0));
+    const PdmSharedSemantic semantic = index->semantic();
+    m_unitChooser->setUnits(unit, semantic ? semantic->defaultUnit() : Unit(), shown);
+    return !m_unitChooser->isEmpty();
 }
 
 void DisplayViewerTableWidget::managerRowOnHide()
