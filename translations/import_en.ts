@@ -682,6 +682,16 @@ As the data must be imported into curve groups already in the project, every wel
         <translation>Well &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>Arquivo &quot;%1&quot;, grupo &quot;%2&quot;: a curva repetida &quot;%3&quot; foi importada como &quot;%4&quot;.</source>
+        <translation>File &quot;%1&quot;, group &quot;%2&quot;: the repeated curve &quot;%3&quot; was imported as &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Curvas de mesmo nome num grupo do arquivo foram importadas com outro nome:
+%1</source>
+        <translation>Curves of the same name in a group of the file were imported under another name:
+%1</translation>
+    </message>
+    <message>
         <source>Elevações fora do possível não foram importadas:
 %1</source>
         <translation>Elevations out of the possible range were not imported:

@@ -81,6 +81,7 @@ private slots:
     void depthlessEdges_data();
     void depthlessEdges();
     void arrays();
+    void repeatedChannelNamesTold();
     void sameFrameName_data();
     void sameFrameName();
     void logLayout();
@@ -415,6 +416,46 @@ void TestDlisImportRunner::arrays()
     QVERIFY(lineTexts(runner.log()).contains(
         QStringLiteral("2: - Curvas que possuem mais de 64 dimensões (BIG) não podem ser importadas.")));
     QCOMPARE(runner.problemCount(), 1);
+}
+
+// Two channels of one name in a frame (copies 0 and 1 of BS): the second is imported as "BS_2"
+// and the log says so, naming the file, the group and both names.
+void TestDlisImportRunner::repeatedChannelNamesTold()
+{
+    Bytes channelSet = wd::channels({{"DEPT", wd::FDOUBL, "m"}, {"BS", wd::FSINGL, "in"}, {"GR", wd::FSINGL, "gAPI"}});
+    channelSet << wd::object(1, 1, "BS") << wd::oattr(wd::ascii("BS long")) << wd::oattr(wd::uShort(wd::FSINGL))
+               << wd::oattr(wd::ident("in")) << wd::oattr(wd::uvari(1), 1) << wd::oattr(wd::uvari(1), 1);
+    Bytes frameSet = cat({wd::set("FRAME"), wd::tattr("CHANNELS", wd::OBNAME), wd::tattr("INDEX-TYPE", wd::IDENT),
+                          wd::tattr("SPACING", wd::FDOUBL)});
+    frameSet << wd::object(1, 0, "MAIN")
+             << wd::oattr(cat({wd::obname(1, 0, "DEPT"), wd::obname(1, 0, "BS"), wd::obname(1, 0, "GR"),
+                               wd::obname(1, 1, "BS")}),
+                          4)
+             << wd::oattr(wd::ident("BOREHOLE-DEPTH")) << wd::absatr();
+    Bytes bytes;
+    {
+        wd::Writer w([&bytes](const uint8_t *p, size_t n) { bytes.insert(bytes.end(), p, p + n); });
+        w.record(true, 0, wd::fileHeader());
+        w.record(true, 1, wd::origin("RUN1", "WELL-A"));
+        w.record(true, 3, channelSet);
+        w.record(true, 4, frameSet);
+        for (uint32_t r = 0; r < 3; ++r)
+            w.record(false, 0,
+                     wd::fdata("MAIN", r + 1,
+                               cat({wd::fdoubl(1000 + 0.5 * r), wd::fsingl(8.5f), wd::fsingl(float(r)), wd::fsingl(12.25f)})));
+    }
+    const auto file = open(bytes, DlisLibrary::real(), QString::fromUtf8("poço.dlis"));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    const PdmSharedCurveGroup g = group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    QStringList names = g->curveNames();
+    names.sort();
+    QCOMPARE(names, (QStringList{"BS", "BS_2", "GR"}));
+    QCOMPARE(numericCurve(g, QStringLiteral("BS_2"))->value(2), 12.25);
+    QVERIFY2(lineTexts(runner.log()).contains(QString::fromUtf8("2: - Arquivo \"poço.dlis\", grupo \"1:0:'MAIN'\": a curva "
+                                                                "repetida \"BS\" foi importada como \"BS_2\".")),
+             qPrintable(lineTexts(runner.log()).join(QLatin1Char('\n'))));
 }
 
 void TestDlisImportRunner::sameFrameName_data()

@@ -42,6 +42,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 
@@ -135,6 +136,7 @@ private slots:
     void finishReadsTheFile();
     void fileGivingNoGroup_data();
     void fileGivingNoGroup();
+    void repeatedCurveNamesTold();
     void sameNameInTwoFolders();
     void filterLeavesNothing();
     void nameFilters_data();
@@ -660,6 +662,33 @@ void TestImportLASDlg::fileGivingNoGroup()
                                                      "arquivo(s): x.las.\nNada foi importado dele(s).")});
     else
         QVERIFY(told.isEmpty());
+}
+
+// Two curves of one mnemonic in the file's log section: the second gets a new name, and the
+// import says so, naming the file, the group and both names.
+void TestImportLASDlg::repeatedCurveNamesTold()
+{
+    const QByteArray text = "~V\nVERS. 2.0 : v\nWRAP. NO : w\n~W\nWELL. 7-XY-1 : well\nNULL. -999.25 : n\n"
+                            "~C\nDEPT.M : d\nGR.GAPI : gamma\nRHOB.G/C3 : density\nGR.GAPI : gamma again\n"
+                            "~A\n1000 45 2.5 46\n1000.5 -999.25 2.75 61\n";
+    QStringList told;
+    ImportUtils::setWarningSink([&told](const QString &title, const QString &body) { told << title + '|' + body; });
+    const auto restore = qScopeGuard([] { ImportUtils::setWarningSink(ImportUtils::WarningSink()); });
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write(QString::fromUtf8("poço.las"), text)});
+    dialog.nextPageRequested();
+    dialog.finishSlot();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName("7-XY-1", &error);
+    QVERIFY2(well, qPrintable(error));
+    const PdmSharedCurveGroup group = well->curveGroups().first().data();
+    QCOMPARE(pdmuTstSnapshot(group),
+             (QStringList{"index: 1000 1000.5", "GR: 45 -999.25", "GR_2: 46 61", "RHOB: 2.5 2.75", "lines: "}));
+    QCOMPARE(told, QStringList{QString::fromUtf8("Atenção|Curvas de mesmo nome num grupo do arquivo foram importadas "
+                                                 "com outro nome:\nArquivo \"poço.las\", grupo \"%1\": a curva "
+                                                 "repetida \"GR\" foi importada como \"GR_2\".")
+                                   .arg(group->name())});
 }
 
 void TestImportLASDlg::sameNameInTwoFolders()

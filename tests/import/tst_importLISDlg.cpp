@@ -4,6 +4,7 @@
 #include "importTestFixture.h"
 #include "importTestPrompts.h"
 #include "importTableModel.h"
+#include "importUtils.h"
 #include "importTextFileFirstPage.h"
 #include "wellLogFixtures.h"
 
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -51,6 +53,7 @@ private slots:
     void sameNameInTwoFolders();
     void damaged_data();
     void damaged();
+    void repeatedCurveNamesTold();
 
 private:
     QString write(const wlfix::Bytes &bytes, const QString &name);
@@ -298,6 +301,38 @@ void TestImportLISDlg::damaged()
                                            "favor, verifique a integridade do mesmo.")});
     QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before);
+}
+
+// A file whose group holds two curves of one name (BS twice, as tool strings write a bit size
+// per tool): the second is imported as "BS_2", and the import says so, naming the file, the
+// group, the curve and its new name.
+void TestImportLISDlg::repeatedCurveNamesTold()
+{
+    using wlfix::operator<<;
+    wlfix::Bytes frames;
+    for (int k = 0; k < 4; ++k)
+        frames << wl::code68(1000 + 0.5 * k) << wl::code68(8.5) << wl::code68(k + 1) << wl::code68(12.25);
+    const wlfix::Bytes bytes = wlfix::cat(
+        {wl::lr(128, wl::fileHeader("MAIN")),
+         wl::lr(64, wl::dfs({{4, 66, wlfix::Bytes{255}}}, {{"DEPT", "M", 68, 4, 1}, {"BS", "IN", 68, 4, 1},
+                                                          {"GR", "GAPI", 68, 4, 1}, {"BS", "IN", 68, 4, 1}})),
+         wl::lr(0, frames), wl::lr(129, wl::fileHeader("MAIN"))});
+    const QString path = write(bytes, QString::fromUtf8("poço.lis"));
+    // As the program does: the import's warnings go to its prompts.
+    ImportUtils::setWarningSink([this](const QString &title, const QString &text) { m_prompts.warning(nullptr, title, text); });
+    const auto restore = qScopeGuard([] { ImportUtils::setWarningSink(ImportUtils::WarningSink()); });
+    importOnce(path);
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName(QString::fromUtf8("poço"), &error);
+    QVERIFY2(well, qPrintable(error));
+    const PdmSharedCurveGroup group = well->curveGroups().first().data();
+    QStringList names = group->curveNames();
+    names.sort();
+    QCOMPARE(names, (QStringList{"BS", "BS_2", "GR"}));
+    QCOMPARE(m_prompts.warnings,
+             QStringList{QString::fromUtf8("Atenção|Curvas de mesmo nome num grupo do arquivo foram importadas com "
+                                           "outro nome:\nArquivo \"poço.lis\", grupo \"MAIN\": a curva repetida "
+                                           "\"BS\" foi importada como \"BS_2\".")});
 }
 
 QTEST_MAIN(TestImportLISDlg)

@@ -148,6 +148,13 @@ IMPORT_EXPORT void controlLithoMappingVisibility(QComboBox *mapping, QWidget *fi
 
 // Messages and details.
 IMPORT_EXPORT void warnWellLoadFailures(const QStringList &fileNames);
+// The curve name free among taken (then taken): the file's own, else "%1_%2" from 2. A renamed
+// curve, two of one name in one group of the file, gives a line for renamed naming the file,
+// the group and both names.
+IMPORT_EXPORT QString uniqueCurveName(const QString &name, QSet<QString> *taken, const QString &fileName,
+                                      const QString &groupName, QStringList *renamed);
+// Tells the user of the curves an import renamed (nothing when none).
+IMPORT_EXPORT void warnRenamedCurves(const QStringList &lines);
 // Names the files that gave no curve group (nothing was made of them); silent when none.
 IMPORT_EXPORT void warnEmptyFiles(const QStringList &fileNames);
 IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,

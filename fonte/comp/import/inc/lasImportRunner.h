@@ -51,6 +51,8 @@ public:
     // One line per well imported without the position its header gives, with the reason (GIS
     // refused).
     QStringList unplacedWells() const { return m_unplacedWells; }
+    // One line per curve renamed for a curve of the same name before it in its group.
+    QStringList renamedCurves() const { return m_renamedCurves; }
     // With a marker catalogue, a section of formation tops becomes markers of the well (type
     // "Topos de formação", an existing marker of the same name taking its depth in this well)
     // instead of a curve group. The markers are made when the command is pushed, after the
@@ -89,6 +91,7 @@ private:
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;
     QStringList m_unplacedWells;
+    QStringList m_renamedCurves;
 };
 
 #endif

@@ -40,6 +40,8 @@ public:
     // One line per well imported without the position its header gives, with the reason (GIS
     // refused).
     QStringList unplacedWells() const { return m_unplacedWells; }
+    // One line per curve renamed for a curve of the same name before it in its group.
+    QStringList renamedCurves() const { return m_renamedCurves; }
 
 private:
     void importGroup(const LisFile &file, const QString &group, const PdmSharedWell &well,
@@ -55,6 +57,7 @@ private:
     QStringList m_emptyFiles;
     QStringList m_droppedElevations;
     QStringList m_unplacedWells;
+    QStringList m_renamedCurves;
 };
 
 #endif

@@ -336,6 +336,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
 
     const double na = m_hasNull ? m_null : decoderMissing;
     QStringList tooLarge;
+    QStringList renamed;
     for (size_t c = start; c < channels.size(); ++c) {
         DlisChannel &channel = channels[c];
         if (channel.discarded())
@@ -348,7 +349,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         if (values.empty())
             continue;
         PdmCurve *raw = nullptr;
-        const QString curveName = importMakeUniqueName(channel.getName(), &names);
+        const QString curveName = ImportUtils::uniqueCurveName(channel.getName(), &names, file->fileName(), name, &renamed);
         if (values.size() == 1) {
             auto *numeric = new PdmNumericCurve(curveName, PdmId());
             numeric->setData(dlisRunnerData(dm, values.front(), reverse, true, na));
@@ -374,6 +375,8 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         raw->setDescription(channel.longName());
         group->addCurve(dm->createShared<PdmCurve>(raw), group);
     }
+    for (const QString &line : std::as_const(renamed))
+        append(Warning, QStringLiteral(" - ") + line);
     if (!tooLarge.isEmpty())
         append(Warning, tr(" - Curvas que possuem mais de %1 dimensões (%2) não podem ser importadas.")
                             .arg(DlisChannel::maxElements)

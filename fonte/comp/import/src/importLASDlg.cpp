@@ -159,6 +159,7 @@ void ImportLASDlg::finishSlot()
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
         ImportUtils::warnDroppedElevations(runner.droppedElevations());
         ImportUtils::warnUnplacedWells(runner.unplacedWells());
+        ImportUtils::warnRenamedCurves(runner.renamedCurves());
         if (!runner.markerFailures().isEmpty())
             warn(tr("Atenção"), tr("Os topos de formação a seguir não foram importados como marcadores:\n%1")
                                     .arg(runner.markerFailures().join(QLatin1Char('\n'))));

@@ -117,6 +117,7 @@ void ImportLISDlg::finishSlot()
         ImportUtils::warnEmptyFiles(runner.emptyFiles());
         ImportUtils::warnDroppedElevations(runner.droppedElevations());
         ImportUtils::warnUnplacedWells(runner.unplacedWells());
+        ImportUtils::warnRenamedCurves(runner.renamedCurves());
     }
     tableModel()->setImportFile(nullptr);
     accept();

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "epsgCrsList.h"
+#include "importDataVectors.h"
 #include "importPrompts.h"
 #include "geoData.h"
 #include "lithologyManager.h"
@@ -870,6 +871,29 @@ void warnDroppedElevations(const QStringList &dropped)
     importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
                QCoreApplication::translate("ImportUtils", "Elevações fora do possível não foram importadas:\n%1")
                    .arg(dropped.join(QLatin1Char('\n'))));
+}
+
+QString uniqueCurveName(const QString &name, QSet<QString> *taken, const QString &fileName,
+                        const QString &groupName, QStringList *renamed)
+{
+    CALL_STACK_SCOPE("ImportUtils::uniqueCurveName");
+    const QString unique = importMakeUniqueName(name, taken);
+    if (unique != name && renamed)
+        *renamed << QCoreApplication::translate("ImportUtils", "Arquivo \"%1\", grupo \"%2\": a curva repetida \"%3\" "
+                                                               "foi importada como \"%4\".")
+                        .arg(fileName, groupName, name, unique);
+    return unique;
+}
+
+void warnRenamedCurves(const QStringList &lines)
+{
+    CALL_STACK_SCOPE("ImportUtils::warnRenamedCurves");
+    if (lines.isEmpty())
+        return;
+    importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
+               QCoreApplication::translate("ImportUtils", "Curvas de mesmo nome num grupo do arquivo foram importadas "
+                                                          "com outro nome:\n%1")
+                   .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void warnEmptyFiles(const QStringList &fileNames)

@@ -135,6 +135,7 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
     m_emptyFiles.clear();
     m_droppedElevations.clear();
     m_unplacedWells.clear();
+    m_renamedCurves.clear();
     m_markerFailures = std::make_shared<QStringList>();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
@@ -396,7 +397,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
     };
     auto addNumeric = [&](int position) {
         const LasCurveData &record = records.at(position);
-        auto *raw = new PdmNumericCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
+        auto *raw = new PdmNumericCurve(ImportUtils::uniqueCurveName(record.definition.mnemonic(), &names, file.fileName(), name, &m_renamedCurves),
                                         PdmId());
         raw->setData(importSharedNumericData(dm, values(position), reverse, true, null));
         raw->setNaValue(true, null);
@@ -405,7 +406,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         addCurve(raw, record.definition);
     };
     auto addText = [&](const LasCurveData &record) {
-        auto *raw = new PdmTextCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
+        auto *raw = new PdmTextCurve(ImportUtils::uniqueCurveName(record.definition.mnemonic(), &names, file.fileName(), name, &m_renamedCurves),
                                      PdmId());
         QVector<QString> texts;
         if (record.definition.formatKind() == 5) {
@@ -437,7 +438,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
                 allNumbers = allNumbers && isNumber(records.at(i));
             if (end - next > 1 && allNumbers) {
                 const int count = end - next;
-                auto *raw = new PdmMultipleNumericCurve(count, importMakeUniqueName(base, &names),
+                auto *raw = new PdmMultipleNumericCurve(count, ImportUtils::uniqueCurveName(base, &names, file.fileName(), name, &m_renamedCurves),
                                                         PdmId());
                 for (int d = 0; d < count; ++d) {
                     const LasCurveData &element = records.at(next + d);

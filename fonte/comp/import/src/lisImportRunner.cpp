@@ -67,6 +67,7 @@ PdmuUndoCommand *LisImportRunner::run(const QList<const LisFile *> &files,
     m_emptyFiles.clear();
     m_droppedElevations.clear();
     m_unplacedWells.clear();
+    m_renamedCurves.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LIS"));
     for (const LisFile *file : files) {
         if (!file->isValid() || !lisRunnerGivesGroup(*file)) {
@@ -158,7 +159,8 @@ void LisImportRunner::importGroup(const LisFile &file, const QString &groupName,
     for (const LisCurve &curve : file.groupCurves(groupName)) {
         if (curve.discarded())
             continue;
-        auto *raw = new PdmNumericCurve(importMakeUniqueName(curve.getName(), &names), PdmId());
+        auto *raw = new PdmNumericCurve(
+            ImportUtils::uniqueCurveName(curve.getName(), &names, file.fileName(), name, &m_renamedCurves), PdmId());
         raw->setData(importNumericData(dm, curve.values(), false));
         raw->setOrigin(originHandle);
         raw->setNaValue(true, importInvalidValue);
