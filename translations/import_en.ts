@@ -572,6 +572,10 @@ Loading the data of the well associated with each file failed.</translation>
         <translation>Another curve of this group is named &quot;%1&quot; already.</translation>
     </message>
     <message>
+        <source>Outra curva deste grupo já se chama &quot;%1&quot;: esta será importada como &quot;%2&quot;, a menos que seja renomeada aqui.</source>
+        <translation>Another curve of this group is named &quot;%1&quot; already: this one will be imported as &quot;%2&quot; unless it is renamed here.</translation>
+    </message>
+    <message>
         <source>Já existe uma curva chamada &quot;%1&quot; neste grupo: a curva foi chamada &quot;%2&quot;.</source>
         <translation>A curve of this group is named &quot;%1&quot; already: the curve was named &quot;%2&quot;.</translation>
     </message>

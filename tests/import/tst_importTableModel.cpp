@@ -27,6 +27,7 @@ private slots:
     void semantics();
     void discard();
     void arrayRename();
+    void repeatedNameMarked();
 
 private:
     LasFile makeFile() const;
@@ -168,6 +169,38 @@ void TestImportTableModel::arrayRename()
     QCOMPARE(model.data(model.index(2, 1)).toString(), QString("RT[1]"));
     QCOMPARE(model.data(model.index(3, 1)).toString(), QString("RT[2]"));
     QVERIFY(!changed.isEmpty());
+}
+
+// Curves of the file with the name of a curve before them in the group are marked, with the
+// name they will be imported under, until renamed here or until the other is left out.
+void TestImportTableModel::repeatedNameMarked()
+{
+    LasFile file(QStringLiteral("/d/a.las"));
+    file.setContent("~V\nVERS. 3.0 : v\n~Curve\nDEPT.M : depth {F}\nGR.GAPI : g {F}\nGR.GAPI : g {F}\n"
+                    "GR.GAPI : g {F}\n");
+    file.parse(true, false, m_dm->semanticManager());
+    ImportTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setImportFile(&file);
+    model.setCurveGroup("Log");
+    QCOMPARE(model.rowCount(), 4);
+    const auto tip = [&](int row) { return model.data(model.index(row, 1), Qt::ToolTipRole).toString(); };
+    const auto marked = [&](int row) {
+        return !model.data(model.index(row, 1), Qt::DecorationRole).value<QIcon>().isNull();
+    };
+    QVERIFY(tip(1).isEmpty() && !marked(1));
+    QCOMPARE(tip(2), QString::fromUtf8("Outra curva deste grupo já se chama \"GR\": esta será importada como "
+                                       "\"GR_2\", a menos que seja renomeada aqui."));
+    QVERIFY(marked(2));
+    QVERIFY(tip(3).contains("\"GR_3\""));
+    QVERIFY(model.setData(model.index(2, 1), "GR_LONGO"));
+    QVERIFY(tip(2).isEmpty() && !marked(2));
+    QVERIFY(tip(3).contains("\"GR_2\""));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.toggleDiscard(model.index(1, 0)));
+    QVERIFY(tip(3).isEmpty() && !marked(3));
+    QVERIFY(!changed.isEmpty() && changed.last().at(0).toModelIndex().column() <= 1
+            && changed.last().at(1).toModelIndex().row() >= 3);
 }
 
 QTEST_MAIN(TestImportTableModel)

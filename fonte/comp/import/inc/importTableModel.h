@@ -44,6 +44,10 @@ signals:
     void editRefused(const QString &message);
 
 private:
+    // The name the row's curve will be imported under when an earlier curve of the group to
+    // import has its name (the import makes it unique); empty when its own name is kept.
+    QString renamedAtImport(int row) const;
+
     ImportFileBase *m_file = nullptr;
     QString m_group;
 };

@@ -1,11 +1,15 @@
 #include "importTableModel.h"
 
 #include "callStack.h"
+#include "importDataVectors.h"
 #include "importFileBase.h"
 #include "pdmSemantic.h"
 #include "unit.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QSet>
+#include <QStyle>
 
 ImportTableModel::ImportTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -82,6 +86,19 @@ QVariant ImportTableModel::data(const QModelIndex &index, int role) const
     if (!m_file || !index.isValid() || index.row() >= rowCount() || index.column() >= 5)
         return QVariant();
     const int row = index.row();
+    if (role == Qt::DecorationRole && index.column() == 1) {
+        if (renamedAtImport(row).isEmpty())
+            return QVariant();
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    if (role == Qt::ToolTipRole && index.column() == 1) {
+        const QString renamed = renamedAtImport(row);
+        if (renamed.isEmpty())
+            return QVariant();
+        return tr("Outra curva deste grupo já se chama \"%1\": esta será importada como \"%2\", a menos "
+                  "que seja renomeada aqui.")
+            .arg(m_file->getCurveName(m_group, row), renamed);
+    }
     if (role == Qt::DecorationRole) {
         if (index.column() != 0)
             return QVariant();
@@ -114,6 +131,22 @@ QVariant ImportTableModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+QString ImportTableModel::renamedAtImport(int row) const
+{
+    CALL_STACK_SCOPE("ImportTableModel::renamedAtImport");
+    if (m_file->getDiscardCurve(m_group, row))
+        return QString();
+    // The import takes the kept curves in order, each a name the ones before it left free.
+    QSet<QString> taken;
+    for (int other = 0; other < row; ++other) {
+        if (!m_file->getDiscardCurve(m_group, other))
+            importMakeUniqueName(m_file->getCurveName(m_group, other), &taken);
+    }
+    const QString name = m_file->getCurveName(m_group, row);
+    const QString unique = importMakeUniqueName(name, &taken);
+    return unique == name ? QString() : unique;
 }
 
 Qt::ItemFlags ImportTableModel::flags(const QModelIndex &index) const
@@ -179,6 +212,8 @@ bool ImportTableModel::toggleDiscard(const QModelIndex &index)
     if (!m_file->setDiscardCurve(m_group, row, !m_file->getDiscardCurve(m_group, row)))
         return false;
     emit dataChanged(index, index, {Qt::DecorationRole});
+    // Whether a later curve of the same name is renamed at import depends on this one.
+    emit dataChanged(this->index(0, 1), this->index(rowCount() - 1, 1), {Qt::DecorationRole, Qt::ToolTipRole});
     return true;
 }
 
