@@ -9,7 +9,11 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmuSnapshot.h"
+#include "project.h"
 #include "projectTree.h"
+#include "projectTreeFixture.h"
+#include "projectTreeItem.h"
+#include "projectTreeModel.h"
 
 #include <QTableView>
 #include <QTemporaryDir>
@@ -33,6 +37,8 @@ private slots:
     void init();
     void stepKeepsHierarchy_data();
     void stepKeepsHierarchy();
+    void dropThroughTheTreesItems_data();
+    void dropThroughTheTreesItems();
 
 private:
     QTemporaryDir m_dir;
@@ -216,6 +222,69 @@ void TestLazyGroupRoads::stepKeepsHierarchy()
     QVERIFY2(saved == held, qPrintable(pdmuSnapshotDiff(saved, held)));
     // The file reads back whole and valid.
     QVERIFY2(!pdmdbScriptReadBack(s.file, false, &error).isEmpty(), qPrintable(error));
+}
+
+void TestLazyGroupRoads::dropThroughTheTreesItems_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("lazy");
+    for (bool move : {false, true}) {
+        for (bool lazy : {true, false})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(move ? "moved" : "copied", lazy ? "lazy" : "read whole")))
+                << move << lazy;
+    }
+}
+
+// The same drop with the objects as the project tree's own items load them: the program's
+// project around the file, its tree model walked down to the curve and the target group.
+void TestLazyGroupRoads::dropThroughTheTreesItems()
+{
+    QFETCH(bool, move);
+    QFETCH(bool, lazy);
+    const QString file = m_dir.filePath(QStringLiteral("tree.zdb"));
+    QFile::remove(file);
+    QVERIFY(QFile::copy(m_fixture, file));
+    Project project(nullptr, nullptr);
+    PdmDataManager *dm = project.dataManager();
+    PdmDbSQLite db(file, dm);
+    QString error;
+    const PdmSharedProject root = db.loadDatabase(lazy, error);
+    QVERIFY2(root, qPrintable(error));
+    project.setProject(root);
+    ProjectTreeModel model(&project, nullptr, nullptr, nullptr, false);
+    const auto object = [&model](const QString &path) {
+        ProjectTreeItem *item = model.getItem(projectTreeFixturePath(&model, path));
+        return item ? item->pdmObject() : PdmSharedBaseObject();
+    };
+    const PdmSharedBaseObject curve = object(QStringLiteral("Poços/7-ABC-1/run1/b"));
+    const PdmSharedCurveGroup target = pdmCast<PdmCurveGroup>(object(QStringLiteral("Poços/9-XYZ-2/run2")));
+    QVERIFY2(curve && target, qPrintable(projectTreeFixtureDump(&model).join(QLatin1Char('\n'))));
+    const auto findings = [dm, root]() {
+        QString report;
+        PdmValidate(dm, root, false, &report);
+        return report;
+    };
+    TreeOpsTestDialogs dialogs;
+    ProjectTree tree;
+    tree.setDataManager(dm);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QVERIFY2(tree.dropCurves({curve->id()}, target, move), qPrintable(dialogs.shown.join(QLatin1Char('\n'))));
+    QCOMPARE(stack->count(), 1);
+    for (const char *step : {"drop", "undo", "redo"}) {
+        if (QByteArray(step) == "undo")
+            stack->undo();
+        else if (QByteArray(step) == "redo")
+            stack->redo();
+        const QString found = findings();
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("after the %1: ").arg(QLatin1String(step)) + found));
+    }
+    const QStringList held = pdmuSnapshot(dm, root);
+    QVERIFY2(db.save(false, error), qPrintable(error));
+    QVERIFY2(findings().isEmpty(), qPrintable(QStringLiteral("after the save: ") + findings()));
+    const QStringList saved = pdmuSnapshot(dm, root);
+    QVERIFY2(saved == held, qPrintable(pdmuSnapshotDiff(saved, held)));
+    QVERIFY2(!pdmdbScriptReadBack(file, false, &error).isEmpty(), qPrintable(error));
+    PdmuUndoManager::instance()->clear();
 }
 
 QTEST_MAIN(TestLazyGroupRoads)
