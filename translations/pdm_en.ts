@@ -15,8 +15,8 @@
 <context>
     <name>PdmCurveGroup</name>
     <message>
-        <source>O grupo &quot;%1&quot; guarda o %2: ele não pode ser movido nem removido.</source>
-        <translation>The group &quot;%1&quot; holds the %2: it cannot be moved or removed.</translation>
+        <source>O grupo &quot;%1&quot; guarda o %2: ele não pode ser movido, renomeado nem removido.</source>
+        <translation>The group &quot;%1&quot; holds the %2: it cannot be moved, renamed or removed.</translation>
     </message>
     <message>
         <source>A curva &quot;%1&quot; do grupo &quot;%2&quot; é uma coluna do %3: ela não pode ser movida, renomeada nem removida.</source>

@@ -24,7 +24,9 @@
 #include "pdmWell.h"
 #include "pdmZone.h"
 #include "pdmfmAppFolders.h"
+#include "pdmValidate.h"
 #include "pdmuOriginControl.h"
+#include "pdmuSnapshot.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -195,6 +197,8 @@ private slots:
     void cleanup();
     void treeOfTheSource();
     void importEverything();
+    void importKeepsBothHierarchies_data();
+    void importKeepsBothHierarchies();
     void unifyMarkersAndLayers();
     void cancelTakesEverythingBack();
     void unnamedSourceTakesItsFileName();
@@ -529,6 +533,83 @@ void TstImportFromProject::importEverything()
     QCOMPARE(tstIfpCatalogue(lithology).value(6), QStringLiteral("Siltito"));
     source.reset();
     QCOMPARE(stack()->count(), 2);
+}
+
+// The source opened lazily (as the program opens it) or read whole, its groups' data read
+// before or not: the destination and the source stay valid after the import, its undo and its
+// redo, and a save of the destination leaves its model as it was.
+void TstImportFromProject::importKeepsBothHierarchies_data()
+{
+    QTest::addColumn<bool>("lazy");
+    QTest::addColumn<bool>("readFirst");
+    for (bool lazy : {true, false}) {
+        for (bool readFirst : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(lazy ? "lazy" : "read whole", readFirst ? ", read first" : "")))
+                << lazy << readFirst;
+    }
+}
+
+void TstImportFromProject::importKeepsBothHierarchies()
+{
+    QFETCH(bool, lazy);
+    QFETCH(bool, readFirst);
+    QString message;
+    QString file = m_sourceFile;
+    if (!lazy) {
+        file = m_dir->filePath(QStringLiteral("origemInteira.zrn"));
+        QMap<QString, QString> parameters = tstIfpParameters(QStringLiteral("origem"));
+        parameters.insert(QStringLiteral("lazyMode"), QStringLiteral("false"));
+        QVERIFY2(m_destination->createProjectFile(file, parameters, message), qPrintable(message));
+    }
+    std::unique_ptr<ImportProjectSource> source = openSource(file);
+    QVERIFY(source);
+    Project *from = source->project();
+    if (readFirst) {
+        for (const PdmWellHandle &well : from->pdmProject()->wells()) {
+            for (const PdmCurveGroupHandle &group : well.data()->curveGroups())
+                QVERIFY2(group.data()->loadData(&message), qPrintable(message));
+        }
+    }
+    const auto findings = [](Project *project) {
+        QString report;
+        PdmValidate(project->dataManager(), project->pdmProject(), false, &report);
+        return report;
+    };
+    checkAll(source->treeModel());
+    ImportFromProject import(destination(), from);
+    QString errors;
+    QCOMPARE(import.run(ImportFromProject::selection(source->treeModel(), from->pdmProject()), false, {}, &errors),
+             ImportFromProject::Imported);
+    QCOMPARE(errors, QString());
+    QCOMPARE(stack()->count(), 2);
+    for (const char *step : {"import", "undo", "redo"}) {
+        if (QByteArray(step) == "undo")
+            stack()->undo();
+        else if (QByteArray(step) == "redo")
+            stack()->redo();
+        QString found = findings(destination());
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("destination after the %1: ").arg(QLatin1String(step)) + found));
+        found = findings(from);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("source after the %1: ").arg(QLatin1String(step)) + found));
+    }
+    QVERIFY(destination()->pdmProject()->wellByName(QStringLiteral("P1")));
+    // The save stamps the project's origin with its time, by design: that origin is left out.
+    const PdmSharedOrigin origin = destination()->pdmProject()->origin().data();
+    QVERIFY(origin);
+    const QString stamp = QStringLiteral("date %1 modified").arg(origin->date().toString(Qt::ISODateWithMs));
+    const auto model = [this, &stamp]() {
+        QStringList lines = pdmuSnapshot(destination()->dataManager(), destination()->pdmProject());
+        lines.removeIf([&stamp](const QString &line) {
+            return line.contains(QLatin1String("\"ChangeDate\"")) || line.contains(stamp);
+        });
+        return lines;
+    };
+    const QStringList held = model();
+    QVERIFY2(m_destination->saveProject(message), qPrintable(message));
+    const QString found = findings(destination());
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("after the save: ") + found));
+    const QStringList saved = model();
+    QVERIFY2(saved == held, qPrintable(pdmuSnapshotDiff(saved, held)));
 }
 
 void TstImportFromProject::unifyMarkersAndLayers()

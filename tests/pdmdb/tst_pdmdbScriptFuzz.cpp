@@ -34,6 +34,11 @@
 #include "pdmuSemanticCommands.h"
 #include "pdmxuCurveOperations.h"
 #include "semanticCatalogueFixture.h"
+#include "markerCatalogueFixture.h"
+#include "pdmMarkerManager.h"
+#include "pdmLayerManager.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUpdGeneralPropertiesCommand.h"
 #include "pdmuWellCommands.h"
 #include "pdmuZoneCommands.h"
 
@@ -54,13 +59,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
 
 namespace {
 
-const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen", "second process"};
+const char *const fuzzChecks[] = {"validation", "undo", "redo", "save", "eager reopen", "lazy reopen", "second process",
+                                   "catalogue"};
 
 // The validation's findings, but for the order of index values: what values a script writes
 // into an index (rows added with the fill number among them) is its own business.
@@ -147,6 +154,20 @@ QStringList storedLines(PdmDataManager *dm, const PdmSharedProject &project)
     return lines;
 }
 
+// The model in memory but for the row ids a catalogue tracks its rows by: it numbers again the
+// rows it gives back itself (a well's marker depths when the well comes back on undo).
+QStringList memoryState(PdmDataManager *dm, const PdmSharedProject &project)
+{
+    QStringList lines = pdmuSnapshot(dm, project);
+    lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("lineIds ")); });
+    for (QString &line : lines) {
+        const int at = line.indexOf(QLatin1String(" nextLineId "));
+        if (at >= 0)
+            line = line.left(at);
+    }
+    return lines;
+}
+
 // The failed checks, a line each.
 QString failureLines(const QMap<QString, QString> &failed)
 {
@@ -189,6 +210,8 @@ struct FuzzRoad
     bool holdsLock = false;
     // On the fixture with a semantic catalogue.
     bool catalogue = false;
+    // On that fixture with a marker and a layer catalogue too, set up at every open.
+    bool markers = false;
 };
 
 // Which road a seed draws: randomRoad, wideRoad or catalogueRoad.
@@ -369,6 +392,23 @@ void addLaterRoads(FuzzRoad *road, quint32 seed)
     road->scripts << QStringLiteral("local ok, e = pcall(function()\n%1\nend)\n%2").arg(body, after);
 }
 
+// One or two moves, removals or renames of the marker and layer catalogues' own groups and
+// columns (cmd:15) anywhere after the first run, drawn apart from the road's other steps.
+void addCatalogueGroupMoves(FuzzRoad *road, quint32 seed)
+{
+    QRandomGenerator random(seed ^ 0x3a2ca7edu);
+    road->markers = true;
+    const int count = 1 + int(random.bounded(2));
+    for (int n = 0; n < count; ++n) {
+        const QString word = QStringLiteral("cmd:15:%1:%2:%3:%4")
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100))
+                                 .arg(1 + random.bounded(100));
+        road->steps.insert(1 + int(random.bounded(int(road->steps.size()) - 1)), word);
+    }
+}
+
 // A seed's road with the semantic catalogue's commands and combinations of groups: randomRoad's
 // steps, the catalogue's editor deleting (cmd:9) or adding (cmd:10) a semantic and a group
 // combined into another (cmd:11), now and then twice and both undone, and a table editor's
@@ -395,6 +435,7 @@ FuzzRoad catalogueRoad(quint32 seed)
     }
     addTableCommits(&road, seed);
     addLaterRoads(&road, seed);
+    addCatalogueGroupMoves(&road, seed);
     return road;
 }
 
@@ -683,6 +724,121 @@ FuzzPush pushCommand(PdmDataManager *dm, const PdmSharedProject &project, const 
     return PdmuUndoManager::instance()->pushCommand(command) ? FuzzPush::Pushed : FuzzPush::Refused;
 }
 
+// The marker and layer catalogues' own groups in the project.
+QList<PdmSharedCurveGroup> catalogueGroups(const PdmSharedProject &project)
+{
+    QList<PdmSharedCurveGroup> groups;
+    for (const PdmCurveGroupHandle &handle : project->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (group && !group->catalogue().isEmpty())
+            groups << group;
+    }
+    return groups;
+}
+
+// What those groups hold: each one's name, its curves (a catalogue's columns marked) and rows.
+QStringList catalogueState(const PdmSharedProject &project)
+{
+    QStringList lines;
+    for (const PdmSharedCurveGroup &group : catalogueGroups(project)) {
+        QStringList curves;
+        for (const PdmSharedCurve &curve : group->curveList())
+            curves << curve->name() + (group->catalogueRefusal(curve->name()).isEmpty() ? QString() : QStringLiteral("*"));
+        curves.sort();
+        lines << QStringLiteral("%1 rows %2: %3")
+                     .arg(group->name())
+                     .arg(group->index() ? group->index()->numValues() : -1)
+                     .arg(curves.join(QLatin1Char(',')));
+    }
+    return lines;
+}
+
+// A move, removal or rename of a catalogue's own group or column (cmd:15:a:b:c:d, column c of
+// group a; b picks the road), every one of which must be refused: 0 the removal action's
+// command, 1 the tree's drop with move into group c of well d, 2 the tree's rename, and the Lua
+// API through run: 3 removeCurve, 4 addCurve into a new group inside a protected call followed
+// by another change, 5 the group removed from the project, added to a well, renamed or its
+// column renamed. what names the road; None when the pickers reach nothing.
+FuzzPush catalogueGroupStep(PdmDataManager *dm, const PdmSharedProject &project, const QString &word,
+                            const std::function<void(const QString &)> &run, QString *what)
+{
+    const QStringList parts = word.split(QLatin1Char(':'));
+    if (parts.size() < 6)
+        return FuzzPush::None;
+    const int a = parts.at(2).toInt();
+    const int b = parts.at(3).toInt();
+    const int c = parts.at(4).toInt();
+    const int d = parts.at(5).toInt();
+    const PdmSharedCurveGroup group = pickOf(catalogueGroups(project), a);
+    if (!group)
+        return FuzzPush::None;
+    QList<PdmSharedCurve> columns;
+    for (const PdmSharedCurve &curve : group->curveList()) {
+        if (!group->catalogueRefusal(curve->name()).isEmpty())
+            columns << curve;
+    }
+    const PdmSharedCurve column = pickOf(columns, c);
+    if (!column)
+        return FuzzPush::None;
+    const QString names = QStringLiteral("'%1', '%2'").arg(group->name(), column->name());
+    PdmuUndoCommand *step = nullptr;
+    switch (b % 6) {
+    case 0:
+        *what = QStringLiteral("removal of ") + names;
+        step = new PdmuUndoCommand(QStringLiteral("Remoção de dados"));
+        new PdmuDelCurveCommand(dm, column, step);
+        break;
+    case 1: {
+        const PdmSharedWell well = pickOf(project->wells(), d).data();
+        const PdmSharedCurveGroup target = well ? pickOf(well->curveGroups(), c).data() : PdmSharedCurveGroup();
+        if (!target)
+            return FuzzPush::None;
+        *what = QStringLiteral("drop with move of %1 into '%2'").arg(names, target->name());
+        auto macro = std::make_unique<PdmuUndoCommand>(QStringLiteral("Movimentação de curva(s)"));
+        // As the tree's drop: commands apply as they are built, taken back when the copy fails.
+        if (!PdmxuCurveOperations::copyCurveToGroup(dm, column, target, column->name() + QStringLiteral("_m"),
+                                                    PdmuOriginControl::CurveMove, true, macro.get())
+            || macro->childCount() == 0) {
+            if (macro->childCount() > 0)
+                macro->undo();
+            return FuzzPush::None;
+        }
+        step = macro.release();
+        break;
+    }
+    case 2:
+        *what = QStringLiteral("rename of ") + names;
+        step = new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedCurve>(QStringLiteral("Renomeação de curva"),
+                                                                            column->name() + QStringLiteral("_r"), column);
+        break;
+    default: {
+        const QString g = QStringLiteral("project:curveGroup('%1')").arg(group->name());
+        const QString curve = QStringLiteral("%1:curve('%2')").arg(g, column->name());
+        QString script;
+        if (b % 6 == 3) {
+            script = QStringLiteral("local g = %1 g:removeCurve(%2)").arg(g, curve);
+        } else if (b % 6 == 4) {
+            script = QStringLiteral("local ok = pcall(function() local c = %1 local n = createCurveGroup('X') "
+                                    "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end "
+                                    "n:setIndex(i) n:addCurve(c) end) project:well(1):setName('catalogo%2')")
+                         .arg(curve).arg(d);
+        } else if (d % 4 == 0) {
+            script = QStringLiteral("project:removeCurveGroup(%1)").arg(g);
+        } else if (d % 4 == 1) {
+            script = QStringLiteral("project:well(1):addCurveGroup(%1)").arg(g);
+        } else if (d % 4 == 2) {
+            script = QStringLiteral("%1:setName('%2_r')").arg(curve, column->name());
+        } else {
+            script = QStringLiteral("%1:setName('%2_r')").arg(g, group->name());
+        }
+        *what = QStringLiteral("script ") + script;
+        run(script);
+        return FuzzPush::None;
+    }
+    }
+    return PdmuUndoManager::instance()->pushCommand(step) ? FuzzPush::Pushed : FuzzPush::Refused;
+}
+
 // The lines of a model as the second program prints them: a line of text each.
 QStringList printedLines(QStringList lines)
 {
@@ -797,6 +953,7 @@ private:
     QTemporaryDir m_dir;
     QString m_fixture;
     QString m_catalogueFixture;
+    QString m_markerFixture;
     QSet<QString> m_freshFindings;
     int m_files = 0;
     int m_saveAs = 0;
@@ -832,6 +989,44 @@ void tst_PdmDbScriptFuzz::initTestCase()
     const PdmSharedProject catalogueRead = catalogueReader.loadDatabase(false, error);
     QVERIFY2(catalogueRead, qPrintable(error));
     QCOMPARE(findings(&catalogueReadDm, catalogueRead), m_freshFindings);
+    // And with a marker and a layer catalogue: two markers of the first well, a layer between
+    // them.
+    m_markerFixture = m_dir.filePath(QStringLiteral("markers.zdb"));
+    markerTestInstallEvaluator();
+    {
+        PdmDataManager markerDm;
+        PdmDbSQLite markerDb(m_markerFixture, &markerDm);
+        const PdmSharedProject project = scriptFuzzBuildProject(&markerDm);
+        buildSemanticCatalogueFixture(&markerDm);
+        PdmMarkerManager markers;
+        QString message;
+        QVERIFY2(markers.setupComponent(project, &markerDm, nullptr, &message), qPrintable(message));
+        bool created = false;
+        const PdmSharedMarker top = markers.createMarker(QStringLiteral("Topo Ç"), QStringLiteral("Estratigrafia"), {},
+                                                         QString(), &created, true);
+        const PdmSharedMarker base = markers.createMarker(QStringLiteral("Base"), QStringLiteral("Estratigrafia"), {},
+                                                          QString(), &created, true);
+        QVERIFY(top && base);
+        const PdmSharedWell well = project->wells().first().data();
+        markers.setWellDepth(top->key(), well, 1010.0, Unit(QStringLiteral("m")), PdmDepthVisualizationMode::SeaLevel);
+        markers.setWellDepth(base->key(), well, 1050.0, Unit(QStringLiteral("m")), PdmDepthVisualizationMode::SeaLevel);
+        const PdmSharedLayer layer = markers.layerManager()->createLayer(QStringLiteral("Arenito"), QStringLiteral("Reservatório"),
+                                                                         QString(), {}, QString(), &created, true);
+        QVERIFY(layer);
+        markers.layerManager()->setTopMarker(layer->key(), top->key());
+        markers.layerManager()->setBottomMarker(layer->key(), base->key());
+        QVERIFY2(pdmdbSaveNew(markerDb, project, error), qPrintable(error));
+    }
+    PdmDataManager markerReadDm;
+    PdmDbSQLite markerReader(m_markerFixture, &markerReadDm);
+    const PdmSharedProject markerRead = markerReader.loadDatabase(false, error);
+    QVERIFY2(markerRead, qPrintable(error));
+    PdmMarkerManager markerCheck;
+    QString message;
+    QVERIFY2(markerCheck.setupComponent(markerRead, &markerReadDm, nullptr, &message) && message.isEmpty(),
+             qPrintable(message));
+    QCOMPARE(catalogueGroups(markerRead).size(), 3);
+    QCOMPARE(findings(&markerReadDm, markerRead), m_freshFindings);
 }
 
 void tst_PdmDbScriptFuzz::cleanupTestCase()
@@ -859,11 +1054,29 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     PdmdbScriptSession s;
     QString error;
-    const QString from = !fixture.isEmpty() ? fixture : road.catalogue ? m_catalogueFixture : m_fixture;
+    const QString from = !fixture.isEmpty() ? fixture
+                         : road.markers      ? m_markerFixture
+                         : road.catalogue    ? m_catalogueFixture
+                                             : m_fixture;
     if (!s.open(from, file, road.lazy, &error)) {
         fail("eager reopen", error);
         return failed;
     }
+    // The marker and layer catalogues, set up on every open as the program sets them up; they
+    // go before the model they keep their tables in.
+    std::unique_ptr<PdmMarkerManager> markers;
+    const auto setUpMarkers = [&](const QString &place) {
+        markers.reset();
+        if (!road.markers)
+            return;
+        markers = std::make_unique<PdmMarkerManager>();
+        QString message;
+        if (!markers->setupComponent(s.project, s.dm.get(), nullptr, &message) || !message.isEmpty())
+            fail("catalogue", QStringLiteral("%1: setting up the catalogue: %2").arg(place, message));
+        if (catalogueGroups(s.project).size() != 3)
+            fail("catalogue", QStringLiteral("%1: %2 groups bound").arg(place).arg(catalogueGroups(s.project).size()));
+    };
+    setUpMarkers(QStringLiteral("open"));
     // What the file reads back as, eagerly.
     // The session's file: a save as moves it.
     const auto fileLines = [&](bool lazy, QString *readError) {
@@ -885,7 +1098,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     // The model as last saved into the session's file, as the second program prints it.
     QStringList lastSaved;
     const auto startSession = [&]() {
-        states = {s.lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project)};
+        states = {s.lazy ? QStringList() : memoryState(s.dm.get(), s.project)};
         QString readError;
         files = {fileLines(false, &readError)};
         lastSaved = printedLines(files.at(0));
@@ -901,7 +1114,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     const auto same = [&](const char *check) {
         if (s.lazy)
             return;
-        const QStringList now = pdmuSnapshot(s.dm.get(), s.project);
+        const QStringList now = memoryState(s.dm.get(), s.project);
         if (now != states.at(at))
             fail(check, QStringLiteral("%1: %2").arg(where(), firstDifference(now, states.at(at))));
     };
@@ -909,7 +1122,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     const auto pushed = [&]() {
         states = states.mid(0, at + 1);
         files = files.mid(0, at + 1);
-        states << (s.lazy ? QStringList() : pdmuSnapshot(s.dm.get(), s.project));
+        states << (s.lazy ? QStringList() : memoryState(s.dm.get(), s.project));
         files << QStringList();
         ++at;
     };
@@ -1061,6 +1274,23 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
                 pushed();
             else
                 same("undo");
+        } else if (step.startsWith(QLatin1String("cmd:15:"))) {
+            // Refused on every road: the catalogue's groups as they were; a script's other
+            // changes make its step.
+            const QStringList before = catalogueState(s.project);
+            const int index = stack->index();
+            QString what;
+            const FuzzPush push = catalogueGroupStep(
+                s.dm.get(), s.project, step, [&s](const QString &script) { s.run(script); }, &what);
+            const QStringList after = catalogueState(s.project);
+            if (after != before)
+                fail("catalogue", QStringLiteral("%1: %2 changed the catalogue: %3").arg(where(), what, firstDifference(after, before)));
+            if (push == FuzzPush::Pushed)
+                fail("catalogue", QStringLiteral("%1: %2 was taken").arg(where(), what));
+            if (stack->index() == index + 1)
+                pushed();
+            else
+                same("undo");
         } else if (step.startsWith(QLatin1String("cmd:"))) {
             const FuzzPush push = pushCommand(s.dm.get(), s.project, step);
             if (push == FuzzPush::Pushed)
@@ -1090,18 +1320,22 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             if (!save() || !closingMatches())
                 break;
             lock.reset();
+            markers.reset();
             if (!s.reopen(step.endsWith(QLatin1Char('1')), &error)) {
                 fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), error));
                 break;
             }
+            setUpMarkers(QStringLiteral("open"));
             startSession();
         } else if (step == QLatin1String("eager") || step == QLatin1String("lazy")) {
             lock.reset();
+            markers.reset();
             if (!s.reopen(step == QLatin1String("lazy"), &error)) {
                 fail(step == QLatin1String("lazy") ? "lazy reopen" : "eager reopen",
                      QStringLiteral("%1: %2").arg(where(), error));
                 break;
             }
+            setUpMarkers(QStringLiteral("open"));
             startSession();
         }
         // The read beside this step: the file as before it, or as it saved it.
@@ -1135,6 +1369,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             closingMatches();
     }
     PdmuUndoManager::instance()->clear();
+    markers.reset();
     return failed;
 }
 

@@ -1036,6 +1036,11 @@ void tst_PdmLuaUndo::catalogueGroupsStay_data()
     QTest::newRow("group removed from the project")
         << QStringLiteral("project:removeCurveGroup(project:curveGroupByName('LayerData'))");
     QTest::newRow("group moved to a well") << QStringLiteral("project:well(1):addCurveGroup(project:curveGroupByName('MarkerData'))");
+    QTest::newRow("group renamed") << QStringLiteral("project:curveGroupByName('MarkerData'):setName('Marcadores')");
+    QTest::newRow("group renamed inside pcall, then a change")
+        << QStringLiteral("local ok, e = pcall(function() project:curveGroupByName('LayerData'):setName('Camadas') end) "
+                          "project:well(2):setName('W2b') error(e)");
+    QTest::newRow("column renamed") << depth + QStringLiteral("d:curve('depthMarkerId'):setName('marcador')");
 }
 
 // The catalogue's own groups and columns stay where the catalogue reads them: the call fails

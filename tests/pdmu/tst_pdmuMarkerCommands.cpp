@@ -6,6 +6,7 @@
 #include "pdmuDeleteCommands.h"
 #include "pdmuLayerCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmuUpdGeneralPropertiesCommand.h"
 #include "pdmuUpdMarker.h"
 
 #include <QTest>
@@ -67,6 +68,21 @@ private slots:
             // Nor is it renamed away from the name the catalogue finds it by.
             QVERIFY(!curve->setName(column + QStringLiteral("_2")));
             QCOMPARE(owner->curve(column), curve);
+            // Nor by the rename steps of the tree and the properties dialog, the column's or
+            // its group's: each is refused naming the catalogue, none recorded.
+            refusal.clear();
+            QVERIFY(!undo.pushCommand(new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedCurve>(
+                                          QStringLiteral("Renomeação de curva"), column + QStringLiteral("_2"), curve),
+                                      &refusal));
+            QVERIFY2(refusal.contains(column) && refusal.contains(QStringLiteral("catálogo de")), qPrintable(refusal));
+            refusal.clear();
+            QVERIFY(!undo.pushCommand(new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedCurveGroup>(
+                                          QStringLiteral("Renomeação de grupo de curvas"), QStringLiteral("Outro"), owner),
+                                      &refusal));
+            QVERIFY2(refusal.contains(group) && refusal.contains(QStringLiteral("catálogo de")), qPrintable(refusal));
+            owner->setName(QStringLiteral("Outro"));
+            QCOMPARE(owner->name(), group);
+            QCOMPARE(undo.undoStack()->count(), 0);
         }
     }
 

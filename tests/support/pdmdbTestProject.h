@@ -38,14 +38,16 @@ inline QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-// The snapshot without what lives in memory only: the group's row-id counter, and the NA
-// number of a curve that has no NA value (the file keeps no number then).
+// The snapshot without what lives in memory only: the group's row ids (a catalogue tracks its
+// rows once it binds its groups), and the NA number of a curve that has no NA value (the file
+// keeps no number then).
 inline QStringList storedState(PdmDataManager *dm, const PdmSharedBaseObject &root, bool registryTail = true)
 {
     static const QRegularExpression unusedNa(QStringLiteral("hasNa 0 na \\S+"));
     QStringList lines = pdmuSnapshot(dm, root, registryTail);
+    lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("lineIds ")); });
     for (QString &line : lines) {
-        const int at = line.indexOf(QLatin1String(" nextLineId "));
+        const int at = line.indexOf(QLatin1String(" lineTracking "));
         if (at >= 0)
             line = line.left(at);
         line.replace(unusedNa, QStringLiteral("hasNa 0"));

@@ -110,9 +110,10 @@ bool ProjectTreeCurveItem::setName(const QString &name)
     auto *command = new PdmuUpdGeneralPropertiesCommand::SetName<PdmSharedCurve>(tr("Renomeação de curva"),
                                                                                  name, m_curve);
     command->appendText(tr("em %1").arg(PdmuCurveGroupFullName(m_curve->group())));
-    PdmuUndoManager::instance()->pushCommand(command);
+    // Refused (a catalogue's column): the item keeps its name.
+    const bool renamed = PdmuUndoManager::instance()->pushCommand(command);
     m_renaming = false;
-    return true;
+    return renamed;
 }
 
 QSharedPointer<PdmBaseObject> ProjectTreeCurveItem::pdmObject() const

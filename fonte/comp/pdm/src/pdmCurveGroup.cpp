@@ -233,7 +233,8 @@ QString PdmCurveGroup::name() const
 void PdmCurveGroup::setName(const QString &name)
 {
     CALL_STACK_SCOPE("PdmCurveGroup::setName");
-    if (name == m_name)
+    // A catalogue finds its groups by name when the project opens.
+    if (name == m_name || !m_catalogue.isEmpty())
         return;
     const QString oldName = m_name;
     m_name = name;
@@ -955,7 +956,7 @@ QString PdmCurveGroup::catalogueRefusal(const QString &curveName) const
     if (m_catalogue.isEmpty())
         return QString();
     if (curveName.isEmpty())
-        return tr("O grupo \"%1\" guarda o %2: ele não pode ser movido nem removido.").arg(m_name, m_catalogue);
+        return tr("O grupo \"%1\" guarda o %2: ele não pode ser movido, renomeado nem removido.").arg(m_name, m_catalogue);
     if (!m_catalogueColumns.contains(curveName))
         return QString();
     return tr("A curva \"%1\" do grupo \"%2\" é uma coluna do %3: ela não pode ser movida, renomeada nem removida.")

@@ -215,6 +215,10 @@ int PdmLuaCurve::setName(PdmLuaCall &c)
     const QString old = curve->name();
     if (old == next)
         return 0;
+    const PdmSharedCurveGroup group = curve->group();
+    const QString refused = group ? group->catalogueRefusal(old) : QString();
+    if (!refused.isEmpty())
+        return c.fail(refused);
     if (!curve->setName(next))
         return c.fail(QObject::tr("Erro alterando o nome da curva %1 para %2.").arg(old, next));
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))

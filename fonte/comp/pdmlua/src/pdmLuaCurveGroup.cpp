@@ -277,6 +277,10 @@ int PdmLuaCurveGroup::setName(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::setName");
     const auto owner = data();
+    QString next;
+    if (lua_type(c.L, 2) == LUA_TSTRING && c.checkString(2, &next) && next != owner->name()
+        && !owner->catalogueRefusal().isEmpty())
+        return c.fail(owner->catalogueRefusal());
     // The siblings of a project group: the project's groups. A group taken out of its well (to
     // move it) still names that well, but its old siblings no longer share a list with it.
     const PdmSharedProject project = owner->well() ? PdmSharedProject() : pdmLuaScriptProject(c);

@@ -2,10 +2,14 @@
 #define PDMUUPDGENERALPROPERTIESCOMMAND_H
 
 #include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmuSetPropertyCommand.h"
 
 #include <QSharedPointer>
 #include <QString>
+
+#include <type_traits>
 
 // Properties that every named model object shares (wells, curve groups, curves, zones,
 // sections). A namespace: moc cannot handle meta-object classes nested in a class.
@@ -25,7 +29,21 @@ namespace PdmuUpdGeneralPropertiesCommand
                   parent)
         {
             CALL_STACK_SCOPE("PdmuUpdGeneralPropertiesCommand::SetName::SetName");
+            // A catalogue finds its groups and columns by name: the step is refused rather than
+            // recorded as a rename that changes nothing.
+            if constexpr (std::is_base_of_v<PdmCurve, typename Ptr::Type>) {
+                const PdmSharedCurveGroup group = object ? object->group() : PdmSharedCurveGroup();
+                if (group && name != object->name())
+                    m_refusal = group->catalogueRefusal(object->name());
+            } else if constexpr (std::is_base_of_v<PdmCurveGroup, typename Ptr::Type>) {
+                if (object && name != object->name())
+                    m_refusal = object->catalogueRefusal();
+            }
         }
+        QString refusal() const override { return m_refusal; }
+
+    private:
+        QString m_refusal;
     };
 }
 
