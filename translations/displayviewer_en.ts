@@ -1592,6 +1592,18 @@ The layer already has a base marker, do you want to replace it?</translation>
   <context>
     <name>DisplayViewerLitoPanelWidget</name>
     <message>
+      <source>O topo e a base do intervalo devem ser definidos.</source>
+      <translation>The interval's top and base must be given.</translation>
+    </message>
+    <message>
+      <source>O valor &quot;%1&quot; não é um número.</source>
+      <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+      <source>O topo e a base do intervalo não podem ser iguais.</source>
+      <translation>The interval's top and base cannot be equal.</translation>
+    </message>
+    <message>
       <source>Editor de litologias</source>
       <translation>Lithology editor</translation>
     </message>
