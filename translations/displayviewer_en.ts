@@ -176,6 +176,14 @@
   <context>
     <name>DisplayViewerResizeDlg</name>
     <message>
+      <source>Erro</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>A largura da coluna deve ser um número inteiro de pelo menos %1.</source>
+      <translation>The column width must be a whole number of at least %1.</translation>
+    </message>
+    <message>
       <source>Largura da coluna</source>
       <translation>Column width</translation>
     </message>
