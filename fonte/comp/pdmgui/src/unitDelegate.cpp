@@ -4,6 +4,7 @@
 #include "unitComboBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVariant>
