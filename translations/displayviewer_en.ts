@@ -176,6 +176,14 @@
   <context>
     <name>DisplayViewerResizeDlg</name>
     <message>
+      <source>Erro</source>
+      <translation>Error</translation>
+    </message>
+    <message>
+      <source>A largura da coluna deve ser um número inteiro de pelo menos %1.</source>
+      <translation>The column width must be a whole number of at least %1.</translation>
+    </message>
+    <message>
       <source>Largura da coluna</source>
       <translation>Column width</translation>
     </message>
@@ -1591,6 +1599,18 @@ The layer already has a base marker, do you want to replace it?</translation>
   </context>
   <context>
     <name>DisplayViewerLitoPanelWidget</name>
+    <message>
+      <source>O topo e a base do intervalo devem ser definidos.</source>
+      <translation>The interval's top and base must be given.</translation>
+    </message>
+    <message>
+      <source>O valor &quot;%1&quot; não é um número.</source>
+      <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+      <source>O topo e a base do intervalo não podem ser iguais.</source>
+      <translation>The interval's top and base cannot be equal.</translation>
+    </message>
     <message>
       <source>Editor de litologias</source>
       <translation>Lithology editor</translation>

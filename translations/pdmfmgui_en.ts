@@ -104,6 +104,12 @@
 <context>
     <name>PdmfmImagePropertiesWidget</name>
     <message>
+        <source>O valor &quot;%1&quot; não é um número.
+</source>
+        <translation>The value &quot;%1&quot; is not a number.
+</translation>
+    </message>
+    <message>
         <source>Poço:</source>
         <translation>Well:</translation>
     </message>

@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>PdmxuAttributeItem</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+</context>
+<context>
     <name>PdmLayerManager</name>
     <message>
         <source>Criar camada</source>

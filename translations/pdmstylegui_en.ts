@@ -523,6 +523,14 @@ values to test the script with</translation>
 <context>
     <name>PdmStyleScaleConfigDlg</name>
     <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O intervalo &quot;%1&quot; não é um número diferente de zero.</source>
+        <translation>The interval &quot;%1&quot; is not a number other than zero.</translation>
+    </message>
+    <message>
         <source>Configuração da Escala no Cabeçalho</source>
         <translation>Header Scale Settings</translation>
     </message>

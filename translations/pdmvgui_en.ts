@@ -4,6 +4,10 @@
   <context>
     <name>PdmvAxeMarkerConfigWidget</name>
     <message>
+      <source>A posição do marcador &quot;%1&quot; não é um número.</source>
+      <translation>The marker position &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
       <source>Adiciona novo marcador ao eixo selecionado</source>
       <translation>Adds a new marker to the selected axis</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "projectTreeFixture.h"
+#include "refusedEdit.h"
 #include "scriptedCurveDefWidget.h"
 #include "treeOpsTestDialogs.h"
 #include "unitComboBox.h"
@@ -40,6 +41,8 @@ private slots:
     void dataPageRefusals_data();
     void dataPageRefusals();
     void dimensionTable();
+    void dimensionCellInEditor_data() { refusedEditEndings(); }
+    void dimensionCellInEditor();
     void dimensionRefusals_data();
     void dimensionRefusals();
     void builds_data();
@@ -354,6 +357,26 @@ void TestCreateCurvesDlg::dimensionTable()
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Dimensão 3"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Dimensão 4"));
+}
+
+// Letters typed in a dimension's null cell are told once the editing has settled, however it
+// ends; Tab goes on to the fill cell's editor, Backtab to the unit's.
+void TestCreateCurvesDlg::dimensionCellInEditor()
+{
+    QFETCH(int, ending);
+    auto dlg = wizard({m_f->deep});
+    dlg->nameEdit()->setText(QStringLiteral("MULTI"));
+    dlg->typeCombo()->setCurrentIndex(CreateCurvesDlg::MultipleKind);
+    dlg->next();
+    QTableWidget *table = dlg->dimensionTable();
+    const QModelIndex cell = table->model()->index(0, 2);
+    const RefusedEditOutcome outcome = refusedEdit(table, cell, QStringLiteral("abc"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.nextEditorOpened, refusedEditTabs(ending));
+    const bool escaped = EditEnding(ending) == EditEnding::Escape;
+    QCOMPARE(m_dialogs->shown, escaped ? QStringList() : QStringList{QStringLiteral("Erro|O valor \"abc\" não é um número.")});
+    QCOMPARE(table->item(0, 2)->text(), escaped ? QStringLiteral("-99999") : QString());
 }
 
 void TestCreateCurvesDlg::dimensionRefusals_data()

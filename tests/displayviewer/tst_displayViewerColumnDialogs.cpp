@@ -4,6 +4,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "modalAnswerer.h"
 #include "tableFixture.h"
 #include "zornaTestUnits.h"
 
@@ -219,6 +220,14 @@ void tst_DisplayViewerColumnDialogs::widthDialog()
     QCOMPARE(dialog.widthEdit()->validator()->validate(negative, pos), QValidator::Invalid);
     dialog.widthEdit()->setText(typed);
     QCOMPARE(dialog.columnWidth(), width);
+    // Ok takes a width the column can have; one it cannot have is told, the dialog left open.
+    const bool taken = typed.toInt() >= 20;
+    ModalAnswerer answerer;
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(taken ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(answerer.texts, taken ? QStringList()
+                                   : QStringList{QStringLiteral("A largura da coluna deve ser um número inteiro de pelo "
+                                                                "menos 20.")});
 }
 
 void tst_DisplayViewerColumnDialogs::genericDialog()

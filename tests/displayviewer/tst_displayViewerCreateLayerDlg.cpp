@@ -4,6 +4,7 @@
 // well's top and base, or updates the layer of that name and type.
 #include "markerCatalogueFixture.h"
 #include "modalAnswerer.h"
+#include "refusedEdit.h"
 #include "zornaTestUnits.h"
 
 #include "displayViewerCreateLayerDlg.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cmath>
@@ -35,6 +37,8 @@ private slots:
     void cells();
     void typedDepths_data();
     void typedDepths();
+    void refusedDepthInEditor_data() { refusedEditEndings(); }
+    void refusedDepthInEditor();
     void workUnit();
     void createsOneUndoStep();
     void updatesTheLayerOfThatNameAndType();
@@ -129,6 +133,28 @@ void TstDisplayViewerCreateLayerDlg::typedDepths()
     QCOMPARE(model.depths().first().second.first, stored);
     QCOMPARE(refusals, told.isEmpty() ? QStringList() : QStringList{told});
     QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("W9")));
+}
+
+// A word typed in the dialog's table is told once the editing has settled, however it ends; Tab
+// and Backtab open the next depth cell's editor, and no box comes over it.
+void TstDisplayViewerCreateLayerDlg::refusedDepthInEditor()
+{
+    QFETCH(int, ending);
+    MarkerTestProject p;
+    DisplayViewerCreateLayerDlg dialog({{p.w1, {1000.0, 1100.0}}, {p.w2, {1500.0, 1600.0}}},
+                                       Unit(QStringLiteral("m")), 1, false, PdmSharedSemantic(), p.layers());
+    QTableView *table = dialog.depthTable();
+    // The second well's top, or its base for Backtab, whose previous cell is the well's name.
+    const int column = EditEnding(ending) == EditEnding::Backtab ? 2 : 1;
+    const QModelIndex cell = table->model()->index(1, column);
+    const RefusedEditOutcome outcome = refusedEdit(table, cell, QStringLiteral("fundo"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.nextEditorOpened, refusedEditTabs(ending));
+    const QStringList told{QStringLiteral("O valor \"fundo\" não é um número.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(dialog.tableModel()->depths().at(1).second, qMakePair(1500.0, 1600.0));
 }
 
 void TstDisplayViewerCreateLayerDlg::workUnit()

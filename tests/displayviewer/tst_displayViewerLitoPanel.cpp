@@ -48,6 +48,8 @@ private slots:
     void toolAsksAndOpensThePanel_data();
     void toolAsksAndOpensThePanel();
     void paintingAndEditing();
+    void typedDepthsRefusedTold_data();
+    void typedDepthsRefusedTold();
     void itemsNamedInTheInterfaceLanguage();
     void userLithologyUnderAShippedOne_data();
     void userLithologyUnderAShippedOne();
@@ -301,6 +303,51 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
     tool(v.get(), QStringLiteral("Litologia"))->trigger();
     QVERIFY(!v->litoPanel());
     QCOMPARE(int(overlays->overlays().size()), withPanel - 1);
+}
+
+void TstDisplayViewerLitoPanel::typedDepthsRefusedTold_data()
+{
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a word") << "1200" << "fundo" << "O valor \"fundo\" não é um número.";
+    QTest::newRow("the beginning of a number") << "1e" << "1300" << "O valor \"1e\" não é um número.";
+    QTest::newRow("emptied") << "" << "1300" << "O topo e a base do intervalo devem ser definidos.";
+    QTest::newRow("top equal to the base") << "1300" << "1300,0" << "O topo e a base do intervalo não podem ser iguais.";
+}
+
+// Depths typed for the selected interval that make none are told, the interval and its fields
+// as they were; they used to be left in the fields, unapplied, without a word.
+void TstDisplayViewerLitoPanel::typedDepthsRefusedTold()
+{
+    QFETCH(QString, top);
+    QFETCH(QString, base);
+    QFETCH(QString, told);
+    const auto v = viewer();
+    openPanel(v.get());
+    DisplayViewerLitoPanelWidget *panel = v->litoPanel();
+    QVERIFY(panel);
+    SgPlotArea *tracks = area(v.get(), QStringLiteral("wellTracks1"));
+    panel->addLithologyItem(1);
+    v->litoClicked(1300, tracks, nullptr);
+    v->litoClicked(1200, tracks, nullptr);
+    panel->modeButton(2)->click();
+    v->litoClicked(1250, tracks, nullptr);
+    QCOMPARE(panel->selectedRow(), 0);
+    const QString shownTop = panel->topEdit()->text();
+    const QString shownBase = panel->baseEdit()->text();
+    const int entries = PdmuUndoManager::instance()->undoStack()->count();
+    m_prompts->texts.clear();
+    panel->topEdit()->setText(top);
+    // The base typed key by key and ended with Return, as the field takes them.
+    panel->baseEdit()->clear();
+    QTest::keyClicks(panel->baseEdit(), base);
+    QTest::keyClick(panel->baseEdit(), Qt::Key_Return);
+    QCOMPARE(m_prompts->texts, QStringList{told});
+    QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1300:1")});
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), entries);
+    QCOMPARE(panel->topEdit()->text(), shownTop);
+    QCOMPARE(panel->baseEdit()->text(), shownBase);
 }
 
 // A lithology curve whose group holds other curves: the panel's row edits reach them all, and

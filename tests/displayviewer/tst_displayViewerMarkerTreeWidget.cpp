@@ -386,7 +386,6 @@ private slots:
         const QStringList wrong = markerTableCellsNotShown(table);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' '))));
 
-        // The wells scrolled into view, then a depth typed in the last one: shown at once.
         const auto shownNow = [&]() {
             table->clearSelection();
             table->setCurrentIndex(QModelIndex());
@@ -394,12 +393,48 @@ private slots:
             const QImage now = window.screen()->grabWindow(window.winId()).toImage();
             return warnings.warnings() + markerTableCellsNotShown(table, &now);
         };
+        // The last well's cell of "Topo", out of view (its logs were read with the others' on the
+        // first paint).
+        const QModelIndex cell = page == 0 ? viewCell(static_cast<DisplayViewerMarkerBaseTreeWidget *>(shown.get()),
+                                                      QStringLiteral("Zonas"), keys.first(),
+                                                      table->model()->columnCount() - 1)
+                                           : QModelIndex();
+        // Texts that are no depth, typed there: told once the editor closed, the value kept and
+        // drawn, the "Zonas" group still on the screen, no paint warning.
+        const QPersistentModelIndex group = cell.parent();
+        const QStringList refused = page == 0 ? QStringList{QStringLiteral("NaN"), QStringLiteral("abc"),
+                                                            QStringLiteral("1e999")}
+                                              : QStringList();
+        for (const QString &typed : refused) {
+            const RefusedEditOutcome outcome = refusedEdit(table, cell, typed, EditEnding::Return);
+            QVERIFY(outcome.editorOpened);
+            QCOMPARE(outcome.boxesOverEditor, 0);
+            QCOMPARE(outcome.boxes, QStringList{QStringLiteral("O valor \"%1\" não é um número.").arg(typed)});
+            QVERIFY(!cell.data().toString().isEmpty());
+            QVERIFY(group.isValid() && table->isExpanded(group));
+            const QStringList seen = shownNow();
+            QVERIFY2(seen.isEmpty(), qPrintable(typed + QLatin1Char(' ') + seen.join(QLatin1Char('\n'))));
+            // The group's name is drawn: ink in its row's first cell on the screen, scrolled
+            // back to it.
+            table->horizontalScrollBar()->setValue(0);
+            const QStringList left = shownNow();
+            QVERIFY2(left.isEmpty(), qPrintable(typed + QLatin1Char(' ') + left.join(QLatin1Char('\n'))));
+            const QImage now = window.screen()->grabWindow(window.winId()).toImage();
+            const QRect name = table->visualRect(group.sibling(group.row(), 0))
+                                   .translated(table->viewport()->mapTo(&window, QPoint(0, 0)))
+                                   .adjusted(2, 2, -2, -2);
+            QVERIFY2(name.width() > 4 && now.rect().contains(name), qPrintable(typed));
+            bool ink = false;
+            for (int y = name.top(); y <= name.bottom() && !ink; ++y)
+                for (int x = name.left(); x <= name.right() && !ink; ++x)
+                    ink = qGray(now.pixel(x, y)) < 110;
+            QVERIFY2(ink, qPrintable(typed + QStringLiteral(": the \"Zonas\" group is not drawn")));
+        }
+        // The wells scrolled into view, then a depth typed in the last one: shown at once.
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         { const QStringList seen = shownNow(); QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n')))); }
         if (page != 0)
             return;
-        const QModelIndex cell = viewCell(static_cast<DisplayViewerMarkerBaseTreeWidget *>(shown.get()),
-                                          QStringLiteral("Zonas"), keys.first(), table->model()->columnCount() - 1);
         QVERIFY(cell.isValid());
         QVERIFY(refusedEdit(table, cell, QStringLiteral("2200"), EditEnding::Return).editorOpened);
         QCOMPARE(cell.data().toString(), QStringLiteral("2200.0000"));

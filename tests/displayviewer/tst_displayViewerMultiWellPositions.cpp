@@ -31,6 +31,7 @@
 #include "sgStyle.h"
 #include "sgVectorDataSrc.h"
 #include "sglInit.h"
+#include "qtNumberText.h"
 #include "unit.h"
 
 #include <QAction>
@@ -77,6 +78,8 @@ private slots:
     void limitsRefused();
     void typedNumbersUnderBrazilianLocale_data();
     void typedNumbersUnderBrazilianLocale();
+    void unfinishedNumbersTold_data();
+    void unfinishedNumbersTold();
     void cancelKeepsWhatApplyWrote();
     void scriptsOnlyFromTheConfigFolder_data();
     void scriptsOnlyFromTheConfigFolder();
@@ -635,10 +638,49 @@ void TstDisplayViewerMultiWellPositions::typedNumbersUnderBrazilianLocale()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(dialog.leftLimit(), left);
     QVERIFY(m_messages.isEmpty());
-    // What the dialog writes back passes its own check again.
-    QString shown = edit->text();
-    int pos = 0;
-    QCOMPARE(edit->validator()->validate(shown, pos), QValidator::Acceptable);
+    // What the dialog writes back reads again as the same number.
+    double again = 0;
+    QVERIFY(qtReadNumber(edit->text(), &again));
+    QCOMPARE(again, left);
+}
+
+void TstDisplayViewerMultiWellPositions::unfinishedNumbersTold_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString limits = QStringLiteral("Erro validando limites...|Os limites devem ser números.");
+    const QString position = QStringLiteral("Erro validando posição...|A posição do poço deve ser um número.");
+    QTest::newRow("left limit, a sign") << "leftLed" << "-" << limits;
+    QTest::newRow("right limit, no exponent yet") << "rightLed" << "1e" << limits;
+    QTest::newRow("well position, a word") << "wellPosLed" << "meio" << position;
+}
+
+// A text that is no number, typed and ended with Return, is told and the field shows the stored
+// value again; Return used to leave it in the field, unread, without a word.
+void TstDisplayViewerMultiWellPositions::unfinishedNumbersTold()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const auto v = placedViewer();
+    PdmvMultiWellPositionDlg dialog(v->multiWellDisplay().data());
+    const bool position = field == QLatin1String("wellPosLed");
+    dialog.findChild<QRadioButton *>(position ? QStringLiteral("userRdb") : QStringLiteral("proportionalRdb"))->click();
+    dialog.wellChanged(1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *edit = dialog.findChild<QLineEdit *>(field);
+    QVERIFY(edit && edit->isEnabled());
+    const QString shown = edit->text();
+    const QList<double> before = dialog.positions();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(dialog.positions(), before);
 }
 
 void TstDisplayViewerMultiWellPositions::cancelKeepsWhatApplyWrote()

@@ -3,6 +3,7 @@
 // one undo step, the work unit, the refreshes that follow the catalogue, and style cells that
 // refuse texts which are not styles.
 #include "markerCatalogueFixture.h"
+#include "refusedEdit.h"
 
 #include "displayViewerLayerPanelTableModel.h"
 #include "displayViewerLayerPanelTableWidget.h"
@@ -59,6 +60,8 @@ private slots:
     void languageDepths();
     void typedDepth_data();
     void typedDepth();
+    void refusedDepthInEditor_data();
+    void refusedDepthInEditor();
     void deleteIsOneStep();
     void deleteOnLeadingColumnsPushesNothing();
     void layerWithoutBase();
@@ -236,6 +239,49 @@ void TstDisplayViewerPanelDepthTables::typedDepth()
         m_p->markers->wellDepth(m_marker, m_p->w1, &depth, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(kSeaLevel));
         QCOMPARE(depth, 1500.5);
     }
+}
+
+void TstDisplayViewerPanelDepthTables::refusedDepthInEditor_data()
+{
+    QTest::addColumn<bool>("layer");
+    QTest::addColumn<int>("ending");
+    for (const bool layer : {false, true}) {
+        for (const auto &ending : refusedEditEndingList())
+            QTest::addRow("%s, %s", layer ? "layer" : "marker", ending.first) << layer << int(ending.second);
+    }
+}
+
+// A word typed in the middle well's cell of either panel is told once the editing has settled,
+// however it ends; Tab and Backtab open the next well's editor, and no box comes over it.
+void TstDisplayViewerPanelDepthTables::refusedDepthInEditor()
+{
+    QFETCH(bool, layer);
+    QFETCH(int, ending);
+    const Unit metres(QStringLiteral("m"));
+    std::unique_ptr<DisplayViewerMarkerBasePanelTableWidget> table;
+    if (layer) {
+        auto *layers = new DisplayViewerLayerPanelTableWidget(m_p->layers(), wells(), metres, kSeaLevel, false,
+                                                              PdmSharedSemantic());
+        layers->setObject(m_p->layers()->object(m_layer));
+        table.reset(layers);
+    } else {
+        auto *markers = new DisplayViewerMarkerPanelTableWidget(m_p->markers.get(), wells(), metres, kSeaLevel, false,
+                                                                PdmSharedSemantic());
+        markers->setObject(m_p->markers->object(m_marker));
+        table.reset(markers);
+    }
+    table->resize(700, 200);
+    // W2's cell: the wells follow the style and marker columns of the layer panel.
+    const QModelIndex cell = table->model()->index(0, layer ? 3 : 1);
+    const RefusedEditOutcome outcome = refusedEdit(table.get(), cell, QStringLiteral("abc"), EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.nextEditorOpened, refusedEditTabs(ending));
+    const QStringList told{QStringLiteral("O valor \"abc\" não é um número.")};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(panelTableStack()->count(), 0);
+    QCOMPARE(cell.data().toString(), QString::fromLatin1(layer ? "1050.0000" : "1620.2500"));
 }
 
 void TstDisplayViewerPanelDepthTables::deleteIsOneStep()

@@ -832,7 +832,7 @@ void TestImportLASDlg::refusedUnitInEditor_data()
 }
 
 // A unit the curve's semantic refuses, typed in the check page's table, is told after the
-// editor closed, however the edition ends.
+// editor closed, however the edition ends; Backtab moves to the previous cell as in a number cell.
 void TestImportLASDlg::refusedUnitInEditor()
 {
     QFETCH(int, ending);
@@ -858,6 +858,8 @@ void TestImportLASDlg::refusedUnitInEditor()
     QCOMPARE(m_prompts.warningsWhileEditing, 0);
     QCOMPARE(m_prompts.warnings.size(), EditEnding(ending) == EditEnding::Escape ? 0 : 1);
     QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("gAPI"));
+    // Backtab goes on to the name cell's editor; after the unit no cell is editable.
+    QCOMPARE(outcome.nextEditorOpened, EditEnding(ending) == EditEnding::Backtab);
 }
 
 void TestImportLASDlg::typedCellsTold_data()

@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QHeaderView>
 #include <QTest>
+#include "columnRoomCheck.h"
+#include "englishSession.h"
 #include "shotFolder.h"
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +65,8 @@ private slots:
     void ok();
     void columnsFitHeadersAndNames();
     void messagesInToolTips();
+    void longFileNameLeavesTheMessagesRoom_data();
+    void longFileNameLeavesTheMessagesRoom();
     void grab();
 
 private:
@@ -224,6 +230,34 @@ void TestImportLASFinishDlg::messagesInToolTips()
     QTableWidget *table = dialog.table();
     for (int row = 0; row < table->rowCount(); ++row)
         QCOMPARE(table->item(row, 4)->toolTip(), table->item(row, 4)->text());
+}
+
+void TestImportLASFinishDlg::longFileNameLeavesTheMessagesRoom_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Portuguese") << false;
+    QTest::newRow("English") << true;
+}
+
+// A file name longer than half the dialog, beside files whose messages are long: the name,
+// elided in the middle, leaves the messages at least half of the room the two share.
+void TestImportLASFinishDlg::longFileNameLeavesTheMessagesRoom()
+{
+    QFETCH(bool, english);
+    std::unique_ptr<EnglishSession> session;
+    if (english)
+        session = std::make_unique<EnglishSession>();
+    ImportLASFinishDlg dialog;
+    QList<LasFile> list = files();
+    list << tstBuilt(QStringLiteral("/d/arquivo_danificado_com_um_nome_bem_comprido_para_a_mensagem_de_erro_não_"
+                                    "caber_na_coluna_de_mensagens.las"),
+                     "isto não é um arquivo LAS, apenas texto qualquer\n");
+    dialog.setFiles(list);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() >= 1114);
+    const QString problem = columnRoomProblem(dialog.table(), 0);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestImportLASFinishDlg::grab()

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QHeaderView>
 #include <QTest>
+#include "columnRoomCheck.h"
 #include "shotFolder.h"
 
 namespace {
@@ -45,6 +46,7 @@ private slots:
     void ok_data();
     void ok();
     void columnsFitHeadersAndNames();
+    void longFileNameLeavesTheMessagesRoom();
     void grab();
 };
 
@@ -160,6 +162,24 @@ void TestSpsFinishFileImportDlg::columnsFitHeadersAndNames()
         QVERIFY2(header->sectionSize(column) >= wanted,
                  qPrintable(QStringLiteral("column %1: %2 < %3").arg(column).arg(header->sectionSize(column)).arg(wanted)));
     }
+}
+
+// A file name longer than half the page beside a long message: the name, elided in the middle,
+// leaves the message at least half of the room the two share.
+void TestSpsFinishFileImportDlg::longFileNameLeavesTheMessagesRoom()
+{
+    SpsFinishFileImportDlg page;
+    QList<SpsConvertedContent> contents = tstContents();
+    SpsConvertedContent failed(QStringLiteral("perfuração_do_poço_7-ABC-0001-RJS_com_um_nome_bem_comprido_para_"
+                                              "a_coluna_de_mensagens.txt"));
+    failed.setStatus(2, QStringLiteral("A coluna 3 da linha 12 não pôde ser lida como número: \"1.234,5,6\"; "
+                                       "verifique o separador decimal escolhido."));
+    contents << failed;
+    page.setFields(contents);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QString problem = columnRoomProblem(page.allFilesTable, 0);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestSpsFinishFileImportDlg::grab()

@@ -32,6 +32,7 @@ private slots:
     void differentDatumsKept();
     void datumChoices_data();
     void datumChoices();
+    void offsetNotANumberRefused();
     void wellsListedAndChosenById();
     void missingPictureDisablesTheButtons();
     void dialogShowsTheCheckFailure();
@@ -158,6 +159,11 @@ void TstPdmfmImagePropertiesDlg::validation_data()
                                           << "Já existe uma imagem adicionada ao projeto com o mesmo nome.\n";
     QTest::newRow("lower missing") << "a" << "1000" << "" << "" << "" << "As propriedades verticais estão incompletas.\n";
     QTest::newRow("right missing") << "a" << "" << "" << "3" << "" << "As propriedades horizontais estão incompletas.\n";
+    // The beginning of a number, which the fields let through, used to be stored as no limit.
+    QTest::newRow("upper only a sign") << "a" << "-" << "1100" << "" << "" << "O valor \"-\" não é um número.\n";
+    QTest::newRow("right without its exponent") << "a" << "" << "" << "3" << "1e"
+                                                << "O valor \"1e\" não é um número.\n";
+    QTest::newRow("lower only a separator") << "a" << "1000" << "," << "" << "" << "O valor \",\" não é um número.\n";
 }
 
 void TstPdmfmImagePropertiesDlg::validation()
@@ -244,6 +250,23 @@ void TstPdmfmImagePropertiesDlg::datumChoices()
     QCOMPARE(stored(m_a).datumVertical, kind);
     // The offset is written with datum 256 only.
     QCOMPARE(stored(m_a).userDatumOffset, storedOffset);
+}
+
+// An offset that is only the beginning of a number is refused; it used to be stored as 0.
+void TstPdmfmImagePropertiesDlg::offsetNotANumberRefused()
+{
+    auto f = form({m_a});
+    f->upperUnitComboBox->setEditText(QStringLiteral("m"));
+    f->datumCombo->setCurrentIndex(4);
+    f->unitChanged();
+    QVERIFY(!f->datumOffset->isHidden());
+    f->datumOffset->setText(QStringLiteral("-"));
+    QString error;
+    QVERIFY(!f->validate(error));
+    QCOMPARE(error, QStringLiteral("O valor \"-\" não é um número.\n"));
+    f->datumOffset->setText(QStringLiteral("-12,5"));
+    error.clear();
+    QVERIFY2(f->validate(error), qPrintable(error));
 }
 
 // Wells W1, W2, W3 list as "Global", W3, W2, W1; a well named "Global" is a well of its own.

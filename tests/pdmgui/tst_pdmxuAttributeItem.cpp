@@ -1,5 +1,6 @@
 #include "pdmxuAttributeLayout.h"
 #include "unitTestSetup.h"
+#include "modalAnswerer.h"
 
 #include "pdmAttribute.h"
 #include "pdmDataManager.h"
@@ -31,6 +32,8 @@ private slots:
     void labelsAndGroups();
     void numericEdits_data();
     void numericEdits();
+    void unreadNumberRefused_data();
+    void unreadNumberRefused();
     void textEdits_data();
     void textEdits();
     void unitEdits_data();
@@ -140,6 +143,32 @@ void TstPdmxuAttributeItem::numericEdits()
     if (commands)
         QCOMPARE(stack()->command(0)->text(), QStringLiteral("- Modificação no valor de um atributo"));
     QCOMPARE(phi->value(), after);
+}
+
+void TstPdmxuAttributeItem::unreadNumberRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a sign") << "-";
+    QTest::newRow("no exponent yet") << "1e";
+    QTest::newRow("a separator") << ",";
+}
+
+// The beginning of a number left in a number field when the focus leaves is told, the attribute
+// keeps its number and the row shows it again; it used to become the attribute's value as text.
+void TstPdmxuAttributeItem::unreadNumberRefused()
+{
+    QFETCH(QString, typed);
+    const PdmSharedAttribute phi = attribute(QStringLiteral("PHI"), QVariant(2.5));
+    PdmxuAttributeItem *item = m_layout->createItem(phi);
+    QLineEdit *line = item->editor()->lineEdit();
+    line->setText(typed);
+    ModalAnswerer answerer;
+    QMetaObject::invokeMethod(item->editor(), "valueEdited");
+    QTest::qWait(20);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("O valor \"%1\" não é um número.").arg(typed)});
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(phi->value(), QVariant(2.5));
+    QCOMPARE(line->text(), QStringLiteral("2.5000"));
 }
 
 void TstPdmxuAttributeItem::textEdits_data()

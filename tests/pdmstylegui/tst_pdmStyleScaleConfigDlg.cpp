@@ -1,5 +1,7 @@
 #include "pdmStyleScaleConfigDlg.h"
 
+#include "modalAnswerer.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +48,8 @@ private slots:
     void enabledStatesFollowModeAndScale();
     void intervalTakesEitherSeparator_data();
     void intervalTakesEitherSeparator();
+    void intervalRefusedTold_data();
+    void intervalRefusedTold();
     void changesAreTracked_data();
     void changesAreTracked();
     void backupUntouchedWithoutBackup();
@@ -120,6 +124,42 @@ void TestPdmStyleScaleConfigDlg::intervalTakesEitherSeparator()
     QCOMPARE(dialog.scaleConfig.interval, stored);
     bool ok = false;
     QVERIFY(QString::fromLatin1(dialog.scaleConfig.interval).toDouble(&ok) > 0 && ok);
+}
+
+void TestPdmStyleScaleConfigDlg::intervalRefusedTold_data()
+{
+    QTest::addColumn<bool>("backupAxis");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("emptied") << false << "";
+    QTest::newRow("zero") << false << "0";
+    QTest::newRow("a sign") << false << "-";
+    QTest::newRow("no exponent yet") << false << "1e";
+    QTest::newRow("too large") << false << "1e999";
+    QTest::newRow("backup axis, a separator") << true << ",";
+}
+
+// A manual interval that is no number other than zero is told and the dialog stays open, the
+// record untouched.
+void TestPdmStyleScaleConfigDlg::intervalRefusedTold()
+{
+    QFETCH(bool, backupAxis);
+    QFETCH(QString, typed);
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    ScaleHeaderConfig config = sampleConfig(true);
+    config.backupAutomatic = false;
+    config.backupLogarithmic = false;
+    PdmStyleScaleConfigDlg dialog(config);
+    QLineEdit *interval = backupAxis ? dialog.backup.intervalLed : dialog.axe.intervalLed;
+    typeInto(interval, typed);
+    QCOMPARE(interval->text(), typed);
+    ModalAnswerer answerer;
+    dialog.okBtn->click();
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("O intervalo \"%1\" não é um número diferente de zero.").arg(typed)});
+    QVERIFY(!dialog.changesAccepted);
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    QCOMPARE(dialog.tabWidget->currentIndex(), backupAxis ? 1 : 0);
+    QCOMPARE(dialog.scaleConfig.interval, QByteArray("10"));
+    QCOMPARE(dialog.scaleConfig.backupInterval, QByteArray("5"));
 }
 
 void TestPdmStyleScaleConfigDlg::changesAreTracked_data()

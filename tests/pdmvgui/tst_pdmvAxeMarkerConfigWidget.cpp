@@ -87,6 +87,8 @@ private slots:
     void scriptNamesShownTranslated();
     void kindChangeCarriesThePen();
     void emptyPositionIsRefused();
+    void unreadPositionIsRefused_data();
+    void unreadPositionIsRefused();
     void logarithmicAxisAsks_data();
     void logarithmicAxisAsks();
     void removals_data();
@@ -226,6 +228,37 @@ void TstPdmvAxeMarkerConfigWidget::emptyPositionIsRefused()
     QCOMPARE(c.vertical.count(), 4);
     field<QLineEdit>(&page, "markerStartPosLed")->setText(QStringLiteral("7,5"));
     QVERIFY(page.checkCurrentMarker());
+}
+
+void TstPdmvAxeMarkerConfigWidget::unreadPositionIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Texts the field lets through while a number is being typed, and one too large.
+    QTest::newRow("a sign") << "-";
+    QTest::newRow("no exponent yet") << "1e";
+    QTest::newRow("a separator") << ",";
+    QTest::newRow("too large") << "1e999";
+}
+
+// A position that is no number is told and the marker stays the page's current one, as an empty
+// position does; it used to become a marker at 0.
+void TstPdmvAxeMarkerConfigWidget::unreadPositionIsRefused()
+{
+    QFETCH(QString, typed);
+    TstMarkerPage c;
+    PdmvAxeMarkerConfigWidget page({&c.vertical}, nullptr, false);
+    choose(page, leaf(page, 0, 1));
+    page.addMarkerRequested();
+    auto *start = field<QLineEdit>(&page, "markerStartPosLed");
+    start->setText(typed);
+    QCOMPARE(start->text(), typed);
+    ModalAnswerer answerer;
+    QVERIFY(!page.checkCurrentMarker());
+    // Another marker is not chosen while this one's position is no number.
+    choose(page, leaf(page, 0, 1));
+    QCOMPARE(page.currentRecord(), 4);
+    QCOMPARE(answerer.texts, QStringList(2, QStringLiteral("A posição do marcador \"%1\" não é um número.").arg(typed)));
+    QCOMPARE(c.vertical.count(), 4);
 }
 
 void TstPdmvAxeMarkerConfigWidget::logarithmicAxisAsks_data()

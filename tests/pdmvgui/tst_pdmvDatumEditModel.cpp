@@ -2,6 +2,7 @@
 // editor's own reading of a depth (all decimals, no range).
 #include "datumEditModel.h"
 #include "pdmvDatumEditDlg.h"
+#include "refusedEdit.h"
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
@@ -17,6 +18,8 @@ class TstPdmvDatumEditModel : public QObject
 private slots:
     void typedCell_data();
     void typedCell();
+    void refusedDepthInEditor_data();
+    void refusedDepthInEditor();
     void editorStartsFromDepth();
     void editorKeepsEveryDigit_data();
     void editorKeepsEveryDigit();
@@ -56,6 +59,38 @@ void TstPdmvDatumEditModel::typedCell()
     QCOMPARE(refusals, accepted || !text ? QStringList()
                                          : QStringList{QStringLiteral("O valor \"%1\" não é um número.").arg(typed.toString().trimmed())});
     QCOMPARE(model.rows().at(1).depth, 1300.0);
+}
+
+void TstPdmvDatumEditModel::refusedDepthInEditor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("ending");
+    for (const char *typed : {"abc", "1e999", "1e"}) {
+        for (const auto &ending : refusedEditEndingList())
+            QTest::addRow("%s, %s", typed, ending.first) << QString::fromLatin1(typed) << int(ending.second);
+    }
+}
+
+// A word, a number too large for a depth or a number not ended, typed in the dialog's middle
+// well, is told once the editing has settled, however it ends;
+// Tab and Backtab open the next well's editor, and no box comes over it.
+void TstPdmvDatumEditModel::refusedDepthInEditor()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, ending);
+    PdmvDatumEditDlg dialog(nullptr, nullptr, nullptr);
+    dialog.model()->setRows({DatumRow{QStringLiteral("W1"), 1200.0}, DatumRow{QStringLiteral("Poço 2"), 1300.0},
+                             DatumRow{QStringLiteral("W3"), 1400.0}});
+    QTableView *table = dialog.depthsTable();
+    const QModelIndex cell = dialog.model()->index(0, 1);
+    const RefusedEditOutcome outcome = refusedEdit(table, cell, typed, EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.nextEditorOpened, refusedEditTabs(ending));
+    const QStringList told{QStringLiteral("O valor \"%1\" não é um número.").arg(typed)};
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : told);
+    QCOMPARE(dialog.model()->rows().at(1).depth, 1300.0);
 }
 
 void TstPdmvDatumEditModel::editorStartsFromDepth()

@@ -20,6 +20,7 @@
 #include "sgStyle.h"
 
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -321,10 +322,15 @@ void TstPdmvDisplayConfigDlg::limitsInLanguage()
         QVERIFY2(t.build(&error), qPrintable(error));
         PdmvDisplayConfigWgt *w = t.page;
         w->_axesLimitsManualRdb->setChecked(true);
-        w->_axesLimitsFirstLed->setText(first);
-        w->_axesLimitsLastLed->setText(last);
         w->_scaleManualRdb->setChecked(true);
-        w->_axesScaleMajorLed->setText(step);
+        // Typed key by key, as the fields' validators see them.
+        const QList<QPair<QLineEdit *, QString>> typed{
+            {w->_axesLimitsFirstLed, first}, {w->_axesLimitsLastLed, last}, {w->_axesScaleMajorLed, step}};
+        for (const auto &field : typed) {
+            field.first->clear();
+            QTest::keyClicks(field.first, field.second);
+            QCOMPARE(field.first->text(), field.second);
+        }
         ModalAnswerer answerer;
         t.dialog->applyButton()->click();
         QCOMPARE(answerer.texts, QStringList());

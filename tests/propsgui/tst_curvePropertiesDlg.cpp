@@ -1,5 +1,6 @@
 #include "modalAnswerer.h"
 #include "propertiesDlgTestHelpers.h"
+#include "refusedEdit.h"
 #include "zornaTestUnits.h"
 
 #include "curveMultipleTableModel.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -55,6 +57,8 @@ private slots:
     void nameAndNullChecks();
     void nullValueWithTheShownSeparator();
     void dimensionsTable();
+    void dimensionRefusedInEditor_data();
+    void dimensionRefusedInEditor();
     void dimensionsTableApply();
     void textToNumericAndBack();
     void textToNumericAsksTheSeparators();
@@ -324,6 +328,44 @@ void TstCurvePropertiesDlg::dimensionsTable()
     QVERIFY(model->setData(model->index(0, 2), QString()));
     QCOMPARE(model->index(0, 2).data().toString(), QString());
     QVERIFY(!pdmCast<PdmMultipleNumericCurve>(page->tempCurves().at(0))->hasNa(0));
+}
+
+void TstCurvePropertiesDlg::dimensionRefusedInEditor_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("ending");
+    for (const auto &ending : refusedEditEndingList()) {
+        QTest::addRow("null, %s", ending.first)
+            << 2 << "abc" << "O valor nulo \"abc\" não é um número." << int(ending.second);
+        QTest::addRow("unit, %s", ending.first)
+            << 1 << "zzq" << "A unidade \"zzq\" não é conhecida pela base de unidades." << int(ending.second);
+    }
+}
+
+// A refused null value or unit typed in the first dimension's row is told once the editing has
+// settled, however it ends; Tab and Backtab open the neighbour cell's editor, and no box comes
+// over it.
+void TstCurvePropertiesDlg::dimensionRefusedInEditor()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    QFETCH(int, ending);
+    QVERIFY(open({m_perm}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    CurveMultipleTableModel *model = page->dimensionsModel();
+    QVERIFY(model);
+    const QModelIndex cell = model->index(0, column);
+    const QString before = cell.data().toString();
+    const RefusedEditOutcome outcome = refusedEdit(page->multipleCurveTbl, cell, typed, EditEnding(ending));
+    QVERIFY(outcome.editorOpened);
+    QCOMPARE(outcome.viewWarnings, QStringList());
+    QCOMPARE(outcome.boxesOverEditor, 0);
+    QCOMPARE(outcome.nextEditorOpened, refusedEditTabs(ending));
+    QCOMPARE(outcome.boxes, EditEnding(ending) == EditEnding::Escape ? QStringList() : QStringList{told});
+    QCOMPARE(cell.data().toString(), before);
 }
 
 // A unit typed for one dimension: one unit command per curve for that dimension, one step.

@@ -89,14 +89,20 @@ private:
 
 } // namespace
 
+QList<QPair<const char *, EditEnding>> refusedEditEndingList()
+{
+    return {{"Return", EditEnding::Return},
+            {"Tab", EditEnding::Tab},
+            {"Backtab", EditEnding::Backtab},
+            {"Escape", EditEnding::Escape},
+            {"click elsewhere", EditEnding::ClickElsewhere}};
+}
+
 void refusedEditEndings()
 {
     QTest::addColumn<int>("ending");
-    QTest::newRow("Return") << int(EditEnding::Return);
-    QTest::newRow("Tab") << int(EditEnding::Tab);
-    QTest::newRow("Backtab") << int(EditEnding::Backtab);
-    QTest::newRow("Escape") << int(EditEnding::Escape);
-    QTest::newRow("click elsewhere") << int(EditEnding::ClickElsewhere);
+    for (const auto &ending : refusedEditEndingList())
+        QTest::newRow(ending.first) << int(ending.second);
 }
 
 bool refusedEditTabs(int ending)

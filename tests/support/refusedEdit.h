@@ -6,7 +6,9 @@
 // a window system delivers it; the message boxes that come are answered Ok. Tab and Backtab open
 // the editor of the next editable cell when there is one: a box must not come over it either.
 
+#include <QList>
 #include <QModelIndex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,8 @@ struct RefusedEditOutcome
 
 // The table of endings for a _data function: a column "ending" (int, an EditEnding).
 void refusedEditEndings();
+// Every ending with its row name, for a _data function that crosses them with cases of its own.
+QList<QPair<const char *, EditEnding>> refusedEditEndingList();
 // Whether the ending moves to the next cell (Tab, Backtab).
 bool refusedEditTabs(int ending);
 

@@ -20,6 +20,8 @@ public:
     // The typed width (0 when it is no number), raised to the minimum.
     int columnWidth() const;
     QLineEdit *widthEdit() const;
+    // Ok: an empty width or one below the minimum is told, the dialog left open.
+    void accept() override;
 
 private:
     int m_minimum;

@@ -46,6 +46,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <list>
@@ -221,9 +222,9 @@ void DisplayViewerLitoPanelWidget::buildForm()
     m_base = new QLineEdit(box);
     m_base->setObjectName(QStringLiteral("bottonDepthLed"));
     depths->addWidget(m_base, 1, 1);
-    // Typed depths take a decimal comma or point, whatever the locale.
-    m_top->setValidator(new QtNumberValidator(this));
-    m_base->setValidator(new QtNumberValidator(this));
+    // Typed depths take a decimal comma or point, whatever the locale; no validator: it would
+    // keep Return from ending a text that is not yet a number, without a word. What is no depth
+    // is told when the editing ends.
     layout->addWidget(box);
     m_removeCurve = new QPushButton(tr("Remover litologia"), this);
     m_removeCurve->setObjectName(QStringLiteral("removeLitoCurveBtn"));
@@ -540,12 +541,29 @@ void DisplayViewerLitoPanelWidget::createInterval(double depth, bool continuous)
 void DisplayViewerLitoPanelWidget::updateLitology()
 {
     CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::updateLitology");
-    if (m_selected < 0 || !m_curve || m_top->text().isEmpty() || m_base->text().isEmpty())
+    if (m_selected < 0 || !m_curve || m_busy)
         return;
-    double top = 0, base = 0;
+    double depths[2] = {0, 0};
+    QString refusal;
     // The typed texts, read with a comma or a point.
-    if (!qtReadNumber(m_top->text(), &top) || !qtReadNumber(m_base->text(), &base))
+    for (int i = 0; i < 2 && refusal.isEmpty(); ++i) {
+        const QString text = (i == 0 ? m_top : m_base)->text().trimmed();
+        if (text.isEmpty())
+            refusal = tr("O topo e a base do intervalo devem ser definidos.");
+        else if (!qtReadNumber(text, &depths[i]))
+            refusal = tr("O valor \"%1\" não é um número.").arg(text);
+    }
+    const double top = depths[0], base = depths[1];
+    if (refusal.isEmpty() && std::fabs(top - base) <= 1e-9 * std::max(1.0, std::fabs(top)))
+        refusal = tr("O topo e a base do intervalo não podem ser iguais.");
+    if (!refusal.isEmpty()) {
+        // The fields show the interval again; the box's focus change must not read them twice.
+        select(m_selected);
+        m_busy = true;
+        error(refusal);
+        m_busy = false;
         return;
+    }
     m_busy = true;
     LithologyProfileEditor editor(m_group, m_curve);
     const int row = editor.applyTopBase(m_selected, toStored(top), toStored(base));

@@ -6,6 +6,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -52,6 +53,22 @@ int DisplayViewerResizeDlg::columnWidth() const
     if (!ok)
         width = 0;
     return qMax(width, m_minimum);
+}
+
+void DisplayViewerResizeDlg::accept()
+{
+    CALL_STACK_SCOPE("DisplayViewerResizeDlg::accept");
+    bool ok = false;
+    const int width = m_edit->text().trimmed().toInt(&ok);
+    if (!ok || width < m_minimum) {
+        QMessageBox::warning(this, tr("Erro"),
+                             tr("A largura da coluna deve ser um número inteiro de pelo menos %1.").arg(m_minimum),
+                             QMessageBox::Ok);
+        m_edit->setFocus();
+        m_edit->selectAll();
+        return;
+    }
+    QDialog::accept();
 }
 
 QLineEdit *DisplayViewerResizeDlg::widthEdit() const

@@ -56,6 +56,8 @@ void ImportLASFinishDlg::setFiles(const QList<LasFile> &files)
     }
     // The default width cut the header "Grupo de curvas" and long file names.
     qtWidenColumnsToFit(table, 4);
+    // A long file name must not take the room of the messages.
+    qtShareRoomWithLastColumn(table, 0);
 }
 
 void ImportLASFinishDlg::addGroupRows(const LasFile &file, int fileRow)

@@ -70,8 +70,9 @@ void SpsFinishFileImportDlg::setFields(const QList<SpsConvertedContent> &content
         message->setToolTip(content.message());
         allFilesTable->setItem(i, 3, message);
     }
-    // The default width cut long file names.
+    // The default width cut long file names; a long one must not take the room of the messages.
     qtWidenColumnsToFit(allFilesTable, 3);
+    qtShareRoomWithLastColumn(allFilesTable, 0);
 }
 
 QSet<int> SpsFinishFileImportDlg::getSelectedFiles() const

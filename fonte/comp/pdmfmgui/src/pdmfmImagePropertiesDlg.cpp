@@ -416,6 +416,18 @@ bool PdmfmImagePropertiesWidget::validate(QString &error)
         error += tr("As propriedades horizontais estão incompletas.\n");
         return false;
     }
+    // The fields let through the beginning of a number ("-", "1e"): it would be stored as no
+    // limit, or an offset of 0.
+    QList<const QLineEdit *> numbers{upperLimitLine, lowerLimitLine, leftLimitLine, rightLimitLine};
+    if (!datumOffset->isHidden() && datumCombo->currentIndex() == 4)
+        numbers << datumOffset;
+    for (const QLineEdit *field : numbers) {
+        const QString text = field->text().trimmed();
+        if (!text.isEmpty() && text != m_different && !qtReadNumber(text, nullptr)) {
+            error += tr("O valor \"%1\" não é um número.\n").arg(text);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -6,9 +6,11 @@
 #include "pdmuAttributeCommands.h"
 #include "pdmuUndoManager.h"
 #include "qtComboEdit.h"
+#include "qtItemViewUtils.h"
 #include "qtNumberText.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <cmath>
 
@@ -76,9 +78,22 @@ void PdmxuAttributeItem::valueEdited(const QString &text, bool isNumber)
         return;
     QVariant value(text);
     double number = 0;
-    // Read in the user's way of writing ("12,5" or "12.5"); a text that is no number stays text.
-    if (isNumber && !text.isEmpty() && qtReadNumber(text, &number))
+    // Read in the user's way of writing ("12,5" or "12.5"). The field lets through the beginning
+    // of a number ("-", "1e"): it would have become the attribute's value as text; it is told
+    // and the row shows the value again.
+    if (isNumber && !text.isEmpty()) {
+        if (!qtReadNumber(text, &number)) {
+            // As typed (the editor hands a comma on as a point), before the row shows the value
+            // again: the text may be the editor's own.
+            const QLineEdit *line = editor() ? editor()->lineEdit() : nullptr;
+            const QString message = tr("O valor \"%1\" não é um número.").arg(line ? line->text().trimmed() : text);
+            setValue(m_attribute->value());
+            QWidget *owner = editor() ? editor()->window() : nullptr;
+            showAfterEdit(this, [owner, message]() { QMessageBox::warning(owner, tr("Erro"), message, QMessageBox::Ok); });
+            return;
+        }
         value = QVariant(number);
+    }
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdAttrPropertiesCommand::SetValue(m_attribute, value));
 }
 

@@ -2,12 +2,15 @@
 
 #include "qtNumberText.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -163,6 +166,23 @@ void PdmStyleScaleConfigDlg::setDataChanged()
 
 void PdmStyleScaleConfigDlg::okPressed()
 {
+    // A manual linear scale steps by its interval; one that is no number above zero used to be
+    // dropped without a word, the scale keeping its former step.
+    const QList<const AxisPage *> pages = scaleConfig.hasBackup ? QList<const AxisPage *>{&axe, &backup}
+                                                                : QList<const AxisPage *>{&axe};
+    for (const AxisPage *page : pages) {
+        if (!m_dataChanged || !page->manualRdb->isChecked() || page->logChk->isChecked())
+            continue;
+        const QString text = page->intervalLed->text().trimmed();
+        double interval = 0.0;
+        if (!qtReadNumber(text, &interval) || !std::isfinite(interval) || interval == 0.0) {
+            tabWidget->setCurrentWidget(page->tab);
+            QMessageBox::warning(this, tr("Erro"),
+                                 tr("O intervalo \"%1\" não é um número diferente de zero.").arg(text));
+            page->intervalLed->setFocus();
+            return;
+        }
+    }
     if (m_dataChanged) {
         changesAccepted = true;
         ScaleHeaderConfig &c = scaleConfig;

@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <map>
 
 struct PdmvAxeMarkerConfigWidget::Record
@@ -346,6 +347,16 @@ bool PdmvAxeMarkerConfigWidget::checkCurrentMarker()
     if (m_start->text().trimmed().isEmpty() || (second && m_end->text().trimmed().isEmpty())) {
         QMessageBox::warning(this, tr("Erro"), tr("Posição do marcador não foi preenchida."), QMessageBox::Ok);
         return false;
+    }
+    // The field lets through the beginning of a number ("-", "1e"), which would be taken as 0.
+    for (QLineEdit *edit : {m_start, m_end}) {
+        double value = 0.0;
+        const QString text = edit->text().trimmed();
+        if ((edit == m_start || second) && (!qtReadNumber(text, &value) || !std::isfinite(value))) {
+            QMessageBox::warning(this, tr("Erro"), tr("A posição do marcador \"%1\" não é um número.").arg(text),
+                                 QMessageBox::Ok);
+            return false;
+        }
     }
     if (axe && axe->log() &&
         (markerConfigNumber(m_start->text()) <= 0.0 || (second && markerConfigNumber(m_end->text()) <= 0.0))) {

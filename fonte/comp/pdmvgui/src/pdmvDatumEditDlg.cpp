@@ -7,7 +7,6 @@
 #include "pdmWell.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
-#include "qtNumberText.h"
 #include "unit.h"
 #include "qtItemViewUtils.h"
 
@@ -27,7 +26,9 @@
 
 namespace {
 
-// Edits a depth as text: every decimal it has, no range, either decimal separator.
+// Edits a depth as text: every decimal it has, no range, either decimal separator. No validator:
+// it would swallow Return and Tab on a text that is not yet a number without a word; the model
+// refuses such a text and says why.
 class PdmvDatumDepthDelegate : public QStyledItemDelegate
 {
 public:
@@ -37,7 +38,6 @@ public:
     {
         auto *editor = new QLineEdit(parent);
         editor->setObjectName(QStringLiteral("depthEdit"));
-        editor->setValidator(new QtNumberValidator(editor));
         return editor;
     }
 

@@ -84,8 +84,11 @@ PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display
     : QDialog(parent, flags), m_display(display)
 {
     buildForm();
-    for (QLineEdit *edit : {m_xposLed, m_yposLed, m_distanceLed, m_leftLed, m_rightLed, m_wellPosLed})
+    for (QLineEdit *edit : {m_xposLed, m_yposLed, m_distanceLed})
         edit->setValidator(new QtNumberValidator(edit));
+    // The typed limits and position have no validator: it would keep Return and the focus leaving
+    // from ending a text that is not yet a number ("-", "1e"), which was then dropped without a
+    // word; their checks tell it.
     fillWellList();
     initPositions();
     QString error;
