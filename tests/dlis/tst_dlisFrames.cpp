@@ -2,6 +2,7 @@
 #include "dlisTestUtil.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 
 using namespace wd;
@@ -30,6 +31,8 @@ private slots:
     void integerScalars();
     void plannedRecordsAsTheGeneralPath_data();
     void plannedRecordsAsTheGeneralPath();
+    void rowsInTurnAsWritten_data();
+    void rowsInTurnAsWritten();
     void samplesFromCallerMemory();
     void largeArraysFaultedInAhead_data();
     void largeArraysFaultedInAhead();
@@ -574,6 +577,172 @@ void TstDlisFrames::plannedRecordsAsTheGeneralPath()
         QCOMPARE(planned[5][5], missing);
         QCOMPARE(planned[6][2], 1.5);
         QCOMPARE(planned[6][3], -3.0);
+    }
+}
+
+
+void TstDlisFrames::rowsInTurnAsWritten_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("pastTheCount"); // frame numbers that make the arrays grow
+    QTest::addColumn<int>("maxVr");
+    QTest::addColumn<int>("maxSegBody");    // 0: a record in one segment where it fits
+    QTest::addColumn<bool>("encrypted");    // encrypted frame records among the others
+    QTest::newRow("one frame") << 1 << true << 8192 << 0 << false;
+    QTest::newRow("two frames in turn") << 2 << false << 8192 << 0 << false;
+    QTest::newRow("two frames in turn, numbers past the count") << 2 << true << 8192 << 0 << false;
+    QTest::newRow("five frames in turn, numbers past the count") << 5 << true << 8192 << 0 << false;
+    QTest::newRow("two frames in turn, records split across visible records and segments")
+        << 2 << true << 256 << 20 << false;
+    QTest::newRow("two frames in turn, encrypted records among them") << 2 << true << 8192 << 0 << true;
+}
+
+// Frames whose records take turns, each frame's numbers running on across many rows, then repeated,
+// going back, skipping, a record of another size among them, and past the frame's count: every row
+// holds what the last record of its number wrote, the others the missing value; loaded whole, and
+// cancelled at the load's third progress call (after its 250 first records), where the rows are
+// those of the records read.
+void TstDlisFrames::rowsInTurnAsWritten()
+{
+    QFETCH(int, frames);
+    QFETCH(bool, pastTheCount);
+    QFETCH(int, maxVr);
+    QFETCH(int, maxSegBody);
+    QFETCH(bool, encrypted);
+    const double missing = -999.25;
+    std::vector<uint32_t> numbers;
+    for (uint32_t n = 1; n <= 40; ++n)
+        numbers.push_back(n);
+    for (uint32_t n : {40u, 20u, 41u, 42u, 43u, 44u, 45u, 46u, 47u, 45u})
+        numbers.push_back(n);
+    for (uint32_t n = 48; n <= 100; ++n)
+        numbers.push_back(n);
+    for (uint32_t n : {120u, 121u, 90u, 17u})
+        numbers.push_back(n);
+    if (pastTheCount)
+        for (uint32_t n : {300u, 301u, 302u, 303u, 130u, 131u, 304u})
+            numbers.push_back(n);
+    for (uint32_t n = 101; n <= 119; ++n)
+        numbers.push_back(n);
+    // Frame f: its index (FDOUBL), two FSINGL and an SLONG; odd frames also a short FSINGL array.
+    const auto channelCount = [](int f) { return f % 2 ? 6 : 4; };
+    const auto value = [](int f, int c, uint32_t n, int version) {
+        return double(f * 65536 + c * 4096 + int(n) * 4 + version);
+    };
+    // What each frame's rows hold after the first `records` logical records of the file.
+    struct Step {
+        int frame;
+        uint32_t number;
+        int version;
+    };
+    std::vector<Step> steps;  // the frame records, in file order
+    std::vector<size_t> at;   // each one's logical record in the file
+    const Bytes file = buildFile(
+        [&](Writer &w) {
+            size_t records = 0;
+            const auto record = [&](bool eflr, uint8_t type, const Bytes &body, uint8_t extra = 0) {
+                w.record(eflr, type, body, extra, size_t(maxSegBody));
+                ++records;
+            };
+            record(true, 0, fileHeader());
+            record(true, 1, origin("RUN1", "WELL-A"));
+            std::vector<Channel> chs;
+            std::vector<Frame> frs(static_cast<size_t>(frames));
+            for (int f = 0; f < frames; ++f) {
+                const std::string k = std::to_string(f);
+                chs.push_back({"D" + k, FDOUBL, "m"});
+                chs.push_back({"A" + k, FSINGL});
+                chs.push_back({"B" + k, SLONG});
+                chs.push_back({"C" + k, FSINGL});
+                frs[size_t(f)].name = "F" + k;
+                frs[size_t(f)].channels = {"D" + k, "A" + k, "B" + k, "C" + k};
+                if (f % 2) {
+                    chs.push_back({"I" + k, FSINGL, "", {2}});
+                    frs[size_t(f)].channels.push_back("I" + k);
+                }
+            }
+            record(true, 3, channels(chs));
+            for (const Frame &fr : frs)
+                record(true, 4, frame(fr));
+            std::vector<std::vector<int>> seen(size_t(frames), std::vector<int>(1000, 0));
+            for (size_t i = 0; i < numbers.size(); ++i)
+                for (int f = 0; f < frames; ++f) {
+                    // Each frame after the first leaves out some steps: the turns are uneven.
+                    if (f && (i + size_t(f)) % 5 == 0)
+                        continue;
+                    const uint32_t n = numbers[i];
+                    const int version = seen[size_t(f)][n]++;
+                    Bytes body = cat({fdoubl(value(f, 0, n, version)), fsingl(float(value(f, 1, n, version))),
+                                      uLong(uint32_t(int32_t(value(f, 2, n, version)))),
+                                      fsingl(float(value(f, 3, n, version)))});
+                    if (f % 2)
+                        body << fsingl(float(value(f, 4, n, version))) << fsingl(float(value(f, 5, n, version)));
+                    // A record of another size (one byte too many), once of a row just written: its
+                    // values read all the same.
+                    const bool longer = (n == 45 && version == 1) || (n == 66 && version == 0);
+                    if (longer)
+                        body << uShort(0);
+                    steps.push_back({f, n, version});
+                    at.push_back(records);
+                    record(false, 0, fdata("F" + std::to_string(f), n, body));
+                    if (encrypted && i % 7 == 3)
+                        record(false, 0, fdata("F" + std::to_string(f), n + 1, Bytes{1, 2, 3}), ENCRYPT);
+                }
+        },
+        size_t(maxVr));
+
+    // Loads the file; cancelAt: the progress call of the load that cancels it (0: none).
+    struct Cancel {
+        int calls = 0;
+        int cancelAt = 0;
+        static int call(double, void *user)
+        {
+            Cancel *c = static_cast<Cancel *>(user);
+            return c->cancelAt && ++c->calls >= c->cancelAt ? 0 : 1;
+        }
+    };
+    for (const int cancelAt : {0, 3}) {
+        Cancel cancel;
+        DlisFixture f(file, &Cancel::call, &cancel);
+        QVERIFY(f.handle);
+        DlisSetMissingSample(f.handle, missing);
+        cancel.cancelAt = cancelAt;
+        QCOMPARE(f.load(), cancelAt ? 1 : 0);
+        const size_t read = cancelAt ? 250 : SIZE_MAX;
+        // The expected arrays, row by row.
+        std::vector<std::map<uint32_t, int>> version(static_cast<size_t>(frames));
+        size_t extraBytes = 0;
+        for (size_t k = 0; k < steps.size() && at[k] < read; ++k) {
+            version[size_t(steps[k].frame)][steps[k].number] = steps[k].version;
+            extraBytes += (steps[k].number == 45 && steps[k].version == 1) || (steps[k].number == 66 && steps[k].version == 0);
+        }
+        QCOMPARE(size_t(DlisErrorCount(f.handle)), extraBytes);
+        int fi = 0;
+        for (DlisObjNode *n = f.first(DLIS_FRAME); n; n = n->Next, ++fi) {
+            const DlisFrameData *fd = n->Record->FrameData;
+            QVERIFY(fd);
+            const std::map<uint32_t, int> &v = version[size_t(fi)];
+            QVERIFY(!v.empty());
+            QCOMPARE(fd->RowsUsed, v.rbegin()->first);
+            QVERIFY(fd->RowsAllocated >= fd->RowsUsed);
+            for (int c = 0; c < channelCount(fi); ++c) {
+                // The short array's two values are one channel's.
+                const int channel = c < 4 ? c : 4;
+                const int per = c < 4 ? 1 : 2;
+                const DlisSamples &values = fd->Values[size_t(channel)];
+                QCOMPARE(values.size(), size_t(fd->RowsAllocated) * size_t(per));
+                for (uint32_t r = 0; r < fd->RowsAllocated; ++r) {
+                    const auto w = v.find(r + 1);
+                    const double want = w == v.end() ? missing : value(fi, c, r + 1, w->second);
+                    const double got = values[size_t(r) * size_t(per) + size_t(c - channel)];
+                    if (got != want)
+                        QFAIL(qPrintable(QStringLiteral("frame %1 value %2 row %3: %4, written %5")
+                                             .arg(fi).arg(c).arg(r).arg(got).arg(want)));
+                }
+            }
+        }
+        QCOMPARE(fi, frames);
+        DlisFreeFrameData();
     }
 }
 
