@@ -2,8 +2,8 @@
 #include "dlisTestUtil.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdlib>
+#include <cstring>
 
 using namespace wd;
 
@@ -588,13 +588,18 @@ void TstDlisFrames::rowsInTurnAsWritten_data()
     QTest::addColumn<int>("maxVr");
     QTest::addColumn<int>("maxSegBody");    // 0: a record in one segment where it fits
     QTest::addColumn<bool>("encrypted");    // encrypted frame records among the others
-    QTest::newRow("one frame") << 1 << true << 8192 << 0 << false;
-    QTest::newRow("two frames in turn") << 2 << false << 8192 << 0 << false;
-    QTest::newRow("two frames in turn, numbers past the count") << 2 << true << 8192 << 0 << false;
-    QTest::newRow("five frames in turn, numbers past the count") << 5 << true << 8192 << 0 << false;
+    QTest::addColumn<int>("wide");          // FSINGL channels the first frame has more, and rows
+    QTest::addColumn<uint>("moreRows");     // that all frames then take in turn
+    QTest::newRow("one frame") << 1 << true << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("two frames in turn") << 2 << false << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("two frames in turn, numbers past the count") << 2 << true << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("five frames in turn, numbers past the count") << 5 << true << 8192 << 0 << false << 0 << 0u;
     QTest::newRow("two frames in turn, records split across visible records and segments")
-        << 2 << true << 256 << 20 << false;
-    QTest::newRow("two frames in turn, encrypted records among them") << 2 << true << 8192 << 0 << true;
+        << 2 << true << 256 << 20 << false << 0 << 0u;
+    QTest::newRow("two frames in turn, encrypted records among them") << 2 << true << 8192 << 0 << true << 0 << 0u;
+    // 64 scalars of 135,000 rows: 69 MB of arrays, more than the caches hold.
+    QTest::newRow("two frames in turn, one of them larger than the caches")
+        << 2 << true << 8192 << 0 << false << 60 << 135000u;
 }
 
 // Frames whose records take turns, each frame's numbers running on across many rows, then repeated,
@@ -609,6 +614,8 @@ void TstDlisFrames::rowsInTurnAsWritten()
     QFETCH(int, maxVr);
     QFETCH(int, maxSegBody);
     QFETCH(bool, encrypted);
+    QFETCH(int, wide);
+    QFETCH(uint, moreRows);
     const double missing = -999.25;
     std::vector<uint32_t> numbers;
     for (uint32_t n = 1; n <= 40; ++n)
@@ -624,19 +631,27 @@ void TstDlisFrames::rowsInTurnAsWritten()
             numbers.push_back(n);
     for (uint32_t n = 101; n <= 119; ++n)
         numbers.push_back(n);
-    // Frame f: its index (FDOUBL), two FSINGL and an SLONG; odd frames also a short FSINGL array.
-    const auto channelCount = [](int f) { return f % 2 ? 6 : 4; };
+    for (uint32_t n = 1000; n < 1000 + moreRows; ++n)
+        numbers.push_back(n);
+    const uint32_t highest = *std::max_element(numbers.begin(), numbers.end());
+    // Frame f: its index (FDOUBL), two FSINGL and an SLONG; odd frames also a short FSINGL array of
+    // two values (values 4 and 5), the first frame `wide` FSINGL more.
+    const auto valueCount = [wide](int f) { return f % 2 ? 6 : (f ? 4 : 4 + wide); };
+    // Exact in an FSINGL: 24 bits.
     const auto value = [](int f, int c, uint32_t n, int version) {
-        return double(f * 65536 + c * 4096 + int(n) * 4 + version);
+        return double((int(n) * 4 + version) * 16 + (c + 5 * f) % 16);
     };
-    // What each frame's rows hold after the first `records` logical records of the file.
+    // The frame records in file order, each with its logical record in the file.
     struct Step {
         int frame;
         uint32_t number;
         int version;
+        size_t record;
     };
-    std::vector<Step> steps;  // the frame records, in file order
-    std::vector<size_t> at;   // each one's logical record in the file
+    const auto longer = [](uint32_t n, int version) {
+        return (n == 45 && version == 1) || (n == 66 && version == 0);
+    };
+    std::vector<Step> steps;
     const Bytes file = buildFile(
         [&](Writer &w) {
             size_t records = 0;
@@ -660,11 +675,16 @@ void TstDlisFrames::rowsInTurnAsWritten()
                     chs.push_back({"I" + k, FSINGL, "", {2}});
                     frs[size_t(f)].channels.push_back("I" + k);
                 }
+                for (int c = 0; f == 0 && c < wide; ++c) {
+                    chs.push_back({"W" + std::to_string(c), FSINGL});
+                    frs[0].channels.push_back("W" + std::to_string(c));
+                }
             }
             record(true, 3, channels(chs));
             for (const Frame &fr : frs)
                 record(true, 4, frame(fr));
-            std::vector<std::vector<int>> seen(size_t(frames), std::vector<int>(1000, 0));
+            std::vector<std::vector<int>> seen(static_cast<size_t>(frames), std::vector<int>(highest + 1, 0));
+            Bytes body;
             for (size_t i = 0; i < numbers.size(); ++i)
                 for (int f = 0; f < frames; ++f) {
                     // Each frame after the first leaves out some steps: the turns are uneven.
@@ -672,18 +692,26 @@ void TstDlisFrames::rowsInTurnAsWritten()
                         continue;
                     const uint32_t n = numbers[i];
                     const int version = seen[size_t(f)][n]++;
-                    Bytes body = cat({fdoubl(value(f, 0, n, version)), fsingl(float(value(f, 1, n, version))),
-                                      uLong(uint32_t(int32_t(value(f, 2, n, version)))),
-                                      fsingl(float(value(f, 3, n, version)))});
-                    if (f % 2)
-                        body << fsingl(float(value(f, 4, n, version))) << fsingl(float(value(f, 5, n, version)));
+                    body = cat({fdoubl(value(f, 0, n, version)), fsingl(float(value(f, 1, n, version))),
+                                uLong(uint32_t(int32_t(value(f, 2, n, version)))), fsingl(float(value(f, 3, n, version)))});
+                    // The rest in place: millions of values for the wide frame.
+                    const size_t rest = body.size();
+                    body.resize(rest + 4 * size_t(valueCount(f) - 4));
+                    for (int c = 4; c < valueCount(f); ++c) {
+                        const float x = float(value(f, c, n, version));
+                        uint32_t u;
+                        std::memcpy(&u, &x, 4);
+                        uint8_t *q = body.data() + rest + 4 * size_t(c - 4);
+                        q[0] = uint8_t(u >> 24);
+                        q[1] = uint8_t(u >> 16);
+                        q[2] = uint8_t(u >> 8);
+                        q[3] = uint8_t(u);
+                    }
                     // A record of another size (one byte too many), once of a row just written: its
                     // values read all the same.
-                    const bool longer = (n == 45 && version == 1) || (n == 66 && version == 0);
-                    if (longer)
+                    if (longer(n, version))
                         body << uShort(0);
-                    steps.push_back({f, n, version});
-                    at.push_back(records);
+                    steps.push_back({f, n, version, records});
                     record(false, 0, fdata("F" + std::to_string(f), n, body));
                     if (encrypted && i % 7 == 3)
                         record(false, 0, fdata("F" + std::to_string(f), n + 1, Bytes{1, 2, 3}), ENCRYPT);
@@ -691,10 +719,9 @@ void TstDlisFrames::rowsInTurnAsWritten()
         },
         size_t(maxVr));
 
-    // Loads the file; cancelAt: the progress call of the load that cancels it (0: none).
     struct Cancel {
         int calls = 0;
-        int cancelAt = 0;
+        int cancelAt = 0; // the progress call that cancels (0: none)
         static int call(double, void *user)
         {
             Cancel *c = static_cast<Cancel *>(user);
@@ -709,32 +736,37 @@ void TstDlisFrames::rowsInTurnAsWritten()
         cancel.cancelAt = cancelAt;
         QCOMPARE(f.load(), cancelAt ? 1 : 0);
         const size_t read = cancelAt ? 250 : SIZE_MAX;
-        // The expected arrays, row by row.
-        std::vector<std::map<uint32_t, int>> version(static_cast<size_t>(frames));
-        size_t extraBytes = 0;
-        for (size_t k = 0; k < steps.size() && at[k] < read; ++k) {
-            version[size_t(steps[k].frame)][steps[k].number] = steps[k].version;
-            extraBytes += (steps[k].number == 45 && steps[k].version == 1) || (steps[k].number == 66 && steps[k].version == 0);
-        }
-        QCOMPARE(size_t(DlisErrorCount(f.handle)), extraBytes);
+        // Each row's version, of the records read.
+        std::vector<std::vector<int>> version(static_cast<size_t>(frames), std::vector<int>(highest + 1, -1));
+        size_t longerRecords = 0;
+        for (const Step &k : steps)
+            if (k.record < read) {
+                version[size_t(k.frame)][k.number] = k.version;
+                longerRecords += longer(k.number, k.version);
+            }
+        QCOMPARE(size_t(DlisErrorCount(f.handle)), longerRecords);
         int fi = 0;
         for (DlisObjNode *n = f.first(DLIS_FRAME); n; n = n->Next, ++fi) {
             const DlisFrameData *fd = n->Record->FrameData;
             QVERIFY(fd);
-            const std::map<uint32_t, int> &v = version[size_t(fi)];
-            QVERIFY(!v.empty());
-            QCOMPARE(fd->RowsUsed, v.rbegin()->first);
+            const std::vector<int> &v = version[size_t(fi)];
+            uint32_t used = 0;
+            for (uint32_t k = 0; k <= highest; ++k)
+                used = v[k] >= 0 ? k : used;
+            QVERIFY(used > 0);
+            QCOMPARE(fd->RowsUsed, used);
             QVERIFY(fd->RowsAllocated >= fd->RowsUsed);
-            for (int c = 0; c < channelCount(fi); ++c) {
+            for (int c = 0; c < valueCount(fi); ++c) {
                 // The short array's two values are one channel's.
-                const int channel = c < 4 ? c : 4;
-                const int per = c < 4 ? 1 : 2;
+                const bool pair = fi % 2 && c >= 4;
+                const int channel = pair ? 4 : c;
+                const size_t per = pair ? 2 : 1;
                 const DlisSamples &values = fd->Values[size_t(channel)];
-                QCOMPARE(values.size(), size_t(fd->RowsAllocated) * size_t(per));
+                QCOMPARE(values.size(), size_t(fd->RowsAllocated) * per);
                 for (uint32_t r = 0; r < fd->RowsAllocated; ++r) {
-                    const auto w = v.find(r + 1);
-                    const double want = w == v.end() ? missing : value(fi, c, r + 1, w->second);
-                    const double got = values[size_t(r) * size_t(per) + size_t(c - channel)];
+                    const int w = r + 1 <= highest ? v[r + 1] : -1;
+                    const double want = w < 0 ? missing : value(fi, c, r + 1, w);
+                    const double got = values[size_t(r) * per + size_t(c - channel)];
                     if (got != want)
                         QFAIL(qPrintable(QStringLiteral("frame %1 value %2 row %3: %4, written %5")
                                              .arg(fi).arg(c).arg(r).arg(got).arg(want)));

@@ -590,9 +590,11 @@ static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, s
     return 0;
 }
 
-// The staged rows written to the arrays: a whole block in lines, a part value by value. A whole
-// block's lines are stored past the caches: a store into a line not in the cache reads it from
-// memory first, and the arrays of a large frame outgrow the caches anyway.
+// The staged rows written to the arrays: a whole block in lines, a part value by value. Where the
+// arrays are larger than the caches a whole block's lines are stored past them: a store into a
+// line not in the cache reads it from memory first. Smaller ones stay in the cache for the caller.
+static const uint64_t STREAM_MIN = uint64_t(64) << 20;
+
 static void flushStage(DlisFramePlan &plan)
 {
     if (!plan.StageCount)
@@ -606,7 +608,7 @@ static void flushStage(DlisFramePlan &plan)
             double *dst = s.Dst + size_t(row) * s.Stride;
             if (s.Stride == 1 && count == DLIS_STAGE_ROWS) {
 #ifdef __SSE2__
-                if ((reinterpret_cast<uintptr_t>(dst) & 15) == 0) {
+                if (plan.StreamStage && (reinterpret_cast<uintptr_t>(dst) & 15) == 0) {
                     for (uint32_t k = 0; k < DLIS_STAGE_ROWS; k += 2)
                         _mm_stream_pd(dst + k, _mm_loadu_pd(src + k));
                     continue;
@@ -727,6 +729,7 @@ static DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
                 slot += DLIS_STAGE_ROWS;
             }
         plan.Stage.assign(slot, 0.0);
+        plan.StreamStage = uint64_t(slot / DLIS_STAGE_ROWS) * plan.Rows * sizeof(double) >= STREAM_MIN;
     }
     return plan;
 }

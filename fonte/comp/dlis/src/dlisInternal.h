@@ -137,6 +137,7 @@ struct DlisFramePlan {
     // their arrays; DLIS_STAGE_ROWS values a scalar, from its Slot.
     std::vector<double> Stage;
     uint32_t StageRow = 0, StageCount = 0;
+    bool StreamStage = false; // arrays larger than the caches: whole blocks are stored past them
 };
 
 struct DlisHandle {
