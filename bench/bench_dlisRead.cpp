@@ -10,8 +10,9 @@
 // - two frames of different rates, FAST (every row) and SLOW (every fourth row), written as logged
 //   (a change of frame every record or three) beside the same frames sorted, at about 13, 130 and
 //   520 MB: the three passes of each, best of three rounds in turn, and their ratios (goal 1.2);
-//   the samples of both against the values written; then at 130 MB with an image in each frame
-//   (records of 16 KB, each in several segments);
+//   the samples of both against the values written; a plain read of each file beside, whose cost
+//   (the page cache's copy) differs between the two files from run to run, and the list less it;
+//   then at 130 MB with an image in each frame (records of 16 KB, each in several segments);
 // - about 1.8 million tiny frames: time per frame of the passes (no floor, no ratio);
 // - a LIS file of a few thousand rows: scan and load (no floor, no ratio).
 // The files go into a private temporary folder that is deleted at the end.
@@ -25,6 +26,7 @@
 #include "dlisBenchFile.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -320,8 +322,26 @@ static BenchDlisTimes benchTwoRatePasses(const std::string &path)
     return t;
 }
 
+// The file read through in blocks of the library's size and nothing else done: what the page
+// cache's copy costs, which differs between two files of the same size after how the system
+// keeps them (a file's pages copied, 518 MB: 38 ms, the same bytes written by the benchmark: 67 to
+// 83 ms). Gives the bytes read.
+static long benchPlainRead(const std::string &path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return -1;
+    std::vector<uint8_t> block(1 << 18);
+    long total = 0;
+    for (ssize_t n; (n = read(fd, block.data(), block.size())) > 0;)
+        total += long(n);
+    close(fd);
+    return total;
+}
+
 // The two-rate files at about these sizes (MB), interleaved and sorted in turn, best of three
-// rounds of each pass; false when the samples of either differ from the values written.
+// rounds of each pass, and of a plain read of each file beside; false when the samples of either
+// differ from the values written (or the plain read from the file's size).
 static bool benchDlisInterleaved(const std::string &dir, const std::vector<double> &sizes, uint32_t image = 0)
 {
     const std::string logged = dir + "/logged.dlis", sorted = dir + "/sorted.dlis";
@@ -337,8 +357,10 @@ static bool benchDlisInterleaved(const std::string &dir, const std::vector<doubl
         // About 202 bytes of file a FAST row (its record and a quarter of a SLOW one), and the images.
         const double rowBytes = 202 + 5.0 * image;
         const uint32_t fastRows = uint32_t(std::max(image ? 400.0 : 4000.0, mb * 1e6 / rowBytes) / 4) * 4;
-        const double size = double(benchDlisWriteTwoRates(logged, fastRows, true, image)) / 1e6;
-        benchDlisWriteTwoRates(sorted, fastRows, false, image);
+        const long loggedBytes = benchDlisWriteTwoRates(logged, fastRows, true, image);
+        const long sortedBytes = benchDlisWriteTwoRates(sorted, fastRows, false, image);
+        const double size = double(loggedBytes) / 1e6;
+        double plain[2] = {1e9, 1e9};
         const uint64_t written = benchTwoRatesWritten(fastRows, image);
         const uint32_t rows = fastRows + fastRows / 4;
         BenchDlisTimes best[2];
@@ -348,6 +370,9 @@ static bool benchDlisInterleaved(const std::string &dir, const std::vector<doubl
                 const int which = (turn + round) % 2; // 0 logged, 1 sorted; which goes first alternating
                 const BenchDlisTimes r = benchTwoRatePasses(which ? sorted : logged);
                 sizeSame = sizeSame && r.rows == rows && r.digest == written;
+                const double p0 = benchDlisNow();
+                sizeSame = sizeSame && benchPlainRead(which ? sorted : logged) == (which ? sortedBytes : loggedBytes);
+                plain[which] = std::min(plain[which], benchDlisNow() - p0);
                 BenchDlisTimes &b = best[which];
                 if (round == 0) {
                     b = r;
@@ -364,6 +389,15 @@ static bool benchDlisInterleaved(const std::string &dir, const std::vector<doubl
                     best[1].load * 1e3, ratio(best[0].load, best[1].load), sizeSame ? "equal" : "DIFFER");
         std::printf("  %8s %8s | list + open + load %.2f ms, sorted %.2f ms, ratio %.2f\n", "", "",
                     best[0].total() * 1e3, best[1].total() * 1e3, ratio(best[0].total(), best[1].total()));
+        // The list less the plain read, its ratio only where that rest is more than the spread of the rounds.
+        const double rest[2] = {best[0].list - plain[0], best[1].list - plain[1]};
+        std::printf("  %8s %8s | plain read of each file (no decoding) %.2f ms, sorted %.2f ms, ratio %.2f; the list "
+                    "less it %.2f ms, sorted %.2f ms",
+                    "", "", plain[0] * 1e3, plain[1] * 1e3, ratio(plain[0], plain[1]), rest[0] * 1e3, rest[1] * 1e3);
+        if (rest[1] > 0.1 * best[1].list)
+            std::printf(", ratio %.2f\n", ratio(rest[0], rest[1]));
+        else
+            std::printf(" (too small for a ratio)\n");
         std::fflush(stdout);
         same = same && sizeSame;
         std::remove(logged.c_str());

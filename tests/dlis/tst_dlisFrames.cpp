@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 using namespace wd;
 
@@ -30,6 +31,8 @@ private slots:
     void integerScalars();
     void plannedRecordsAsTheGeneralPath_data();
     void plannedRecordsAsTheGeneralPath();
+    void rowsInTurnAsWritten_data();
+    void rowsInTurnAsWritten();
     void samplesFromCallerMemory();
     void largeArraysFaultedInAhead_data();
     void largeArraysFaultedInAhead();
@@ -574,6 +577,204 @@ void TstDlisFrames::plannedRecordsAsTheGeneralPath()
         QCOMPARE(planned[5][5], missing);
         QCOMPARE(planned[6][2], 1.5);
         QCOMPARE(planned[6][3], -3.0);
+    }
+}
+
+
+void TstDlisFrames::rowsInTurnAsWritten_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("pastTheCount"); // frame numbers that make the arrays grow
+    QTest::addColumn<int>("maxVr");
+    QTest::addColumn<int>("maxSegBody");    // 0: a record in one segment where it fits
+    QTest::addColumn<bool>("encrypted");    // encrypted frame records among the others
+    QTest::addColumn<int>("wide");          // FSINGL channels the first frame has more, and rows
+    QTest::addColumn<uint>("moreRows");     // that all frames then take in turn
+    QTest::newRow("one frame") << 1 << true << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("two frames in turn") << 2 << false << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("two frames in turn, numbers past the count") << 2 << true << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("five frames in turn, numbers past the count") << 5 << true << 8192 << 0 << false << 0 << 0u;
+    QTest::newRow("two frames in turn, records split across visible records and segments")
+        << 2 << true << 256 << 20 << false << 0 << 0u;
+    QTest::newRow("two frames in turn, encrypted records among them") << 2 << true << 8192 << 0 << true << 0 << 0u;
+    // 64 scalars of 135,000 rows: 69 MB of arrays, more than the caches hold.
+    QTest::newRow("two frames in turn, one of them larger than the caches")
+        << 2 << true << 8192 << 0 << false << 60 << 135000u;
+}
+
+// Frames whose records take turns, each frame's numbers running on across many rows, then repeated,
+// going back, skipping, a record of another size among them, and past the frame's count: every row
+// holds what the last record of its number wrote, the others the missing value; loaded whole, and
+// cancelled at the load's third progress call (after its 250 first records), where the rows are
+// those of the records read.
+void TstDlisFrames::rowsInTurnAsWritten()
+{
+    QFETCH(int, frames);
+    QFETCH(bool, pastTheCount);
+    QFETCH(int, maxVr);
+    QFETCH(int, maxSegBody);
+    QFETCH(bool, encrypted);
+    QFETCH(int, wide);
+    QFETCH(uint, moreRows);
+    const double missing = -999.25;
+    std::vector<uint32_t> numbers;
+    for (uint32_t n = 1; n <= 40; ++n)
+        numbers.push_back(n);
+    for (uint32_t n : {40u, 20u, 41u, 42u, 43u, 44u, 45u, 46u, 47u, 45u})
+        numbers.push_back(n);
+    for (uint32_t n = 48; n <= 100; ++n)
+        numbers.push_back(n);
+    for (uint32_t n : {120u, 121u, 90u, 17u})
+        numbers.push_back(n);
+    if (pastTheCount)
+        for (uint32_t n : {300u, 301u, 302u, 303u, 130u, 131u, 304u})
+            numbers.push_back(n);
+    for (uint32_t n = 101; n <= 119; ++n)
+        numbers.push_back(n);
+    for (uint32_t n = 1000; n < 1000 + moreRows; ++n)
+        numbers.push_back(n);
+    const uint32_t highest = *std::max_element(numbers.begin(), numbers.end());
+    // Frame f: its index (FDOUBL), two FSINGL and an SLONG; odd frames also a short FSINGL array of
+    // two values (values 4 and 5), the first frame `wide` FSINGL more.
+    const auto valueCount = [wide](int f) { return f % 2 ? 6 : (f ? 4 : 4 + wide); };
+    // Exact in an FSINGL: 24 bits.
+    const auto value = [](int f, int c, uint32_t n, int version) {
+        return double((int(n) * 4 + version) * 16 + (c + 5 * f) % 16);
+    };
+    // The frame records in file order, each with its logical record in the file.
+    struct Step {
+        int frame;
+        uint32_t number;
+        int version;
+        size_t record;
+    };
+    const auto longer = [](uint32_t n, int version) {
+        return (n == 45 && version == 1) || (n == 66 && version == 0);
+    };
+    std::vector<Step> steps;
+    const Bytes file = buildFile(
+        [&](Writer &w) {
+            size_t records = 0;
+            const auto record = [&](bool eflr, uint8_t type, const Bytes &body, uint8_t extra = 0) {
+                w.record(eflr, type, body, extra, size_t(maxSegBody));
+                ++records;
+            };
+            record(true, 0, fileHeader());
+            record(true, 1, origin("RUN1", "WELL-A"));
+            std::vector<Channel> chs;
+            std::vector<Frame> frs(static_cast<size_t>(frames));
+            for (int f = 0; f < frames; ++f) {
+                const std::string k = std::to_string(f);
+                chs.push_back({"D" + k, FDOUBL, "m"});
+                chs.push_back({"A" + k, FSINGL});
+                chs.push_back({"B" + k, SLONG});
+                chs.push_back({"C" + k, FSINGL});
+                frs[size_t(f)].name = "F" + k;
+                frs[size_t(f)].channels = {"D" + k, "A" + k, "B" + k, "C" + k};
+                if (f % 2) {
+                    chs.push_back({"I" + k, FSINGL, "", {2}});
+                    frs[size_t(f)].channels.push_back("I" + k);
+                }
+                for (int c = 0; f == 0 && c < wide; ++c) {
+                    chs.push_back({"W" + std::to_string(c), FSINGL});
+                    frs[0].channels.push_back("W" + std::to_string(c));
+                }
+            }
+            record(true, 3, channels(chs));
+            for (const Frame &fr : frs)
+                record(true, 4, frame(fr));
+            std::vector<std::vector<int>> seen(static_cast<size_t>(frames), std::vector<int>(highest + 1, 0));
+            Bytes body;
+            for (size_t i = 0; i < numbers.size(); ++i)
+                for (int f = 0; f < frames; ++f) {
+                    // Each frame after the first leaves out some steps: the turns are uneven.
+                    if (f && (i + size_t(f)) % 5 == 0)
+                        continue;
+                    const uint32_t n = numbers[i];
+                    const int version = seen[size_t(f)][n]++;
+                    body = cat({fdoubl(value(f, 0, n, version)), fsingl(float(value(f, 1, n, version))),
+                                uLong(uint32_t(int32_t(value(f, 2, n, version)))), fsingl(float(value(f, 3, n, version)))});
+                    // The rest in place: millions of values for the wide frame.
+                    const size_t rest = body.size();
+                    body.resize(rest + 4 * size_t(valueCount(f) - 4));
+                    for (int c = 4; c < valueCount(f); ++c) {
+                        const float x = float(value(f, c, n, version));
+                        uint32_t u;
+                        std::memcpy(&u, &x, 4);
+                        uint8_t *q = body.data() + rest + 4 * size_t(c - 4);
+                        q[0] = uint8_t(u >> 24);
+                        q[1] = uint8_t(u >> 16);
+                        q[2] = uint8_t(u >> 8);
+                        q[3] = uint8_t(u);
+                    }
+                    // A record of another size (one byte too many), once of a row just written: its
+                    // values read all the same.
+                    if (longer(n, version))
+                        body << uShort(0);
+                    steps.push_back({f, n, version, records});
+                    record(false, 0, fdata("F" + std::to_string(f), n, body));
+                    if (encrypted && i % 7 == 3)
+                        record(false, 0, fdata("F" + std::to_string(f), n + 1, Bytes{1, 2, 3}), ENCRYPT);
+                }
+        },
+        size_t(maxVr));
+
+    struct Cancel {
+        int calls = 0;
+        int cancelAt = 0; // the progress call that cancels (0: none)
+        static int call(double, void *user)
+        {
+            Cancel *c = static_cast<Cancel *>(user);
+            return c->cancelAt && ++c->calls >= c->cancelAt ? 0 : 1;
+        }
+    };
+    for (const int cancelAt : {0, 3}) {
+        Cancel cancel;
+        DlisFixture f(file, &Cancel::call, &cancel);
+        QVERIFY(f.handle);
+        DlisSetMissingSample(f.handle, missing);
+        cancel.cancelAt = cancelAt;
+        QCOMPARE(f.load(), cancelAt ? 1 : 0);
+        const size_t read = cancelAt ? 250 : SIZE_MAX;
+        // Each row's version, of the records read.
+        std::vector<std::vector<int>> version(static_cast<size_t>(frames), std::vector<int>(highest + 1, -1));
+        size_t longerRecords = 0;
+        for (const Step &k : steps)
+            if (k.record < read) {
+                version[size_t(k.frame)][k.number] = k.version;
+                longerRecords += longer(k.number, k.version);
+            }
+        QCOMPARE(size_t(DlisErrorCount(f.handle)), longerRecords);
+        int fi = 0;
+        for (DlisObjNode *n = f.first(DLIS_FRAME); n; n = n->Next, ++fi) {
+            const DlisFrameData *fd = n->Record->FrameData;
+            QVERIFY(fd);
+            const std::vector<int> &v = version[size_t(fi)];
+            uint32_t used = 0;
+            for (uint32_t k = 0; k <= highest; ++k)
+                used = v[k] >= 0 ? k : used;
+            QVERIFY(used > 0);
+            QCOMPARE(fd->RowsUsed, used);
+            QVERIFY(fd->RowsAllocated >= fd->RowsUsed);
+            for (int c = 0; c < valueCount(fi); ++c) {
+                // The short array's two values are one channel's.
+                const bool pair = fi % 2 && c >= 4;
+                const int channel = pair ? 4 : c;
+                const size_t per = pair ? 2 : 1;
+                const DlisSamples &values = fd->Values[size_t(channel)];
+                QCOMPARE(values.size(), size_t(fd->RowsAllocated) * per);
+                for (uint32_t r = 0; r < fd->RowsAllocated; ++r) {
+                    const int w = r + 1 <= highest ? v[r + 1] : -1;
+                    const double want = w < 0 ? missing : value(fi, c, r + 1, w);
+                    const double got = values[size_t(r) * per + size_t(c - channel)];
+                    if (got != want)
+                        QFAIL(qPrintable(QStringLiteral("frame %1 value %2 row %3: %4, written %5")
+                                             .arg(fi).arg(c).arg(r).arg(got).arg(want)));
+                }
+            }
+        }
+        QCOMPARE(fi, frames);
+        DlisFreeFrameData();
     }
 }
 

@@ -684,7 +684,9 @@ static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
         return DLIS_CANCELLED;
     EflrHandle *s = h->Store;
     rc = frameRecords(h);
-    // Whatever ended the pass, no array keeps rows that were never written.
+    // Whatever ended the pass, the rows decoded are in their arrays and no array keeps rows that
+    // were never written.
+    dlisFlushFramePlans(h);
     dlisCompleteFrameData(s);
     if (rc)
         return rc;

@@ -9,6 +9,9 @@
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
@@ -110,7 +113,8 @@ void *DlisKeepSamples(const DlisSamples &samples)
     return head->Block;
 }
 
-static void joinPopulate();
+struct PopulateRange;
+static void joinPopulate(std::vector<PopulateRange> *left = nullptr);
 
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
 {
@@ -256,6 +260,8 @@ static const size_t POPULATE_MIN = size_t(32) << 20, POPULATE_PIECE = size_t(2) 
 struct PopulateRange {
     char *Begin;
     size_t Bytes;
+    const DlisFrameData *Owner; // whose arrays
+    double Rank;                // how far into its array: frames of different rates advance alike
 };
 
 namespace {
@@ -286,23 +292,35 @@ static void populatePieces(PopulateJob *job)
 #endif
 }
 
-// Waits for the threads; what they have not reached is left to the pass's own stores.
-static void joinPopulate()
+// Waits for the threads; what they have not reached is left to the pass's own stores, or given in
+// left to go on with.
+static void joinPopulate(std::vector<PopulateRange> *left)
 {
     PopulateJob *job = t_populate;
     if (!job)
         return;
     t_populate = nullptr;
-    job->Next.store(job->Pieces.size(), std::memory_order_relaxed);
+    const size_t begun = job->Next.exchange(job->Pieces.size(), std::memory_order_relaxed);
     for (std::thread &t : job->Threads)
         t.join();
+    if (left && begun < job->Pieces.size()) {
+        try {
+            left->insert(left->end(), job->Pieces.begin() + std::ptrdiff_t(begun), job->Pieces.end());
+        } catch (...) {
+            // The pass faults those pages itself.
+        }
+    }
     delete job;
 }
 
-static void populateSamples(const std::vector<PopulateRange> &ranges, size_t total)
+// Populates ranges, and the pieces left of an earlier job (the arrays of another frame, met
+// before: interleaved frames have all their arrays filled together).
+static void populateSamples(const std::vector<PopulateRange> &ranges, size_t total, std::vector<PopulateRange> &left)
 {
     joinPopulate();
 #ifdef MADV_POPULATE_WRITE
+    for (const PopulateRange &r : left)
+        total += r.Bytes;
     if (total < POPULATE_MIN || t_populateUnsupported.load(std::memory_order_relaxed))
         return;
     // On one CPU the threads would only take turns with the pass: it faults the pages itself.
@@ -320,7 +338,14 @@ static void populateSamples(const std::vector<PopulateRange> &ranges, size_t tot
         for (size_t at = 0; at < longest; at += POPULATE_PIECE)
             for (const PopulateRange &r : ranges)
                 if (at < r.Bytes)
-                    job->Pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at)});
+                    job->Pieces.push_back(PopulateRange{r.Begin + at, std::min(POPULATE_PIECE, r.Bytes - at), r.Owner,
+                                                        double(at) / double(r.Bytes)});
+        if (!left.empty()) {
+            // Each frame's pieces in the order of the part of it the pass reaches.
+            job->Pieces.insert(job->Pieces.end(), left.begin(), left.end());
+            std::stable_sort(job->Pieces.begin(), job->Pieces.end(),
+                             [](const PopulateRange &a, const PopulateRange &b) { return a.Rank < b.Rank; });
+        }
         const size_t threads = std::min(helpers, job->Pieces.size());
         for (size_t t = 0; t < threads; ++t)
             job->Threads.emplace_back(populatePieces, job);
@@ -332,24 +357,30 @@ static void populateSamples(const std::vector<PopulateRange> &ranges, size_t tot
 #else
     (void)ranges;
     (void)total;
+    (void)left;
 #endif
 }
 
 // The whole pages of [p, p + bytes): a populate must not reach past the block.
-static void addPopulateRange(std::vector<PopulateRange> &ranges, size_t &total, void *p, size_t bytes)
+static void addPopulateRange(std::vector<PopulateRange> &ranges, size_t &total, const DlisFrameData *owner, void *p,
+                             size_t bytes)
 {
     static const size_t page = size_t(sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096);
     uintptr_t b = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
     uintptr_t e = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
     if (e <= b)
         return;
-    ranges.push_back(PopulateRange{reinterpret_cast<char *>(b), size_t(e - b)});
+    ranges.push_back(PopulateRange{reinterpret_cast<char *>(b), size_t(e - b), owner, 0.0});
     total += size_t(e - b);
 }
 
 static int growRows(DlisFrameData *fd, uint64_t rows)
 {
-    joinPopulate();
+    // What the job had left of other frames' arrays goes on; those of fd may move.
+    std::vector<PopulateRange> left;
+    joinPopulate(&left);
+    left.erase(std::remove_if(left.begin(), left.end(), [fd](const PopulateRange &r) { return r.Owner == fd; }),
+               left.end());
     std::vector<PopulateRange> fresh;
     size_t freshBytes = 0;
     for (int i = 0; i < fd->ChannelCount; ++i) {
@@ -368,7 +399,7 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
             if (rowWritten(fd, i)) {
                 v.resize(size_t(n));
                 if (size_t(n) > before)
-                    addPopulateRange(fresh, freshBytes, v.data() + before, (size_t(n) - before) * sizeof(double));
+                    addPopulateRange(fresh, freshBytes, fd, v.data() + before, (size_t(n) - before) * sizeof(double));
             } else {
                 v.resize(size_t(n), fd->Missing);
             }
@@ -376,7 +407,7 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
             return DLIS_ERR_IFLR_MEMORY;
         }
     }
-    populateSamples(fresh, freshBytes);
+    populateSamples(fresh, freshBytes, left);
     fd->RowsAllocated = uint32_t(rows);
     dlisMsg(DLIS_LOG_FRAMEPROG, "(Linhas: %lu - Curvas: %d)", (unsigned long)rows, fd->LoadedCount);
     return 0;
@@ -559,9 +590,60 @@ static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, s
     return 0;
 }
 
+// The staged rows written to the arrays: a whole block in lines, a part value by value. Where the
+// arrays are larger than the caches a whole block's lines are stored past them: a store into a
+// line not in the cache reads it from memory first. Smaller ones stay in the cache for the caller.
+static const uint64_t STREAM_MIN = uint64_t(64) << 20;
+
+static void flushStage(DlisFramePlan &plan)
+{
+    if (!plan.StageCount)
+        return;
+    const uint32_t count = plan.StageCount, row = plan.StageRow;
+    plan.StageCount = 0;
+    const double *stage = plan.Stage.data();
+    for (const std::vector<DlisFrameScalar> *sweep : {&plan.Singles, &plan.Doubles, &plan.Others})
+        for (const DlisFrameScalar &s : *sweep) {
+            const double *src = stage + s.Slot;
+            double *dst = s.Dst + size_t(row) * s.Stride;
+            if (s.Stride == 1 && count == DLIS_STAGE_ROWS) {
+#ifdef __SSE2__
+                if (plan.StreamStage && (reinterpret_cast<uintptr_t>(dst) & 15) == 0) {
+                    for (uint32_t k = 0; k < DLIS_STAGE_ROWS; k += 2)
+                        _mm_stream_pd(dst + k, _mm_loadu_pd(src + k));
+                    continue;
+                }
+#endif
+                std::memcpy(dst, src, sizeof(double) * DLIS_STAGE_ROWS);
+            } else {
+                for (uint32_t k = 0; k < count; ++k)
+                    dst[size_t(k) * s.Stride] = src[k];
+            }
+        }
+}
+
+void dlisFlushFramePlans(DlisHandle *h)
+{
+    for (DlisFramePlan &plan : h->Plans)
+        flushStage(plan);
+#ifdef __SSE2__
+    // The lines stored past the caches are seen by other threads from here on.
+    _mm_sfence();
+#endif
+}
+
+// The plan of fd whose rows may be staged, or null.
+static DlisFramePlan *stagingPlan(DlisHandle *h, const DlisFrameData *fd)
+{
+    for (DlisFramePlan &plan : h->Plans)
+        if (plan.Data == fd && plan.StageCount)
+            return &plan;
+    return nullptr;
+}
+
 // The plan of the frame's records at its current arrays; Bytes stays 0 when a channel's size
 // depends on its values.
-static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
+static DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
 {
     // The plan of fd found without a branch on which one it is: frames that interleave change
     // plans at every other record.
@@ -572,6 +654,9 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
     if (found < slots && h->Plans[found].Rows == fd->RowsAllocated)
         return h->Plans[found];
     DlisFramePlan &plan = h->Plans[found < slots ? found : h->NextPlan++ % slots];
+    // Another frame's plan gives way: its rows go to its arrays, which are still those it staged for
+    // (arrays that grow are written before).
+    flushStage(plan);
     plan.Data = fd;
     plan.Rows = fd->RowsAllocated;
     plan.Bytes = 0;
@@ -581,6 +666,7 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
     plan.Others.clear();
     plan.SingleArrays.clear();
     plan.DoubleArrays.clear();
+    plan.Stage.clear();
     plan.Steps.assign(size_t(fd->ChannelCount), DlisFrameStep());
     size_t bytes = 0;
     bool scalarsOnly = true;
@@ -635,6 +721,16 @@ static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
     // A record's bytes fit 32-bit offsets (a record of more is refused before).
     plan.Bytes = bytes;
     plan.ScalarsOnly = scalarsOnly && bytes <= UINT32_MAX;
+    if (plan.ScalarsOnly) {
+        uint32_t slot = 0;
+        for (std::vector<DlisFrameScalar> *sweep : {&plan.Singles, &plan.Doubles, &plan.Others})
+            for (DlisFrameScalar &s : *sweep) {
+                s.Slot = slot;
+                slot += DLIS_STAGE_ROWS;
+            }
+        plan.Stage.assign(slot, 0.0);
+        plan.StreamStage = uint64_t(slot / DLIS_STAGE_ROWS) * plan.Rows * sizeof(double) >= STREAM_MIN;
+    }
     return plan;
 }
 
@@ -661,24 +757,34 @@ static inline double plannedNumber(const uint8_t *p, int code)
 // the whole row of every channel that writes its rows, so its row needs no fill before; where a
 // step fails, the row of that channel and of the later ones gets the missing value, as a fill
 // before the record would have left them.
-static int decodePlanned(DlisFrameData *fd, const DlisFramePlan &plan, const uint8_t *p, uint32_t row)
+static int decodePlanned(DlisFrameData *fd, DlisFramePlan &plan, const uint8_t *p, uint32_t row)
 {
     const double missing = plan.Data->Missing;
     if (plan.ScalarsOnly) {
+        // The scalars into the stage: a row that does not follow the staged ones starts anew.
+        if (plan.StageCount && row != plan.StageRow + plan.StageCount)
+            flushStage(plan);
+        if (!plan.StageCount)
+            plan.StageRow = row;
+        double *stage = plan.Stage.data() + (plan.Stage.empty() ? 0 : row - plan.StageRow);
         for (const DlisFrameScalar &s : plan.Singles) {
             uint32_t u = iflrBe32(p + s.Offset);
             float x;
             std::memcpy(&x, &u, 4);
-            s.Dst[size_t(row) * s.Stride] = sampleAs(x, missing);
+            stage[s.Slot] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Doubles) {
             uint64_t u = iflrBe64(p + s.Offset);
             double x;
             std::memcpy(&x, &u, 8);
-            s.Dst[size_t(row) * s.Stride] = sampleAs(x, missing);
+            stage[s.Slot] = sampleAs(x, missing);
         }
         for (const DlisFrameScalar &s : plan.Others)
-            s.Dst[row] = sampleAs(plannedNumber(p + s.Offset, s.Code), missing);
+            stage[s.Slot] = sampleAs(plannedNumber(p + s.Offset, s.Code), missing);
+        ++plan.StageCount;
+        // Blocks end at a multiple of their rows: a whole one is whole cache lines of each array.
+        if ((row + 1) % DLIS_STAGE_ROWS == 0)
+            flushStage(plan);
         for (const DlisFrameScalar &s : plan.SingleArrays) {
             const uint8_t *q = p + s.Offset;
             double *dst = s.Dst + size_t(row) * s.Count;
@@ -769,14 +875,19 @@ static int readFData(DlisHandle *h, DlisLR &lr, DlisObjNode *known)
     lr.Cursor += size_t(k);
     uint32_t row = number - 1;
     if (row + 1 > fd->RowsAllocated) {
+        if (DlisFramePlan *staging = stagingPlan(h, fd))
+            flushStage(*staging);
         int rc = growRows(fd, (uint64_t(row + 1) / ROW_STEP) * ROW_STEP + ROW_STEP);
         if (rc)
             return rc;
     }
     if (row + 1 > fd->RowsUsed)
         fd->RowsUsed = row + 1;
-    const DlisFramePlan &plan = framePlan(h, fd);
+    DlisFramePlan &plan = framePlan(h, fd);
     const bool planned = plan.Bytes && lr.left() == plan.Bytes;
+    // A record of another size writes the arrays itself, after the rows staged before it.
+    if (!planned)
+        flushStage(plan);
     if (row >= fd->RowsFilled) {
         // Rows skipped by the frame numbers, and this row unless the record is planned: a record
         // of the plan's size writes every value of the row of each channel that writes its rows.

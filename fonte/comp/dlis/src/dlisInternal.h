@@ -117,8 +117,12 @@ struct DlisFrameScalar {
     int Code = 0;
     uint32_t Count = 1;
     uint32_t Stride = 1; // doubles a row: a value of a short array is swept as a scalar
+    uint32_t Slot = 0;   // a scalar's first value in the plan's Stage
 };
-enum { DLIS_SHORT_ARRAY = 8 };
+// Rows of a frame's scalars held in its plan before they go to their arrays: written a block at a
+// time, each array takes whole cache lines in turn instead of one value every record, which costs
+// the same whether another frame's records come between or not.
+enum { DLIS_SHORT_ARRAY = 8, DLIS_STAGE_ROWS = 16 };
 struct DlisFramePlan {
     const DlisFrameData *Data = nullptr; // the frame data it was made for, at RowsAllocated rows
     uint32_t Rows = 0;
@@ -128,6 +132,12 @@ struct DlisFramePlan {
     // (FSINGL, FDOUBL, the other fixed-size numeric codes such as SLONG), then the arrays.
     bool ScalarsOnly = false;
     std::vector<DlisFrameScalar> Singles, Doubles, Others, SingleArrays, DoubleArrays;
+    // ScalarsOnly: the samples of Singles, Doubles and Others of rows StageRow to StageRow +
+    // StageCount - 1 (consecutive, within one aligned block of DLIS_STAGE_ROWS rows), not yet in
+    // their arrays; DLIS_STAGE_ROWS values a scalar, from its Slot.
+    std::vector<double> Stage;
+    uint32_t StageRow = 0, StageCount = 0;
+    bool StreamStage = false; // arrays larger than the caches: whole blocks are stored past them
 };
 
 struct DlisHandle {
@@ -393,6 +403,9 @@ int dlisCountFDataRun(DlisHandle *h, DlisLR &lr, uint64_t count);
 // name as the one before, in the same logical file); else it is found by the name.
 int dlisReadIflr(DlisHandle *h, DlisLR &lr, DlisObjNode *frame = nullptr);
 void dlisComputeIndexRanges(EflrHandle *s);
+// The staged rows of the frame plans of h written to their arrays (before the arrays are read,
+// written otherwise or grown).
+void dlisFlushFramePlans(DlisHandle *h);
 // Rows of the sample arrays that no record wrote get the missing value (the end of each pass).
 void dlisCompleteFrameData(EflrHandle *s);
 void dlisFreeFrameDataOf(DlisRecord *frame);
