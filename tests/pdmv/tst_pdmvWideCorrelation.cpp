@@ -201,6 +201,7 @@ private slots:
     void refusedInWordsOfTheDisplay();
     void cancelledFromTheProgressBox_data();
     void cancelledFromTheProgressBox();
+    void queuedCallDuringTheRun();
     void hostileCorrelationsFuzzed();
     void dataLoadedWithinDisplayBudget();
     void laterLoadFailureKeepsTheDisplay();
@@ -488,6 +489,71 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
     QVERIFY2(again, qPrintable(error));
 }
 
+// While the box is up the application's queued calls are delivered (Qt cannot hold them back):
+// one that asks the same page for another display while the script runs is refused, the run
+// goes on to its Cancel, and the display shown before stays.
+void TstPdmvWideCorrelation::queuedCallDuringTheRun()
+{
+    const QString folder = copiedConfig(QStringLiteral("queued"), "local multi = MultiDisplay\n"
+                                                                  "function MultiDisplay(n, ...)\n"
+                                                                  "  if n == 3 then while true do end end\n"
+                                                                  "  return multi(n, ...)\n"
+                                                                  "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    std::atomic<LuaEnv *> running{nullptr};
+    PdmvGraphic::setScriptStateHook([&running](LuaEnv *env) {
+        env->setInstructionLimit(0);
+        running = env;
+    });
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    TstWideWells two(2, 50);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> shown = tstBuild(&host, &two, &error);
+    QVERIFY2(shown, qPrintable(error));
+    SgGraphic *graphic = host.graphic();
+    TstWideWells three(3, 50);
+    bool building = false;
+    bool ranDuringRun = false;
+    QSharedPointer<PdmvMultiWellDisplay> nested;
+    QString nestedError;
+    QObject probe;
+    QMetaObject::invokeMethod(
+        &probe,
+        [&]() {
+            ranDuringRun = building;
+            nested = tstBuild(&host, &two, &nestedError);
+        },
+        Qt::QueuedConnection);
+    TstBoxUser user;
+    qApp->installEventFilter(&user);
+    QSharedPointer<PdmvMultiWellDisplay> cancelled;
+    {
+        const LuaHangGuard guard([&running] {
+            if (LuaEnv *env = running.load())
+                env->requestStop();
+        });
+        building = true;
+        cancelled = tstBuild(&host, &three, &error);
+        building = false;
+        QVERIFY(!guard.fired());
+    }
+    qApp->removeEventFilter(&user);
+    QCoreApplication::processEvents();
+    QVERIFY(user.boxes > 0);
+    QVERIFY(ranDuringRun);
+    QVERIFY(!nested);
+    QCOMPARE(nestedError, PdmvGraphic::tr("Uma exibição já está sendo montada nesta página: aguarde o fim ou cancele."));
+    QVERIFY(!cancelled);
+    QVERIFY(host.creationCancelled());
+    QCOMPARE(host.graphic(), graphic);
+    QCOMPARE(shown->numWells(), 2);
+    QCOMPARE(tstTracks(shown), 2 * 11);
+    const QSharedPointer<PdmvMultiWellDisplay> again = tstBuild(&host, &two, &error);
+    QVERIFY2(again, qPrintable(error));
+}
 
 // Seeded correlations of 2 to 60 wells whose build or first load is hostile (endless, slow, keeping
 // what it makes, failing, hiding its end in a pcall or a coroutine), under a lowered ceiling so

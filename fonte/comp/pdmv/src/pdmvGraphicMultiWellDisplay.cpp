@@ -39,6 +39,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 #include <QWindow>
 
@@ -610,6 +611,9 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiWellDisplay");
+    if (refusedWhileBuilding(errorText))
+        return {};
+    const QScopedValueRollback<bool> building(m_building, true);
     QString error;
     // The display shown now keeps working until the new one has been finished.
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;
