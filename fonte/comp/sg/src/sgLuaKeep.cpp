@@ -319,6 +319,7 @@ public:
             return;
         }
         const int top = lua_gettop(L);
+        bool found = false;
         for (const auto &boxes : m_valueBoxes) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, boxes.second);
             if (lua_istable(L, -1)) {
@@ -330,12 +331,19 @@ public:
                     lua_pushlightuserdata(L, const_cast<void *>(object));
                     lua_pushnil(L);
                     lua_rawset(L, -4);
+                    found = true;
                 }
             }
             lua_settop(L, top);
+            if (found)
+                break;
         }
-        sgLuaReleaseOwnership(L, object);
-        sgLuaClearHeld(L, object);
+        // A userdata still named it: the collector must not free what comes at the address. A
+        // collected userdata's value was let go by Lua's collector already.
+        if (found) {
+            sgLuaReleaseOwnership(L, object);
+            sgLuaClearHeld(L, object);
+        }
         m_records.erase(object);
         m_given.erase(object);
         // What it was charged stays until an object made at its address is recorded there, as
