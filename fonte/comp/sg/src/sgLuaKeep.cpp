@@ -110,9 +110,6 @@ struct SgLuaKeptValue
     void (*destroy)(void *) = nullptr;
 };
 
-// Observes the keepers of one state. When a keeper goes, its values are let go at the next call
-// into the bindings (the state may be busy). Once the state is closed, the watch outlives it:
-// values let go then are destroyed here, and the watch deletes itself when nothing is kept.
 class SgLuaKeepWatch;
 
 // The watches of the open states, for the ends of the values they saw (sgLuaValueGone), under
@@ -130,6 +127,9 @@ std::mutex &sgLuaOpenWatchesLock()
     return *lock;
 }
 
+// Observes the keepers of one state. When a keeper goes, its values are let go at the next call
+// into the bindings (the state may be busy). Once the state is closed, the watch outlives it:
+// values let go then are destroyed here, and the watch deletes itself when nothing is kept.
 class SgLuaKeepWatch : public SgObserver
 {
 public:
@@ -338,8 +338,8 @@ public:
             if (found)
                 break;
         }
-        // A userdata still named it: the collector must not free what comes at the address. A
-        // collected userdata's value was let go by Lua's collector already.
+        // A userdata still named it: the collector must not free what comes at the address. Where
+        // none does (collected before, or being collected now) the collector took its entry.
         if (found) {
             sgLuaReleaseOwnership(L, object);
             sgLuaClearHeld(L, object);
