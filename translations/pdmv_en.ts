@@ -107,6 +107,10 @@ Try running the simulation again.</translation>
       <translation>Building the correlation of %1 wells...</translation>
     </message>
     <message>
+      <source>Uma exibição já está sendo montada nesta página: aguarde o fim ou cancele.</source>
+      <translation>A display is being built on this page: wait for it to end or cancel it.</translation>
+    </message>
+    <message>
       <source>Cancelar</source>
       <translation>Cancel</translation>
     </message>

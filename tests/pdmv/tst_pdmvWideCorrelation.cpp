@@ -17,6 +17,7 @@
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
+#include "pdmvWellDisplayBase.h"
 #include "sgFont.h"
 #include "sgGraphic.h"
 #include "sgLuaModule.h"
@@ -200,8 +201,10 @@ private slots:
     void refusedInWordsOfTheDisplay();
     void cancelledFromTheProgressBox_data();
     void cancelledFromTheProgressBox();
+    void queuedCallDuringTheRun();
     void hostileCorrelationsFuzzed();
     void dataLoadedWithinDisplayBudget();
+    void laterLoadFailureKeepsTheDisplay();
     void rebuildAsksNoMoreThanBuild();
     void rebuiltAsSaved_data();
     void rebuiltAsSaved();
@@ -323,7 +326,8 @@ void TstPdmvWideCorrelation::wideCorrelationBuilds()
 // A build or its first load of the data that ends on its budget (a script that never ends, or
 // keeps what it makes) is the script's failure, told as a single-well display tells it (its
 // limit): the words about the correlation's width only where the shipped script's work at that
-// width would not fit the budget's ceiling. Either way the display shown before stays.
+// width would not fit the budget's ceiling; an error the first load raises is told in its own
+// words, as a build's is. Either way the display shown before stays.
 void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
 {
     QTest::addColumn<QByteArray>("hostile");
@@ -346,6 +350,11 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
                                    "  if #self.wells == 3 then while true do noteBudget() end end\n"
                                    "  return load(self)\n"
                                    "end";
+    const QByteArray failingLoad = "local load = MultiWellDisplay.loadData\n"
+                                   "function MultiWellDisplay:loadData()\n"
+                                   "  if #self.wells == 3 then noteBudget() load(self) error('carga falhou', 0) end\n"
+                                   "  return load(self)\n"
+                                   "end";
     const QByteArray hog = "local multi = MultiDisplay\n"
                            "function MultiDisplay(n, ...)\n"
                            "  if n == 3 then local kept = {} for i = 1, 1e9 do kept[i] = {i, i, i, i} noteBudget() end end\n"
@@ -361,6 +370,9 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
     QTest::newRow("endless build") << endlessBuild << qint64(0) << qint64(0) << instructions << asked << askedMemory;
     QTest::newRow("endless first load of the data")
         << endlessLoad << qint64(0) << qint64(0) << instructions << asked << askedMemory;
+    // The script's own error, in its words, as a build's error is told.
+    QTest::newRow("first load of the data failing")
+        << failingLoad << qint64(0) << qint64(0) << QStringLiteral("carga falhou") << asked << askedMemory;
     QTest::newRow("build keeping what it makes") << hog << qint64(0) << qint64(0) << memory << asked << askedMemory;
     QTest::newRow("endless build, the width's budget past the ceiling")
         << endlessBuild << qint64(21000000) << qint64(0) << wide << qint64(21000000) << askedMemory;
@@ -477,6 +489,71 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
     QVERIFY2(again, qPrintable(error));
 }
 
+// While the box is up the application's queued calls are delivered (Qt cannot hold them back):
+// one that asks the same page for another display while the script runs is refused, the run
+// goes on to its Cancel, and the display shown before stays.
+void TstPdmvWideCorrelation::queuedCallDuringTheRun()
+{
+    const QString folder = copiedConfig(QStringLiteral("queued"), "local multi = MultiDisplay\n"
+                                                                  "function MultiDisplay(n, ...)\n"
+                                                                  "  if n == 3 then while true do end end\n"
+                                                                  "  return multi(n, ...)\n"
+                                                                  "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    std::atomic<LuaEnv *> running{nullptr};
+    PdmvGraphic::setScriptStateHook([&running](LuaEnv *env) {
+        env->setInstructionLimit(0);
+        running = env;
+    });
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    TstWideWells two(2, 50);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> shown = tstBuild(&host, &two, &error);
+    QVERIFY2(shown, qPrintable(error));
+    SgGraphic *graphic = host.graphic();
+    TstWideWells three(3, 50);
+    bool building = false;
+    bool ranDuringRun = false;
+    QSharedPointer<PdmvMultiWellDisplay> nested;
+    QString nestedError;
+    QObject probe;
+    QMetaObject::invokeMethod(
+        &probe,
+        [&]() {
+            ranDuringRun = building;
+            nested = tstBuild(&host, &two, &nestedError);
+        },
+        Qt::QueuedConnection);
+    TstBoxUser user;
+    qApp->installEventFilter(&user);
+    QSharedPointer<PdmvMultiWellDisplay> cancelled;
+    {
+        const LuaHangGuard guard([&running] {
+            if (LuaEnv *env = running.load())
+                env->requestStop();
+        });
+        building = true;
+        cancelled = tstBuild(&host, &three, &error);
+        building = false;
+        QVERIFY(!guard.fired());
+    }
+    qApp->removeEventFilter(&user);
+    QCoreApplication::processEvents();
+    QVERIFY(user.boxes > 0);
+    QVERIFY(ranDuringRun);
+    QVERIFY(!nested);
+    QCOMPARE(nestedError, PdmvGraphic::tr("Uma exibição já está sendo montada nesta página: aguarde o fim ou cancele."));
+    QVERIFY(!cancelled);
+    QVERIFY(host.creationCancelled());
+    QCOMPARE(host.graphic(), graphic);
+    QCOMPARE(shown->numWells(), 2);
+    QCOMPARE(tstTracks(shown), 2 * 11);
+    const QSharedPointer<PdmvMultiWellDisplay> again = tstBuild(&host, &two, &error);
+    QVERIFY2(again, qPrintable(error));
+}
 
 // Seeded correlations of 2 to 60 wells whose build or first load is hostile (endless, slow, keeping
 // what it makes, failing, hiding its end in a pcall or a coroutine), under a lowered ceiling so
@@ -570,8 +647,7 @@ void TstPdmvWideCorrelation::hostileCorrelationsFuzzed()
             wrong = QStringLiteral("cancelled");
         else if (c.kind == 10 && !made && !(toldWide && !budget.widthFits))
             wrong = QStringLiteral("refused: ") + error;
-        // A load's own error is logged and the display kept, its wells as far as the load got.
-        else if (c.kind != 10 && made && !(c.kind == 5 && c.inLoad))
+        else if (c.kind != 10 && made)
             wrong = QStringLiteral("built");
         else if (c.kind == 5 && !made && !error.contains(QStringLiteral("falha do roteiro"))
                  && !(toldWide && !budget.widthFits))
@@ -643,6 +719,39 @@ void TstPdmvWideCorrelation::dataLoadedWithinDisplayBudget()
     QVERIFY2(!tstLogged().join(QLatin1Char('\n')).contains(QStringLiteral("Script interrompido")),
              qPrintable(tstLogged().join(QLatin1Char('\n'))));
     QCOMPARE(host.luaEnv()->getGlobal("WellsLoaded").toInt(), 40);
+}
+
+// A load after the correlation is shown (a refresh) that raises an error is logged, as a
+// single-well display's reload is: the correlation stays shown with its tracks.
+void TstPdmvWideCorrelation::laterLoadFailureKeepsTheDisplay()
+{
+    const QString folder = copiedConfig(QStringLiteral("laterLoad"),
+                                        "local load = MultiWellDisplay.loadData\n"
+                                        "function MultiWellDisplay:loadData()\n"
+                                        "  Loads = (Loads or 0) + 1\n"
+                                        "  load(self)\n"
+                                        "  if Loads > 1 then error('recarga falhou', 0) end\n"
+                                        "end");
+    QVERIFY(!folder.isEmpty());
+    QString message;
+    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
+    TstWideWells wells(3, 50);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = tstBuild(&host, &wells, &error);
+    QVERIFY2(display, qPrintable(error));
+    SgGraphic *graphic = host.graphic();
+    tstLogged().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tstKeepMessage);
+    display->base()->loadData();
+    qInstallMessageHandler(previous);
+    QCOMPARE(host.luaEnv()->getGlobal("Loads").toInt(), 2);
+    QVERIFY2(tstLogged().join(QLatin1Char('\n')).contains(QStringLiteral("recarga falhou")),
+             qPrintable(tstLogged().join(QLatin1Char('\n'))));
+    QCOMPARE(host.graphic(), graphic);
+    QCOMPARE(display->numWells(), 3);
+    QCOMPARE(tstTracks(display), 3 * 11);
 }
 
 // Rebuilt from its state the correlation used to apply every saved setting of every track again,

@@ -3,10 +3,20 @@
 // and a new object the allocator puts at the same address at once gets a handle of its own.
 #include "sgLuaLifetimeRun.h"
 
+#include <sgBrush.h>
+#include <sgColorGradient.h>
+#include <sgColorScale.h>
+#include <sgFont.h>
+#include <sgPattern.h>
+#include <sgPen.h>
+
 #include <QTest>
 
 #include <clocale>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // AddressSanitizer's quarantine holds freed blocks back: no address is reused at once there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,7 +41,49 @@ private slots:
     void staleHandleAtAReusedAddressIsRefused();
     void replacedGradientsAreAllRefused_data();
     void replacedGradientsAreAllRefused();
+    void partRemadeAtItsAddressIsANewObject_data();
+    void partRemadeAtItsAddressIsANewObject();
 };
+
+namespace {
+// The owner's part at `at` freed, then new parts made (the spare ones kept meanwhile, so that the
+// allocator hands out its next freed block) until one lies at `at`; that one, or the last made,
+// becomes the owner's part. True when one took the address.
+template<class T>
+bool tstRemakeAt(const void *at, const std::function<void()> &free, const std::function<T *()> &make,
+                 const std::function<void(T *)> &put)
+{
+    free();
+    std::vector<std::unique_ptr<T>> spare;
+    for (int i = 0; i < 64; ++i) {
+        std::unique_ptr<T> made(make());
+        if (made.get() == at || i == 63) {
+            const bool reused = made.get() == at;
+            put(made.release());
+            return reused;
+        }
+        spare.push_back(std::move(made));
+    }
+    return false;
+}
+
+quint32 *tstPixels()
+{
+    return new quint32[4]{0xff000000u, 0xffffffffu, 0xffffffffu, 0xff000000u};
+}
+
+enum TstRemade { TstPen, TstFont, TstGradient, TstPattern };
+
+QString tstRunLua(lua_State *L, const QByteArray &code)
+{
+    if (luaL_loadbuffer(L, code.constData(), size_t(code.size()), "row") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+        const QString error = QString::fromUtf8(lua_tostring(L, -1));
+        lua_pop(L, 1);
+        return error;
+    }
+    return QString();
+}
+} // namespace
 
 void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused_data()
 {
@@ -160,6 +212,123 @@ void TstSgLuaStaleHandles::replacedGradientsAreAllRefused()
     QVERIFY2(number("Reused") > 0 || !kTstAddressesReused, qPrintable(QString::number(number("Reused"))));
     QCOMPARE(number("Wrong"), 0);
     QCOMPARE(number("Refused"), owned == "true" ? 1999 : 999);
+    run.graphic.reset();
+    QVERIFY2(run.errors.empty(), run.errors.c_str());
+}
+
+void TstSgLuaStaleHandles::partRemadeAtItsAddressIsANewObject_data()
+{
+    // make: makes `owner`; get: its getter of the part; use: a call with a handle `x` of the
+    // part's class, and the words it is refused in for a freed part; inner: a value of the part,
+    // taken from `old` (empty: none).
+    QTest::addColumn<int>("remade");
+    QTest::addColumn<QByteArray>("make");
+    QTest::addColumn<QByteArray>("get");
+    QTest::addColumn<QByteArray>("use");
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QByteArray>("inner");
+    const QByteArray self = "invalid 'self'";
+    QTest::newRow("style: its pen, replaced by the host")
+        << int(TstPen) << QByteArray("owner = SgStyle:new(SgPen:new(red), nil, nil)") << QByteArray("owner:pen()")
+        << QByteArray("x:width()") << self << QByteArray("old:color()");
+    QTest::newRow("style: its font, replaced by the host")
+        << int(TstFont) << QByteArray("owner = SgStyle:new(SgPen:new(red), nil, SgFont:new('Sans', 10, black))")
+        << QByteArray("owner:font()") << QByteArray("x:size()") << self << QByteArray("old:color()");
+    QTest::newRow("colour scale: its gradient, replaced by the host")
+        << int(TstGradient) << QByteArray("owner = SgColorScale:new() owner:setGradient(SgColorGradient:new('g'), true)")
+        << QByteArray("owner:gradient()") << QByteArray("x:color(0)") << self << QByteArray();
+    // A pattern a getter gives is read-only: a brush borrows it.
+    QTest::newRow("brush: its pattern, replaced by the host")
+        << int(TstPattern) << QByteArray("owner = SgBrush:new(white)") << QByteArray("owner:pattern()")
+        << QByteArray("SgBrush:new(x, false):alpha()") << QByteArray("argument #2 is a freed object") << QByteArray();
+}
+
+// The toolkit (here the host, as a configuration dialog does) frees an owner's part and gives the
+// owner a new one at the same address: the script's handle to the old part, and to what it held,
+// is refused, and the getter answers a new handle, which works.
+void TstSgLuaStaleHandles::partRemadeAtItsAddressIsANewObject()
+{
+    QFETCH(int, remade);
+    QFETCH(QByteArray, make);
+    QFETCH(QByteArray, get);
+    QFETCH(QByteArray, use);
+    QFETCH(QByteArray, refusal);
+    QFETCH(QByteArray, inner);
+    SgLifetimeRun run;
+    std::string error;
+    QVERIFY2(run.run(make, &error), error.c_str());
+    lua_State *L = run.graphic->luaEnv()->state();
+    lua_getglobal(L, "owner");
+    void *owner = lua_type(L, -1) == LUA_TUSERDATA ? *static_cast<void **>(lua_touserdata(L, -1)) : nullptr;
+    lua_pop(L, 1);
+    QVERIFY(owner);
+    auto *style = static_cast<SgStyle *>(owner);
+    auto *scale = static_cast<SgColorScale *>(owner);
+    auto *brush = static_cast<SgBrush *>(owner);
+    // The part the script reaches through the getter (a pattern: one the host gave the brush).
+    if (remade == TstPattern)
+        brush->setPattern(new SgPattern("p1", 2, 2, tstPixels(), true), true);
+    const QByteArray taken = "old = " + get + (inner.isEmpty() ? QByteArray() : "\nOldInner = " + inner) + "\n";
+    QCOMPARE(tstRunLua(L, taken), QString());
+    const void *at = remade == TstPen ? static_cast<const void *>(style->pen())
+        : remade == TstFont           ? static_cast<const void *>(style->font())
+        : remade == TstGradient       ? static_cast<const void *>(scale->gradient())
+                                      : static_cast<const void *>(brush->pattern());
+    QVERIFY(at);
+    bool reused = false;
+    switch (remade) {
+    case TstPen:
+        reused = tstRemakeAt<SgPen>(
+            at, [&] { style->replacePen(nullptr); }, [] { return new SgPen(SgColor(0, 0, 255)); },
+            [&](SgPen *pen) { style->replacePen(pen); });
+        break;
+    case TstFont:
+        reused = tstRemakeAt<SgFont>(
+            at, [&] { style->replaceFont(nullptr); }, [] { return new SgFont("Sans", 14, SgColor(0, 0, 255)); },
+            [&](SgFont *font) { style->replaceFont(font); });
+        break;
+    case TstGradient:
+        reused = tstRemakeAt<SgColorGradient>(
+            at, [&] { scale->setGradient(SgColorGradient::defaultGradient(), false); },
+            [] {
+                auto *gradient = new SgColorGradient("h");
+                gradient->addColor(SgColor(10, 20, 30));
+                return gradient;
+            },
+            [&](SgColorGradient *gradient) { scale->setGradient(gradient, true); });
+        break;
+    default:
+        reused = tstRemakeAt<SgPattern>(
+            at, [&] { brush->setPattern(nullptr, false); }, [] { return new SgPattern("p2", 2, 2, tstPixels(), true); },
+            [&](SgPattern *pattern) { brush->setPattern(pattern, true); });
+        break;
+    }
+    if (!reused && !kTstAddressesReused)
+        QSKIP("the allocator holds freed blocks back (AddressSanitizer)");
+    QVERIFY(reused);
+    const QByteArray checks = "function use(x) return " + use + " end\n"
+        "Fresh = " + get + "\n"
+        "local ok, e = pcall(use, old)\n"
+        "Stale = ok and 'accepted' or tostring(e)\n"
+        "Same = rawequal(old, Fresh)\n"
+        "local fine, why = pcall(use, Fresh)\n"
+        "FreshWorks = fine or tostring(why)\n"
+        "if OldInner then local kept, what = pcall(function() return OldInner:r() end)\n"
+        "  InnerStale = kept and 'accepted' or tostring(what) end\n";
+    QCOMPARE(tstRunLua(L, checks), QString());
+    const auto text = [L](const char *name) {
+        lua_getglobal(L, name);
+        const QByteArray value = lua_isboolean(L, -1) ? QByteArray(lua_toboolean(L, -1) ? "true" : "false")
+            : lua_isstring(L, -1)                     ? QByteArray(lua_tostring(L, -1))
+                                                      : QByteArray();
+        lua_pop(L, 1);
+        return value;
+    };
+    QCOMPARE(text("Same"), QByteArray("false"));
+    QVERIFY2(text("Stale").contains(refusal), text("Stale").constData());
+    QCOMPARE(text("FreshWorks"), QByteArray("true"));
+    if (!inner.isEmpty())
+        QVERIFY2(text("InnerStale").contains("invalid 'self'"), text("InnerStale").constData());
     run.graphic.reset();
     QVERIFY2(run.errors.empty(), run.errors.c_str());
 }

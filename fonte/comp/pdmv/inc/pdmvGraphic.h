@@ -354,6 +354,8 @@ private:
     static int displayOwns(lua_State *L);
     static int displayKeepsSpareArea(lua_State *L);
     static int showsSaved(lua_State *L);
+    // True (with the text) while a correlation is being built on the page.
+    bool refusedWhileBuilding(QString *errorText) const;
 
     PdmvCanvas *m_canvas;
     PdmvScrollCanvas *m_scrollCanvas = nullptr;
@@ -363,6 +365,9 @@ private:
     LuaEnv *m_luaEnv = nullptr;
     SgVectorDataSrc *m_wellPosDataSrc = nullptr;
     bool m_creationCancelled = false;
+    // While a correlation is built its progress box serves the application's events, queued calls
+    // among them: the page takes no other build meanwhile (it would replace the running state).
+    bool m_building = false;
     QString m_templateText;
     QList<QObject *> m_readerObjects;
     PdmvStyleManager::TemplateStyles m_templateStyles;

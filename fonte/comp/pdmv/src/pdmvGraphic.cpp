@@ -261,6 +261,16 @@ bool PdmvGraphic::loadDisplayScript(const QString &scriptName, QString *errorTex
     return true;
 }
 
+bool PdmvGraphic::refusedWhileBuilding(QString *errorText) const
+{
+    CALL_STACK_SCOPE("PdmvGraphic::refusedWhileBuilding");
+    if (!m_building)
+        return false;
+    if (errorText)
+        *errorText = tr("Uma exibição já está sendo montada nesta página: aguarde o fim ou cancele.");
+    return true;
+}
+
 void PdmvGraphic::failBuild(const KindSpec &spec, const QString &errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::failBuild");
@@ -273,6 +283,8 @@ PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &lua
                                        const LastStep &lastStep, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::buildDisplay");
+    if (refusedWhileBuilding(errorText))
+        return nullptr;
     const KindSpec &spec = kindSpec(kind);
     QString error;
     if (!loadScript(QStringLiteral("displayFunctions.lua"), &error)) {
@@ -332,6 +344,8 @@ PdmvMultiCrossPlotDisplay *PdmvGraphic::createMultiCrossPlotDisplay(int crossPlo
                                                                     QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiCrossPlotDisplay");
+    if (refusedWhileBuilding(errorText))
+        return nullptr;
     QString error;
     PdmvMultiCrossPlotDisplay *made = nullptr;
     PdmvDisplay *display = buildDisplay(

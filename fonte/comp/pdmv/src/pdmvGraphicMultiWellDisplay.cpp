@@ -39,6 +39,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 #include <QWindow>
 
@@ -610,6 +611,9 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiWellDisplay");
+    if (refusedWhileBuilding(errorText))
+        return {};
+    const QScopedValueRollback<bool> building(m_building, true);
     QString error;
     // The display shown now keeps working until the new one has been finished.
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;
@@ -792,21 +796,28 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     }
     // Column tracks (markers, layers, lithology...) read their sources from the display, which
     // answers only now that it has its style manager. Their load is the display's too: its cost
-    // grows with the tracks as the build's, and a load cut short would leave wells without data.
+    // grows with the tracks as the build's, and a load cut short, by its budget or by the script's
+    // own error, would leave wells without data: refused as the build is. A later load (a
+    // refresh) is only logged, as a single-well display's is.
     bool loadOverBudget = false;
+    bool loadFailed = false;
     QString loadFailure;
     if (LuaRef *object = display->base() ? display->base()->wellDisplay() : nullptr) {
         LuaStackGuard guard(m_luaEnv);
         if (object->prepareMethodCall("loadData", &loadFailure))
-            pdmvMwRunInBudget(m_luaEnv, 1, 0, shares, &loadOverBudget, &loadFailure);
-        if (!loadFailure.isEmpty() && !loadOverBudget)
+            loadFailed = !pdmvMwRunInBudget(m_luaEnv, 1, 0, shares, &loadOverBudget, &loadFailure);
+        else
             qDebug().noquote() << loadFailure;
     }
-    if (loadOverBudget) {
+    if (loadFailed) {
         const int n = display->numWells();
         display.reset();
         m_creationCancelled = progress.cancelled();
-        return fail(m_creationCancelled ? QString() : overBudgetText(n, loadFailure));
+        if (m_creationCancelled)
+            return fail(QString());
+        if (loadOverBudget)
+            return fail(overBudgetText(n, loadFailure));
+        return fail(loadFailure.isEmpty() ? tr("Nenhum dado visualizável encontrado") : loadFailure);
     }
     // Pictures the script showed from a saved state: on the master axis as placed ones are.
     display->addShownImageScaleSeries();

@@ -176,6 +176,8 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
                                                                const QString &templatePath, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createWellDisplay");
+    if (refusedWhileBuilding(errorText))
+        return {};
     QString error;
     // The display shown now keeps working until the new one has been finished.
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;

@@ -2,6 +2,7 @@
 #define SGCHANGECONTROL_H
 
 #include "sgExport.h"
+#include "sgLuaSeen.h"
 
 #include <ostream>
 #include <string>
@@ -27,6 +28,9 @@ public:
 
     bool ignoreChanges() const { return m_ignoreChanges; }
     unsigned changeBits() const { return m_changeBits; }
+
+    // Set when a Lua state gets a handle to the value.
+    SgLuaSeen luaSeen;
 
 protected:
     // The end of the setter rule once a value really changed.

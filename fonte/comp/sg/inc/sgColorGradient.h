@@ -3,6 +3,7 @@
 
 #include "sgColor.h"
 #include "sgExport.h"
+#include "sgLuaSeen.h"
 
 #include <ostream>
 #include <string>
@@ -31,6 +32,10 @@ public:
     static SgColorGradient *defaultSequence();
     // True for either default list: holders never delete them.
     static bool isDefault(const SgColorGradient *gradient);
+
+    // A Lua state got a handle to the gradient (sgLuaSeen.h). Kept beside the gradient, not in
+    // it: a flag would move it to the allocator's next size of block.
+    void markLuaSeen() const;
 
 private:
     std::string m_name;

@@ -2,6 +2,7 @@
 #define SGLINESERIESFILLOBJECTSTYLER_H
 
 #include "sgExport.h"
+#include "sgLuaSeen.h"
 
 class SgStyle;
 
@@ -13,6 +14,9 @@ public:
     virtual int classOf(double value, int index) = 0;
     virtual void classRange(int cls, double *low, double *high) = 0;
     virtual void applyStyle(SgStyle *style, int cls) = 0;
+
+    // Set when a Lua state gets a handle to the styler.
+    SgLuaSeen luaSeen;
 };
 
 #endif

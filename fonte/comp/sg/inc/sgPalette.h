@@ -3,6 +3,7 @@
 
 #include "sgColor.h"
 #include "sgExport.h"
+#include "sgLuaSeen.h"
 
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     virtual SgColor fixedColor() const;
     virtual void setFixedColor(const SgColor &color);
     virtual void setFixedColorMode(bool on);
+
+    // Set when a Lua state gets a handle to the palette.
+    SgLuaSeen luaSeen;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define SGPATTERN_H
 
 #include "sgExport.h"
+#include "sgLuaSeen.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -32,6 +33,9 @@ public:
     quint64 serial() const { return m_serial; }
     // The key of its texture in the pixmap cache.
     QString cacheKey() const;
+
+    // Set when a Lua state gets a handle to the pattern.
+    SgLuaSeen luaSeen;
 
     bool operator==(const SgPattern &other) const;
     bool operator!=(const SgPattern &other) const { return !(*this == other); }

@@ -2,6 +2,7 @@
 #define SGSTYLE_H
 
 #include "sgExport.h"
+#include "sgLuaSeen.h"
 
 #include <ostream>
 #include <string>
@@ -48,6 +49,9 @@ public:
     static SgPen *newDefaultPen();
     static SgBrush *newDefaultBrush();
     static SgFont *newDefaultFont();
+
+    // Set when a Lua state gets a handle to the style.
+    SgLuaSeen luaSeen;
 
 protected:
     int m_presence;

@@ -2,9 +2,15 @@
 
 #include <callStack.h>
 
+// Pens, brushes, fonts and transformations are held by Lua at this address (their first base).
+SgChangeControl::~SgChangeControl()
+{
+    if (luaSeen.seen)
+        sgLuaValueGone(this);
+}
+
 // modified, setModified and resetModified run for every primitive the painter draws: no
 // call-stack scope there.
-SgChangeControl::~SgChangeControl() = default;
 
 bool SgChangeControl::modified() const
 {

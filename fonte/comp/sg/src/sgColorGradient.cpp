@@ -3,12 +3,39 @@
 #include "callStack.h"
 #include "sgLuaText.h"
 
+#include <new>
+#include <unordered_set>
+
 SgColorGradient::SgColorGradient(const std::string &name) : m_name(name)
 {
     CALL_STACK_SCOPE("SgColorGradient::SgColorGradient");
 }
 
-SgColorGradient::~SgColorGradient() = default;
+namespace {
+// The gradients a Lua state of this thread was handed. Never destroyed: a gradient may end
+// after the thread's own objects (a static owner's).
+std::unordered_set<const SgColorGradient *> &sgSeenGradients()
+{
+    thread_local auto *seen = new std::unordered_set<const SgColorGradient *>();
+    return *seen;
+}
+} // namespace
+
+SgColorGradient::~SgColorGradient()
+{
+    std::unordered_set<const SgColorGradient *> &seen = sgSeenGradients();
+    if (!seen.empty() && seen.erase(this) != 0)
+        sgLuaValueGone(this);
+}
+
+void SgColorGradient::markLuaSeen() const
+{
+    try {
+        sgSeenGradients().insert(this);
+    } catch (const std::bad_alloc &) {
+        // Unmarked, its handles outlive it as before.
+    }
+}
 
 void SgColorGradient::addColor(const SgColor &color)
 {

@@ -1,3 +1,7 @@
 #include "sgLineSeriesFillObjectStyler.h"
 
-SgLineSeriesFillObjectStyler::~SgLineSeriesFillObjectStyler() = default;
+SgLineSeriesFillObjectStyler::~SgLineSeriesFillObjectStyler()
+{
+    if (luaSeen.seen)
+        sgLuaValueGone(this);
+}

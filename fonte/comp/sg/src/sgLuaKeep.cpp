@@ -7,23 +7,36 @@
 
 #include "luaEnv.h"
 
+#include "sgBrush.h"
+#include "sgColorGradient.h"
 #include "sgDataSrc.h"
+#include "sgFont.h"
 #include "sgLegendItem.h"
+#include "sgLineSeriesFillObjectColorStyler.h"
+#include "sgLuaSeen.h"
+#include "sgMarkStyle.h"
 #include "sgObject.h"
 #include "sgObserved.h"
 #include "sgObserver.h"
+#include "sgPalette.h"
+#include "sgPattern.h"
+#include "sgPen.h"
 #include "sgScale.h"
 #include "sgTextBox.h"
+#include "sglLitoLineSeriesFillObjectStyler.h"
 
 #include <climits>
+#include <cstring>
 #include <malloc.h>
 #include <cstdint>
 #include <initializer_list>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -97,13 +110,35 @@ struct SgLuaKeptValue
     void (*destroy)(void *) = nullptr;
 };
 
+class SgLuaKeepWatch;
+
+// The watches of the open states, for the ends of the values they saw (sgLuaValueGone), under
+// their lock (a value may end on another thread than its state's). Never destroyed: a watch may
+// outlive the program's statics (its orphans' users).
+std::vector<SgLuaKeepWatch *> &sgLuaOpenWatches()
+{
+    static auto *open = new std::vector<SgLuaKeepWatch *>();
+    return *open;
+}
+
+std::mutex &sgLuaOpenWatchesLock()
+{
+    static auto *lock = new std::mutex();
+    return *lock;
+}
+
 // Observes the keepers of one state. When a keeper goes, its values are let go at the next call
 // into the bindings (the state may be busy). Once the state is closed, the watch outlives it:
 // values let go then are destroyed here, and the watch deletes itself when nothing is kept.
 class SgLuaKeepWatch : public SgObserver
 {
 public:
-    explicit SgLuaKeepWatch(lua_State *L) : m_state(L) {}
+    explicit SgLuaKeepWatch(lua_State *L) : m_state(L)
+    {
+        const std::lock_guard<std::mutex> lock(sgLuaOpenWatchesLock());
+        sgLuaOpenWatches().push_back(this);
+    }
+    ~SgLuaKeepWatch() override { leaveOpen(); }
 
     void observedDestroyed(SgObserver *subject) override
     {
@@ -269,11 +304,75 @@ public:
         return gone;
     }
 
+    // A value the state was handed died (on the state's thread): every userdata of it reads as a
+    // freed object's, out of the tables by address, of Lua's collection and of the records.
+    // Only raw table reads and removals, as in forget.
+    void valueGone(const void *object)
+    {
+        lua_State *L = m_state;
+        if (!L || m_thread != std::this_thread::get_id() || m_valueBoxes.empty())
+            return;
+        // A destructor may run under the state's memory cap: the stack's growth is not refused.
+        LuaEnv::beginUnrefusedAllocations(L);
+        if (!lua_checkstack(L, 4)) {
+            LuaEnv::endUnrefusedAllocations(L);
+            return;
+        }
+        const int top = lua_gettop(L);
+        bool found = false;
+        for (const auto &boxes : m_valueBoxes) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, boxes.second);
+            if (lua_istable(L, -1)) {
+                lua_pushlightuserdata(L, const_cast<void *>(object));
+                lua_rawget(L, -2);
+                auto **slot = lua_type(L, -1) == LUA_TUSERDATA ? static_cast<void **>(lua_touserdata(L, -1)) : nullptr;
+                if (slot && *slot == object) {
+                    *slot = nullptr;
+                    lua_pushlightuserdata(L, const_cast<void *>(object));
+                    lua_pushnil(L);
+                    lua_rawset(L, -4);
+                    found = true;
+                }
+            }
+            lua_settop(L, top);
+            if (found)
+                break;
+        }
+        // A userdata still named it: the collector must not free what comes at the address. Where
+        // none does (collected before, or being collected now) the collector took its entry.
+        if (found) {
+            sgLuaReleaseOwnership(L, object);
+            sgLuaClearHeld(L, object);
+        }
+        m_records.erase(object);
+        m_given.erase(object);
+        // What it was charged stays until an object made at its address is recorded there, as
+        // for any value an owner frees.
+        LuaEnv::endUnrefusedAllocations(L);
+    }
+    // The table of userdata by address of a value class (one reference per table).
+    void noteValueBoxes(lua_State *L, int index)
+    {
+        const void *table = lua_topointer(L, index);
+        for (const auto &boxes : m_valueBoxes)
+            if (boxes.first == table)
+                return;
+        lua_pushvalue(L, index);
+        const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+        try {
+            m_valueBoxes.emplace_back(table, ref);
+        } catch (...) {
+            luaL_unref(L, LUA_REGISTRYINDEX, ref);
+        }
+    }
+
     // Deletes the watch when nothing is kept: it must not be used after.
     void close()
     {
         m_closed = true;
         m_state = nullptr;
+        leaveOpen();
+        m_valueBoxes = {};
         // What only served the state's calls.
         m_isType.reset();
         m_keepsClass.reset();
@@ -286,6 +385,13 @@ public:
     }
 
 private:
+    void leaveOpen()
+    {
+        const std::lock_guard<std::mutex> lock(sgLuaOpenWatchesLock());
+        std::vector<SgLuaKeepWatch *> &open = sgLuaOpenWatches();
+        open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    }
+
     // A destroyed value may be a keeper itself (a colour scale and its gradient): what its end
     // lets go is settled by the outermost call, which alone may delete the watch.
     void settleClosed()
@@ -489,6 +595,8 @@ public:
     {
         int metatable = LUA_NOREF;
         int boxes = LUA_NOREF;
+        // Marks an object of a value class as seen (sgLuaSeen.h); null for other classes.
+        void (*markSeen)(void *) = nullptr;
     };
     std::unordered_map<const char *, ClassRefs> m_classRefs;
     // Counts of sgLuaPushUserType's pushes and of the guarded calls, and the userdata made by the
@@ -504,6 +612,9 @@ public:
 
 private:
     lua_State *m_state;
+    const std::thread::id m_thread = std::this_thread::get_id();
+    // The tables of userdata by address of the value classes pushed: (table, reference).
+    std::vector<std::pair<const void *, int>> m_valueBoxes;
     std::map<std::pair<SgObserver *, int>, SgLuaKeptSlot> m_slots;
     std::map<const void *, SgLuaKeptValue> m_values;
     // Watched scales and text boxes: the address Lua holds and the root class, by observer.
@@ -660,6 +771,43 @@ void sgLuaForgetTypeAnswers(lua_State *L, bool prepare)
 }
 
 namespace {
+template<class T> void sgLuaMarkSeen(void *object)
+{
+    static_cast<T *>(object)->luaSeen.seen = true;
+}
+
+template<> void sgLuaMarkSeen<SgColorGradient>(void *object)
+{
+    static_cast<SgColorGradient *>(object)->markLuaSeen();
+}
+
+// How an object pushed as type is marked seen: the value classes an owner frees without Lua's
+// knowing (sgLuaSeen.h); null for the others (toolkit objects and sources are watched).
+void (*sgLuaSeenMarker(const char *type))(void *)
+{
+    if (!type)
+        return nullptr;
+    if (std::strncmp(type, "const ", 6) == 0)
+        type += 6;
+    static const std::pair<const char *, void (*)(void *)> kValues[] = {
+        {"SgPen", &sgLuaMarkSeen<SgPen>},
+        {"SgBrush", &sgLuaMarkSeen<SgBrush>},
+        {"SgFont", &sgLuaMarkSeen<SgFont>},
+        {"SgStyle", &sgLuaMarkSeen<SgStyle>},
+        {"SgMarkStyle", &sgLuaMarkSeen<SgMarkStyle>},
+        {"SgColorGradient", &sgLuaMarkSeen<SgColorGradient>},
+        {"SgPattern", &sgLuaMarkSeen<SgPattern>},
+        {"SgPalette", &sgLuaMarkSeen<SgPalette>},
+        {"SgLineSeriesFillObjectStyler", &sgLuaMarkSeen<SgLineSeriesFillObjectStyler>},
+        {"SgLineSeriesFillObjectColorStyler", &sgLuaMarkSeen<SgLineSeriesFillObjectColorStyler>},
+        {"SglLitoLineSeriesFillObjectStyler", &sgLuaMarkSeen<SglLitoLineSeriesFillObjectStyler>},
+    };
+    for (const auto &value : kValues)
+        if (std::strcmp(type, value.first) == 0)
+            return value.second;
+    return nullptr;
+}
+
 // The references of the type's class metatable and userdata table, made on first use; null when
 // the type has no class metatable (or the references cannot be made).
 const SgLuaKeepWatch::ClassRefs *sgLuaClassRefs(lua_State *L, SgLuaKeepWatch *watch, const char *type)
@@ -688,6 +836,10 @@ const SgLuaKeepWatch::ClassRefs *sgLuaClassRefs(lua_State *L, SgLuaKeepWatch *wa
         return nullptr;
     }
     SgLuaKeepWatch::ClassRefs refs;
+    refs.markSeen = sgLuaSeenMarker(type);
+    // A value's end clears its userdata from this table.
+    if (refs.markSeen)
+        watch->noteValueBoxes(L, -1);
     refs.boxes = luaL_ref(L, LUA_REGISTRYINDEX);
     refs.metatable = luaL_ref(L, LUA_REGISTRYINDEX);
     try {
@@ -773,6 +925,9 @@ void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
 {
     SG_LUA_STACK(L, 1);
     SgLuaKeepWatch *watch = value ? sgLuaKeepWatch(L, false) : nullptr;
+    // A value's end must find its userdata: its first push makes the watch.
+    if (!watch && value && sgLuaSeenMarker(type))
+        watch = sgLuaKeepWatch(L, true);
     const SgLuaKeepWatch::ClassRefs *refs = watch ? sgLuaClassRefs(L, watch, type) : nullptr;
     if (!refs) {
         if (watch)
@@ -781,6 +936,8 @@ void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
         return;
     }
     ++watch->m_pushes;
+    if (refs->markSeen)
+        refs->markSeen(value);
     // tolua++'s steps, with the class's tables found by reference.
     lua_rawgeti(L, LUA_REGISTRYINDEX, refs->metatable); // mt
     lua_rawgeti(L, LUA_REGISTRYINDEX, refs->boxes);     // mt ubox
@@ -817,6 +974,14 @@ void sgLuaPushUserTypeUnrefused(lua_State *L, void *value, const char *type)
     lua_remove(L, -2);
 }
 } // namespace
+
+void sgLuaValueGone(const void *object)
+{
+    // Nothing valueGone does ends an object or makes a watch.
+    const std::lock_guard<std::mutex> lock(sgLuaOpenWatchesLock());
+    for (SgLuaKeepWatch *watch : sgLuaOpenWatches())
+        watch->valueGone(object);
+}
 
 void sgLuaSettleKept(lua_State *L)
 {

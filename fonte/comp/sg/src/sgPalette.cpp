@@ -4,7 +4,11 @@
 
 #include <callStack.h>
 
-SgPalette::~SgPalette() = default;
+SgPalette::~SgPalette()
+{
+    if (luaSeen.seen)
+        sgLuaValueGone(this);
+}
 
 std::string SgPalette::itemName(int) const
 {

@@ -40,6 +40,8 @@ SgPattern::SgPattern(const SgPattern &other)
 SgPattern::~SgPattern()
 {
     CALL_STACK_SCOPE("SgPattern::~SgPattern");
+    if (luaSeen.seen)
+        sgLuaValueGone(this);
     QPixmapCache::remove(cacheKey());
     release();
 }

@@ -25,6 +25,8 @@ SgStyle::SgStyle(int presence)
 SgStyle::~SgStyle()
 {
     CALL_STACK_SCOPE("SgStyle::~SgStyle");
+    if (luaSeen.seen)
+        sgLuaValueGone(this);
     delete m_pen;
     delete m_brush;
     delete m_font;
