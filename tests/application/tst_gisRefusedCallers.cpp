@@ -4,6 +4,7 @@
 // as they were.
 #include "createWellDlg.h"
 #include "geoData.h"
+#include "geoDataCoordEditorWidget.h"
 #include "gisRefusedChild.h"
 #include "geoDataPropertiesDlg.h"
 #include "gisProjectFixture.h"
@@ -18,9 +19,14 @@
 #include "pdmuUndoManager.h"
 #include "projectPropertiesDlg.h"
 #include "sectionWidget.h"
+#include "wellPropertiesDlg.h"
 #include "wellPropertiesWidget.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,10 +50,42 @@ private slots:
     // Run by modelKept in a child process whose GDAL cannot load.
     void childModelKept_data();
     void childModelKept();
+    // The properties dialogs open with GIS refused: their coordinate part tells the refusal and
+    // keeps the projection, the rest is edited and saved as one undo step.
+    void propertiesEdited_data();
+    void propertiesEdited();
+    void childPropertiesEdited_data();
+    void childPropertiesEdited();
 
 private:
     void roads();
+    void dialogs();
 };
+
+namespace {
+
+// A project with a projection, one well and one map, all in UTM 23S.
+bool setUpProject(GisProjectFixture &f, QString *message)
+{
+    return f.setUp(message, [](PdmDataManager *dm, const PdmSharedProject &root) {
+        root->setProjection(QLatin1String(kUtm23s));
+        const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("Poço 1")));
+        well->setProjection(QLatin1String(kUtm23s));
+        well->setPos(500000, 7500000);
+        root->addWell(PdmWellHandle(well));
+    }) && f.project->geoData()->addGeoData(1, QStringLiteral("Mapa"), QLatin1String(kUtm23s), QStringLiteral("mapa.tif"),
+                                            {}, QString(), 0, QString(), QString());
+}
+
+// The refusal the coordinate editor in widget shows, in the system's words.
+QString refusalShown(QWidget *widget)
+{
+    auto *editor = widget->findChild<GeoDataCoordEditorWidget *>(QStringLiteral("coordEditor"));
+    auto *label = editor ? editor->findChild<QLabel *>(QStringLiteral("gisRefusedLbl")) : nullptr;
+    return label && label->isVisibleTo(widget) ? label->text() : QString();
+}
+
+} // namespace
 
 // What each road does with GIS refused: "asks" when it goes on without GDAL, "guard" when the
 // refusal reaches the event guard before any change.
@@ -55,9 +93,9 @@ void TestGisRefusedCallers::roads()
 {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("project properties") << "projectProperties" << "guard";
-    QTest::newRow("well properties") << "wellProperties" << "guard";
-    QTest::newRow("GIS data properties") << "geoDataProperties" << "guard";
+    QTest::newRow("project properties") << "projectProperties" << "asks";
+    QTest::newRow("well properties") << "wellProperties" << "asks";
+    QTest::newRow("GIS data properties") << "geoDataProperties" << "asks";
     QTest::newRow("create a well") << "createWell" << "guard";
     // Its dialog reads no GDAL; its generation meets it in the wells check and the writing.
     QTest::newRow("map creation dialog") << "mapCreation" << "asks";
@@ -97,19 +135,10 @@ void TestGisRefusedCallers::childModelKept()
     PdmuUndoManager::instance()->clear();
     GisProjectFixture f;
     QString message;
-    QVERIFY2(f.setUp(&message,
-                     [](PdmDataManager *dm, const PdmSharedProject &root) {
-                         root->setProjection(QLatin1String(kUtm23s));
-                         const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("Poço 1")));
-                         well->setProjection(QLatin1String(kUtm23s));
-                         well->setPos(500000, 7500000);
-                         root->addWell(PdmWellHandle(well));
-                     }),
-             qPrintable(message));
+    QVERIFY2(setUpProject(f, &message), qPrintable(message));
     PdmDataManager *dm = f.project->dataManager();
     GeoData *geo = f.project->geoData();
-    const PdmSharedGroupIndexRef map = geo->addGeoData(1, QStringLiteral("Mapa"), QLatin1String(kUtm23s),
-                                                       QStringLiteral("mapa.tif"), {}, QString(), 0, QString(), QString());
+    const PdmSharedGroupIndexRef map = geo->getGroupRefAt(0);
     QVERIFY(map);
     QString error;
     const PdmSharedWell well = f.root->wellByName(QStringLiteral("Poço 1"), &error);
@@ -148,6 +177,100 @@ void TestGisRefusedCallers::childModelKept()
     QCOMPARE(pdmuSnapshot(dm, f.root, false), before);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), steps);
     QCOMPARE(geo->count(), 1);
+    f.tearDown();
+}
+
+void TestGisRefusedCallers::dialogs()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("project properties") << "projectProperties";
+    QTest::newRow("well properties") << "wellProperties";
+    QTest::newRow("GIS data properties") << "geoDataProperties";
+}
+
+void TestGisRefusedCallers::propertiesEdited_data()
+{
+    dialogs();
+}
+
+void TestGisRefusedCallers::propertiesEdited()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childPropertiesEdited"),
+                                                     QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TestGisRefusedCallers::childPropertiesEdited_data()
+{
+    dialogs();
+}
+
+void TestGisRefusedCallers::childPropertiesEdited()
+{
+    if (qEnvironmentVariableIsEmpty(kChild))
+        QSKIP("run by propertiesEdited");
+    QFETCH(QString, road);
+    QVERIFY(!gisAvailable());
+    PdmuUndoManager::instance()->clear();
+    GisProjectFixture f;
+    QString message;
+    QVERIFY2(setUpProject(f, &message), qPrintable(message));
+    PdmDataManager *dm = f.project->dataManager();
+    GeoData *geo = f.project->geoData();
+    const PdmSharedGroupIndexRef map = geo->getGroupRefAt(0);
+    const PdmSharedWell well = f.root->wellByName(QStringLiteral("Poço 1"), &message);
+    QVERIFY2(well, qPrintable(message));
+    const QString renamed = QStringLiteral("Nome com Ç");
+    const QString told = QStringLiteral("As funções de GIS não estão disponíveis");
+    ModalAnswerer answerer;
+    std::unique_ptr<QDialog> dialog;
+    if (road == QLatin1String("projectProperties")) {
+        // The fields a project must have, which the fixture leaves empty.
+        f.project->setGlobalParameters(QStringLiteral("Bacia"), QString());
+        f.project->setCreationParameters(QStringLiteral("João"), f.project->creationDate(), false);
+        auto *properties = new ProjectPropertiesDlg(f.project.get(), ProjectStorageInfo());
+        dialog.reset(properties);
+        QVERIFY(properties->loadProjectData());
+        properties->findChild<QPlainTextEdit *>(QStringLiteral("descriptionTed"))->setPlainText(renamed);
+    } else if (road == QLatin1String("wellProperties")) {
+        auto *properties = new WellPropertiesDlg(f.project.get(), {well});
+        dialog.reset(properties);
+        QVERIFY(properties->init());
+        properties->wellPage()->findChild<QLineEdit *>(QStringLiteral("nameLed"))->setText(renamed);
+    } else {
+        dialog = std::make_unique<GeoDataPropertiesDlg>(geo, QList<PdmSharedGroupIndexRef>{map}, f.folders.get());
+        dialog->findChild<QLineEdit *>(QStringLiteral("geoDataNameLed"))->setText(renamed);
+    }
+    // Taken once open: the well's dialog gives a well without origin its origin, outside the undo stack.
+    const QStringList before = pdmuSnapshot(dm, f.root, false);
+    QVERIFY2(refusalShown(dialog.get()).startsWith(told), qPrintable(refusalShown(dialog.get())));
+    const QString shot = qEnvironmentVariable("ZORNA_TEST_SHOT_DIR");
+    if (!shot.isEmpty()) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->grab().save(shot + QLatin1Char('/') + road + QStringLiteral(".png"));
+    }
+    dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join(QStringLiteral(" | "))));
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+    const QString renamedIn = road == QLatin1String("projectProperties") ? f.project->description()
+                              : road == QLatin1String("wellProperties")  ? well->name()
+                                                                         : geo->getNameAt(0);
+    QCOMPARE(renamedIn, renamed);
+    // Every projection and position as it was.
+    QCOMPARE(f.root->projection(), QLatin1String(kUtm23s));
+    QCOMPARE(well->projection(), QLatin1String(kUtm23s));
+    QCOMPARE(well->x(), 500000.0);
+    QCOMPARE(well->y(), 7500000.0);
+    QCOMPARE(geo->getWktProjectionAt(0), QLatin1String(kUtm23s));
+    dialog.reset();
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(pdmuSnapshot(dm, f.root, false), before);
     f.tearDown();
 }
 

@@ -74,6 +74,8 @@ public:
     // For each item that names a row of the list, the reference of that row's projection text;
     // items without a row add nothing.
     void getProjectionsOf(const QList<PdmSharedGroupIndexRef> &items, QList<OGRSpatialReference> *references) const;
+    // The same as stored (WKT texts), read without GDAL.
+    QList<QString> projectionTextsOf(const QList<PdmSharedGroupIndexRef> &items) const;
 
     static const QStringList &getShapeExtensions();
     static const QStringList &getGTiffExtensions();
