@@ -10,6 +10,7 @@
 #include "gisProjectFixture.h"
 #include "lazyLibrary.h"
 #include "mapCreationDlg.h"
+#include "mapCreationPages.h"
 #include "modalAnswerer.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -22,6 +23,7 @@
 #include "wellPropertiesDlg.h"
 #include "wellPropertiesWidget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,8 +99,10 @@ void TestGisRefusedCallers::roads()
     QTest::newRow("well properties") << "wellProperties" << "asks";
     QTest::newRow("GIS data properties") << "geoDataProperties" << "asks";
     QTest::newRow("create a well") << "createWell" << "guard";
-    // Its dialog reads no GDAL; its generation meets it in the wells check and the writing.
-    QTest::newRow("map creation dialog") << "mapCreation" << "asks";
+    // The dialog opens; its generation asks before the map folder is made or a value is read.
+    QTest::newRow("map creation") << "mapCreation" << "asks";
+    // The wells' check of map creation, marker maps and basin maps.
+    QTest::newRow("wells' positions") << "wellPositions" << "asks";
     QTest::newRow("sections") << "section" << "guard";
     QTest::newRow("a map's drawing") << "mapImage" << "asks";
     QTest::newRow("projection definition") << "definition" << "asks";
@@ -161,6 +165,15 @@ void TestGisRefusedCallers::childModelKept()
             CreateWellDlg dialog(f.project.get());
         } else if (road == QLatin1String("mapCreation")) {
             MapCreationDlg dialog(f.project.get());
+            dialog.propertiesPage()->nameLed()->setText(QStringLiteral("Mapa Ç"));
+            dialog.okPressed();
+            QVERIFY2(answerer.texts.join(QLatin1Char('|')).contains(QStringLiteral("As funções de GIS não estão disponíveis")),
+                     qPrintable(answerer.texts.join(QLatin1Char('|'))));
+            QCOMPARE(QDir(f.mapFolder()).entryList(QDir::Files), QStringList());
+        } else if (road == QLatin1String("wellPositions")) {
+            QString told;
+            QVERIFY(!checkDistinctWellPositions({well, well}, QLatin1String(kUtm23s), &told));
+            QVERIFY2(told.startsWith(QStringLiteral("As funções de GIS não estão disponíveis")), qPrintable(told));
         } else if (road == QLatin1String("section")) {
             PdmuUndoCommand command(QStringLiteral("x"));
             SectionWidget widget(f.root, dm, {}, &command);
