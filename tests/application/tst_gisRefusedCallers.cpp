@@ -3,6 +3,9 @@
 // program's event guard, before it changes anything: the project's model and its undo stack are
 // as they were.
 #include "createWellDlg.h"
+#include "displayGeoInterface.h"
+#include "pdmvInit.h"
+#include "sglInit.h"
 #include "geoData.h"
 #include "geoDataCoordEditorWidget.h"
 #include "gisRefusedChild.h"
@@ -103,6 +106,8 @@ void TestGisRefusedCallers::roads()
     QTest::newRow("map creation") << "mapCreation" << "asks";
     // The wells' check of map creation, marker maps and basin maps.
     QTest::newRow("wells' positions") << "wellPositions" << "asks";
+    // A map display (its section, zoom and drawing tools, the display scripts' maps): none is made.
+    QTest::newRow("map display") << "mapDisplay" << "asks";
     QTest::newRow("sections") << "section" << "guard";
     QTest::newRow("a map's drawing") << "mapImage" << "asks";
     QTest::newRow("projection definition") << "definition" << "asks";
@@ -170,6 +175,21 @@ void TestGisRefusedCallers::childModelKept()
             QVERIFY2(answerer.texts.join(QLatin1Char('|')).contains(QStringLiteral("As funções de GIS não estão disponíveis")),
                      qPrintable(answerer.texts.join(QLatin1Char('|'))));
             QCOMPARE(QDir(f.mapFolder()).entryList(QDir::Files), QStringList());
+        } else if (road == QLatin1String("mapDisplay")) {
+            // The map's display script and its drawing library.
+            QString error;
+            QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+            SglInit();
+            DisplayGeoInterface kind(nullptr);
+            kind.setProject(f.project.get());
+            const std::unique_ptr<QWidget> made(kind.createInstance(
+                nullptr, QStringLiteral("GeoDisplay"), {},
+                {QStringLiteral("GeoDisplay"), 1, QVariant::fromValue(well->id())}, {}));
+            QVERIFY(!made);
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts.first().startsWith(
+                         QStringLiteral("O mapa não pode ser aberto.\nAs funções de GIS não estão disponíveis: ")),
+                     qPrintable(answerer.texts.first()));
         } else if (road == QLatin1String("wellPositions")) {
             QString told;
             QVERIFY(!checkDistinctWellPositions({well, well}, QLatin1String(kUtm23s), &told));
