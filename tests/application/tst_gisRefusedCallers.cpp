@@ -65,21 +65,28 @@ private slots:
 private:
     void roads();
     void dialogs();
+    // Runs the child function with this row in a process whose GDAL cannot load.
+    void runChild(const QString &function);
 };
 
 namespace {
 
-// A project with a projection, one well and one map, all in UTM 23S.
-bool setUpProject(GisProjectFixture &f, QString *message)
+// A project with a projection, one well and one map, all in UTM 23S, and an empty undo stack:
+// the well, null with the message when it cannot be made.
+PdmSharedWell setUpProject(GisProjectFixture &f, QString *message)
 {
-    return f.setUp(message, [](PdmDataManager *dm, const PdmSharedProject &root) {
+    PdmuUndoManager::instance()->clear();
+    const bool made = f.setUp(message, [](PdmDataManager *dm, const PdmSharedProject &root) {
         root->setProjection(QLatin1String(kUtm23s));
         const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("Poço 1")));
         well->setProjection(QLatin1String(kUtm23s));
         well->setPos(500000, 7500000);
         root->addWell(PdmWellHandle(well));
-    }) && f.project->geoData()->addGeoData(1, QStringLiteral("Mapa"), QLatin1String(kUtm23s), QStringLiteral("mapa.tif"),
-                                            {}, QString(), 0, QString(), QString());
+    });
+    if (!made || !f.project->geoData()->addGeoData(1, QStringLiteral("Mapa"), QLatin1String(kUtm23s),
+                                                   QStringLiteral("mapa.tif"), {}, QString(), 0, QString(), QString()))
+        return PdmSharedWell();
+    return f.root->wellByName(QStringLiteral("Poço 1"), message);
 }
 
 // The refusal the coordinate editor in widget shows, in the system's words.
@@ -113,6 +120,17 @@ void TestGisRefusedCallers::roads()
     QTest::newRow("projection definition") << "definition" << "asks";
 }
 
+void TestGisRefusedCallers::runChild(const QString &function)
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    Q_UNUSED(function);
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kChild, function, QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
 void TestGisRefusedCallers::modelKept_data()
 {
     roads();
@@ -120,13 +138,7 @@ void TestGisRefusedCallers::modelKept_data()
 
 void TestGisRefusedCallers::modelKept()
 {
-#ifndef ZORNA_ZORNAGDAL_LAZY
-    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
-#else
-    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childModelKept"),
-                                                     QString::fromUtf8(QTest::currentDataTag()));
-    QVERIFY2(child.ended, qPrintable(child.log));
-#endif
+    runChild(QStringLiteral("childModelKept"));
 }
 
 void TestGisRefusedCallers::childModelKept_data()
@@ -141,17 +153,13 @@ void TestGisRefusedCallers::childModelKept()
     QFETCH(QString, road);
     QFETCH(QString, outcome);
     QVERIFY(!gisAvailable());
-    PdmuUndoManager::instance()->clear();
     GisProjectFixture f;
     QString message;
-    QVERIFY2(setUpProject(f, &message), qPrintable(message));
+    const PdmSharedWell well = setUpProject(f, &message);
+    QVERIFY2(well, qPrintable(message));
     PdmDataManager *dm = f.project->dataManager();
     GeoData *geo = f.project->geoData();
     const PdmSharedGroupIndexRef map = geo->getGroupRefAt(0);
-    QVERIFY(map);
-    QString error;
-    const PdmSharedWell well = f.root->wellByName(QStringLiteral("Poço 1"), &error);
-    QVERIFY2(well, qPrintable(error));
     const QStringList before = pdmuSnapshot(dm, f.root, false);
     const int steps = PdmuUndoManager::instance()->undoStack()->count();
     ModalAnswerer answerer;
@@ -228,13 +236,7 @@ void TestGisRefusedCallers::propertiesEdited_data()
 
 void TestGisRefusedCallers::propertiesEdited()
 {
-#ifndef ZORNA_ZORNAGDAL_LAZY
-    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
-#else
-    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childPropertiesEdited"),
-                                                     QString::fromUtf8(QTest::currentDataTag()));
-    QVERIFY2(child.ended, qPrintable(child.log));
-#endif
+    runChild(QStringLiteral("childPropertiesEdited"));
 }
 
 void TestGisRefusedCallers::childPropertiesEdited_data()
@@ -248,15 +250,13 @@ void TestGisRefusedCallers::childPropertiesEdited()
         QSKIP("run by propertiesEdited");
     QFETCH(QString, road);
     QVERIFY(!gisAvailable());
-    PdmuUndoManager::instance()->clear();
     GisProjectFixture f;
     QString message;
-    QVERIFY2(setUpProject(f, &message), qPrintable(message));
+    const PdmSharedWell well = setUpProject(f, &message);
+    QVERIFY2(well, qPrintable(message));
     PdmDataManager *dm = f.project->dataManager();
     GeoData *geo = f.project->geoData();
     const PdmSharedGroupIndexRef map = geo->getGroupRefAt(0);
-    const PdmSharedWell well = f.root->wellByName(QStringLiteral("Poço 1"), &message);
-    QVERIFY2(well, qPrintable(message));
     const QString renamed = QStringLiteral("Nome com Ç");
     const QString told = QStringLiteral("As funções de GIS não estão disponíveis");
     ModalAnswerer answerer;
