@@ -83,6 +83,10 @@
         <translation>Define Projection/Datum</translation>
     </message>
     <message>
+        <source>Sem elas, a projeção e as coordenadas ficam como estão.</source>
+        <translation>Without them, the projection and the coordinates stay as they are.</translation>
+    </message>
+    <message>
         <source>Minutos: informar um inteiro positivo menor que 60</source>
         <translation>Minutes: enter a positive integer below 60</translation>
     </message>

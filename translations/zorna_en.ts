@@ -6302,6 +6302,19 @@ end
     </message>
 </context>
 <context>
+    <name>DisplayGeoInterface</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>O mapa não pode ser aberto.
+%1</source>
+        <translation>The map cannot be opened.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DisplayMultiCrossPlotBaseInterface</name>
     <message>
         <source>Aviso</source>

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,41 @@ bool hwcapsSearched(const QString &level)
     return help.contains(level + QStringLiteral(" (supported, searched)"));
 }
 
+// Whether this process may run a child in a user and mount namespace of its own ("unshare -rm"),
+// where a file can be bound over a system file for the child alone.
+bool namespaceAllowed()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// The loader's cache made of the system's folders and folder before them, written to cache:
+// true when it names folder's copy of name first.
+bool writeLoaderCache(const QString &folder, const QString &name, const QString &cache)
+{
+    const QString conf = cache + QStringLiteral(".conf");
+    QFile out(conf);
+    if (!out.open(QIODevice::WriteOnly) || out.write(folder.toLocal8Bit() + '\n') <= 0)
+        return false;
+    out.close();
+    const QString ldconfig = QStandardPaths::findExecutable(QStringLiteral("ldconfig"), {QStringLiteral("/sbin"),
+                                                                                        QStringLiteral("/usr/sbin")});
+    QProcess make;
+    make.start(ldconfig, {QStringLiteral("-X"), QStringLiteral("-C"), cache, QStringLiteral("-f"), conf});
+    if (ldconfig.isEmpty() || !make.waitForFinished(60000) || make.exitCode() != 0)
+        return false;
+    QProcess list;
+    list.start(ldconfig, {QStringLiteral("-p"), QStringLiteral("-C"), cache});
+    if (!list.waitForFinished(60000))
+        return false;
+    for (const QString &line : QString::fromLocal8Bit(list.readAll()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(name + QLatin1Char(' ')))
+            return line.trimmed().endsWith(QStringLiteral("=> ") + folder + QLatin1Char('/') + name);
+    }
+    return false;
+}
+
 } // namespace
 
 class TestGdalRefused : public QObject
@@ -92,6 +128,8 @@ void TestGdalRefused::refusedNotEnded_data()
             QTest::addRow("%s head in %s", name, folder) << name << "head" << "está incompleta" << folder;
             QTest::addRow("%s empty in %s", name, folder) << name << "empty" << "está vazia" << folder;
         }
+        // Found only through the loader's cache, which names a folder outside the library path.
+        QTest::addRow("%s head through ld.so.cache", name) << name << "head" << "está incompleta" << "ld.so.cache";
     }
     // A plug-in GDAL's drivers' registration loads (from GDAL_DRIVER_PATH), cut like a library.
     QTest::addRow("plug-in head") << "gdal_Broken.so" << "head" << "está incompleta" << "plugins";
@@ -109,16 +147,26 @@ void TestGdalRefused::refusedNotEnded()
     QFETCH(QString, folder);
     if (folder.startsWith(QLatin1String("glibc-hwcaps/")) && !hwcapsSearched(folder.mid(13)))
         QSKIP("the loader does not search this level's folder on this processor");
+    const bool viaCache = folder == QLatin1String("ld.so.cache");
+    if (viaCache && !namespaceAllowed())
+        QSKIP("no user and mount namespace here: the loader's cache cannot be replaced for a child alone");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkpath(folder.isEmpty() ? QStringLiteral(".") : folder));
-    QFile out(QDir(dir.path()).filePath(folder.isEmpty() ? name : folder + QLatin1Char('/') + name));
-    QVERIFY(out.open(QIODevice::WriteOnly));
+    // The cache's folder is in no library path.
+    const QString place = viaCache ? QStringLiteral("cached") : folder;
+    QVERIFY(QDir(dir.path()).mkpath(place.isEmpty() ? QStringLiteral(".") : place));
+    QFile out(QDir(dir.path()).filePath(place.isEmpty() ? name : place + QLatin1Char('/') + name));
     if (kind == QLatin1String("truncated") || kind == QLatin1String("head")) {
         // Half of the real file, or its first 100,000 bytes: headers whole, segments cut.
         const QByteArray source = folder == QLatin1String("plugins") ? QByteArray("libgeos_c.so.1") : name.toLocal8Bit();
         const QString real = mappedPath(dlopen(source.constData(), RTLD_LAZY));
         QVERIFY2(!real.isEmpty(), qPrintable(name));
+        // ldconfig takes whole files only: the cache is made over a whole copy, then it is cut.
+        if (viaCache) {
+            QVERIFY(QFile::copy(real, out.fileName()));
+            QVERIFY2(writeLoaderCache(dir.filePath(place), name, dir.filePath(folder)), qPrintable(name));
+        }
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QFile in(real);
         QVERIFY(in.open(QIODevice::ReadOnly));
         out.write(in.read(kind == QLatin1String("head") ? 100000 : in.size() / 2));
@@ -128,12 +176,16 @@ void TestGdalRefused::refusedNotEnded()
         QVERIFY(dladdr(reinterpret_cast<void *>(&LazyLibrary::loaded), &info) && info.dli_fname);
         QFile in(QString::fromLocal8Bit(info.dli_fname));
         QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(in.readAll());
     }
+    if (!out.isOpen())
+        QVERIFY(out.open(QIODevice::WriteOnly)); // an empty file
     out.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString path = env.value(QStringLiteral("LD_LIBRARY_PATH"));
-    env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? dir.path() : dir.path() + QLatin1Char(':') + path);
+    if (!viaCache)
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), path.isEmpty() ? dir.path() : dir.path() + QLatin1Char(':') + path);
     env.insert(QLatin1String(kChild), QStringLiteral("1"));
     if (folder == QLatin1String("plugins"))
         env.insert(QStringLiteral("GDAL_DRIVER_PATH"), dir.filePath(folder));
@@ -145,7 +197,15 @@ void TestGdalRefused::refusedNotEnded()
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(program, arguments);
+        if (viaCache)
+            // The cache bound over the system's for the child alone, in a namespace of its own.
+            child.start(QStringLiteral("unshare"),
+                        QStringList{QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                    QStringLiteral("mount --bind \"$0\" /etc/ld.so.cache && exec \"$@\""),
+                                    dir.filePath(folder), program}
+                            + arguments);
+        else
+            child.start(program, arguments);
         QVERIFY(child.waitForFinished(60000));
         const QString log = QString::fromUtf8(child.readAll());
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(program + log));

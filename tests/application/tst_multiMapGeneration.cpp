@@ -10,11 +10,13 @@
 #include "bmiSession.h"
 #include "dataActions.h"
 #include "geoData.h"
+#include "gisRefusedChild.h"
 #include "gisProjectFixture.h"
 #include "lithologyManager.h"
 #include "mapGenerator.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "pdmuGeoDataCommands.h"
 #include "pdmfmFileManager.h"
@@ -24,14 +26,20 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <ogr_spatialref.h>
 
 namespace {
 
+const char kChild[] = "ZORNA_MULTI_MAP_GIS_REFUSED_CHILD";
+
 QString utm23s()
 {
+    // With GIS refused the stored text alone: nothing reads it there.
+    if (!qEnvironmentVariableIsEmpty(kChild))
+        return QStringLiteral("EPSG:31983");
     OGRSpatialReference srs;
     srs.importFromEPSG(31983);
     return spatialReferenceToWkt(srs);
@@ -80,6 +88,11 @@ private slots:
     void cancelLeavesNothing_data();
     void cancelLeavesNothing();
     void mapsUnderTheModelInTheTree();
+    // With GIS refused "Gerar mapas" tells it and leaves the earlier map, its files and the
+    // configuration as they were, with no undo step.
+    void gisRefusedLeavesAll();
+    // Run by gisRefusedLeavesAll in a child process whose GDAL cannot load.
+    void childGisRefusedLeavesAll();
 
 private:
     // A temperature map at the base of the layer at 10 Myr over A, B and C.
@@ -344,6 +357,47 @@ void TstMultiMapGeneration::mapsUnderTheModelInTheTree()
     QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)"}));
     stack->redo();
     QCOMPARE(children(), (QStringList{"A (P1)", "B (P2)", "C (P3)", "T1", "T2"}));
+}
+
+void TstMultiMapGeneration::gisRefusedLeavesAll()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childGisRefusedLeavesAll"));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TstMultiMapGeneration::childGisRefusedLeavesAll()
+{
+    if (qEnvironmentVariableIsEmpty(kChild))
+        QSKIP("run by gisRefusedLeavesAll");
+    QVERIFY(!gisAvailable());
+    // An earlier map as a generation left it, its file in the map folder.
+    GeoData *geo = m_f.project->geoData();
+    QVERIFY(QDir().mkpath(m_f.mapFolder()));
+    QFile file(QDir(m_f.mapFolder()).filePath(QStringLiteral("old_1.zmap")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("!\n") == 2);
+    file.close();
+    QVERIFY(geo->addGeoData(1, QStringLiteral("old"), utm23s(), file.fileName(), {}, QString(), 0, QString(), QString()));
+    BmiCommandSaveGeneratedMap saved(bmiMultiModelGroup(m_f.root, QStringLiteral("Norte"), 0)->curve("MapId"),
+                                     geo->getIdAt(0));
+    // The configuration as stored: a record told a read error is made without its checks, which need GDAL.
+    store({BmiMapConfigRecord(bmiTestTemperatureMap(m_f.root, QStringLiteral("T1"), QStringLiteral("L1"), 10), -1,
+                              QStringLiteral("-"))});
+    const QStringList before = pdmuSnapshot(m_f.project->dataManager(), m_f.root, false);
+    const QList<int> ids = mapIds();
+    QCOMPARE(ids.size(), 1);
+    generate();
+    QCOMPARE(m_dialogs->shown.size(), 1);
+    QVERIFY2(m_dialogs->shown.first().startsWith(QStringLiteral("Aviso|Erro no modelo Multi-1D 'Norte': As funções de GIS não estão disponíveis: ")),
+             qPrintable(m_dialogs->shown.first()));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QCOMPARE(pdmuSnapshot(m_f.project->dataManager(), m_f.root, false), before);
+    QCOMPARE(geoDataNames(), QStringList{"old"});
+    QCOMPARE(mapIds(), ids);
+    QCOMPARE(mapFiles(), QStringList{"old_1.zmap"});
 }
 
 QTEST_MAIN(TstMultiMapGeneration)

@@ -2,7 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include "gisRefusedChild.h"
 #include "modalAnswerer.h"
+#include "geoData.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -11,6 +13,7 @@
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "luaEditorDlg.h"
 #include "postImportEnv.h"
@@ -34,6 +37,11 @@ private slots:
     void editorRunIsOneUndoStep();
     void refusals_data();
     void refusals();
+    // With GIS refused a script that moves the imported well and gives it a projection runs
+    // whole: nothing it reaches needs GDAL.
+    void gisRefusedRunsWhole();
+    // Run by gisRefusedRunsWhole in a child process whose GDAL cannot load.
+    void childGisRefusedRunsWhole();
 
 private:
     QString writeScript(const QString &text);
@@ -167,6 +175,49 @@ void TstPostImportEnv::refusals()
         QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(values(), before);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+namespace {
+const char kChild[] = "ZORNA_POST_IMPORT_GIS_REFUSED_CHILD";
+}
+
+void TstPostImportEnv::gisRefusedRunsWhole()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kChild, QStringLiteral("childGisRefusedRunsWhole"));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TstPostImportEnv::childGisRefusedRunsWhole()
+{
+    if (qEnvironmentVariableIsEmpty(kChild))
+        QSKIP("run by gisRefusedRunsWhole");
+    QVERIFY(!gisAvailable());
+    PdmDataManager *dm = m_project->dataManager();
+    const QStringList before = pdmuSnapshot(dm, m_project->pdmProject(), false);
+    PostImportEnv env(m_project.get());
+    env.addCurveGroup(m_group);
+    const QString script = writeScript(QStringLiteral(
+        "local c = importedCurveGroupTable[0]:curve('GR')\n"
+        "for i = 1, c:size() do c:replace(i, c:at(i) * 2) end\n"
+        "project:well('7-ABC-1'):setCoord(500000, 7500000, 'EPSG:31983')\n"));
+    ModalAnswerer boxes;
+    QString error;
+    QVERIFY2(env.runPostImportScript(script, nullptr, &error), qPrintable(error));
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(values(), QVector<double>({20, 41, -6}));
+    QString loadError;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName(QStringLiteral("7-ABC-1"), &loadError);
+    QVERIFY2(well, qPrintable(loadError));
+    QCOMPARE(well->x(), 500000.0);
+    QCOMPARE(well->projection(), QStringLiteral("EPSG:31983"));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    stack->undo();
+    QCOMPARE(pdmuSnapshot(dm, m_project->pdmProject(), false), before);
 }
 
 QTEST_MAIN(TstPostImportEnv)

@@ -4,6 +4,8 @@
 // (markers and axes of the position graph, the map's selected well), the slider between
 // neighbours, the refused limits, numbers typed with a comma or a point under the Brazilian
 // locale, and scripts found only in the configuration folder, without io or os.
+#include "geoData.h"
+#include "gisRefusedChild.h"
 #include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -84,6 +86,11 @@ private slots:
     void scriptsOnlyFromTheConfigFolder_data();
     void scriptsOnlyFromTheConfigFolder();
     void mapRender();
+    // With GIS refused the positioning dialog opens, its map and distances on the wells' own
+    // coordinates, and places the wells by distance.
+    void dialogWithGisRefused();
+    // Run by dialogWithGisRefused in a child process whose GDAL cannot load.
+    void childDialogWithGisRefused();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer(const QList<PdmSharedSection> &sections = {});
@@ -789,6 +796,34 @@ void TstDisplayViewerMultiWellPositions::mapRender()
     QVERIFY(qAbs(redAt.y() - blueLow.y()) < 12);
     // The position graph draws the selected marker red too.
     QVERIFY(count(graph, qRgb(255, 0, 0)) > 10);
+}
+
+namespace {
+const char kGisRefusedChild[] = "ZORNA_POSITIONS_GIS_REFUSED_CHILD";
+}
+
+void TstDisplayViewerMultiWellPositions::dialogWithGisRefused()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kGisRefusedChild, QStringLiteral("childDialogWithGisRefused"));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TstDisplayViewerMultiWellPositions::childDialogWithGisRefused()
+{
+    if (qEnvironmentVariableIsEmpty(kGisRefusedChild))
+        QSKIP("run by dialogWithGisRefused");
+    QVERIFY(!gisAvailable());
+    const auto v = placedViewer();
+    PdmvMultiWellPositionDlg dialog(v->multiWellDisplay().data());
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    dialog.findChild<QRadioButton *>(QStringLiteral("proportionalRdb"))->click();
+    QCOMPARE(dialog.positions(), QList<double>({0, 300, 700}));
+    QVERIFY(dialog.applyPositions());
+    QCOMPARE(v->multiWellDisplay()->positionAxe()->wellPositions(), QList<double>({0, 300, 700}));
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellPositions)

@@ -2,6 +2,8 @@
 // with the previous display still shown, the state written with a well left out (and the datum
 // only while its base well stays), a state naming a well no longer given, the datum a state holds.
 #include "pdmvTstWellRow.h"
+#include "geoData.h"
+#include "gisRefusedChild.h"
 #include "goldenImage.h"
 #include "zornaTestUnits.h"
 
@@ -59,6 +61,11 @@ private slots:
     void regularPositions();
     void defaultMargins_data();
     void defaultMargins();
+    // With GIS refused the wells are placed by their own coordinates: the display is made and
+    // its distances are those of the same coordinates with GIS.
+    void distancesWithGisRefused();
+    // Run by distancesWithGisRefused in a child process whose GDAL cannot load.
+    void childDistancesWithGisRefused();
     void scriptCallbacksAreChecked_data();
     void scriptCallbacksAreChecked();
     void datumThroughTheScript();
@@ -558,6 +565,50 @@ void TstPdmvMultiWellDisplay::datumThroughTheScript()
     QCOMPARE(display->datumAlignedDepth(1300, 2), 1300.0);
     display->wellAxe(2)->limits(&first2, &last2);
     QCOMPARE(first2, firstM);
+}
+
+namespace {
+const char kGisRefusedChild[] = "ZORNA_MULTI_WELL_GIS_REFUSED_CHILD";
+}
+
+void TstPdmvMultiWellDisplay::distancesWithGisRefused()
+{
+#ifndef ZORNA_ZORNAGDAL_LAZY
+    QSKIP("GDAL is linked as usual in this build: the loader refuses to start without it");
+#else
+    const GisRefusedChild child = runGisRefusedChild(kGisRefusedChild, QStringLiteral("childDistancesWithGisRefused"));
+    QVERIFY2(child.ended, qPrintable(child.log));
+#endif
+}
+
+void TstPdmvMultiWellDisplay::childDistancesWithGisRefused()
+{
+    if (qEnvironmentVariableIsEmpty(kGisRefusedChild))
+        QSKIP("run by distancesWithGisRefused");
+    QVERIFY(!gisAvailable());
+    const QList<QPointF> at{{0, 0}, {30, 40}, {30, 0}};
+    QList<PdmSharedWell> wells;
+    for (int i = 0; i < at.size(); ++i) {
+        m_wells[i].well->setPos(at.at(i).x(), at.at(i).y());
+        m_wells[i].well->setProjection(QStringLiteral("EPSG:31983"));
+        wells << m_wells[i].well;
+    }
+    // A display saved with its wells placed by distance, opened again.
+    QString error;
+    const auto first = create(wells, {}, &error);
+    QVERIFY2(first, qPrintable(error));
+    QVERIFY(first->setDisplayPosition(PdmvMultiWellDisplay::Proportional, {0, 50, 90}, -9, 99));
+    QVariantMap state;
+    first->saveState(state, {}, -1);
+    const auto display = create(wells, state, &error);
+    QVERIFY2(display, qPrintable(error));
+    QList<double> shown;
+    QCOMPARE(display->displayPositions(&shown), int(PdmvMultiWellDisplay::Proportional));
+    QCOMPARE(display->positionAxe()->wellPositions(), QList<double>({0, 50, 90}));
+    QList<double> out;
+    double left = 0, right = 0;
+    display->wellDistancePositions(wells, &out, &left, &right);
+    QCOMPARE(out, QList<double>({0, 50, 90}));
 }
 
 void TstPdmvMultiWellDisplay::positionsThroughTheScript_data()

@@ -2,6 +2,7 @@
 
 #include "dataActions.h"
 #include "displayViewerGeoWidget.h"
+#include "geoData.h"
 #include "project.h"
 #include "projectTreeItemType.h"
 
@@ -14,7 +15,9 @@
 #include "pdmWell.h"
 #include "qtParamAction.h"
 
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolBar>
 
 namespace {
@@ -32,6 +35,16 @@ QWidget *DisplayGeoInterface::createInstance(QWidget *parent, const QString &, c
                                              const QVariantList &data, const QVariantMap &attributes)
 {
     CALL_STACK_SCOPE("DisplayGeoInterface::createInstance");
+    // A map is drawn, its wells placed and its tools made through GDAL: without GIS no map is
+    // made, rather than one left half-built by the refusal.
+    QString refusal;
+    if (!gisAvailable(&refusal)) {
+        QMessageBox::warning(parent, QCoreApplication::translate("DisplayGeoInterface", "Aviso"),
+                             QCoreApplication::translate("DisplayGeoInterface", "O mapa não pode ser aberto.\n%1")
+                                 .arg(refusal),
+                             QMessageBox::Ok);
+        return nullptr;
+    }
     Project *open = project();
     const PdmSharedProject root = open ? open->pdmProject() : PdmSharedProject();
     PdmDataManager *dm = open ? open->dataManager() : nullptr;

@@ -121,6 +121,9 @@ bool BmiMapConfigSet::checkModelList(QString *message) const
 
 bool BmiMapConfigSet::checkWells(QString *message) const
 {
+    // The wells' positions are read in the project's projection: refused in words without GIS.
+    if (!gisAvailable(message))
+        return false;
     const QString projection = m_project ? m_project->projection() : QString();
     const OGRSpatialReference reference = spatialReferenceFromWkt(projection);
     QList<PdmSharedWell> wells;

@@ -373,8 +373,13 @@ void MapCreationDlg::okPressed()
 {
     if (!checkMapName())
         return;
-    buildConfigSet();
+    // Asked before the map folder is made or a value is read: the map is written by GDAL.
     QString error;
+    if (!gisAvailable(&error)) {
+        warn(tr("Erro..."), tr("Geração do mapa:\n") + error);
+        return;
+    }
+    buildConfigSet();
     const QString path = mapOutputFilePath(m_project, m_set->data().name, m_set->data().outputFormat, &error);
     const QString style = gradientToLuaScript(m_set->data().gradient.get(), m_set->data().opacity);
     const QString unit = QString::fromUtf8(mapDataType(m_set->data().dataType).unit);

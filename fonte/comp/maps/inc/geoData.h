@@ -74,6 +74,8 @@ public:
     // For each item that names a row of the list, the reference of that row's projection text;
     // items without a row add nothing.
     void getProjectionsOf(const QList<PdmSharedGroupIndexRef> &items, QList<OGRSpatialReference> *references) const;
+    // The same as stored (WKT texts), read without GDAL.
+    QList<QString> projectionTextsOf(const QList<PdmSharedGroupIndexRef> &items) const;
 
     static const QStringList &getShapeExtensions();
     static const QStringList &getGTiffExtensions();
@@ -203,7 +205,8 @@ MAPS_EXPORT QString projectionDefinitionToWkt(const QString &definition);
 // A reference from PROJ's database, x as easting; empty for an unknown code.
 MAPS_EXPORT OGRSpatialReference spatialReferenceFromEpsg(int code);
 // False with the message naming the first two wells that fall on the same position in the
-// projection (equal within 1e-12, or 1e-8 relative to the larger magnitude).
+// projection (equal within 1e-12, or 1e-8 relative to the larger magnitude); false with the
+// refusal when GIS is refused.
 MAPS_EXPORT bool checkDistinctWellPositions(const QList<PdmSharedWell> &wells, const QString &projectionWkt,
                                             QString *message);
 // Whether both describe the same system, whatever axis order either was given.

@@ -22,6 +22,8 @@ class PdmfmAppFolders;
 // systems of Brazilian basins, or any system of PROJ's list found by EPSG code or name) and,
 // when coordinates are given, the two coordinate values of one or several objects. Values that
 // differ between the objects show "(valores diferentes)" and are kept unless typed over.
+// Given WKT texts while GIS is refused, it says so and edits nothing: the references and the
+// coordinates are kept as they are, so that the rest of a dialog can still be edited.
 class MAPS_EXPORT GeoDataCoordEditorWidget : public QWidget
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ public:
                              const QList<OGRSpatialReference> &spatialReferences, QWidget *parent = nullptr,
                              const QList<QPair<double, double>> &coordinates = {},
                              Qt::WindowFlags flags = Qt::WindowFlags());
-    // The references as WKT texts (an empty text is no projection).
+    // The references as WKT texts (an empty text is no projection). With GIS refused the
+    // editor only shows the refusal and the coordinates, read-only.
     GeoDataCoordEditorWidget(QWidget *previousInTabOrder, PdmfmAppFolders *appFolders,
                              const QList<QString> &spatialReferences, QWidget *parent = nullptr,
                              const QList<QPair<double, double>> &coordinates = {},
@@ -60,6 +63,8 @@ public:
     // The chosen projection; empty when none is chosen.
     OGRSpatialReference spatialReference() const;
     int type() const;
+    // Whether GIS was refused when the editor was made: nothing can be changed in it.
+    bool gisRefused() const { return m_gisRefused; }
 
     QComboBox *typeCombo() const { return m_type; }
     QComboBox *projectionCombo() const { return m_projection; }
@@ -91,6 +96,9 @@ private slots:
 
 private:
     void build(QWidget *previousInTabOrder, const QList<QPair<double, double>> &coordinates);
+    // The form shown with GIS refused: the refusal and the coordinates, nothing to edit.
+    void buildRefused(QWidget *previousInTabOrder, const QList<QPair<double, double>> &coordinates,
+                      const QString &refusal);
     int addProjection(const OGRSpatialReference &reference, const QString &label);
     void setCoordinateText(QLineEdit *edit, const QList<double> &values);
     // One axis's degree, minute and second fields with the texts last shown in each format.
@@ -109,6 +117,9 @@ private:
     static double degMinSecValue(const QString &degrees, const QString &minutes, const QString &seconds);
 
     QList<OGRSpatialReference> m_references;
+    // With GIS refused: the WKT texts given, kept as they are.
+    bool m_gisRefused = false;
+    QList<QString> m_referenceTexts;
     // One reference per entry of the projection combo (entry 0: none).
     QList<OGRSpatialReference> m_choices;
     QComboBox *m_type = nullptr;

@@ -494,12 +494,21 @@ void GeoData::getProjectionsOf(const QList<PdmSharedGroupIndexRef> &items,
 {
     CALL_STACK_SCOPE("GeoData::getProjectionsOf");
     references->clear();
+    for (const QString &text : projectionTextsOf(items))
+        references->append(spatialReferenceFromWkt(text));
+}
+
+QList<QString> GeoData::projectionTextsOf(const QList<PdmSharedGroupIndexRef> &items) const
+{
+    CALL_STACK_SCOPE("GeoData::projectionTextsOf");
+    QList<QString> texts;
     const PdmTextCurve *wkts = geoDataTextCurve(m_group, "WKTProjection");
     for (const PdmSharedGroupIndexRef &item : items) {
         const int row = item ? item->row() : -1;
         if (wkts && row >= 0 && row < wkts->size())
-            references->append(spatialReferenceFromWkt(wkts->value(row)));
+            texts.append(wkts->value(row));
     }
+    return texts;
 }
 
 const QStringList &GeoData::getShapeExtensions()

@@ -78,14 +78,22 @@ GeoDataCoordEditorWidget::GeoDataCoordEditorWidget(QWidget *previousInTabOrder, 
     build(previousInTabOrder, coordinates);
 }
 
-GeoDataCoordEditorWidget::GeoDataCoordEditorWidget(QWidget *previousInTabOrder, PdmfmAppFolders *appFolders,
+GeoDataCoordEditorWidget::GeoDataCoordEditorWidget(QWidget *previousInTabOrder, PdmfmAppFolders *,
                                                    const QList<QString> &spatialReferences, QWidget *parent,
                                                    const QList<QPair<double, double>> &coordinates,
                                                    Qt::WindowFlags flags)
-    : GeoDataCoordEditorWidget(previousInTabOrder, appFolders, geoDataFromTexts(spatialReferences), parent,
-                               coordinates, flags)
+    : QWidget(parent, flags)
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::GeoDataCoordEditorWidget");
+    QString refusal;
+    if (!gisAvailable(&refusal)) {
+        m_gisRefused = true;
+        m_referenceTexts = spatialReferences;
+        buildRefused(previousInTabOrder, coordinates, refusal);
+        return;
+    }
+    m_references = geoDataFromTexts(spatialReferences);
+    build(previousInTabOrder, coordinates);
 }
 
 GeoDataCoordEditorWidget::~GeoDataCoordEditorWidget()
@@ -271,6 +279,69 @@ void GeoDataCoordEditorWidget::build(QWidget *previousInTabOrder, const QList<QP
     QWidget::setTabOrder(m_axes[1].minutes, m_axes[1].seconds);
     QWidget::setTabOrder(m_axes[1].seconds, m_decimal);
     QWidget::setTabOrder(m_decimal, m_degMinSec);
+}
+
+void GeoDataCoordEditorWidget::buildRefused(QWidget *previousInTabOrder,
+                                            const QList<QPair<double, double>> &coordinates, const QString &refusal)
+{
+    CALL_STACK_SCOPE("GeoDataCoordEditorWidget::buildRefused");
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Lines of their own, not wrapped: a dialog's fixed first size does not follow a wrapped
+    // label's height, and the reason (a library's path) would be cut.
+    QString lines = refusal;
+    const int colon = lines.indexOf(QLatin1String(": "));
+    if (colon > 0)
+        lines.replace(colon, 2, QStringLiteral(":\n"));
+    auto *told = new QLabel(lines + QLatin1Char('\n') + tr("Sem elas, a projeção e as coordenadas ficam como estão."),
+                            this);
+    told->setObjectName(QStringLiteral("gisRefusedLbl"));
+    told->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(told, 0, 0, 1, 2);
+    // The accessors' widgets, never shown: nothing here can change a reference.
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("typeCmb"));
+    m_projection = new QComboBox(this);
+    m_projection->setObjectName(QStringLiteral("projectionCmb"));
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("projectionSearchLed"));
+    m_define = new QPushButton(tr("Definir Projeção/Datum"), this);
+    m_define->setObjectName(QStringLiteral("projectionBtn"));
+    m_decimal = new QRadioButton(tr("Graus decimais"), this);
+    m_degMinSec = new QRadioButton(tr("Graus, minutos e segundos"), this);
+    for (QWidget *w : {static_cast<QWidget *>(m_type), static_cast<QWidget *>(m_projection),
+                       static_cast<QWidget *>(m_search), static_cast<QWidget *>(m_define),
+                       static_cast<QWidget *>(m_decimal), static_cast<QWidget *>(m_degMinSec)}) {
+        w->setEnabled(false);
+        w->hide();
+    }
+    m_x = new QLineEdit(this);
+    m_x->setObjectName(QStringLiteral("xLed"));
+    m_y = new QLineEdit(this);
+    m_y->setObjectName(QStringLiteral("yLed"));
+    m_xLabel = new QLabel(tr("Coord. X:"), this);
+    m_yLabel = new QLabel(tr("Coord. Y:"), this);
+    QList<double> xs, ys;
+    for (const auto &pair : coordinates) {
+        xs.append(pair.first);
+        ys.append(pair.second);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit *edit = i ? m_y : m_x;
+        edit->setReadOnly(true);
+        if (!coordinates.isEmpty())
+            setCoordinateText(edit, i ? ys : xs);
+        m_axes[i].degrees = edit;
+        layout->addWidget(i ? m_yLabel : m_xLabel, 1 + i, 0);
+        layout->addWidget(edit, 1 + i, 1);
+        edit->setVisible(!coordinates.isEmpty());
+        (i ? m_yLabel : m_xLabel)->setVisible(!coordinates.isEmpty());
+    }
+    m_initialX = m_x->text();
+    m_initialY = m_y->text();
+    if (previousInTabOrder)
+        QWidget::setTabOrder(previousInTabOrder, m_x);
+    QWidget::setTabOrder(m_x, m_y);
 }
 
 bool GeoDataCoordEditorWidget::showsDegMinSec() const
@@ -519,12 +590,16 @@ OGRSpatialReference GeoDataCoordEditorWidget::spatialReference() const
 QString GeoDataCoordEditorWidget::projectionWkt() const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::projectionWkt");
+    if (m_gisRefused)
+        return QString();
     return spatialReferenceToWkt(spatialReference());
 }
 
 bool GeoDataCoordEditorWidget::checkCoordinates(QString &error) const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::checkCoordinates");
+    if (m_gisRefused)
+        return true;
     const int t = type();
     if (t == LatLong || t == Projected) {
         const int code = m_projection->currentData().toInt();
@@ -599,6 +674,8 @@ bool GeoDataCoordEditorWidget::checkDegMinSec(const Axis &axis, double limit, QS
 bool GeoDataCoordEditorWidget::hasCoordinateValue(bool second) const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::hasCoordinateValue");
+    if (m_gisRefused)
+        return false;
     if (!m_hasCoordinates)
         return false;
     if (showsDegMinSec())
@@ -636,6 +713,8 @@ double GeoDataCoordEditorWidget::coordinateValue(bool second) const
 QString GeoDataCoordEditorWidget::resultingProjectionWkt() const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::resultingProjectionWkt");
+    if (m_gisRefused)
+        return m_referenceTexts.size() == 1 ? m_referenceTexts.first() : QString();
     const QList<int> codes = referenceCodes();
     if (codes.size() != 1)
         return QString();
@@ -649,6 +728,8 @@ QString GeoDataCoordEditorWidget::resultingProjectionWkt() const
 QList<int> GeoDataCoordEditorWidget::referenceCodes() const
 {
     CALL_STACK_SCOPE("GeoDataCoordEditorWidget::referenceCodes");
+    if (m_gisRefused)
+        return QList<int>(m_referenceTexts.size(), int(KeepReference));
     QList<int> codes;
     const int t = type();
     const int data = m_projection->currentData().toInt();

@@ -552,6 +552,9 @@ static bool geoDataSameCoordinate(double a, double b)
 bool checkDistinctWellPositions(const QList<PdmSharedWell> &wells, const QString &projectionWkt, QString *message)
 {
     CALL_STACK_SCOPE("checkDistinctWellPositions");
+    // Positions are compared in the projection: without GIS they cannot be, and the map is refused in words.
+    if (!gisAvailable(message))
+        return false;
     const OGRSpatialReference reference = spatialReferenceFromWkt(projectionWkt);
     QList<QPointF> positions;
     QList<PdmSharedWell> placed;

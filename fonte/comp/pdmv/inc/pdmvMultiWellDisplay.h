@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PdmDataManager;
 class PdmWellDatumWatcher;
@@ -127,6 +128,9 @@ public:
 
     static void regularPositions(int count, QList<double> *positions, double *left, double *right);
     // Distances measured in the project's reference (wells reprojected); one value per well.
+    // The project's projection; none with GIS refused: the wells' own coordinates are then
+    // measured, as those of a well that cannot be reprojected.
+    std::optional<OGRSpatialReference> projectReference() const;
     void cumulativeWellDistances(const QList<PdmSharedWell> &wells, QList<double> *positions) const;
     // Path length along the sections to each display well (first visit, by identity); a well off
     // the sections continues from the previous well in a straight line (with a warning).

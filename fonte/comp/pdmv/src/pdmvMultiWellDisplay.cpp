@@ -53,6 +53,7 @@
 #include "sgPlotArea.h"
 #include "sgStyle.h"
 
+#include <optional>
 #include <QColor>
 #include <QDataStream>
 #include <QIODevice>
@@ -782,17 +783,28 @@ OGRSpatialReference PdmvMultiWellDisplay::spatialReference() const
     return spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
 }
 
+std::optional<OGRSpatialReference> PdmvMultiWellDisplay::projectReference() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::projectReference");
+    if (!gisAvailable())
+        return std::nullopt;
+    return spatialReference();
+}
+
 void PdmvMultiWellDisplay::cumulativeWellDistances(const QList<PdmSharedWell> &wells, QList<double> *positions) const
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::cumulativeWellDistances");
     positions->clear();
-    const OGRSpatialReference target = spatialReference();
-    const bool geographic = target.IsGeographic();
+    const std::optional<OGRSpatialReference> target = projectReference();
+    const bool geographic = target && target->IsGeographic();
     double px = 0, py = 0;
     for (int i = 0; i < wells.size(); ++i) {
         double x = 0, y = 0;
         // Wells in different projections are measured in the project's one.
-        if (!GeoData::wellPositionIn(wells.at(i), target, &x, &y) && wells.at(i))
+        if (!target && wells.at(i)) {
+            x = wells.at(i)->x();
+            y = wells.at(i)->y();
+        } else if (target && !GeoData::wellPositionIn(wells.at(i), *target, &x, &y) && wells.at(i))
             qWarning("Well %s could not be reprojected; its own coordinates are used.",
                      qPrintable(wells.at(i)->name()));
         positions->append(i == 0 ? 0.0 : positions->last() + pdmvMwDistance(px, py, x, y, geographic));
@@ -808,8 +820,8 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
     positions->clear();
     if (sections.isEmpty())
         return;
-    const OGRSpatialReference target = spatialReference();
-    const bool geographic = target.IsGeographic();
+    const std::optional<OGRSpatialReference> target = projectReference();
+    const bool geographic = target && target->IsGeographic();
     // The path length at the first visit of each well, by identity.
     QHash<PdmId, double> lengthAt;
     QHash<PdmId, QPair<double, double>> pointAt;
@@ -821,12 +833,16 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
             const bool onWell = !vertex.well.id().isNull();
             if (onWell) {
                 const PdmSharedWell well = m_project ? m_project->wellById(vertex.well.id()) : PdmSharedWell();
-                if (well)
-                    GeoData::wellPositionIn(well, target, &x, &y);
+                if (well && target)
+                    GeoData::wellPositionIn(well, *target, &x, &y);
+                else if (well) {
+                    x = well->x();
+                    y = well->y();
+                }
             } else if (!started) {
                 continue;
-            } else {
-                transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), target);
+            } else if (target) {
+                transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), *target);
             }
             if (started)
                 length += pdmvMwDistance(px, py, x, y, geographic);
@@ -853,7 +869,12 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
             if (well)
                 qWarning("Well %s is on none of the sections: placed by its distance from the previous well.",
                          qPrintable(well->name()));
-            GeoData::wellPositionIn(well, target, &x, &y);
+            if (target)
+                GeoData::wellPositionIn(well, *target, &x, &y);
+            else if (well) {
+                x = well->x();
+                y = well->y();
+            }
             if (havePrevious)
                 value = lastLength + pdmvMwDistance(lastX, lastY, x, y, geographic);
         }

@@ -27,6 +27,7 @@
 #include "wellMapTipTask.h"
 
 #include <memory>
+#include <optional>
 #include <QCoreApplication>
 
 #include <QGridLayout>
@@ -400,13 +401,15 @@ bool PdmvMultiWellPositionDlg::setupMapGraph(QString *errorText)
         return false;
     std::unique_ptr<SgGraphic> ownedGraphic(graphic);
     m_mapEnv.reset(env);
-    const OGRSpatialReference target = m_display ? m_display->spatialReference() : OGRSpatialReference();
+    // None with GIS refused: the wells' and vertices' own coordinates are drawn.
+    const std::optional<OGRSpatialReference> target =
+        m_display ? m_display->projectReference() : std::optional<OGRSpatialReference>();
     const QList<PdmSharedWell> wells = m_display ? m_display->wellList() : QList<PdmSharedWell>();
     auto *wx = new std::vector<double>, *wy = new std::vector<double>, *wz = new std::vector<double>;
     for (const PdmSharedWell &well : wells) {
         double x = well ? well->x() : 0.0, y = well ? well->y() : 0.0;
-        if (well)
-            GeoData::wellPositionIn(well, target, &x, &y);
+        if (well && target)
+            GeoData::wellPositionIn(well, *target, &x, &y);
         wx->push_back(x);
         wy->push_back(y);
         wz->push_back(well ? double(PdmuWellSymbol::symbolIndex(well->reclassification())) : 0.0);
@@ -424,10 +427,13 @@ bool PdmvMultiWellPositionDlg::setupMapGraph(QString *errorText)
                     if (well && !vertex.well.id().isNull() && well->id() == vertex.well.id())
                         onWell = well;
                 }
-                if (onWell)
-                    GeoData::wellPositionIn(onWell, target, &x, &y);
-                else
-                    transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), target);
+                if (onWell && target)
+                    GeoData::wellPositionIn(onWell, *target, &x, &y);
+                else if (onWell) {
+                    x = onWell->x();
+                    y = onWell->y();
+                } else if (target)
+                    transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), *target);
                 sx->push_back(x);
                 sy->push_back(y);
             }

@@ -45,7 +45,8 @@ public slots:
 private:
     GeoData *m_geoData;
     QList<PdmSharedGroupIndexRef> m_items;
-    QList<OGRSpatialReference> m_itemReferences;
+    // The items' projections as stored (WKT): read without GDAL, so the dialog opens with GIS refused.
+    QList<QString> m_itemReferences;
     QString m_loadedName;
     GeoDataCoordEditorWidget *m_coordEditor = nullptr;
 };

@@ -45,7 +45,8 @@ private:
     PdmuUndoCommand *m_command;
     QString m_differentValues;
     QList<PdmSharedWell> m_wells;
-    QList<OGRSpatialReference> m_spatialRefs;
+    // The wells' projections as stored (WKT): read without GDAL, so the widget opens with GIS refused.
+    QList<QString> m_spatialRefs;
     QString m_initialName;
 };
 

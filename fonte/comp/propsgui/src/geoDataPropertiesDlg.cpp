@@ -61,7 +61,7 @@ GeoDataPropertiesDlg::GeoDataPropertiesDlg(GeoData *geoData, const QList<PdmShar
     setTabOrder(okBtn, cancelBtn);
 
     if (m_geoData)
-        m_geoData->getProjectionsOf(m_items, &m_itemReferences);
+        m_itemReferences = m_geoData->projectionTextsOf(m_items);
     if (m_items.size() < 2) {
         const PdmSharedGroupIndexRef first = m_items.value(0);
         geoDataNameLed->setText(m_geoData && first ? m_geoData->getNameAt(first->row()) : QString());

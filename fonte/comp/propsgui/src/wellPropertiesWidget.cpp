@@ -68,7 +68,7 @@ void WellPropertiesWidget::loadProperties()
     for (const PdmSharedWell &well : m_wells) {
         coordinates.append(qMakePair(well->x(), well->y()));
         reclassifications.insert(well->reclassification());
-        m_spatialRefs.append(spatialReferenceFromWkt(well->projection()));
+        m_spatialRefs.append(well->projection());
     }
     if (m_wells.size() == 1) {
         nameLed->setText(m_wells.first()->name());
