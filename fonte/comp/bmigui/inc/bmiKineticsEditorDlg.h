@@ -38,6 +38,9 @@ public:
                          QWidget *parent = nullptr);
     ~BmiKineticsEditorDlg() override;
 
+    // The body whole, as if it did not scroll: the opening size where the screen has the room.
+    QSize sizeHint() const override;
+
     BmiKineticsEditorCompModel *compModel() const { return m_compModel; }
     BmiKineticsEditorDataModel *dataModel() const { return m_dataModel; }
     QAction *cutAction() const { return m_cutAction; }
@@ -94,6 +97,9 @@ protected slots:
     void rowUnit(const Unit &unit);
     void columnUnit(const Unit &unit);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // What the models call to make room for a paste.
     Q_INVOKABLE void addComponents(int count);
@@ -101,6 +107,8 @@ private:
 
     void applyFreqFactorMode(bool perComponent);
     void fitCompTable();
+    // The body scrolls up and down only: never narrower than its parts.
+    void fitBodyWidth();
     QList<int> selectedCompColumns() const;
     void moveComponents(int step);
     void showWarningText();

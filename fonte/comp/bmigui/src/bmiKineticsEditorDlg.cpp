@@ -20,11 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -38,6 +40,9 @@ QIcon kineticsIcon(const char *name)
 {
     return QIcon(QString::fromLatin1(kIcons) + QString::fromLatin1(name));
 }
+
+// A title bar and borders, which the window manager adds around the dialog.
+const int kWindowFrame = 40;
 
 bool sumPasses(double sum)
 {
@@ -168,6 +173,21 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
     connect(m_columnUnits, &UnitMenu::unitChanged, this, &BmiKineticsEditorDlg::columnUnit, Qt::UniqueConnection);
     connect(editGraphBtn, &QPushButton::clicked, this, &BmiKineticsEditorDlg::viewGraphsEdition);
     connect(hiEdit, &QLineEdit::editingFinished, this, &BmiKineticsEditorDlg::hiChanged);
+
+    // On a screen 800 pixels high the body's parts, their component rows roomy, left no room for
+    // Ok and Cancel: the body scrolls, the buttons stay in view.
+    bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bodyWgt->installEventFilter(this);
+    // The parts' sizes as shown: a style's polish and the fitted tables change them.
+    ensurePolished();
+    bodyLayout->invalidate();
+    layout()->invalidate();
+    fitBodyWidth();
+    const QSize hint = sizeHint();
+    QSize opening(qMax(width(), hint.width()), hint.height());
+    if (const QScreen *shown = screen())
+        opening = opening.boundedTo(shown->availableGeometry().size() - QSize(0, kWindowFrame));
+    resize(opening);
     // The name is edited here, as the other descriptive fields: a new model ("Nova cinética")
     // has no other place to get its own name. A read-only opener disables it.
 }
@@ -178,6 +198,26 @@ BmiKineticsEditorDlg::~BmiKineticsEditorDlg()
     m_histo.reset();
     m_plotF.reset();
     m_plotDF.reset();
+}
+
+QSize BmiKineticsEditorDlg::sizeHint() const
+{
+    QSize hint = QDialog::sizeHint();
+    hint.setHeight(hint.height() - bodyScroll->sizeHint().height() + bodyWgt->sizeHint().height());
+    return hint.expandedTo(minimumSizeHint());
+}
+
+bool BmiKineticsEditorDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == bodyWgt && event->type() == QEvent::LayoutRequest)
+        fitBodyWidth();
+    return QDialog::eventFilter(watched, event);
+}
+
+void BmiKineticsEditorDlg::fitBodyWidth()
+{
+    bodyScroll->setMinimumWidth(bodyWgt->minimumSizeHint().width()
+                                + bodyScroll->verticalScrollBar()->sizeHint().width());
 }
 
 void BmiKineticsEditorDlg::setGraphSettings(double tempInit, double tempFinal, double heatRate, int nPoints,
