@@ -40,6 +40,7 @@ public:
 
     // The body whole, as if it did not scroll: the opening size where the screen has the room.
     QSize sizeHint() const override;
+    void setVisible(bool visible) override;
 
     BmiKineticsEditorCompModel *compModel() const { return m_compModel; }
     BmiKineticsEditorDataModel *dataModel() const { return m_dataModel; }
@@ -142,6 +143,7 @@ private:
     int m_nPoints = 100;
     bool m_percentage = true;
     bool m_perComponent = false;
+    bool m_opened = false;
     QString m_warning;
     QAction *m_cutAction = nullptr;
     QAction *m_copyAction = nullptr;

@@ -178,16 +178,7 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
     // Ok and Cancel: the body scrolls, the buttons stay in view.
     bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bodyWgt->installEventFilter(this);
-    // The parts' sizes as shown: a style's polish and the fitted tables change them.
-    ensurePolished();
-    bodyLayout->invalidate();
-    layout()->invalidate();
     fitBodyWidth();
-    const QSize hint = sizeHint();
-    QSize opening(qMax(width(), hint.width()), hint.height());
-    if (const QScreen *shown = screen())
-        opening = opening.boundedTo(shown->availableGeometry().size() - QSize(0, kWindowFrame));
-    resize(opening);
     // The name is edited here, as the other descriptive fields: a new model ("Nova cinética")
     // has no other place to get its own name. A read-only opener disables it.
 }
@@ -203,8 +194,30 @@ BmiKineticsEditorDlg::~BmiKineticsEditorDlg()
 QSize BmiKineticsEditorDlg::sizeHint() const
 {
     QSize hint = QDialog::sizeHint();
-    hint.setHeight(hint.height() - bodyScroll->sizeHint().height() + bodyWgt->sizeHint().height());
+    // From the body's parts: before the first show its own hint was smaller than they are.
+    int body = hSplitter->sizeHint().height();
+    if (!propertyGroup->isHidden())
+        body += propertyGroup->sizeHint().height() + bodyLayout->spacing();
+    hint.setHeight(hint.height() - bodyScroll->sizeHint().height() + body);
     return hint.expandedTo(minimumSizeHint());
+}
+
+void BmiKineticsEditorDlg::setVisible(bool visible)
+{
+    // The opening size, before the dialog is placed: the body whole where the screen has the
+    // room, never more than the screen less a title bar and borders. Measured here, polished as
+    // shown.
+    if (visible && !m_opened) {
+        m_opened = true;
+        ensurePolished();
+        fitBodyWidth();
+        const QSize hint = sizeHint();
+        QSize opening(qMax(width(), hint.width()), hint.height());
+        if (const QScreen *shown = screen())
+            opening = opening.boundedTo(shown->availableGeometry().size() - QSize(0, kWindowFrame));
+        resize(opening);
+    }
+    QDialog::setVisible(visible);
 }
 
 bool BmiKineticsEditorDlg::eventFilter(QObject *watched, QEvent *event)
