@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
