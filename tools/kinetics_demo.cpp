@@ -1,11 +1,14 @@
 // The kinetics editor's three graphs on a sample model of three components:
 // kinetics_demo --graph histo|f|df [--png out.png] [--unit mggcot]. Without --png the graph
 // stays in a window. kinetics_demo --dialog manager|editor|template shows that dialog over a
-// sample library (the editor with its graphs, page --page 0|1|2).
+// sample library (the editor with its graphs, page --page 0|1|2; --page none: as it opens, on
+// the library's one-component model with a frequency factor per component). --english: the
+// program's English translations.
 #include "bmiKineticsDisplay.h"
 #include "bmiKineticsEditorDlg.h"
 #include "bmiKineticsManagerDlg.h"
 #include "bmiKineticsTemplateDlg.h"
+#include "englishSession.h"
 #include "kineticsLibraryFixture.h"
 #include "pdmvCanvas.h"
 #include "pdmvInit.h"
@@ -27,7 +30,11 @@ int main(int argc, char **argv)
                       QStringLiteral("percent")});
     parser.addOption({QStringLiteral("dialog"), QStringLiteral("manager, editor or template"), QStringLiteral("name")});
     parser.addOption({QStringLiteral("page"), QStringLiteral("editor graph page"), QStringLiteral("n"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("english"), QStringLiteral("the English translations")});
     parser.process(app);
+    std::unique_ptr<EnglishSession> english;
+    if (parser.isSet(QStringLiteral("english")))
+        english = std::make_unique<EnglishSession>();
     QString error;
     if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -45,7 +52,7 @@ int main(int argc, char **argv)
                 false, QStringLiteral("Querogênio marinho, <b>Formação Itajaí-Açu</b>"));
         f.standard(QStringLiteral("Tipo I - Lacustre"));
         f.model(QStringLiteral("Tipo III - Carvão"), {{QStringLiteral("Gás"), QStringLiteral("#c62828"), 100, 1e14}},
-                {{QStringLiteral("Gás"), {{220, {100, 1e14}}}}});
+                {{QStringLiteral("Gás"), {{220, {100, 1e14}}}}}, true);
         f.addTemplate(QStringLiteral("Óleo e gás"), {{QStringLiteral("Óleo"), QStringLiteral("#2e7d32")},
                                                      {QStringLiteral("Gás"), QStringLiteral("#c62828")}});
         f.addTemplate(QStringLiteral("Três fases"), {{QStringLiteral("Óleo"), QStringLiteral("#2e7d32")},
@@ -57,6 +64,9 @@ int main(int argc, char **argv)
             dialog = std::make_unique<BmiKineticsManagerDlg>(f.project, &f.dm, nullptr);
         } else if (which == QLatin1String("template")) {
             dialog = std::make_unique<BmiKineticsTemplateDlg>(f.project, &f.dm, BmiKineticsTemplateDlg::Editor);
+        } else if (parser.value(QStringLiteral("page")) == QLatin1String("none")) {
+            dialog = std::make_unique<BmiKineticsEditorDlg>(BmiKinetics::openKinetics(f.project, QStringLiteral("Tipo III - Carvão")),
+                                                            f.project, &f.dm, nullptr);
         } else {
             auto *editor = new BmiKineticsEditorDlg(BmiKinetics::openKinetics(f.project, QStringLiteral("Tipo II - Bacia de Santos")),
                                                     f.project, &f.dm, nullptr);

@@ -66,6 +66,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -95,6 +96,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -837,11 +839,18 @@ void TestMainDlg::savedState_data()
     QTest::addColumn<bool>("written");
     QTest::addColumn<bool>("restored");
     QTest::addColumn<bool>("treeLost"); // the saved tree state no longer fits the tree
-    QTest::newRow("off by default: nothing written") << false << true << false << false << false << false;
-    QTest::newRow("on: pages and window come back") << true << true << false << true << true << false;
-    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false << false;
-    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false << false;
-    QTest::newRow("tree state lost: pages back, one map, a warning") << true << true << false << true << true << true;
+    // The width of the screen the geometry was saved on, as a share of this one's.
+    QTest::addColumn<double>("savedScreen");
+    QTest::newRow("off by default: nothing written") << false << true << false << false << false << false << 1.0;
+    QTest::newRow("on: pages and window come back") << true << true << false << true << true << false << 1.0;
+    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false << false << 1.0;
+    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false << false << 1.0;
+    QTest::newRow("tree state lost: pages back, one map, a warning") << true << true << false << true << true << true << 1.0;
+    // Saved on a laptop, reopened on a wider screen (1280 for 1920), and the other way round.
+    QTest::newRow("saved on a narrower screen: pages and window back") << true << true << false << true << true << false
+                                                                  << 2.0 / 3.0;
+    QTest::newRow("saved on a wider screen: pages and window back") << true << true << false << true << true << false
+                                                                << 1.5;
 }
 
 void TestMainDlg::savedState()
@@ -852,6 +861,7 @@ void TestMainDlg::savedState()
     QFETCH(bool, written);
     QFETCH(bool, restored);
     QFETCH(bool, treeLost);
+    QFETCH(double, savedScreen);
 
     QSettings().setValue(QStringLiteral("loadProjectState"), setting);
     QTemporaryDir dir;
@@ -877,6 +887,19 @@ void TestMainDlg::savedState()
         QString error;
         QVERIFY2(ProjectStateFile::read(stateFile, &layout, &windowState, &error), qPrintable(error));
         windowState.insert(QStringLiteral("Tree"), QString(40, QLatin1Char('1')));
+        QVERIFY2(ProjectStateFile::write(stateFile, layout, windowState, &error), qPrintable(error));
+    }
+    if (savedScreen != 1.0) {
+        QVariantMap layout, windowState;
+        QString error;
+        QVERIFY2(ProjectStateFile::read(stateFile, &layout, &windowState, &error), qPrintable(error));
+        // The screen's width in QWidget::saveGeometry's bytes, after its flags.
+        QByteArray geometry = windowState.value(QStringLiteral("Geo")).toByteArray();
+        QVERIFY(geometry.size() > 50);
+        QDataStream out(&geometry, QIODevice::ReadWrite);
+        out.device()->seek(46);
+        out << qint32(qRound(QGuiApplication::primaryScreen()->geometry().width() * savedScreen));
+        windowState.insert(QStringLiteral("Geo"), geometry);
         QVERIFY2(ProjectStateFile::write(stateFile, layout, windowState, &error), qPrintable(error));
     }
 

@@ -59,6 +59,8 @@ private slots:
     void names();
     void newModelRenamed();
     void componentRowsRoomy();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void hydrogenIndex_data();
     void hydrogenIndex();
     void rowWithoutEnergy();
@@ -362,6 +364,55 @@ void TstBmiKineticsEditorDlg::componentRowsRoomy()
         shown += table->rowHeight(r);
     }
     QVERIFY2(table->viewport()->height() >= shown, qPrintable(QStringLiteral("%1 < %2").arg(table->viewport()->height()).arg(shown)));
+}
+
+void TstBmiKineticsEditorDlg::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    // A screen's room less a task bar.
+    QTest::newRow("a screen 1280 x 800") << QSize(1280, 760);
+    QTest::newRow("a screen 1920 x 1080") << QSize(1920, 1040);
+}
+
+// The editor at its opening size on the screen (its whole body where there is room, never more
+// than the screen, less a title bar and borders): Ok, Cancel and the view buttons in the window.
+// A shipped model's shape, one component with a frequency factor of its own, made the editor
+// 768 pixels high at the least.
+void TstBmiKineticsEditorDlg::fitsTheScreen()
+{
+    QFETCH(QSize, available);
+    KineticsLibraryFixture f;
+    const BmiKineticsModelPtr m = f.model(QStringLiteral("P"), {{"A", "#ff0000", 100, 1e14}},
+                                          {{"A", {{40, {30, 1e13}}, {45, {70, 1e13}}}}}, true,
+                                          QStringLiteral("Querogênio tipo II, folhelho marinho"));
+    BmiKineticsEditorDlg dlg(m, f.project, &f.dm, nullptr);
+    const QSize room = available - QSize(0, 40);
+    QVERIFY2(dlg.minimumSizeHint().height() <= room.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(dlg.minimumSizeHint().height()).arg(room.height())));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QSize hint = dlg.sizeHint();
+    dlg.resize(QSize(qMax(dlg.width(), hint.width()), hint.height()).boundedTo(room));
+    QCoreApplication::processEvents();
+    QVERIFY2(dlg.height() <= room.height(), qPrintable(QString::number(dlg.height())));
+    for (QWidget *button : {static_cast<QWidget *>(dlg.okBtn), static_cast<QWidget *>(dlg.cancelBtn),
+                            static_cast<QWidget *>(dlg.propsBtn), static_cast<QWidget *>(dlg.graphBtn)}) {
+        QVERIFY(button->isVisible());
+        const QRect inDialog(button->mapTo(&dlg, QPoint()), button->size());
+        QVERIFY2(dlg.rect().contains(inDialog), qPrintable(QStringLiteral("%1 at %2 in a dialog %3 high")
+                                                               .arg(button->objectName())
+                                                               .arg(inDialog.bottom())
+                                                               .arg(dlg.height())));
+        QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+    }
+    // The body scrolls up and down only.
+    QVERIFY2(dlg.bodyWgt->width() <= dlg.bodyScroll->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(dlg.bodyWgt->width()).arg(dlg.bodyScroll->viewport()->width())));
+    // Where the screen has the room every part shows whole, as before.
+    if (available.height() > 1000)
+        for (QWidget *part : {static_cast<QWidget *>(dlg.propertyGroup), static_cast<QWidget *>(dlg.compGroupBox),
+                              static_cast<QWidget *>(dlg.dataGroupBox)})
+            QCOMPARE(part->visibleRegion().boundingRect(), part->rect());
 }
 
 void TstBmiKineticsEditorDlg::hydrogenIndex_data()

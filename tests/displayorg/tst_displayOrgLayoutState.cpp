@@ -7,9 +7,11 @@
 #include "displayOrgTab.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include "hangGuard.h"
@@ -26,6 +28,7 @@ private slots:
     void tabsThenFloatingRoundTrip();
     void tabsOnlyLastIsCurrent();
     void singleFloatingPage();
+    void floatingSavedOnAnotherScreen();
     void headerErrors_data();
     void headerErrors();
     void everyPageFails();
@@ -187,6 +190,30 @@ void TestDisplayOrgLayoutState::singleFloatingPage()
     QCOMPARE(fresh.tab->count(), 0);
     QCOMPARE(fresh.windows().size(), 1);
     QCOMPARE(fresh.windows().first()->page()->treeText(), QStringLiteral("B"));
+    clearArea(fresh);
+}
+
+// A floating window saved on a screen of two thirds this one's width (a laptop's, reopened on a
+// wider screen) comes back at its place and size, not at a default one.
+void TestDisplayOrgLayoutState::floatingSavedOnAnotherScreen()
+{
+    DisplayOrgPage *page = m_area->tab->addDisplayTab(QStringLiteral("C"), QVariantList());
+    m_area->tab->addDisplayTab(QStringLiteral("A"), QVariantList());
+    floatPage(*m_area, page, QRect(120, 90, 420, 310));
+    QVariantMap state = m_area->organiser.manager->saveState();
+    QByteArray geometry = state.value("Page2_Floating_Geo").toByteArray();
+    QVERIFY(geometry.size() > 50);
+    // The screen's width in QWidget::saveGeometry's bytes, after its flags.
+    QDataStream out(&geometry, QIODevice::ReadWrite);
+    out.device()->seek(46);
+    out << qint32(QGuiApplication::primaryScreen()->geometry().width() * 2 / 3);
+    state.insert(QStringLiteral("Page2_Floating_Geo"), geometry);
+
+    Area fresh;
+    QString error;
+    QVERIFY(fresh.organiser.manager->restoreState(state, &error));
+    QCOMPARE(fresh.windows().size(), 1);
+    QCOMPARE(fresh.windows().first()->size(), QSize(420, 310));
     clearArea(fresh);
 }
 

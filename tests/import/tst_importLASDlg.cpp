@@ -379,14 +379,14 @@ void TestImportLASDlg::checkPageRows_data()
     QTest::addColumn<int>("screenHeight");
     QTest::addColumn<int>("semantics");
     QTest::addColumn<int>("curves");
-    // A screen 800 pixels high keeps the wizard's smallest size and its few rows.
-    QTest::newRow("a screen 800 pixels high") << 760 << 1 << 3;
+    // A screen 800 pixels high keeps the wizard's smallest size: three rows of each.
+    QTest::newRow("a screen 800 pixels high") << 760 << 3 << 3;
     QTest::newRow("a screen 1080 pixels high") << 1040 << 4 << 5;
 }
 
 // A LAS 3.0 file's check page (two groups listed) at the wizard's default size on the screen:
-// four rows of semantics to choose from where the screen has the room (a row and a half at
-// 555 x 677 before), and the focus on the curves' table.
+// three rows of semantics to choose from at the smallest size (a row and a half before), four
+// where the screen has the room, and the focus on the curves' table.
 void TestImportLASDlg::checkPageRows()
 {
     QFETCH(int, screenHeight);
@@ -401,6 +401,12 @@ void TestImportLASDlg::checkPageRows()
     QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
     QVERIFY(dialog.curveGroupLst->count() >= 2);
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget *>(dialog.curvesTable));
+    // The page laid out as shown: no group cut below the least height of what it holds.
+    QCoreApplication::processEvents();
+    for (QWidget *part : dialog.importFilePageStack->currentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (part->isVisible() && part->layout())
+            QVERIFY2(part->height() >= part->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(part->objectName()).arg(part->height()).arg(part->minimumSizeHint().height())));
     QTreeView *tree = dialog.semanticTree;
     const int semanticRow = tree->visualRect(tree->model()->index(0, 0)).height();
     QVERIFY(semanticRow > 0);

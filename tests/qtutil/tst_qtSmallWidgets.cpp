@@ -1,14 +1,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QDataStream>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmapCache>
 #include <QSet>
+#include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 #include "qtCachedIcon.h"
 #include "qtDisplayPixmap.h"
 #include "qtTriCheckBox.h"
+#include "qtWindowGeometry.h"
 #include "uniqueNameGenerator.h"
 
 class TstQtSmallWidgets : public QObject
@@ -27,6 +32,8 @@ private slots:
     void iconReadOncePerFile();
     void messageBoxIcons_data();
     void messageBoxIcons();
+    void windowGeometry_data();
+    void windowGeometry();
 };
 
 void TstQtSmallWidgets::uniqueNames_data()
@@ -208,6 +215,47 @@ void TstQtSmallWidgets::messageBoxIcons()
         // Never larger than the metric (a style icon is not scaled up).
         QVERIFY(pixmap.width() > 0 && pixmap.width() <= qRound(edge * pixmap.devicePixelRatio()));
     }
+}
+
+void TstQtSmallWidgets::windowGeometry_data()
+{
+    QTest::addColumn<int>("screenWidth"); // written in the saved bytes; 0: as saved
+    QTest::addColumn<int>("version");     // written in the saved bytes; 0: as saved
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("this screen") << 0 << 0 << true;
+    QTest::newRow("a screen of two thirds") << -2 << 0 << true;
+    QTest::newRow("a screen one and a half as wide") << -3 << 0 << true;
+    QTest::newRow("a later format") << -2 << 4 << false;
+}
+
+// A geometry saved on a screen of another width is placed back as saved; bytes of another
+// format are refused.
+void TstQtSmallWidgets::windowGeometry()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(int, version);
+    QFETCH(bool, restored);
+    QWidget saved;
+    saved.setGeometry(40, 50, 300, 200);
+    saved.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&saved));
+    QByteArray bytes = saved.saveGeometry();
+    QDataStream out(&bytes, QIODevice::ReadWrite);
+    const int width = QGuiApplication::primaryScreen()->geometry().width();
+    if (version) {
+        out.device()->seek(4);
+        out << quint16(version);
+    }
+    if (screenWidth) {
+        out.device()->seek(46);
+        out << qint32(screenWidth == -2 ? width * 2 / 3 : width * 3 / 2);
+    }
+    QWidget window;
+    QCOMPARE(qtRestoreWindowGeometry(&window, bytes), restored);
+    if (restored)
+        QCOMPARE(window.geometry(), saved.geometry());
+    QVERIFY(!qtRestoreWindowGeometry(&window, QByteArray("not a geometry")));
+    QVERIFY(!qtRestoreWindowGeometry(nullptr, bytes));
 }
 
 QTEST_MAIN(TstQtSmallWidgets)

@@ -85,6 +85,7 @@
 #include "qtFocusReturn.h"
 #include "qtOptionalMessageBox.h"
 #include "qtParamAction.h"
+#include "qtWindowGeometry.h"
 #include "savedViewsDock.h"
 #include "savedViewsManager.h"
 #include "userConfig.h"
@@ -118,10 +119,11 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
                                         [this](const QVariantMap &state) {
                                             // Both are tried, whatever the first gives. A window
                                             // the user maximized keeps its place: the saved
-                                            // geometry would shrink it under its frame.
+                                            // geometry would shrink it under its frame. One saved on
+                                            // a screen of another width is fine as well.
                                             const bool geometry =
                                                 isMaximized() || isFullScreen()
-                                                || restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
+                                                || qtRestoreWindowGeometry(this, state.value(QStringLiteral("Geo")).toByteArray());
                                             // The tree sorts the built-in marker types by their
                                             // names in the interface language: a state saved
                                             // under other names describes another order, and is

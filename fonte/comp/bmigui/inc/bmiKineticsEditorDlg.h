@@ -38,6 +38,10 @@ public:
                          QWidget *parent = nullptr);
     ~BmiKineticsEditorDlg() override;
 
+    // The body whole, as if it did not scroll: the opening size where the screen has the room.
+    QSize sizeHint() const override;
+    void setVisible(bool visible) override;
+
     BmiKineticsEditorCompModel *compModel() const { return m_compModel; }
     BmiKineticsEditorDataModel *dataModel() const { return m_dataModel; }
     QAction *cutAction() const { return m_cutAction; }
@@ -94,6 +98,9 @@ protected slots:
     void rowUnit(const Unit &unit);
     void columnUnit(const Unit &unit);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // What the models call to make room for a paste.
     Q_INVOKABLE void addComponents(int count);
@@ -101,6 +108,8 @@ private:
 
     void applyFreqFactorMode(bool perComponent);
     void fitCompTable();
+    // The body scrolls up and down only: never narrower than its parts.
+    void fitBodyWidth();
     QList<int> selectedCompColumns() const;
     void moveComponents(int step);
     void showWarningText();
@@ -134,6 +143,7 @@ private:
     int m_nPoints = 100;
     bool m_percentage = true;
     bool m_perComponent = false;
+    bool m_opened = false;
     QString m_warning;
     QAction *m_cutAction = nullptr;
     QAction *m_copyAction = nullptr;

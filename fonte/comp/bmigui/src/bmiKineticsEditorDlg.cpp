@@ -20,11 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -38,6 +40,9 @@ QIcon kineticsIcon(const char *name)
 {
     return QIcon(QString::fromLatin1(kIcons) + QString::fromLatin1(name));
 }
+
+// A title bar and borders, which the window manager adds around the dialog.
+const int kWindowFrame = 40;
 
 bool sumPasses(double sum)
 {
@@ -168,6 +173,12 @@ BmiKineticsEditorDlg::BmiKineticsEditorDlg(const BmiKineticsModelPtr &model, con
     connect(m_columnUnits, &UnitMenu::unitChanged, this, &BmiKineticsEditorDlg::columnUnit, Qt::UniqueConnection);
     connect(editGraphBtn, &QPushButton::clicked, this, &BmiKineticsEditorDlg::viewGraphsEdition);
     connect(hiEdit, &QLineEdit::editingFinished, this, &BmiKineticsEditorDlg::hiChanged);
+
+    // On a screen 800 pixels high the body's parts, their component rows roomy, left no room for
+    // Ok and Cancel: the body scrolls, the buttons stay in view.
+    bodyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bodyWgt->installEventFilter(this);
+    fitBodyWidth();
     // The name is edited here, as the other descriptive fields: a new model ("Nova cinética")
     // has no other place to get its own name. A read-only opener disables it.
 }
@@ -178,6 +189,48 @@ BmiKineticsEditorDlg::~BmiKineticsEditorDlg()
     m_histo.reset();
     m_plotF.reset();
     m_plotDF.reset();
+}
+
+QSize BmiKineticsEditorDlg::sizeHint() const
+{
+    QSize hint = QDialog::sizeHint();
+    // From the body's parts: before the first show its own hint was smaller than they are.
+    int body = hSplitter->sizeHint().height();
+    if (!propertyGroup->isHidden())
+        body += propertyGroup->sizeHint().height() + bodyLayout->spacing();
+    hint.setHeight(hint.height() - bodyScroll->sizeHint().height() + body);
+    return hint.expandedTo(minimumSizeHint());
+}
+
+void BmiKineticsEditorDlg::setVisible(bool visible)
+{
+    // The opening size, before the dialog is placed: the body whole where the screen has the
+    // room, never more than the screen less a title bar and borders. Measured here, polished as
+    // shown.
+    if (visible && !m_opened) {
+        m_opened = true;
+        ensurePolished();
+        fitBodyWidth();
+        const QSize hint = sizeHint();
+        QSize opening(qMax(width(), hint.width()), hint.height());
+        if (const QScreen *shown = screen())
+            opening = opening.boundedTo(shown->availableGeometry().size() - QSize(0, kWindowFrame));
+        resize(opening);
+    }
+    QDialog::setVisible(visible);
+}
+
+bool BmiKineticsEditorDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == bodyWgt && event->type() == QEvent::LayoutRequest)
+        fitBodyWidth();
+    return QDialog::eventFilter(watched, event);
+}
+
+void BmiKineticsEditorDlg::fitBodyWidth()
+{
+    bodyScroll->setMinimumWidth(bodyWgt->minimumSizeHint().width()
+                                + bodyScroll->verticalScrollBar()->sizeHint().width());
 }
 
 void BmiKineticsEditorDlg::setGraphSettings(double tempInit, double tempFinal, double heatRate, int nPoints,

@@ -10,6 +10,7 @@
 #include "displayOrgTab.h"
 
 #include "callStack.h"
+#include "qtWindowGeometry.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -715,7 +716,7 @@ bool DisplayOrgManager::restoreState(const QVariantMap &state, QString *error, c
         if (entry.floating || !m_tab) {
             auto *window = new DisplayOrgFloatDlg(entry.page, nullptr, Qt::WindowFlags());
             if (!entry.geometry.isEmpty())
-                window->restoreGeometry(entry.geometry);
+                qtRestoreWindowGeometry(window, entry.geometry);
             if (!entry.windowState.isEmpty())
                 window->restoreState(entry.windowState, 0);
             window->show();

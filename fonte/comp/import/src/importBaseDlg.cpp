@@ -103,6 +103,11 @@ ImportBaseDlg::ImportBaseDlg(const QString &title, Project *project, QWidget *pa
     semanticTree->setModel(m_semanticProxy);
     semanticTree->setSortingEnabled(true);
     semanticTree->sortByColumn(0, Qt::AscendingOrder);
+    // Three rows of semantics on the smallest page (a screen 800 pixels high showed a row and a
+    // half); the curves' table keeps the rest.
+    const int semanticRow = qMax(semanticTree->sizeHintForRow(0), semanticTree->fontMetrics().height());
+    semanticTree->setMinimumHeight(semanticTree->header()->sizeHint().height() + 3 * semanticRow
+                                   + 2 * semanticTree->frameWidth());
 
     connect(m_firstPage->openButton(), &QAbstractButton::clicked, this,
             &ImportBaseDlg::openFileRequested);
@@ -512,6 +517,12 @@ void ImportBaseDlg::showSingleFile(ImportFileBase *file, const QStringList &grou
     for (int i = 0; i < groups.size(); ++i)
         new QListWidgetItem(curveGroupIcon(discarded.value(i)), groups.at(i), curveGroupLst);
     curveGroupLst->blockSignals(false);
+    // As high as its groups, up to a few: the room left goes to the curves and the semantics.
+    int listHeight = 2 * curveGroupLst->frameWidth();
+    for (int i = 0; i < curveGroupLst->count(); ++i)
+        listHeight += curveGroupLst->sizeHintForRow(i);
+    curveGroupLst->setMaximumHeight(qBound(2 * curveGroupLst->frameWidth() + curveGroupLst->fontMetrics().height(),
+                                           listHeight, 90));
     m_tableModel->setImportFile(file);
     clearSemanticSelection();
     if (curveGroupLst->count() > 0)

@@ -264,6 +264,13 @@ void ImportDLISDlg::nextPageRequested()
     stopProgress();
     m_treeModel->setDlisFile(file);
     curveGroupTree->expandAll();
+    // As high as its files and frames, up to a few: the room left goes to the curves and the
+    // semantics.
+    int treeHeight = 2 * curveGroupTree->frameWidth();
+    for (QModelIndex row = m_treeModel->index(0, 0); row.isValid(); row = curveGroupTree->indexBelow(row))
+        treeHeight += curveGroupTree->sizeHintForIndex(row).height();
+    curveGroupTree->setMaximumHeight(
+        qBound(2 * curveGroupTree->frameWidth() + curveGroupTree->fontMetrics().height(), treeHeight, 90));
     tableModel()->setImportFile(file);
     clearSemanticSelection();
     const QModelIndex first = m_treeModel->firstFrame();
