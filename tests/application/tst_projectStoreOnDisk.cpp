@@ -381,7 +381,7 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     if (wal) {
         QVERIFY(projectStoreLeaveWal(path(QStringLiteral("Bacia/Bacia.zdb")),
                                      QStringLiteral("UPDATE Well SET name = '7-ABC-1-WAL'")));
-        ::sync();
+        QVERIFY(PowerCutDisk::syncTree(m_dir->path()));
         PowerCutDisk::instance().arm(m_dir->path());
     }
     auto manager = makeManager();
@@ -412,7 +412,7 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     const QString target = root + (saveAs ? QStringLiteral("/Copia.zrn") : made ? QStringLiteral("/Nova.zrn") : QStringLiteral("/Bacia.zrn"));
 
     if (!wal) {
-        ::sync();
+        QVERIFY(PowerCutDisk::syncTree(root));
         PowerCutDisk::instance().arm(root);
     }
     bool saved = false;
@@ -529,7 +529,7 @@ void TstProjectStoreOnDisk::conversionKeepsItsBackup()
 
     auto manager = makeManager();
     QString message;
-    ::sync();
+    QVERIFY(PowerCutDisk::syncTree(m_dir->path()));
     PowerCutDisk::instance().arm(m_dir->path());
     bool saved = false;
     {
@@ -1154,7 +1154,7 @@ void TstProjectStoreOnDisk::lockSurvivesAPowerCut()
     QVERIFY(!file.isEmpty());
     auto manager = makeManager();
     QString message;
-    ::sync();
+    QVERIFY(PowerCutDisk::syncTree(m_dir->path()));
     PowerCutDisk::instance().arm(m_dir->path());
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     projectStoreAddWell(manager->project(), QStringLiteral("9-NEW-2-RJS"));

@@ -32,7 +32,7 @@ inline Bytes buildFile(const std::function<void(wd::Writer &)> &f, size_t maxVr 
 {
     Bytes out;
     {
-        wd::Writer w([&out](const uint8_t *p, size_t n) { out.insert(out.end(), p, p + n); }, maxVr);
+        wd::Writer w([&out](const uint8_t *p, size_t n) { wlfix::appendBytes(out, p, n); }, maxVr);
         f(w);
     }
     return out;

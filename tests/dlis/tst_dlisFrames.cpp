@@ -917,8 +917,14 @@ void TstDlisFrames::largeArraysFaultedInAhead()
             for (uint32_t number = 1; number <= rows + 1; ++number) {
                 const uint32_t n = number <= rows ? number : last;
                 body = fdoubl(0.5 * n);
-                for (uint32_t k = 0; k < width; ++k)
-                    body << fsingl(image(n, k));
+                // The floats written in place (a vector each took most of the build).
+                body.reserve(body.size() + 4 * width);
+                for (uint32_t k = 0; k < width; ++k) {
+                    const float value = image(n, k);
+                    uint32_t u;
+                    std::memcpy(&u, &value, 4);
+                    wlfix::put32(body, u);
+                }
                 w.record(false, 0, fdata("MAIN", n, body));
             }
         });

@@ -442,8 +442,7 @@ static const Bytes &manyBlocksFile(bool damaged)
                     const float value = manyBlocksImage(n, k);
                     uint32_t u;
                     std::memcpy(&u, &value, 4);
-                    for (int shift = 24; shift >= 0; shift -= 8)
-                        body.push_back(uint8_t(u >> shift));
+                    wlfix::put32(body, u);
                 }
                 body << Bytes{uint8_t(n % 251)};
                 w.record(false, 0, wd::fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);

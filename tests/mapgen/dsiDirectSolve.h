@@ -63,26 +63,33 @@ inline std::vector<double> dsiDirectSolve(const DsiGraph2dIrregularGrid &g)
             rhs[size_t(n)] = g.value(n);
         }
     }
+    // The loops walk raw pointers: the tests' build is unoptimised, and the elimination of a
+    // 100 x 100 grid does some 10^8 steps.
+    double *const a = band.data();
+    double *const r = rhs.data();
     for (int i = 0; i < grid; ++i) {
-        const double *ri = &band[size_t(i) * stride];
+        const double *ri = a + size_t(i) * stride;
         const int end = std::min(grid, i + w + 1);
         for (int j = i + 1; j < end; ++j) {
             const double l = ri[j - i] / ri[0];
             if (l == 0.0)
                 continue;
-            double *rj = &band[size_t(j) * stride];
-            for (int k = j; k < end; ++k)
-                rj[k - j] -= l * ri[k - i];
-            rhs[size_t(j)] -= l * rhs[size_t(i)];
+            double *rj = a + size_t(j) * stride;
+            const double *from = ri + (j - i);
+            const double *const last = ri + (end - i);
+            while (from != last)
+                *rj++ -= l * *from++;
+            r[j] -= l * r[i];
         }
     }
     std::vector<double> x(static_cast<size_t>(grid), 0.0);
     for (int i = grid; i-- > 0;) {
-        double s = rhs[size_t(i)];
+        const double *ri = a + size_t(i) * stride;
+        double s = r[i];
         const int end = std::min(grid, i + w + 1);
         for (int k = i + 1; k < end; ++k)
-            s -= at(i, k) * x[size_t(k)];
-        x[size_t(i)] = s / at(i, i);
+            s -= ri[k - i] * x[size_t(k)];
+        x[size_t(i)] = s / ri[0];
     }
     return x;
 }

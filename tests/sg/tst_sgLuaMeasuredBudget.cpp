@@ -381,8 +381,10 @@ void TstSgLuaMeasuredBudget::heavyDrawsEndOnTheirBudgetOnEveryRoad()
 {
     QFETCH(QString, road);
     QFETCH(QByteArray, code);
-    // The display entry's limits.
-    const qint64 instructions = 100000000;
+    // A fifth of the display entry's budget (its own is drawn on in the tests above): the
+    // drawings' budget is still a small share of what the texts would cost, and each road spends
+    // it in a fifth of the time. The display entry's memory cap.
+    const qint64 instructions = 20000000;
     SgLifetimeRun run;
     run.instructionLimit = instructions;
     run.memoryLimit = size_t(256) * 1024 * 1024;

@@ -45,7 +45,19 @@ public:
         return disk;
     }
 
-    // Takes the tree under root as it is now as synced (the caller syncs it first).
+    // Syncs the file system that holds root (what a test writes before it arms): the whole
+    // machine's sync() would wait on every other program's writes on every disk.
+    static bool syncTree(const QString &root)
+    {
+        const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool synced = ::syncfs(fd) == 0;
+        ::close(fd);
+        return synced;
+    }
+
+    // Takes the tree under root as it is now as synced (the caller syncs it first: syncTree).
     void arm(const QString &root)
     {
         std::lock_guard<std::mutex> guard(m_mutex);

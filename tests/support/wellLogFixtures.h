@@ -17,32 +17,55 @@ namespace wlfix {
 
 using Bytes = std::vector<uint8_t>;
 
+// Appends n bytes with one copy. The tests' build is unoptimised, where a byte pushed at a time,
+// or a range inserted into a vector that grows, costs dozens of calls: the large fixtures write
+// millions of bytes.
+inline void appendBytes(Bytes &b, const uint8_t *p, size_t n)
+{
+    if (n == 0)
+        return;
+    const size_t at = b.size();
+    if (b.capacity() < at + n) {
+        if (p >= b.data() && p < b.data() + at) {
+            const Bytes copy(p, p + n);
+            appendBytes(b, copy.data(), n);
+            return;
+        }
+        b.reserve(std::max(at + n, 2 * b.capacity()));
+    }
+    b.resize(at + n);
+    std::memcpy(b.data() + at, p, n);
+}
 inline Bytes &operator<<(Bytes &b, const Bytes &x)
 {
-    b.insert(b.end(), x.begin(), x.end());
+    appendBytes(b, x.data(), x.size());
     return b;
 }
 inline Bytes cat(std::initializer_list<Bytes> parts)
 {
+    size_t n = 0;
+    for (const Bytes &p : parts)
+        n += p.size();
     Bytes b;
+    b.reserve(n);
     for (const Bytes &p : parts)
         b << p;
     return b;
 }
 inline void put16(Bytes &b, unsigned v)
 {
-    b.push_back(uint8_t(v >> 8));
-    b.push_back(uint8_t(v));
+    const uint8_t bytes[2] = {uint8_t(v >> 8), uint8_t(v)};
+    appendBytes(b, bytes, 2);
 }
 inline void put32(Bytes &b, uint32_t v)
 {
-    for (int s = 24; s >= 0; s -= 8)
-        b.push_back(uint8_t(v >> s));
+    const uint8_t bytes[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    appendBytes(b, bytes, 4);
 }
 inline void put32le(Bytes &b, uint32_t v)
 {
-    for (int s = 0; s <= 24; s += 8)
-        b.push_back(uint8_t(v >> s));
+    const uint8_t bytes[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    appendBytes(b, bytes, 4);
 }
 
 // ---------------------------------------------------------------- DLIS values
@@ -55,28 +78,15 @@ enum Code {
 };
 
 inline Bytes uShort(unsigned v) { return Bytes{uint8_t(v)}; }
-inline Bytes uNorm(unsigned v)
-{
-    Bytes b;
-    put16(b, v);
-    return b;
-}
-inline Bytes uLong(uint32_t v)
-{
-    Bytes b;
-    put32(b, v);
-    return b;
-}
+inline Bytes uNorm(unsigned v) { return Bytes{uint8_t(v >> 8), uint8_t(v)}; }
+inline Bytes uLong(uint32_t v) { return Bytes{uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
 inline Bytes uvari(uint32_t v)
 {
-    Bytes b;
     if (v < 0x80)
-        b.push_back(uint8_t(v));
-    else if (v < 0x4000)
-        put16(b, 0x8000 | v);
-    else
-        put32(b, 0xC0000000u | v);
-    return b;
+        return Bytes{uint8_t(v)};
+    if (v < 0x4000)
+        return uNorm(0x8000 | v);
+    return uLong(0xC0000000u | v);
 }
 inline Bytes ident(const std::string &s)
 {
@@ -100,14 +110,25 @@ inline Bytes fdoubl(double d)
 {
     uint64_t u;
     std::memcpy(&u, &d, 8);
-    Bytes b;
-    put32(b, uint32_t(u >> 32));
-    put32(b, uint32_t(u));
-    return b;
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = uint8_t(u >> (56 - 8 * i));
+    return Bytes(bytes, bytes + 8);
+}
+// Appends an OBNAME (the frame records' name: written once per row of the large fixtures).
+inline void putObname(Bytes &b, uint32_t origin, unsigned copy, const std::string &id)
+{
+    b << uvari(origin);
+    const uint8_t head[2] = {uint8_t(copy), uint8_t(id.size())};
+    appendBytes(b, head, 2);
+    appendBytes(b, reinterpret_cast<const uint8_t *>(id.data()), id.size());
 }
 inline Bytes obname(uint32_t origin, unsigned copy, const std::string &id)
 {
-    return cat({uvari(origin), uShort(copy), ident(id)});
+    Bytes b;
+    b.reserve(6 + id.size());
+    putObname(b, origin, copy, id);
+    return b;
 }
 inline Bytes objref(const std::string &type, uint32_t origin, unsigned copy, const std::string &id)
 {
@@ -234,10 +255,10 @@ enum SegBits {
 };
 
 // One logical record segment: header, body, padding to an even length of at least 16, trailers.
-inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int forcePad = -1)
+inline Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size_t size, int forcePad = -1)
 {
     size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
-    size_t len = 4 + body.size() + trailer;
+    size_t len = 4 + size + trailer;
     size_t pad = 0;
     if (forcePad >= 0) {
         pad = size_t(forcePad);
@@ -249,14 +270,16 @@ inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int fo
     if (pad)
         attributes |= PADDING;
     Bytes b;
+    b.reserve(len + pad);
     put16(b, unsigned(len + pad));
-    b.push_back(attributes);
-    b.push_back(type);
-    b << body;
-    for (size_t i = 0; i + 1 < pad; ++i)
-        b.push_back(0);
-    if (pad)
+    const uint8_t kind[2] = {attributes, type};
+    appendBytes(b, kind, 2);
+    appendBytes(b, body, size);
+    if (pad) {
+        // Zeros, then the pad count.
+        b.resize(b.size() + pad - 1);
         b.push_back(uint8_t(forcePad >= 0 ? forcePad : int(pad)));
+    }
     if (attributes & CHECKSUM) {
         uint16_t c = checksum(b.data(), b.size());
         put16(b, c);
@@ -265,13 +288,18 @@ inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int fo
         put16(b, unsigned(b.size() + 2));
     return b;
 }
+inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int forcePad = -1)
+{
+    return segment(attributes, type, body.data(), body.size(), forcePad);
+}
 
 inline Bytes vr(const Bytes &segments)
 {
     Bytes b;
+    b.reserve(segments.size() + 4);
     put16(b, unsigned(segments.size() + 4));
-    b.push_back(0xFF);
-    b.push_back(0x01);
+    const uint8_t version[2] = {0xFF, 0x01};
+    appendBytes(b, version, 2);
     b << segments;
     return b;
 }
@@ -311,7 +339,7 @@ public:
                 n = room;
             bool last = pos + n == body.size();
             uint8_t attr = uint8_t((eflr ? EFLR : 0) | extra | (first ? 0 : PRED) | (last ? 0 : SUCC));
-            Bytes seg = segment(attr, type, Bytes(body.begin() + long(pos), body.begin() + long(pos + n)));
+            Bytes seg = segment(attr, type, body.data() + pos, n);
             if (m_vr.size() + seg.size() + 4 > m_maxVr) {
                 flush();
             }
@@ -420,7 +448,11 @@ inline Bytes frame(const Frame &f, uint32_t orig = 1)
 
 inline Bytes fdata(const std::string &frame, uint32_t number, const Bytes &values, uint32_t orig = 1)
 {
-    return cat({obname(orig, 0, frame), uvari(number), values});
+    Bytes b;
+    b.reserve(10 + frame.size() + values.size());
+    putObname(b, orig, 0, frame);
+    b << uvari(number) << values;
+    return b;
 }
 
 inline Bytes eod(const std::string &frame, uint32_t orig = 1)
@@ -435,7 +467,7 @@ inline Bytes sampleFile(int rows = 10, const std::string &well = "WELL-A", const
 {
     Bytes out;
     {
-        Writer w([&out](const uint8_t *p, size_t n) { out.insert(out.end(), p, p + n); });
+        Writer w([&out](const uint8_t *p, size_t n) { appendBytes(out, p, n); });
         w.record(true, 0, fileHeader(), extra);
         w.record(true, 1, origin(fileId, well), extra);
         w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}}), extra);
