@@ -63,8 +63,10 @@ bool hwcapsSearched(const QString &level)
 // where a file can be bound over a system file for the child alone.
 bool namespaceAllowed()
 {
+    // Some sandboxes allow the namespace but not the mount: try the very bind the rows make.
     QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                            QStringLiteral("mount --bind /etc/ld.so.cache /etc/ld.so.cache")});
     return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
