@@ -30,12 +30,15 @@
 #include <QFile>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -97,6 +100,18 @@ int tstNoteBudget(lua_State *L)
     return 0;
 }
 
+// The box's Cancel clicked from a queued call.
+void tstCancelLater(QProgressDialog *box)
+{
+    QMetaObject::invokeMethod(
+        box,
+        [box]() {
+            if (auto *button = box->findChild<QPushButton *>())
+                QTest::mouseClick(button, Qt::LeftButton);
+        },
+        Qt::QueuedConnection);
+}
+
 // Clicks the Cancel button of each progress box as it shows.
 class TstBoxUser : public QObject
 {
@@ -109,13 +124,7 @@ protected:
         auto *box = qobject_cast<QProgressDialog *>(watched);
         if (box && event->type() == QEvent::Show) {
             ++boxes;
-            QMetaObject::invokeMethod(
-                box,
-                [box]() {
-                    if (auto *button = box->findChild<QPushButton *>())
-                        QTest::mouseClick(button, Qt::LeftButton);
-                },
-                Qt::QueuedConnection);
+            tstCancelLater(box);
         }
         return false;
     }
@@ -202,6 +211,8 @@ private slots:
     void cancelledFromTheProgressBox_data();
     void cancelledFromTheProgressBox();
     void queuedCallDuringTheRun();
+    void queuedCallsUnderTheBox_data();
+    void queuedCallsUnderTheBox();
     void hostileCorrelationsFuzzed();
     void dataLoadedWithinDisplayBudget();
     void laterLoadFailureKeepsTheDisplay();
@@ -212,6 +223,9 @@ private slots:
 private:
     // The shipped configuration copied, with lines added at the end of the display script.
     QString copiedConfig(const QString &name, const QByteArray &added);
+    // The shipped configuration whose correlation of three wells never ends, set up; running
+    // gets each state made.
+    bool endlessAtThreeWells(const QString &name, std::atomic<LuaEnv *> *running);
     QTemporaryDir m_dir;
 };
 
@@ -229,6 +243,25 @@ void TstPdmvWideCorrelation::cleanup()
     PdmvGraphic::setBudgetCeiling(0, 0);
     QString message;
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+bool TstPdmvWideCorrelation::endlessAtThreeWells(const QString &name, std::atomic<LuaEnv *> *running)
+{
+    const QString folder = copiedConfig(name, "local multi = MultiDisplay\n"
+                                              "function MultiDisplay(n, ...)\n"
+                                              "  if n == 3 then while true do end end\n"
+                                              "  return multi(n, ...)\n"
+                                              "end");
+    QString message;
+    if (folder.isEmpty() || !PdmvInit(folder, &message)) {
+        qWarning("%s", qPrintable(message));
+        return false;
+    }
+    PdmvGraphic::setScriptStateHook([running](LuaEnv *env) {
+        env->setInstructionLimit(0);
+        *running = env;
+    });
+    return true;
 }
 
 QString TstPdmvWideCorrelation::copiedConfig(const QString &name, const QByteArray &added)
@@ -494,19 +527,8 @@ void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
 // goes on to its Cancel, and the display shown before stays.
 void TstPdmvWideCorrelation::queuedCallDuringTheRun()
 {
-    const QString folder = copiedConfig(QStringLiteral("queued"), "local multi = MultiDisplay\n"
-                                                                  "function MultiDisplay(n, ...)\n"
-                                                                  "  if n == 3 then while true do end end\n"
-                                                                  "  return multi(n, ...)\n"
-                                                                  "end");
-    QVERIFY(!folder.isEmpty());
-    QString message;
-    QVERIFY2(PdmvInit(folder, &message), qPrintable(message));
     std::atomic<LuaEnv *> running{nullptr};
-    PdmvGraphic::setScriptStateHook([&running](LuaEnv *env) {
-        env->setInstructionLimit(0);
-        running = env;
-    });
+    QVERIFY(endlessAtThreeWells(QStringLiteral("queued"), &running));
     PdmvCanvas canvas;
     PdmvGraphic host(&canvas);
     TstWideWells two(2, 50);
@@ -552,6 +574,121 @@ void TstPdmvWideCorrelation::queuedCallDuringTheRun()
     QCOMPARE(shown->numWells(), 2);
     QCOMPARE(tstTracks(shown), 2 * 11);
     const QSharedPointer<PdmvMultiWellDisplay> again = tstBuild(&host, &two, &error);
+    QVERIFY2(again, qPrintable(error));
+}
+
+// A page of the application: its canvas and the display host that draws on it.
+class TstPage : public QObject
+{
+public:
+    PdmvCanvas canvas;
+    PdmvGraphic host{&canvas};
+};
+
+// What other queued calls ask while the box is up: a box one of them opens gets its input and
+// its paint, and the run goes on once it is answered; a page deleted later waits for the run's
+// end, then goes. The progress box's Cancel then ends the run.
+void TstPdmvWideCorrelation::queuedCallsUnderTheBox_data()
+{
+    QTest::addColumn<bool>("deletePage");
+    QTest::newRow("a message box answered") << false;
+    QTest::newRow("the page deleted later") << true;
+}
+
+void TstPdmvWideCorrelation::queuedCallsUnderTheBox()
+{
+    QFETCH(bool, deletePage);
+    std::atomic<LuaEnv *> running{nullptr};
+    QVERIFY(endlessAtThreeWells(QStringLiteral("queuedcalls%1").arg(int(deletePage)), &running));
+    QPointer<TstPage> page = new TstPage;
+    const auto dropPage = qScopeGuard([&page]() { delete page; });
+    TstWideWells three(3, 50);
+    std::atomic<QMessageBox *> asking{nullptr};
+    bool building = false;
+    int answer = -1;
+    int paints = 0;
+    bool pageDuringRun = false;
+    // The progress box's show posts the queued call; the call, once done, the Cancel.
+    class Caller : public QObject
+    {
+    public:
+        std::function<void(QProgressDialog *)> shown;
+        QMessageBox *counted = nullptr;
+        int *paints = nullptr;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (auto *box = qobject_cast<QProgressDialog *>(watched); box && event->type() == QEvent::Show)
+                shown(box);
+            // Answered once drawn.
+            if (counted && event->type() == QEvent::Paint && watched == counted && (*paints)++ == 0) {
+                QMessageBox *question = counted;
+                QMetaObject::invokeMethod(
+                    question, [question]() { QTest::keyClick(question, Qt::Key_Return); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } caller;
+    caller.paints = &paints;
+    caller.shown = [&](QProgressDialog *box) {
+        QMetaObject::invokeMethod(
+            box,
+            [&, box]() {
+                if (deletePage) {
+                    page->deleteLater();
+                    QMetaObject::invokeMethod(
+                        box,
+                        [&, box]() {
+                            pageDuringRun = building && page;
+                            tstCancelLater(box);
+                        },
+                        Qt::QueuedConnection);
+                    return;
+                }
+                QMessageBox question(QMessageBox::Warning, QStringLiteral("Zorna"), QStringLiteral("?"),
+                                     QMessageBox::Ok | QMessageBox::Cancel);
+                question.setDefaultButton(QMessageBox::Ok);
+                caller.counted = &question;
+                asking = &question;
+                answer = question.exec();
+                asking = nullptr;
+                caller.counted = nullptr;
+                tstCancelLater(box);
+            },
+            Qt::QueuedConnection);
+    };
+    qApp->installEventFilter(&caller);
+    QString error;
+    QSharedPointer<PdmvMultiWellDisplay> cancelled;
+    {
+        const LuaHangGuard guard([&running, &asking] {
+            if (QMessageBox *question = asking.load())
+                QMetaObject::invokeMethod(question, [question]() { question->hide(); }, Qt::QueuedConnection);
+            if (LuaEnv *env = running.load())
+                env->requestStop();
+        });
+        building = true;
+        cancelled = tstBuild(&page->host, &three, &error);
+        building = false;
+        QVERIFY(!guard.fired());
+    }
+    qApp->removeEventFilter(&caller);
+    QVERIFY(!cancelled);
+    QVERIFY(page);
+    QVERIFY(page->host.creationCancelled());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (deletePage) {
+        QVERIFY(pageDuringRun);
+        // Deleted once the run is over.
+        QTRY_VERIFY(!page);
+        return;
+    }
+    QCOMPARE(answer, int(QMessageBox::Ok));
+    QVERIFY(paints > 0);
+    // The page works as before.
+    TstWideWells two(2, 50);
+    const QSharedPointer<PdmvMultiWellDisplay> again = tstBuild(&page->host, &two, &error);
     QVERIFY2(again, qPrintable(error));
 }
 

@@ -168,7 +168,10 @@ size_t pdmvMwMachineMemory()
 // script's count hook (at most every kProgressIntervalMs). While it is up the box alone is served:
 // the input reaches it alone (nobody closes the viewer under the build), and the other windows'
 // repaints and timers wait for the run's end (drawn from inside the hook, a display's sources
-// would run the state again outside its budget); its Cancel stops the run at once.
+// would run the state again outside its budget), as do deferred deletes (a page deleted under
+// its build would close the running state); its Cancel stops the run at once. Queued calls
+// cannot be held back: a modal box one of them opens above it is served as the box is, or it
+// could never be answered and the run would wait on it for ever.
 class PdmvMwRunProgress : public QObject
 {
 public:
@@ -188,6 +191,9 @@ public:
             QCoreApplication::instance()->removeEventFilter(this);
         delete m_box;
         // What waited comes now.
+        for (const QPointer<QObject> &object : m_deletes)
+            if (object)
+                object->deleteLater();
         for (const auto &timer : m_timers)
             if (timer.first)
                 QCoreApplication::postEvent(timer.first, new QTimerEvent(timer.second));
@@ -208,6 +214,10 @@ protected:
         if (pdmvMwIsInput(type))
             return true;
         switch (type) {
+        case QEvent::DeferredDelete:
+            if (std::find(m_deletes.begin(), m_deletes.end(), watched) == m_deletes.end())
+                m_deletes.emplace_back(watched);
+            return true;
         case QEvent::UpdateRequest:
         case QEvent::UpdateLater:
         case QEvent::Paint:
@@ -253,13 +263,17 @@ private:
             return false;
         }
     }
-    // The box, its children and window, and the objects they own (its timers).
+    // The box, its children and window, and the objects they own (its timers); likewise a modal
+    // box opened above it.
     bool inBox(QObject *object) const
     {
+        QWidget *above = QApplication::activeModalWidget();
+        if (above == m_box)
+            above = nullptr;
         if (auto *window = qobject_cast<QWindow *>(object))
-            return window == m_box->windowHandle();
+            return window == m_box->windowHandle() || (above && window == above->windowHandle());
         for (QObject *o = object; o; o = o->parent())
-            if (o == m_box)
+            if (o == m_box || o == above)
                 return true;
         return false;
     }
@@ -302,6 +316,7 @@ private:
     qint64 m_pumpedAt = 0;
     QPointer<QProgressDialog> m_box;
     std::vector<std::pair<QPointer<QObject>, int>> m_timers;
+    std::vector<QPointer<QObject>> m_deletes;
     bool m_repaint = false;
     bool m_filtering = false;
     bool m_cancelled = false;
