@@ -14,7 +14,7 @@
 // flags, NA settings, units, work units), zones, sections with their vertices, the semantics
 // referred to (with their reference counts) and, at the end, every other live id of the
 // registry. pdmuSnapshotCatalogue gives the whole semantic catalogue in the same manner. Vectors longer than pdmuSnapshotFullVectorLimit are written as their size and a
-// SHA-1 of the raw bytes (bit-exact, NaN payloads included).
+// 128-bit digest of the raw bytes (bit-exact, NaN payloads included).
 //
 //   const QStringList before = pdmuSnapshot(dm, well);
 //   ... push, undo ...
@@ -41,7 +41,7 @@
 
 #include <QBitArray>
 #include <QByteArray>
-#include <QCryptographicHash>
+#include <QHash>
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
@@ -56,6 +56,26 @@
 #include <type_traits>
 
 constexpr int pdmuSnapshotFullVectorLimit = 2000;
+
+// A digest of bytes given in parts: two chains of Qt's hash with different seeds, 128 bits.
+// Snapshots are compared within one run, and only against accidental differences; SHA-1 was
+// a quarter of a million-row synchronisation test at 12 ms for each 8 MB vector.
+struct PdmuSnapshotDigest
+{
+    size_t first = 0;
+    size_t second = size_t(0x9e3779b97f4a7c15ull);
+
+    void add(const void *data, qsizetype bytes)
+    {
+        first = qHashBits(data, size_t(bytes), first);
+        second = qHashBits(data, size_t(bytes), second);
+    }
+    QString text() const
+    {
+        return QStringLiteral("%1%2").arg(quint64(first), 16, 16, QLatin1Char('0'))
+            .arg(quint64(second), 16, 16, QLatin1Char('0'));
+    }
+};
 
 class PdmuSnapshot
 {
@@ -548,11 +568,10 @@ private:
     {
         CALL_STACK_SCOPE("PdmuSnapshot::numbers");
         if (values.size() > pdmuSnapshotFullVectorLimit) {
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            hash.addData(QByteArrayView(reinterpret_cast<const char *>(values.constData()),
-                                        values.size() * qsizetype(sizeof(double))));
-            line(QStringLiteral("%1 values: %2 samples sha1 %3 invalid %4").arg(label)
-                     .arg(values.size()).arg(QString::fromLatin1(hash.result().toHex()))
+            PdmuSnapshotDigest hash;
+            hash.add(values.constData(), values.size() * qsizetype(sizeof(double)));
+            line(QStringLiteral("%1 values: %2 samples digest %3 invalid %4").arg(label)
+                     .arg(values.size()).arg(hash.text())
                      .arg(maskText(mask, values.size())));
             return;
         }
@@ -572,28 +591,28 @@ private:
         if (values.size() > pdmuSnapshotFullVectorLimit) {
             // Each text as its length (-1: null) and its UTF-16 units, hashed a block at a time:
             // a conversion per text was most of a snapshot of a million rows at -O0.
-            QCryptographicHash hash(QCryptographicHash::Sha1);
+            PdmuSnapshotDigest hash;
             char block[1 << 16];
             size_t used = 0;
             for (const QString &s : values) {
                 const qsizetype n = s.isNull() ? -1 : s.size();
                 const size_t bytes = n > 0 ? size_t(n) * sizeof(QChar) : 0;
                 if (used + sizeof(n) + bytes > sizeof(block)) {
-                    hash.addData(QByteArrayView(block, qsizetype(used)));
+                    hash.add(block, qsizetype(used));
                     used = 0;
                 }
                 std::memcpy(block + used, &n, sizeof(n));
                 used += sizeof(n);
                 if (bytes > sizeof(block) - used) {
-                    hash.addData(QByteArrayView(reinterpret_cast<const char *>(s.constData()), qsizetype(bytes)));
+                    hash.add(s.constData(), qsizetype(bytes));
                     continue;
                 }
                 std::memcpy(block + used, s.constData(), bytes);
                 used += bytes;
             }
-            hash.addData(QByteArrayView(block, qsizetype(used)));
-            line(QStringLiteral("%1 values: %2 samples sha1 %3 invalid %4").arg(label)
-                     .arg(values.size()).arg(QString::fromLatin1(hash.result().toHex()))
+            hash.add(block, qsizetype(used));
+            line(QStringLiteral("%1 values: %2 samples digest %3 invalid %4").arg(label)
+                     .arg(values.size()).arg(hash.text())
                      .arg(maskText(mask, values.size())));
             return;
         }
