@@ -542,7 +542,12 @@ void PdmvStyleCurveStyle::checkCurveUnit()
             continue;
         PdmvDataSrcInterface *work = source;
         const QString old = work->unitY().symbol();
-        removeIndexedAttributeValue(PdmStyle::WorkUnit, PdmStyle::ContextLevel, d);
+        // Only a work unit the context holds is removed: a removal tells the style to resolve
+        // every attribute again, and a display binds each of its curves, most without one.
+        const QString name = fullName(PdmStyle::WorkUnit, PdmStyle::subKey(d));
+        const QSharedPointer<PdmBaseObject> group = curve->objectAttributeGroup(contextGroupName());
+        if (cachedValue(name).isValid() || (group && group->hasObjectAttribute(name)))
+            removeIndexedAttributeValue(PdmStyle::WorkUnit, PdmStyle::ContextLevel, d);
         work->setUnitY(pdmvCurveStyleUnit(curve, d));
         const Unit unit = work->unitY();
         SgAxe *axe = log ? log->yAxe(axeIndex) : nullptr;
