@@ -32,6 +32,7 @@ function(zorna_component target)
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/inc ${_export_dir}
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ZC_DEPENDS} ${ZC_PUBLIC} PRIVATE ${ZC_PRIVATE})
+  target_compile_options(${target} PRIVATE ${ZORNA_LIBRARY_CI_OPTIONS})
   if(ZC_PCH)
     string(TOLOWER ${ZC_PCH} _pch)
     zorna_use_pch(${target} zornapch_lib_${_pch})

@@ -17,6 +17,9 @@ mark_as_advanced(CMAKE_C_FLAGS_CI CMAKE_CXX_FLAGS_CI)
 # file and line from its macros, and the crash log reads the libraries' tables. Their compile is
 # a tenth shorter. The crash-log test's helper keeps them (tests/platform).
 set(ZORNA_PROGRAM_CI_OPTIONS $<$<CONFIG:CI>:-g0>)
+# The component libraries neither (a tenth of their compile): only the platform library keeps
+# them, whose frames the crash-log test reads with their lines (fonte/comp/platform).
+set(ZORNA_LIBRARY_CI_OPTIONS $<$<CONFIG:CI>:-g0>)
 # Release (scripts/run.sh): optimised as the benchmarks' build, with line tables for the crash
 # log's stack instead of full debug information, which costs a quarter of the compile. CMake's
 # own default (-O3) is replaced once; a value given by hand stays.
@@ -146,6 +149,8 @@ function(zorna_pch_provider target kind)
   endif()
   if(kind STREQUAL "TESTS")
     target_compile_options(${target} PRIVATE ${ZORNA_PROGRAM_CI_OPTIONS})
+  elseif(ZP_LIBRARY)
+    target_compile_options(${target} PRIVATE ${ZORNA_LIBRARY_CI_OPTIONS})
   endif()
   target_precompile_headers(${target} PRIVATE ${ZORNA_PCH_${kind}})
 endfunction()
