@@ -142,6 +142,7 @@ struct SgLifetimeRun
         env->errorCallback = &SgLifetimeRun::recordError;
         env->errorCallbackData = self;
         env->luaEnv()->setInstructionLimit(self->instructionLimit);
+        env->luaEnv()->setRunTimeLimitNs(self->runTimeLimitNs);
         if (self->memoryLimit > 0)
             env->luaEnv()->setMemoryLimit(self->memoryLimit);
         self->runningEnv = env->luaEnv();
@@ -172,6 +173,8 @@ struct SgLifetimeRun
     std::unique_ptr<SgGraphic> graphic;
     std::string errors;
     qint64 instructionLimit = 20000000;
+    // 0: the instructions' worth of time.
+    qint64 runTimeLimitNs = 0;
     // 0: the template profile's cap.
     size_t memoryLimit = 0;
     // The environment of the latest run (a hang guard on another thread stops it).
