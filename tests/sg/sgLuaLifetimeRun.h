@@ -147,6 +147,10 @@ struct SgLifetimeRun
             env->luaEnv()->setMemoryLimit(self->memoryLimit);
         self->runningEnv = env->luaEnv();
         lua_State *L = env->state();
+        if (self->textName) {
+            lua_pushlstring(L, self->text.constData(), size_t(self->text.size()));
+            lua_setglobal(L, self->textName);
+        }
         lua_pushcfunction(L, &SgLifetimeRun::luaCollect);
         lua_setglobal(L, "collect");
         lua_pushlightuserdata(L, self);
@@ -177,6 +181,9 @@ struct SgLifetimeRun
     qint64 runTimeLimitNs = 0;
     // 0: the template profile's cap.
     size_t memoryLimit = 0;
+    // A global text the state gets before the row runs (one made once for many rows), if named.
+    const char *textName = nullptr;
+    QByteArray text;
     // The environment of the latest run (a hang guard on another thread stops it).
     std::atomic<LuaEnv *> runningEnv{nullptr};
     int runs = 0;

@@ -526,10 +526,15 @@ void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding_data()
 void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding()
 {
     QFETCH(QByteArray, call);
+    // The text is made once for every row: its doublings in each row's script took most of the
+    // row's time.
+    static const QByteArray longText(16 * 1024 * 1024, 'x');
     luaResetPeakResident();
     SgLifetimeRun run;
+    run.textName = "S";
+    run.text = longText;
     std::string error;
-    const QByteArray code = QByteArray(kSgLifetimePrelude) + "S = 'x' while #S < 16 * 2^20 do S = S .. S end\nfor i = 1, 1e9 do " + call + " end";
+    const QByteArray code = QByteArray(kSgLifetimePrelude) + "assert(#S == 16 * 2^20)\nfor i = 1, 1e9 do " + call + " end";
     QVERIFY2(runGuarded(run, code, &error), error.c_str());
     QVERIFY2(QString::fromStdString(error).contains(
                  QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText)),
