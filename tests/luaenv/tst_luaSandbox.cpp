@@ -739,33 +739,38 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<qint64>("instructions");
+    // The state's time in place of the budget's worth (0: the budget's own).
+    QTest::addColumn<qint64>("time");
     QTest::addColumn<QString>("seconds");
     // The template's budget (40,000,000 instructions, 2 s) for the phased loop, whose tables take
-    // more than half of it to build; the others under a budget of the least time a run gets
-    // (1 s), which ends them by the same clock in half the time.
+    // more than half of it to build; the others under the test's short time, which ends them by
+    // the same clock (the least time a run gets is told by timeLimitToldInSeconds).
     const auto loops = luaSlowInstructionLoops();
     for (const auto &loop : loops) {
         const bool phased = &loop == &loops.constLast();
         QTest::newRow(loop.first) << loop.second << qint64(phased ? 40000000 : 20000000)
-                                  << QString::fromLatin1(phased ? "2" : "1");
+                                  << (phased ? qint64(0) : kLuaSlowLoopTimeNs)
+                                  << QString::fromLatin1(phased ? "2" : kLuaSlowLoopSeconds);
     }
     // A coroutine has a count hook of its own: the one brought to the next instruction is the
     // running thread's.
     const auto phased = loops.constLast();
     QTest::newRow("in a coroutine.wrap") << "coroutine.wrap(function()\n" + phased.second + "\nend)()"
-                                         << qint64(40000000) << QStringLiteral("2");
+                                         << qint64(40000000) << qint64(0) << QStringLiteral("2");
     QTest::newRow("in nested coroutine.resume")
         << "local ok, e = coroutine.resume(coroutine.create(function()\n"
            "assert(coroutine.resume(coroutine.create(function()\n" + phased.second + "\nend))) end)) error(e)"
-        << qint64(40000000) << QStringLiteral("2");
+        << qint64(40000000) << qint64(0) << QStringLiteral("2");
 }
 
 void TstLuaSandbox::slowInstructionsEndOnTheBudget()
 {
     QFETCH(QByteArray, code);
     QFETCH(qint64, instructions);
+    QFETCH(qint64, time);
     QFETCH(QString, seconds);
     SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    env.setRunTimeLimitNs(time);
     QString error;
     QElapsedTimer timer;
     timer.start();

@@ -40,26 +40,29 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<qint64>("instructions");
+    // The display state's time in place of the budget's worth (0: the budget's own).
+    QTest::addColumn<qint64>("time");
     // The time of 40,000,000 instructions (2 s) ends the phased loop (its tables take more than
     // half of it to build), and the message says so; the others end by the same clock on the
-    // least time a run gets (1 s).
+    // test's short time.
     const auto loops = luaSlowInstructionLoops("function GeoDisplay()\n", "\nend");
     for (const auto &loop : loops) {
         const bool phased = &loop == &loops.constLast();
         QTest::newRow(loop.first) << loop.second
-                                  << QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.").arg(phased ? 2 : 1)
-                                  << qint64(phased ? 40000000 : 20000000);
+                                  << QStringLiteral("Script interrompido: limite de tempo de %1 s excedido.")
+                                         .arg(QString::fromLatin1(phased ? "2" : kLuaSlowLoopSeconds))
+                                  << qint64(phased ? 40000000 : 20000000) << (phased ? qint64(0) : kLuaSlowLoopTimeNs);
     }
     const QString tooLong = QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText);
     const QByteArray text = "function GeoDisplay() local s = string.rep('x', 16 * 2^20)\n";
     QTest::newRow("unit of 16 MB") << text + "local a = SgAxe:new('a', X_AXE, HORIZONTAL, false, 'm') for i = 1, 1e9 do a:setUnit(s) end end"
-                                   << tooLong << qint64(40000000);
+                                   << tooLong << qint64(40000000) << qint64(0);
     QTest::newRow("axes named with 16 MB") << text + "for i = 1, 150 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end" << tooLong
-                                           << qint64(40000000);
+                                           << qint64(40000000) << qint64(0);
     QTest::newRow("axes named with 64 KiB")
         << QByteArray("function GeoDisplay() local s = string.rep('x', 65536)\n"
                       "for i = 1, 1e9 do SgAxe:new(s, X_AXE, HORIZONTAL, false, 'm') end end")
-        << QStringLiteral("Script interrompido: limite de memória de 256 MB excedido.") << qint64(40000000);
+        << QStringLiteral("Script interrompido: limite de memória de 256 MB excedido.") << qint64(40000000) << qint64(0);
 }
 
 void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
@@ -67,6 +70,7 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     QFETCH(QByteArray, script);
     QFETCH(QString, expected);
     QFETCH(qint64, instructions);
+    QFETCH(qint64, time);
     const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(QDir().mkpath(folder));
     {
@@ -77,8 +81,9 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     QString message;
     QVERIFY(PdmvInit(folder, &message));
     std::atomic<LuaEnv *> running{nullptr};
-    PdmvGraphic::setScriptStateHook([&running, instructions](LuaEnv *env) {
+    PdmvGraphic::setScriptStateHook([&running, instructions, time](LuaEnv *env) {
         env->setInstructionLimit(instructions);
+        env->setRunTimeLimitNs(time);
         running = env;
     });
     luaResetPeakResident();
@@ -99,7 +104,7 @@ void TstPdmvDisplayBudget::runsEndWithinTheirBudget()
     QVERIFY(!display);
     QVERIFY2(message.endsWith(expected), qPrintable(message));
     // Ended soon after the time its budget gives, however its instructions came.
-    const qint64 limit = std::max(instructions * LuaEnv::kNanosecondsPerInstruction, LuaEnv::kMinRunTimeNs);
+    const qint64 limit = time > 0 ? time : std::max(instructions * LuaEnv::kNanosecondsPerInstruction, LuaEnv::kMinRunTimeNs);
     qInfo("CPU %lld ms (limit %lld ms)", cpu / 1000000, limit / 1000000);
     QVERIFY2(cpu <= limit + kLuaRunOverrunMarginNs, qPrintable(QString::number(cpu / 1000000)));
     // The display state's cap (256 MB) and what the process holds besides.

@@ -142,10 +142,15 @@ struct SgLifetimeRun
         env->errorCallback = &SgLifetimeRun::recordError;
         env->errorCallbackData = self;
         env->luaEnv()->setInstructionLimit(self->instructionLimit);
+        env->luaEnv()->setRunTimeLimitNs(self->runTimeLimitNs);
         if (self->memoryLimit > 0)
             env->luaEnv()->setMemoryLimit(self->memoryLimit);
         self->runningEnv = env->luaEnv();
         lua_State *L = env->state();
+        if (self->textName) {
+            lua_pushlstring(L, self->text.constData(), size_t(self->text.size()));
+            lua_setglobal(L, self->textName);
+        }
         lua_pushcfunction(L, &SgLifetimeRun::luaCollect);
         lua_setglobal(L, "collect");
         lua_pushlightuserdata(L, self);
@@ -172,8 +177,13 @@ struct SgLifetimeRun
     std::unique_ptr<SgGraphic> graphic;
     std::string errors;
     qint64 instructionLimit = 20000000;
+    // 0: the instructions' worth of time.
+    qint64 runTimeLimitNs = 0;
     // 0: the template profile's cap.
     size_t memoryLimit = 0;
+    // A global text the state gets before the row runs (one made once for many rows), if named.
+    const char *textName = nullptr;
+    QByteArray text;
     // The environment of the latest run (a hang guard on another thread stops it).
     std::atomic<LuaEnv *> runningEnv{nullptr};
     int runs = 0;

@@ -451,15 +451,18 @@ void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget_data()
 {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<qint64>("instructions");
+    // The state's time in place of the budget's worth (0: the budget's own).
+    QTest::addColumn<qint64>("time");
     QTest::addColumn<QString>("seconds");
     // The template's budget (40,000,000 instructions, 2 s) for the phased loop, whose tables take
-    // more than half of it to build; the others under a budget of the least time a run gets
-    // (1 s), which ends them by the same clock in half the time.
+    // more than half of it to build; the others under the test's short time, which ends them by
+    // the same clock.
     const auto loops = luaSlowInstructionLoops();
     for (const auto &loop : loops) {
         const bool phased = &loop == &loops.constLast();
         QTest::newRow(loop.first) << loop.second << qint64(phased ? 40000000 : 20000000)
-                                  << QString::fromLatin1(phased ? "2" : "1");
+                                  << (phased ? qint64(0) : kLuaSlowLoopTimeNs)
+                                  << QString::fromLatin1(phased ? "2" : kLuaSlowLoopSeconds);
     }
 }
 
@@ -468,10 +471,12 @@ void TstSgLuaMeasuredBudget::slowInstructionsEndOnTheBudget()
 {
     QFETCH(QByteArray, code);
     QFETCH(qint64, instructions);
+    QFETCH(qint64, time);
     QFETCH(QString, seconds);
     luaResetPeakResident();
     SgLifetimeRun run;
     run.instructionLimit = instructions;
+    run.runTimeLimitNs = time;
     std::string error;
     const qint64 cpuStart = luaThreadCpuNs();
     QVERIFY2(runGuarded(run, kSgLifetimePrelude + code, &error), error.c_str());
@@ -521,10 +526,15 @@ void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding_data()
 void TstSgLuaMeasuredBudget::longTextsRefusedByEveryBinding()
 {
     QFETCH(QByteArray, call);
+    // The text is made once for every row: its doublings in each row's script took most of the
+    // row's time.
+    static const QByteArray longText(16 * 1024 * 1024, 'x');
     luaResetPeakResident();
     SgLifetimeRun run;
+    run.textName = "S";
+    run.text = longText;
     std::string error;
-    const QByteArray code = QByteArray(kSgLifetimePrelude) + "S = 'x' while #S < 16 * 2^20 do S = S .. S end\nfor i = 1, 1e9 do " + call + " end";
+    const QByteArray code = QByteArray(kSgLifetimePrelude) + "assert(#S == 16 * 2^20)\nfor i = 1, 1e9 do " + call + " end";
     QVERIFY2(runGuarded(run, code, &error), error.c_str());
     QVERIFY2(QString::fromStdString(error).contains(
                  QStringLiteral("Texto longo demais (16777216 bytes): o limite de um texto é %1 bytes.").arg(kLuaMaxArgumentText)),

@@ -71,6 +71,13 @@ inline qint64 luaThreadCpuNs()
     return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
+// The time a test's own state gives the loops whose setup is quick (tens of milliseconds) in place
+// of their budget's worth: their slow instructions are ended by the same clock, in a fraction of
+// the time. The least time a run gets (1 s) is tested at its value where the message is. The
+// phased loop, whose tables take most of a second to build, keeps its budget's own time.
+constexpr qint64 kLuaSlowLoopTimeNs = 300000000LL;
+constexpr const char *kLuaSlowLoopSeconds = "0.3";
+
 // How far past its time limit (thread CPU) a run may go before it ends: the slowest single
 // instruction of the loops (a few milliseconds) and the watchdog's reaction, with room for a
 // machine much slower than the one that measured them.

@@ -195,6 +195,9 @@ public:
     qint64 instructionLimit() const;
     // The thread CPU time (ns) a run under the instruction limit may take; 0 without a limit.
     qint64 runTimeLimitNs() const;
+    // A time for runs under the instruction limit in place of their instructions' worth (0: their
+    // worth): a test's own state ends its loops of slow instructions on a fraction of a second.
+    void setRunTimeLimitNs(qint64 ns) { m_runTimeLimitNs = ns > 0 ? ns : 0; }
     // CPU and wall time (ns) the current run (or the budget span it belongs to) has spent, as
     // last measured by the count hook or at the end of the run.
     qint64 runCpuTimeNs() const { return m_cpuSpent; }
@@ -338,6 +341,7 @@ private:
     size_t m_memoryLimit = 0;
     bool m_memoryExceeded = false;
     qint64 m_instructionLimit = 0;
+    qint64 m_runTimeLimitNs = 0;
     qint64 m_instructionCount = 0;
     bool m_instructionsExceeded = false;
     // The run's time, not its count, ended it (with m_instructionsExceeded).

@@ -560,6 +560,8 @@ qint64 LuaEnv::runTimeLimitNs() const
 {
     if (m_instructionLimit <= 0)
         return 0;
+    if (m_runTimeLimitNs > 0)
+        return m_runTimeLimitNs;
     const qint64 perInstruction = std::numeric_limits<qint64>::max() / kNanosecondsPerInstruction;
     const qint64 limit = m_instructionLimit > perInstruction ? std::numeric_limits<qint64>::max()
                                                              : m_instructionLimit * kNanosecondsPerInstruction;
