@@ -27,11 +27,25 @@ inline QString lasParseDump(const LasFile &file, bool rows = true)
             dump += group.rowValues(row).join(QLatin1Char('|')) + QLatin1Char('\n');
         for (const LasCurveData &curve : group.columns()) {
             dump += QStringLiteral("curve %1 %2:").arg(curve.definition.mnemonic()).arg(curve.isIndex);
-            for (double value : curve.numericValues) {
+            // Each number's bits as QString::number(bits, 16) writes them, into one buffer: at -O0
+            // a string per number was a seventh of the tests that read large files.
+            const qsizetype count = curve.numericValues.size();
+            const double *values = curve.numericValues.constData();
+            QString numbers(count * 17, Qt::Uninitialized);
+            char16_t *out = reinterpret_cast<char16_t *>(numbers.data());
+            char16_t *const start = out;
+            for (qsizetype i = 0; i < count; ++i) {
                 quint64 bits = 0;
-                std::memcpy(&bits, &value, sizeof bits);
-                dump += QLatin1Char(' ') + QString::number(bits, 16);
+                std::memcpy(&bits, values + i, sizeof bits);
+                *out++ = u' ';
+                int shift = 60;
+                while (shift > 0 && (bits >> shift) == 0)
+                    shift -= 4;
+                for (; shift >= 0; shift -= 4)
+                    *out++ = u"0123456789abcdef"[(bits >> shift) & 0xf];
             }
+            numbers.truncate(out - start);
+            dump += numbers;
             for (const QString &text : curve.textValues)
                 dump += QLatin1Char(' ') + text;
             for (const QDateTime &date : curve.dateTimeValues)

@@ -392,9 +392,11 @@ private:
                  .arg(g->updateDepth())
                  .arg(g->lineTracking())
                  .arg(g->nextLineId()));
-        QVector<double> ids;
-        for (int id : g->lineIds())
-            ids << id;
+        // Copied through raw pointers: appended one at a time this was a tenth of a snapshot
+        // of a million rows at -O0.
+        const QVector<int> &lineIds = g->lineIds();
+        QVector<double> ids(lineIds.size());
+        std::copy(lineIds.constData(), lineIds.constData() + lineIds.size(), ids.data());
         numbers(QStringLiteral("lineIds"), ids, QBitArray());
         handle(QStringLiteral("attributeGroup"), g->attributeGroup());
         object(QStringLiteral("index"), g->index());
@@ -594,8 +596,12 @@ private:
             PdmuSnapshotDigest hash;
             char block[1 << 16];
             size_t used = 0;
-            for (const QString &s : values) {
-                const qsizetype n = s.isNull() ? -1 : s.size();
+            // Read through the texts' data pointers: at -O0 the calls of a QString per text
+            // were a third of it.
+            const QString *const end = values.constData() + values.size();
+            for (const QString *each = values.constData(); each != end; ++each) {
+                const QString::DataPointer &s = each->data_ptr();
+                const qsizetype n = s.ptr ? s.size : -1;
                 const size_t bytes = n > 0 ? size_t(n) * sizeof(QChar) : 0;
                 if (used + sizeof(n) + bytes > sizeof(block)) {
                     hash.add(block, qsizetype(used));
@@ -604,10 +610,11 @@ private:
                 std::memcpy(block + used, &n, sizeof(n));
                 used += sizeof(n);
                 if (bytes > sizeof(block) - used) {
-                    hash.add(s.constData(), qsizetype(bytes));
+                    hash.add(s.ptr, qsizetype(bytes));
                     continue;
                 }
-                std::memcpy(block + used, s.constData(), bytes);
+                if (bytes)
+                    std::memcpy(block + used, s.ptr, bytes);
                 used += bytes;
             }
             hash.add(block, qsizetype(used));

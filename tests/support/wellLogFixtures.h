@@ -33,6 +33,13 @@ inline void appendBytes(Bytes &b, const uint8_t *p, size_t n)
         }
         b.reserve(std::max(at + n, 2 * b.capacity()));
     }
+    // A few bytes (a header, a number) one at a time into the room reserved: at -O0 a resize
+    // is twice as dear as pushing four bytes.
+    if (n <= 8) {
+        for (size_t i = 0; i < n; ++i)
+            b.push_back(p[i]);
+        return;
+    }
     b.resize(at + n);
     std::memcpy(b.data() + at, p, n);
 }
@@ -88,6 +95,18 @@ inline Bytes uvari(uint32_t v)
         return uNorm(0x8000 | v);
     return uLong(0xC0000000u | v);
 }
+// Appends a UVARI without a vector of its own (written twice per row of the large fixtures).
+inline void putUvari(Bytes &b, uint32_t v)
+{
+    if (v < 0x80) {
+        const uint8_t byte = uint8_t(v);
+        appendBytes(b, &byte, 1);
+    } else if (v < 0x4000) {
+        put16(b, 0x8000 | v);
+    } else {
+        put32(b, 0xC0000000u | v);
+    }
+}
 inline Bytes ident(const std::string &s)
 {
     Bytes b{uint8_t(s.size())};
@@ -118,7 +137,7 @@ inline Bytes fdoubl(double d)
 // Appends an OBNAME (the frame records' name: written once per row of the large fixtures).
 inline void putObname(Bytes &b, uint32_t origin, unsigned copy, const std::string &id)
 {
-    b << uvari(origin);
+    putUvari(b, origin);
     const uint8_t head[2] = {uint8_t(copy), uint8_t(id.size())};
     appendBytes(b, head, 2);
     appendBytes(b, reinterpret_cast<const uint8_t *>(id.data()), id.size());
@@ -255,10 +274,10 @@ enum SegBits {
 };
 
 // One logical record segment: header, body, padding to an even length of at least 16, trailers.
-inline Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size_t size, int forcePad = -1)
+inline size_t segmentPad(uint8_t attributes, size_t size, int forcePad)
 {
-    size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
-    size_t len = 4 + size + trailer;
+    const size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
+    const size_t len = 4 + size + trailer;
     size_t pad = 0;
     if (forcePad >= 0) {
         pad = size_t(forcePad);
@@ -267,10 +286,25 @@ inline Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size
         if ((len + pad) & 1)
             ++pad;
     }
+    return pad;
+}
+inline size_t segmentSize(uint8_t attributes, size_t size, int forcePad = -1)
+{
+    const size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
+    return 4 + size + trailer + segmentPad(attributes, size, forcePad);
+}
+// Appends the segment to b (the writer's visible record: no vector of its own per row).
+inline void putSegment(Bytes &b, uint8_t attributes, uint8_t type, const uint8_t *body, size_t size,
+                       int forcePad = -1)
+{
+    const size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
+    const size_t len = 4 + size + trailer;
+    const size_t pad = segmentPad(attributes, size, forcePad);
     if (pad)
         attributes |= PADDING;
-    Bytes b;
-    b.reserve(len + pad);
+    const size_t start = b.size();
+    if (b.capacity() < start + len + pad)
+        b.reserve(std::max(start + len + pad, 2 * b.capacity()));
     put16(b, unsigned(len + pad));
     const uint8_t kind[2] = {attributes, type};
     appendBytes(b, kind, 2);
@@ -281,11 +315,17 @@ inline Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size
         b.push_back(uint8_t(forcePad >= 0 ? forcePad : int(pad)));
     }
     if (attributes & CHECKSUM) {
-        uint16_t c = checksum(b.data(), b.size());
+        uint16_t c = checksum(b.data() + start, b.size() - start);
         put16(b, c);
     }
     if (attributes & TRAILLEN)
-        put16(b, unsigned(b.size() + 2));
+        put16(b, unsigned(b.size() - start + 2));
+}
+inline Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size_t size, int forcePad = -1)
+{
+    Bytes b;
+    b.reserve(segmentSize(attributes, size, forcePad));
+    putSegment(b, attributes, type, body, size, forcePad);
     return b;
 }
 inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int forcePad = -1)
@@ -339,11 +379,10 @@ public:
                 n = room;
             bool last = pos + n == body.size();
             uint8_t attr = uint8_t((eflr ? EFLR : 0) | extra | (first ? 0 : PRED) | (last ? 0 : SUCC));
-            Bytes seg = segment(attr, type, body.data() + pos, n);
-            if (m_vr.size() + seg.size() + 4 > m_maxVr) {
+            if (m_vr.size() + segmentSize(attr, n) + 4 > m_maxVr) {
                 flush();
             }
-            m_vr << seg;
+            putSegment(m_vr, attr, type, body.data() + pos, n);
             pos += n;
             first = false;
         } while (pos < body.size());
@@ -451,7 +490,8 @@ inline Bytes fdata(const std::string &frame, uint32_t number, const Bytes &value
     Bytes b;
     b.reserve(10 + frame.size() + values.size());
     putObname(b, orig, 0, frame);
-    b << uvari(number) << values;
+    putUvari(b, number);
+    b << values;
     return b;
 }
 

@@ -175,8 +175,6 @@ private:
     // (told only withProgress, which also reports the progress).
     GDALDataset *windowColours(GDALDataset *source, const double *sourceTransform, int x0, int y0, int W, int H, int w,
                                int h, bool withProgress, QString *reason);
-    // The colour of a grid's cell i as the load set the scale.
-    SgColor gridColour(const GeoDataGridCells &cells, size_t i) const;
     void fail(const QString &text, const QString &reason = QString());
     QString nextCopyPath() const;
     bool extentOf(const QString &path, double *minX, double *maxX, double *minY, double *maxY) const;

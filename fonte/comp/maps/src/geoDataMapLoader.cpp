@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -193,6 +194,27 @@ bool noDataAlpha(GDALDataset *source, const GeoDataColourBands &colours, const G
         alpha[i] = empty[i] ? 0 : alpha[i];
     return true;
 }
+
+// The colours of a scale's divisions, taken once for a pass over a band's pixels: a pixel's
+// colour is its division's, without the gradient worked out again for each pixel.
+class DivisionColours
+{
+public:
+    explicit DivisionColours(const SgColorScale &scale) : m_scale(scale)
+    {
+        for (int d = 0; d < scale.numDivs(); ++d)
+            m_colours.push_back(scale.colorOfDivision(d));
+    }
+    SgColor color(double value) const
+    {
+        const int d = m_scale.divisionOf(value);
+        return d >= 0 && d < int(m_colours.size()) ? m_colours[size_t(d)] : m_scale.colorOfDivision(d);
+    }
+
+private:
+    const SgColorScale &m_scale;
+    std::vector<SgColor> m_colours;
+};
 
 } // namespace
 
@@ -605,6 +627,8 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
     }
     target->SetGeoTransform(targetTransform);
     std::vector<GByte> red(lineSize), green(lineSize), blue(lineSize), alpha(lineSize, 255);
+    const bool wide = bool(m_wideScale);
+    const DivisionColours divisions(wide ? *m_wideScale : *m_scale);
     for (int r0 = 0; r0 < h; r0 += chunk) {
         const int r1 = std::min(h, r0 + chunk);
         if (!readRows(r0, r1))
@@ -620,7 +644,8 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
                     red[to] = green[to] = blue[to] = 255;
                     continue;
                 }
-                const SgColor color = gridColour(cells, line + x);
+                const SgColor color = divisions.color(wide ? cells.fromOrigin(cells.stored(line + x), m_wideOrigin)
+                                                           : cells.value(line + x));
                 red[to] = color.r();
                 green[to] = color.g();
                 blue[to] = color.b();
@@ -644,13 +669,6 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
             return false;
     }
     return true;
-}
-
-SgColor GeoDataMapLoader::gridColour(const GeoDataGridCells &cells, size_t i) const
-{
-    if (m_wideScale)
-        return m_wideScale->color(cells.fromOrigin(cells.stored(i), m_wideOrigin));
-    return m_scale->color(cells.value(i));
 }
 
 QString GeoDataMapLoader::colorScaleText(int mark) const
@@ -717,8 +735,12 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
     const double indexNoData =
         colours.palette ? source->GetRasterBand(colours.palette)->GetNoDataValue(&hasIndexNoData) : 0;
     GeoDataGridCells gridCells;
-    if (coloured)
+    const bool wide = bool(m_wideScale);
+    std::optional<DivisionColours> divisions;
+    if (coloured) {
         gridCells.read(source->GetRasterBand(1));
+        divisions.emplace(wide ? *m_wideScale : *m_scale);
+    }
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_NearestNeighbour;
@@ -758,7 +780,8 @@ GDALDataset *GeoDataMapLoader::windowColours(GDALDataset *source, const double *
                         rows[i] = 255;
                         continue;
                     }
-                    const SgColor color = gridColour(gridCells, i);
+                    const SgColor color = divisions->color(
+                        wide ? gridCells.fromOrigin(gridCells.stored(i), m_wideOrigin) : gridCells.value(i));
                     rows[i] = b == 0 ? color.r() : b == 1 ? color.g() : color.b();
                 }
             } else if (fromPalette || stretch.scaled) {

@@ -172,6 +172,29 @@ PdmSharedMarkerBaseObject PdmMarkerManagerBase::object(const QString &key) const
 PdmSharedMarkerBaseObject PdmMarkerManagerBase::objectByName(const QString &name) const
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::objectByName");
+    // An object's name is its row's cell. The rows holding the name come from one pass over
+    // the column, and only the keys of their lines are looked at: a row lookup per object made
+    // an import of hundreds of layers quadratic. The object first in key order wins, as in the
+    // pass over every object. An empty name also matches an object without a row: that pass.
+    if (!name.isEmpty() && objectRows) {
+        const QVector<QString> &names = nameColumn ? nameColumn->data() : QVector<QString>();
+        QVector<int> rows;
+        for (int row = 0; row < names.size(); ++row) {
+            if (names.at(row) == name)
+                rows << row;
+        }
+        QVector<int> lines;
+        for (int row : rows)
+            lines << objectRows->lineOfRow(row);
+        const QString *first = nullptr;
+        for (auto it = rowLines.constBegin(); !rows.isEmpty() && it != rowLines.constEnd(); ++it) {
+            if (!lines.contains(it.value()) || (first && !(it.key() < *first)) || !objects.contains(it.key())
+                || !rows.contains(rowOf(it.key())))
+                continue;
+            first = &it.key();
+        }
+        return first ? objects.value(*first) : PdmSharedMarkerBaseObject();
+    }
     for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
         if (cell(nameColumn, rowOf(it.key())) == name)
             return it.value();
