@@ -1160,8 +1160,9 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
         // Read whole, the model must be the file; read lazily, only the file reopened both ways
         // and the file a save wrote at the same place of the stack are compared (what a check
         // reads would no longer be a project nobody read).
+        // The model's lines once: the reads below do not touch it.
+        const QStringList memory = s.lazy ? QStringList() : storedLines(s.dm.get(), s.project);
         if (!s.lazy) {
-            const QStringList memory = storedLines(s.dm.get(), s.project);
             if (eager != memory)
                 fail("eager reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(eager, memory)));
         }
@@ -1174,7 +1175,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), readError));
         else if (lazy != eager)
             fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), firstDifference(lazy, eager)));
-        lastSaved = printedLines(s.lazy ? eager : storedLines(s.dm.get(), s.project));
+        lastSaved = printedLines(s.lazy ? eager : memory);
         return true;
     };
     // The file's project lock, held as a window holds it while the project is open: it moves

@@ -20,6 +20,9 @@ inline QStringList databaseDump(const QString &file)
         c.setDatabaseName(file);
         if (!c.open())
             return {QStringLiteral("<cannot open>")};
+        // One read for the whole dump: a read of its own per table (a lock taken and the
+        // journal looked for each time) was a third of a dump at -O0.
+        c.transaction();
         QStringList tables = c.tables(QSql::Tables);
         tables.sort();
         for (const QString &table : std::as_const(tables)) {
@@ -67,6 +70,7 @@ inline QStringList databaseDump(const QString &file)
             out << QStringLiteral("[%1] %2 rows").arg(table).arg(rows.size());
             out << rows;
         }
+        c.rollback();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("dump"));
     return out;

@@ -30,12 +30,17 @@ inline bool pdmdbTestInitUnits(QString &error)
     return zornaTestInitUnits(&error);
 }
 
+// A file's bytes as a digest, compared within one run (the file as it was before a step): the
+// snapshots' digest, since SHA-256 was a sixth of the failed-write test.
 inline QByteArray fileHash(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    const QByteArray bytes = file.readAll();
+    PdmuSnapshotDigest digest;
+    digest.add(bytes.constData(), bytes.size());
+    return digest.text().toLatin1();
 }
 
 // The snapshot without what lives in memory only: the group's row ids (a catalogue tracks its

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QtGlobal>
 
 #include <pthread.h>
@@ -1198,13 +1199,76 @@ bool LuaEnv::loadResource(const QString &name, QByteArray *contents, QString *er
     return false;
 }
 
+namespace {
+
+// The resource scripts compiled once per program, by name and text: an environment's set-up
+// parses the same scripts each time, and parsing was over half of a set-up. Held only for our
+// own texts (a precompiled resource still meets loadChecked's refusal); a few dozen at most.
+struct LuaEnvCompiledResources
+{
+    std::mutex mutex;
+    QHash<QByteArray, QByteArray> chunks;
+};
+
+LuaEnvCompiledResources &luaEnvCompiledResources()
+{
+    static LuaEnvCompiledResources resources;
+    return resources;
+}
+
+QByteArray luaEnvCompiledKey(const QByteArray &chunkName, const QByteArray &contents)
+{
+    return chunkName + '\0' + contents;
+}
+
+int luaEnvDumpWriter(lua_State *, const void *p, size_t size, void *out)
+{
+    static_cast<QByteArray *>(out)->append(static_cast<const char *>(p), qsizetype(size));
+    return 0;
+}
+
+} // namespace
+
 bool LuaEnv::doResourceScript(const QString &name, const QString &envName, QString *errorText)
 {
     CALL_STACK_SCOPE("LuaEnv::doResourceScript");
     QByteArray contents;
     if (!loadResource(name, &contents, errorText))
         return false;
-    return doBuffer(contents, envName, name, errorText);
+    if (!m_state || contents.startsWith(LUA_SIGNATURE[0]))
+        return doBuffer(contents, envName, name, errorText);
+    const QByteArray chunkName = name.toUtf8();
+    const QByteArray key = luaEnvCompiledKey(chunkName, contents);
+    LuaEnvCompiledResources &resources = luaEnvCompiledResources();
+    QByteArray compiled;
+    {
+        const std::lock_guard<std::mutex> lock(resources.mutex);
+        compiled = resources.chunks.value(key);
+    }
+    if (!compiled.isEmpty()) {
+        // The same function, debug information (its source name, lines) and all.
+        noteChunkName(m_state, chunkName);
+        if (luaL_loadbuffer(m_state, compiled.constData(), size_t(compiled.size()), chunkName.constData()) == 0) {
+            if (errorText)
+                errorText->clear();
+            return callChunk(envName, errorText);
+        }
+        lua_pop(m_state, 1);
+    }
+    if (errorText)
+        errorText->clear();
+    if (!loadChecked(contents, chunkName, errorText))
+        return false;
+    if (compiled.isEmpty()) {
+        QByteArray dumped;
+        if (lua_dump(m_state, luaEnvDumpWriter, &dumped) == 0 && !dumped.isEmpty()) {
+            const std::lock_guard<std::mutex> lock(resources.mutex);
+            if (resources.chunks.size() >= 64)
+                resources.chunks.clear();
+            resources.chunks.insert(key, dumped);
+        }
+    }
+    return callChunk(envName, errorText);
 }
 
 void LuaEnv::installResourceDofile()

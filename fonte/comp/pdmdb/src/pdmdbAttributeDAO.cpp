@@ -1,4 +1,5 @@
 #include "pdmdbAttributeDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmAttribute.h"
@@ -168,11 +169,11 @@ bool PdmDbAttributeDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy,
 {
     CALL_STACK_SCOPE("PdmDbAttributeDAO::loadList");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral(
+    PdmDbKeptQuery kept(connection, QStringLiteral(
         "SELECT id, name, value, unit, description, idOrigin, idSemantic FROM Attribute "
         "WHERE idAttributeGroup = :idAttributeGroup"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
         ok = pdmdbRun(query);

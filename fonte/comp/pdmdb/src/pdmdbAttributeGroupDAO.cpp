@@ -150,16 +150,16 @@ PdmSharedAttributeGroup PdmDbAttributeGroupDAO::load(QSqlDatabase &connection, P
     PdmId idOrigin;
     PdmId idOwner;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
         // The owner as the file records it: the well of its list, the well it is global to,
         // the section or the project.
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT name, idOrigin, coalesce(idWell, "
             "(SELECT id FROM Well WHERE idGlobalAttributeGroup = AttributeGroup.id), "
             "(SELECT id FROM Section WHERE idAttributeGroup = AttributeGroup.id), "
             "(SELECT id FROM Project WHERE idAttributeGroup = AttributeGroup.id)) "
             "FROM AttributeGroup WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = pdmdbRun(query);

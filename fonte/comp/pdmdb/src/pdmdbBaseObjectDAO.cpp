@@ -1,4 +1,5 @@
 #include "pdmdbBaseObjectDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmDataManager.h"
@@ -175,11 +176,11 @@ bool PdmDbBaseObjectDAO::loadGroups(QSqlDatabase &connection, PdmDb *db, bool la
     CALL_STACK_SCOPE("PdmDbBaseObjectDAO::loadGroups");
     QList<PdmDbBaseObjectDAOGroupRow> rows;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT idGroupObject, name, tableName FROM ObjectAttributeGroup "
             "WHERE idObject = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(owner->id().value()));
             ok = pdmdbRun(query);

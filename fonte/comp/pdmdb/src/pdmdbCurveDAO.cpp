@@ -342,11 +342,11 @@ bool PdmDbCurveDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, boo
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadList");
     PdmDbProcessEvents();
     PdmDbLoadRecord record(db->dataManager());
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral(
+    PdmDbKeptQuery kept(connection, QStringLiteral(
         "SELECT id, name, description, type, idOrigin, idSemantic, idCurveGroup FROM Curve "
         "WHERE idCurveGroup = :idCurveGroup"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbId(groupId));
         ok = pdmdbRun(query);
@@ -576,10 +576,9 @@ PdmNumericCurve *PdmDbCurveDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *
                                                const QString &name, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadNumericAux");
-    QSqlQuery query(connection);
-    if (!pdmdbReadKeyedRow(query,
-                           QStringLiteral("SELECT idData, naValue, unit FROM NumericCurve WHERE idCurve = :idCurve"),
-                           QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT idData, naValue, unit FROM NumericCurve WHERE idCurve = :idCurve"));
+    QSqlQuery &query = kept.query();
+    if (!pdmdbReadKeyedRow(kept, QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
                            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva numérica:\n%1"),
                            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Curva numérica não encontrada (Id = %1)."), error))
         return nullptr;
@@ -599,9 +598,9 @@ PdmTextCurve *PdmDbCurveDAO::loadTextAux(QSqlDatabase &connection, PdmDb *db,
                                          const QString &name, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadTextAux");
-    QSqlQuery query(connection);
-    if (!pdmdbReadKeyedRow(query, QStringLiteral("SELECT idData, naValue FROM TextCurve WHERE idCurve = :idCurve"),
-                           QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT idData, naValue FROM TextCurve WHERE idCurve = :idCurve"));
+    QSqlQuery &query = kept.query();
+    if (!pdmdbReadKeyedRow(kept, QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
                            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva textual:\n%1"),
                            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Curva textual não encontrada (Id = %1)."), error))
         return nullptr;
@@ -678,10 +677,9 @@ PdmScriptedNumericCurve *PdmDbCurveDAO::loadScriptedAux(QSqlDatabase &connection
                                                         QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::loadScriptedAux");
-    QSqlQuery query(connection);
-    if (!pdmdbReadKeyedRow(query,
-                           QStringLiteral("SELECT naValue, unit, script FROM ScriptedCurve WHERE idCurve = :idCurve"),
-                           QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT naValue, unit, script FROM ScriptedCurve WHERE idCurve = :idCurve"));
+    QSqlQuery &query = kept.query();
+    if (!pdmdbReadKeyedRow(kept, QStringLiteral(":idCurve"), id, "PdmDbCurveDAO",
                            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva calculada:\n%1"),
                            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Curva calculada não encontrada (Id = %1)."), error))
         return nullptr;

@@ -1,4 +1,5 @@
 #include "pdmdbCurveGroupDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "pdmdbChangeTracker.h"
 
@@ -348,10 +349,10 @@ PdmSharedCurveGroup PdmDbCurveGroupDAO::load(QSqlDatabase &connection, PdmDb *db
     PdmId idOrigin;
     PdmId idWell;
     {
-        QSqlQuery query(connection);
-        bool ok = pdmdbCurveGroupDAOPrepare(
-            query, QStringLiteral("SELECT name, idIndex, idAttributeGroup, idOrigin, idWell "
-                                  "FROM CurveGroup WHERE id = :id"));
+        PdmDbKeptQuery kept(connection, QStringLiteral("SELECT name, idIndex, idAttributeGroup, idOrigin, idWell "
+                                                       "FROM CurveGroup WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = pdmdbRun(query);

@@ -1,4 +1,5 @@
 #include "pdmdbDataDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmdbStatement.h"
@@ -760,10 +761,10 @@ PdmSharedData PdmDbDataDAO::loadAux(QSqlDatabase &connection, PdmDb *db, PdmId d
     PdmId indexId;
     PdmId groupId;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT idCurve, idIndex, idCurveGroup FROM CurveIndexData WHERE idData = :idData"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":idData"), QVariant(dataId.value()));
             ok = pdmdbRun(query);

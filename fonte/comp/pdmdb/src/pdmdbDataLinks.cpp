@@ -35,12 +35,20 @@ bool pdmdbRunKeyed(QSqlQuery &query, const QString &sql, const QString &key, Pdm
 
 } // namespace
 
-bool pdmdbReadKeyedRow(QSqlQuery &query, const QString &sql, const QString &key, PdmId id, const char *context,
-                       const char *message, const char *notFound, QString &error)
+bool pdmdbReadKeyedRow(PdmDbKeptQuery &kept, const QString &key, PdmId id, const char *context, const char *message,
+                       const char *notFound, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbReadKeyedRow");
-    if (!pdmdbRunKeyed(query, sql, key, id, context, message, error))
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
+    if (ok) {
+        query.bindValue(key, pdmdbId(id));
+        ok = pdmdbRun(query);
+    }
+    if (!ok) {
+        error = pdmdbOwnerError(context, message, query);
         return false;
+    }
     if (!query.first()) {
         error = QCoreApplication::translate(context, notFound).arg(id.value());
         return false;

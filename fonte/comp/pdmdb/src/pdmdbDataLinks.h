@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+class PdmDbKeptQuery;
+
 // An owner of link rows: the column that names it and its statements and messages (the
 // messages translated in context, each with one %1 for the driver's text).
 struct PdmDbLinkOwner
@@ -38,10 +40,11 @@ struct PdmDbLinkOwner
 // The owner's message, translated, filled with the driver's text.
 QString pdmdbOwnerError(const char *context, const char *message, const QSqlQuery &query);
 
-// Runs a single-row read keyed by key, the query left on its row; false with the message on
-// failure, or with the not-found message (its %1 the id) when no row came.
-bool pdmdbReadKeyedRow(QSqlQuery &query, const QString &sql, const QString &key, PdmId id, const char *context,
-                       const char *message, const char *notFound, QString &error);
+// Runs a single-row read keyed by key, kept prepared on its connection (a load reads one per
+// object), the query left on its row; false with the message on failure, or with the
+// not-found message (its %1 the id) when no row came.
+bool pdmdbReadKeyedRow(PdmDbKeptQuery &kept, const QString &key, PdmId id, const char *context, const char *message,
+                       const char *notFound, QString &error);
 
 // The ids of the first column a statement selects for the id bound to key.
 bool pdmdbSelectIds(QSqlDatabase &connection, const QString &sql, const QString &key, PdmId id, const char *context,

@@ -1,4 +1,5 @@
 #include "pdmdbIndexDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmCurveGroup.h"
@@ -308,11 +309,10 @@ PdmSharedIndex PdmDbIndexDAO::load(QSqlDatabase &connection, PdmDb *db, bool laz
     PdmId idOrigin;
     PdmId idSemantic;
     {
-        QSqlQuery query(connection);
-        if (!pdmdbReadKeyedRow(query,
-                               QStringLiteral("SELECT name, description, type, firstValue, lastValue, "
-                                              "numValues, idOrigin, idSemantic FROM IndexBase WHERE id = :id"),
-                               QStringLiteral(":id"), id, "PdmDbIndexDAO",
+        PdmDbKeptQuery kept(connection, QStringLiteral("SELECT name, description, type, firstValue, lastValue, "
+                                                       "numValues, idOrigin, idSemantic FROM IndexBase WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        if (!pdmdbReadKeyedRow(kept, QStringLiteral(":id"), id, "PdmDbIndexDAO",
                                QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados gerais do índice:\n%1"),
                                QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Índice não encontrado (Id = %1)."), error))
             return PdmSharedIndex();
@@ -431,10 +431,9 @@ PdmNumericIndex *PdmDbIndexDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *
                                                const QString &name, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::loadNumericAux");
-    QSqlQuery query(connection);
-    if (!pdmdbReadKeyedRow(query,
-                           QStringLiteral("SELECT idData, spacing, unit FROM NumericIndex WHERE idIndex = :idIndex"),
-                           QStringLiteral(":idIndex"), id, "PdmDbIndexDAO",
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT idData, spacing, unit FROM NumericIndex WHERE idIndex = :idIndex"));
+    QSqlQuery &query = kept.query();
+    if (!pdmdbReadKeyedRow(kept, QStringLiteral(":idIndex"), id, "PdmDbIndexDAO",
                            QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados de índice numérico:\n%1"),
                            QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Índice numérico não encontrado (Id = %1)."), error))
         return nullptr;
@@ -454,11 +453,10 @@ PdmIntervalIndex *PdmDbIndexDAO::loadIntervalAux(QSqlDatabase &connection, PdmDb
                                                  const QString &name, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::loadIntervalAux");
-    QSqlQuery query(connection);
-    if (!pdmdbReadKeyedRow(query,
-                           QStringLiteral("SELECT idDataBegin, idDataEnd, unit FROM IntervalIndex WHERE "
-                                          "idIndex = :idIndex"),
-                           QStringLiteral(":idIndex"), id, "PdmDbIndexDAO",
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT idDataBegin, idDataEnd, unit FROM IntervalIndex WHERE "
+                                                   "idIndex = :idIndex"));
+    QSqlQuery &query = kept.query();
+    if (!pdmdbReadKeyedRow(kept, QStringLiteral(":idIndex"), id, "PdmDbIndexDAO",
                            QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando dados de índice intervalado:\n%1"),
                            QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Índice intervalado não encontrado (Id = %1)."), error))
         return nullptr;

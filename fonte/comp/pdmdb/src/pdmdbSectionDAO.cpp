@@ -1,4 +1,5 @@
 #include "pdmdbSectionDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmAttributeGroup.h"
@@ -244,15 +245,16 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
                                    QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::loadVertexes");
-    QSqlQuery query(connection);
     // With the well's stored position, name and projection: a vertex on a well not loaded
     // takes them as the eager load takes them from the loaded well (the vertex row may hold
     // older ones), so that the well, once read, does not contradict its vertices.
-    bool ok = pdmdbSectionDAOPrepare(
-        query, QStringLiteral("SELECT v.x, v.y, v.name, v.projection, v.idWell, w.id, w.x, w.y, w.name, "
-                              "(SELECT a.value FROM WellObjectAttribute a WHERE a.idObject = v.idWell "
-                              "AND a.name = :key) FROM SectionVertex v LEFT JOIN Well w ON w.id = v.idWell "
-                              "WHERE v.idSection = :id ORDER BY v.vorder"));
+    PdmDbKeptQuery kept(
+        connection, QStringLiteral("SELECT v.x, v.y, v.name, v.projection, v.idWell, w.id, w.x, w.y, w.name, "
+                                   "(SELECT a.value FROM WellObjectAttribute a WHERE a.idObject = v.idWell "
+                                   "AND a.name = :key) FROM SectionVertex v LEFT JOIN Well w ON w.id = v.idWell "
+                                   "WHERE v.idSection = :id ORDER BY v.vorder"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":key"), PdmWell::projectionKey());
         query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
@@ -313,10 +315,10 @@ PdmSharedSection PdmDbSectionDAO::load(QSqlDatabase &connection, PdmDb *db, bool
     PdmId idAttributeGroup;
     PdmId idProject;
     {
-        QSqlQuery query(connection);
-        bool ok = pdmdbSectionDAOPrepare(
-            query, QStringLiteral("SELECT name, description, idOrigin, idAttributeGroup, "
-                                  "idProject FROM Section WHERE id = :id"));
+        PdmDbKeptQuery kept(connection, QStringLiteral("SELECT name, description, idOrigin, idAttributeGroup, "
+                                                       "idProject FROM Section WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = pdmdbRun(query);

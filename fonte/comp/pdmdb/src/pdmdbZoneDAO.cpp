@@ -167,11 +167,11 @@ PdmSharedZone PdmDbZoneDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
     PdmId idOrigin;
     PdmId idWell;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT name, firstLimit, lastLimit, unit, idAttributeGroup, idOrigin, idWell FROM "
             "Zone WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = pdmdbRun(query);
