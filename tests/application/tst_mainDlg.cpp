@@ -1563,14 +1563,17 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     window->show();
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Janela.zrn"), QStringLiteral("Janela"), answerer));
+    // The state timer fires at once here: the test waits for its event, not for the second
+    // the program gives a user.
+    auto *stateTimer = window->findChild<QTimer *>(QStringLiteral("windowStateTimer"));
+    QVERIFY(stateTimer);
+    stateTimer->setInterval(0);
     QFile::remove(stateFile);
     window->resize(910, 710);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stateFile), 60000);
     QFile::remove(stateFile);
     emit m_projectManager->projectStateChanged();
     // Once the moment has passed (the state timer has fired), still no file.
-    auto *stateTimer = window->findChild<QTimer *>(QStringLiteral("windowStateTimer"));
-    QVERIFY(stateTimer);
     QSignalSpy fired(stateTimer, &QTimer::timeout);
     window->resize(920, 720);
     QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, 60000);
@@ -1605,6 +1608,8 @@ void TestMainDlg::readOnlyFolderToldOnce()
     QVERIFY2(m_projectManager->openProject(file, error), qPrintable(error));
     auto *stateTimer = window->findChild<QTimer *>(QStringLiteral("windowStateTimer"));
     QVERIFY(stateTimer);
+    // At once: the test waits for the timer's event, not for the user's second.
+    stateTimer->setInterval(0);
     QSignalSpy fired(stateTimer, &QTimer::timeout);
     window->resize(930, 730);
     // The state written (or not) once the timer has fired: no second box.

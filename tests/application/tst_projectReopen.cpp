@@ -27,8 +27,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -216,8 +218,14 @@ void TstProjectReopen::everyPageBackUnmodified()
         tab->setCurrentIndex(i);
         QApplication::processEvents();
     }
+    // The state is written when the window's state timer fires: at once here, the test waits
+    // for that event rather than for the second the program gives a user.
+    auto *stateTimer = window->findChild<QTimer *>(QStringLiteral("windowStateTimer"));
+    QVERIFY(stateTimer);
+    stateTimer->setInterval(0);
+    QSignalSpy fired(stateTimer, &QTimer::timeout);
     window->resize(1100, 750);
-    QTest::qWait(1300);
+    QTRY_VERIFY_WITH_TIMEOUT(!fired.isEmpty() && !stateTimer->isActive(), 60000);
     QApplication::processEvents();
     QVERIFY(!window->docManager()->isModified());
     QVERIFY(PdmuUndoManager::instance()->undoStack()->count() == 0);

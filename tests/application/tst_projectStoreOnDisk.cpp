@@ -289,6 +289,8 @@ private:
     std::unique_ptr<ProjectManager> makeManager() { return projectStoreManager(&m_folders); }
     // A saved, closed project with one logged well at dir/name.zrn.
     QString makeProject(const QString &name);
+    // The same project as makeProject's, copied byte for byte from one made once per program.
+    QString copyOfMadeProject(const QString &name);
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
     // What the project file reads as: its wells' contents, or why it did not open. Opened only
     // to be read, it may be open for writing in a window meanwhile.
@@ -297,6 +299,7 @@ private:
     TestSettingsSandbox m_sandbox;
     PdmfmAppFolders m_folders;
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_made;
     QStringList m_warnings;
     QStringList m_mounts;
 };
@@ -332,6 +335,21 @@ void TstProjectStoreOnDisk::cleanup()
 QString TstProjectStoreOnDisk::makeProject(const QString &name)
 {
     return projectStoreMakeProject(&m_folders, path(name + QStringLiteral(".zrn")), name);
+}
+
+QString TstProjectStoreOnDisk::copyOfMadeProject(const QString &name)
+{
+    const QString made = name + QStringLiteral(".zrn");
+    if (!m_made || !QFileInfo::exists(m_made->filePath(made))) {
+        m_made.reset(new QTemporaryDir);
+        if (!m_made->isValid() || projectStoreMakeProject(&m_folders, m_made->filePath(made), name).isEmpty())
+            return QString();
+    }
+    // The project file names its folder relative to itself: the copy is the project made here.
+    const QString file = path(made);
+    if (!projectStoreCopyFolder(m_made->filePath(name), path(name)) || !QFile::copy(m_made->filePath(made), file))
+        return QString();
+    return file;
 }
 
 QString TstProjectStoreOnDisk::contentsOf(const QString &projectFile, bool forReading)
@@ -1226,7 +1244,8 @@ void TstProjectStoreOnDisk::failureAfterTheCommitPoint()
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
         m_warnings.clear();
-        const QString file = makeProject(QStringLiteral("Bacia"));
+        // One save per step: the same project each time, made once.
+        const QString file = copyOfMadeProject(QStringLiteral("Bacia"));
         QVERIFY(!file.isEmpty());
         const QString target = saveAs ? path(QStringLiteral("Copia.zrn")) : file;
         const auto parameters = projectStoreParameters(QStringLiteral("Copia"));

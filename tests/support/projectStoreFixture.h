@@ -14,6 +14,7 @@
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -26,6 +27,20 @@
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// A folder copied whole, byte for byte, to a new folder: a project made once, for each use.
+inline bool projectStoreCopyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() ? !projectStoreCopyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
 
 inline QMap<QString, QString> projectStoreParameters(const QString &base)
 {

@@ -25,6 +25,7 @@
 #include "pdmZone.h"
 #include "project.h"
 #include "projectManager.h"
+#include "projectStoreFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,24 +185,11 @@ inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QSt
 
 // A copy of the base project named name in the same folder, opened lazily or read whole; its
 // project file, or empty.
-inline bool releasedChangeCopyFolder(const QString &from, const QString &to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !releasedChangeCopyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 inline QString releasedChangeCopy(ProjectManager &manager, const QDir &dir, const QString &name, bool lazy,
                                   QString *message)
 {
     const QString folder = dir.filePath(name);
-    if (!releasedChangeCopyFolder(dir.filePath(QStringLiteral("Base")), folder)
+    if (!projectStoreCopyFolder(dir.filePath(QStringLiteral("Base")), folder)
         || !QFile::rename(folder + QStringLiteral("/Base.zdb"), folder + QLatin1Char('/') + name + QStringLiteral(".zdb")))
         return QString();
     const QString file = dir.filePath(name + QStringLiteral(".zrn"));

@@ -39,12 +39,16 @@ QByteArray ProjectPassword::pbkdf2Sha256(const QByteArray &password, const QByte
         mac.addData(index);
         QByteArray u = mac.result();
         QByteArray t = u;
+        // Raw bytes: an unoptimised build checks each indexed write for a detach otherwise.
+        char *out = t.data();
+        const qsizetype size = t.size();
         for (int i = 1; i < iterations; ++i) {
             mac.reset();
             mac.addData(u);
             u = mac.result();
-            for (int j = 0; j < t.size(); ++j)
-                t[j] = char(t.at(j) ^ u.at(j));
+            const char *next = u.constData();
+            for (qsizetype j = 0; j < size; ++j)
+                out[j] = char(out[j] ^ next[j]);
         }
         result += t;
     }
