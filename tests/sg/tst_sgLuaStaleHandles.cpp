@@ -31,6 +31,11 @@ constexpr bool kTstAddressesReused = true;
 constexpr bool kTstAddressesReused = true;
 #endif
 
+// The allocator hands a freed block to the next request of its size, unless one of the run's own
+// (a Lua table grown, a collection step) takes it first, which depends on where the process's
+// memory lies: about one run in a hundred. A row whose run saw no reuse is run again afresh.
+constexpr int kTstReuseRuns = 8;
+
 class TstSgLuaStaleHandles : public QObject
 {
     Q_OBJECT
@@ -151,11 +156,9 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused()
           "Stale = ok and 'accepted' or tostring(e)\n"
           "Same = rawequal(old, Fresh)\n"
           "if Fresh then local fine, why = pcall(use, Fresh) assert(fine, 'the new object is refused: ' .. tostring(why)) end\n";
-    SgLifetimeRun run;
-    std::string error;
-    QVERIFY2(run.run(script, &error), error.c_str());
-    lua_State *L = run.graphic->luaEnv()->state();
-    const auto global = [L](const char *name) {
+    std::unique_ptr<SgLifetimeRun> made;
+    lua_State *L = nullptr;
+    const auto global = [&L](const char *name) {
         lua_getglobal(L, name);
         const QByteArray text = lua_islightuserdata(L, -1) ? QByteArray::number(quintptr(lua_touserdata(L, -1)), 16)
             : lua_isstring(L, -1)                            ? QByteArray(lua_tostring(L, -1))
@@ -164,7 +167,20 @@ void TstSgLuaStaleHandles::staleHandleAtAReusedAddressIsRefused()
         lua_pop(L, 1);
         return std::make_pair(text, truth);
     };
-    QVERIFY(!global("OldAt").first.isEmpty());
+    for (int attempt = 0; attempt < kTstReuseRuns; ++attempt) {
+        if (made) {
+            made->graphic.reset();
+            QVERIFY2(made->errors.empty(), made->errors.c_str());
+        }
+        made = std::make_unique<SgLifetimeRun>();
+        std::string error;
+        QVERIFY2(made->run(script, &error), error.c_str());
+        L = made->graphic->luaEnv()->state();
+        QVERIFY(!global("OldAt").first.isEmpty());
+        if (!global("FreshAt").first.isEmpty() || !kTstAddressesReused)
+            break;
+    }
+    SgLifetimeRun &run = *made;
     if (!kTstAddressesReused && global("FreshAt").first.isEmpty())
         QSKIP("the allocator holds freed blocks back (AddressSanitizer)");
     QCOMPARE(global("FreshAt").first, global("OldAt").first);
@@ -254,55 +270,66 @@ void TstSgLuaStaleHandles::partRemadeAtItsAddressIsANewObject()
     QFETCH(QByteArray, use);
     QFETCH(QByteArray, refusal);
     QFETCH(QByteArray, inner);
-    SgLifetimeRun run;
-    std::string error;
-    QVERIFY2(run.run(make, &error), error.c_str());
-    lua_State *L = run.graphic->luaEnv()->state();
-    lua_getglobal(L, "owner");
-    void *owner = lua_type(L, -1) == LUA_TUSERDATA ? *static_cast<void **>(lua_touserdata(L, -1)) : nullptr;
-    lua_pop(L, 1);
-    QVERIFY(owner);
-    auto *style = static_cast<SgStyle *>(owner);
-    auto *scale = static_cast<SgColorScale *>(owner);
-    auto *brush = static_cast<SgBrush *>(owner);
-    // The part the script reaches through the getter (a pattern: one the host gave the brush).
-    if (remade == TstPattern)
-        brush->setPattern(new SgPattern("p1", 2, 2, tstPixels(), true), true);
-    const QByteArray taken = "old = " + get + (inner.isEmpty() ? QByteArray() : "\nOldInner = " + inner) + "\n";
-    QCOMPARE(tstRunLua(L, taken), QString());
-    const void *at = remade == TstPen ? static_cast<const void *>(style->pen())
-        : remade == TstFont           ? static_cast<const void *>(style->font())
-        : remade == TstGradient       ? static_cast<const void *>(scale->gradient())
-                                      : static_cast<const void *>(brush->pattern());
-    QVERIFY(at);
+    std::unique_ptr<SgLifetimeRun> made;
+    lua_State *L = nullptr;
     bool reused = false;
-    switch (remade) {
-    case TstPen:
-        reused = tstRemakeAt<SgPen>(
-            at, [&] { style->replacePen(nullptr); }, [] { return new SgPen(SgColor(0, 0, 255)); },
-            [&](SgPen *pen) { style->replacePen(pen); });
-        break;
-    case TstFont:
-        reused = tstRemakeAt<SgFont>(
-            at, [&] { style->replaceFont(nullptr); }, [] { return new SgFont("Sans", 14, SgColor(0, 0, 255)); },
-            [&](SgFont *font) { style->replaceFont(font); });
-        break;
-    case TstGradient:
-        reused = tstRemakeAt<SgColorGradient>(
-            at, [&] { scale->setGradient(SgColorGradient::defaultGradient(), false); },
-            [] {
-                auto *gradient = new SgColorGradient("h");
-                gradient->addColor(SgColor(10, 20, 30));
-                return gradient;
-            },
-            [&](SgColorGradient *gradient) { scale->setGradient(gradient, true); });
-        break;
-    default:
-        reused = tstRemakeAt<SgPattern>(
-            at, [&] { brush->setPattern(nullptr, false); }, [] { return new SgPattern("p2", 2, 2, tstPixels(), true); },
-            [&](SgPattern *pattern) { brush->setPattern(pattern, true); });
-        break;
+    for (int attempt = 0; attempt < kTstReuseRuns && !reused; ++attempt) {
+        if (made) {
+            made->graphic.reset();
+            QVERIFY2(made->errors.empty(), made->errors.c_str());
+        }
+        made = std::make_unique<SgLifetimeRun>();
+        std::string error;
+        QVERIFY2(made->run(make, &error), error.c_str());
+        L = made->graphic->luaEnv()->state();
+        lua_getglobal(L, "owner");
+        void *owner = lua_type(L, -1) == LUA_TUSERDATA ? *static_cast<void **>(lua_touserdata(L, -1)) : nullptr;
+        lua_pop(L, 1);
+        QVERIFY(owner);
+        auto *style = static_cast<SgStyle *>(owner);
+        auto *scale = static_cast<SgColorScale *>(owner);
+        auto *brush = static_cast<SgBrush *>(owner);
+        // The part the script reaches through the getter (a pattern: one the host gave the brush).
+        if (remade == TstPattern)
+            brush->setPattern(new SgPattern("p1", 2, 2, tstPixels(), true), true);
+        const QByteArray taken = "old = " + get + (inner.isEmpty() ? QByteArray() : "\nOldInner = " + inner) + "\n";
+        QCOMPARE(tstRunLua(L, taken), QString());
+        const void *at = remade == TstPen ? static_cast<const void *>(style->pen())
+            : remade == TstFont           ? static_cast<const void *>(style->font())
+            : remade == TstGradient       ? static_cast<const void *>(scale->gradient())
+                                          : static_cast<const void *>(brush->pattern());
+        QVERIFY(at);
+        switch (remade) {
+        case TstPen:
+            reused = tstRemakeAt<SgPen>(
+                at, [&] { style->replacePen(nullptr); }, [] { return new SgPen(SgColor(0, 0, 255)); },
+                [&](SgPen *pen) { style->replacePen(pen); });
+            break;
+        case TstFont:
+            reused = tstRemakeAt<SgFont>(
+                at, [&] { style->replaceFont(nullptr); }, [] { return new SgFont("Sans", 14, SgColor(0, 0, 255)); },
+                [&](SgFont *font) { style->replaceFont(font); });
+            break;
+        case TstGradient:
+            reused = tstRemakeAt<SgColorGradient>(
+                at, [&] { scale->setGradient(SgColorGradient::defaultGradient(), false); },
+                [] {
+                    auto *gradient = new SgColorGradient("h");
+                    gradient->addColor(SgColor(10, 20, 30));
+                    return gradient;
+                },
+                [&](SgColorGradient *gradient) { scale->setGradient(gradient, true); });
+            break;
+        default:
+            reused = tstRemakeAt<SgPattern>(
+                at, [&] { brush->setPattern(nullptr, false); }, [] { return new SgPattern("p2", 2, 2, tstPixels(), true); },
+                [&](SgPattern *pattern) { brush->setPattern(pattern, true); });
+            break;
+        }
+        if (!kTstAddressesReused)
+            break;
     }
+    SgLifetimeRun &run = *made;
     if (!reused && !kTstAddressesReused)
         QSKIP("the allocator holds freed blocks back (AddressSanitizer)");
     QVERIFY(reused);
