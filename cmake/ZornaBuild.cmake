@@ -278,3 +278,32 @@ function(zorna_automoc_where_needed)
   endforeach()
 endfunction()
 
+
+# The automatic moc's collection file (mocs_compilation.cpp, every moc output of a target) is
+# compiled in the target's last unity batch instead of on its own: on its own it parsed again the
+# headers of every class with signals, which the batches parse already (the collection files were
+# a twentieth of a cold build's processor time). The file is included by a source of the target's
+# own, as CMake leaves it out of the batches.
+function(zorna_mocs_in_unity)
+  zorna_build_targets(_targets)
+  foreach(_t ${_targets})
+    get_target_property(_automoc ${_t} AUTOMOC)
+    get_target_property(_unity ${_t} UNITY_BUILD)
+    get_target_property(_type ${_t} TYPE)
+    get_target_property(_imported ${_t} IMPORTED)
+    if(NOT _automoc OR NOT _unity OR _imported OR _type STREQUAL "INTERFACE_LIBRARY"
+       OR _type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(_autogen_dir ${_t} AUTOGEN_BUILD_DIR)
+    get_target_property(_bin ${_t} BINARY_DIR)
+    if(NOT _autogen_dir)
+      set(_autogen_dir ${_bin}/${_t}_autogen)
+    endif()
+    set(_mocs ${_autogen_dir}/mocs_compilation.cpp)
+    set(_unity_src ${_bin}/zornaMocs/${_t}_mocs.cpp)
+    file(CONFIGURE OUTPUT ${_unity_src} CONTENT "// The moc outputs of ${_t} (cmake/ZornaBuild.cmake).\n#include \"${_mocs}\"\n" @ONLY)
+    set_source_files_properties(${_mocs} TARGET_DIRECTORY ${_t} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${_t} PRIVATE ${_unity_src})
+  endforeach()
+endfunction()
