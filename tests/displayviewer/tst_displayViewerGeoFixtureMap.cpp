@@ -103,6 +103,8 @@ void TstDisplayViewerGeoFixtureMap::rendered()
         // Through the legend: the raster's row up, told when the order timer runs out.
         panel->list()->clearSelection();
         panel->itemOfTag("valores")->setSelected(true);
+        // The panel's own half second is tested with the panel; here the picture is.
+        panel->rowChangeTimer()->setInterval(50);
         QTest::mouseClick(panel->upButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(map->mapImageOf("valores")->level(), -2, 60000);
     }

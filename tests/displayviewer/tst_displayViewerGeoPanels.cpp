@@ -167,6 +167,13 @@ QStringList tstChecked(DisplayViewerGeoPanelWidget *panel)
     return out;
 }
 
+// The panel's half-second delay before it tells a new order is checked in quickClicksTellOnce;
+// elsewhere a shorter one tells the same, nothing but an event loop's turn coming between.
+void tstShortenRowDelay(DisplayViewerGeoPanelWidget *panel)
+{
+    panel->rowChangeTimer()->setInterval(50);
+}
+
 void tstSelectRows(DisplayViewerGeoPanelWidget *panel, const Rows &rows)
 {
     panel->list()->clearSelection();
@@ -326,6 +333,7 @@ void TstDisplayViewerGeoPanels::moves()
     QFETCH(bool, warned);
     auto map = viewer();
     DisplayViewerGeoPanelWidget *panel = map->geoPanel();
+    tstShortenRowDelay(panel);
     QAbstractItemModelTester tester(panel->list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy rowChanged(panel, &DisplayViewerGeoPanelWidget::geoDataRowChanged);
     tstSelectRows(panel, selected);
@@ -393,6 +401,7 @@ void TstDisplayViewerGeoPanels::movedRowDrawsOver()
 {
     auto map = viewer();
     DisplayViewerGeoPanelWidget *panel = map->geoPanel();
+    tstShortenRowDelay(panel);
     panel->setItemChecked("forma", true);
     panel->setItemChecked("valores", true);
     SgSeries *shape = map->geoSeriesOf("forma").value(0);

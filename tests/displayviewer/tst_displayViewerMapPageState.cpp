@@ -96,6 +96,8 @@ void TstDisplayViewerMapPageState::moveRow(DisplayViewerGeoWidget *map, const QS
     DisplayViewerGeoPanelWidget *panel = map->geoPanel();
     panel->list()->clearSelection();
     panel->itemOfTag(tag)->setSelected(true);
+    // The panel's own half second is tested with the panel; here the state is.
+    panel->rowChangeTimer()->setInterval(50);
     QTest::mouseClick(up ? panel->upButton() : panel->downButton(), Qt::LeftButton);
     // The drawing order follows when the user stops pressing.
     QTRY_VERIFY_WITH_TIMEOUT(!panel->rowChangeTimer()->isActive(), 60000);

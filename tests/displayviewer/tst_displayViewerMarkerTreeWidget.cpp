@@ -288,15 +288,23 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("marcadores.zdb"));
         QString error;
-        {
+        // The project of 36 wells with their logs is saved once; each row opens its own copy.
+        if (m_lazyLogs.isEmpty()) {
+            QVERIFY(m_lazyDir.isValid());
+            const QString saved = m_lazyDir.filePath(QStringLiteral("marcadores.zdb"));
             MarkerTestProject p;
             for (int w = 4; w <= 36; ++w)
                 p.project->addWell(PdmWellHandle(markerTestWell(&p.dm, QStringLiteral("Poço %1").arg(w), 1)));
             for (const PdmWellHandle &handle : p.project->wells())
                 markerTestLogRun(&p.dm, handle.data(), PdmDepthVisualizationMode::RotaryTable);
-            PdmDbSQLite db(file, &p.dm);
-            QVERIFY2(pdmdbSaveNew(db, p.project, error), qPrintable(error));
+            {
+                PdmDbSQLite db(saved, &p.dm);
+                QVERIFY2(pdmdbSaveNew(db, p.project, error), qPrintable(error));
+            }
+            m_lazyLogs = saved;
         }
+        QVERIFY(QFile::copy(m_lazyLogs, file));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
         PdmDataManager dm;
         PdmDbSQLite db(file, &dm);
         QWidget window;
@@ -835,6 +843,11 @@ private slots:
         QCOMPARE(answerer.texts.last(), QStringLiteral("Não é possível recortar os dados da tabela, pois nenhuma "
                                                        "célula foi selecionada. Por favor, selecione uma célula"));
     }
+
+private:
+    // The saved project of paintsOverLogsNotLoaded, made by its first row.
+    QTemporaryDir m_lazyDir;
+    QString m_lazyLogs;
 };
 
 QTEST_MAIN(TstDisplayViewerMarkerTreeWidget)

@@ -111,11 +111,14 @@ QSharedPointer<PdmScriptedNumericCurve> tstScripted(const TstGroup &made, const 
     return curve;
 }
 
+// Written through the data pointer: an append per value is a dozen calls deep in the
+// unoptimised CI build.
 QVector<double> tstValues(const QSharedPointer<PdmScriptedNumericCurve> &curve)
 {
-    QVector<double> values;
-    for (qsizetype i = 0; i < curve->size(); ++i)
-        values.append(curve->value(i));
+    QVector<double> values(curve->size());
+    double *out = values.data();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        out[i] = curve->value(i);
     return values;
 }
 
@@ -596,16 +599,18 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
                                  {-0.0, 0.0},
                                  {-7.25, PdmDefaultNaValue}};
     const int kinds = int(sizeof(pattern) / sizeof(pattern[0]));
-    QVector<double> a;
-    QVector<double> b;
+    QVector<double> a(rows);
+    QVector<double> b(rows);
+    double *aOut = a.data();
+    double *bOut = b.data();
     for (int i = 0; i < rows; ++i) {
         if (i < plainRows) {
-            a << 0.5 * i;
-            b << i - 3.0;
+            aOut[i] = 0.5 * i;
+            bOut[i] = i - 3.0;
             continue;
         }
-        a << pattern[i % kinds][0] * (i < kinds ? 1.0 : 1.0 + i / kinds);
-        b << pattern[i % kinds][1];
+        aOut[i] = pattern[i % kinds][0] * (i < kinds ? 1.0 : 1.0 + i / kinds);
+        bOut[i] = pattern[i % kinds][1];
     }
     TstGroup made;
     made.group = PdmSharedCurveGroup(new PdmCurveGroup(QStringLiteral("run1"), PdmId(100)));
@@ -643,7 +648,9 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     const QVector<double> expected = tstValues(reference);
     QCOMPARE(got.size(), qsizetype(rows));
     QCOMPARE(expected.size(), qsizetype(rows));
-    for (int i = 0; i < rows; ++i) {
+    // Rows compared one by one only to name the first that differs.
+    const bool same = std::memcmp(got.constData(), expected.constData(), sizeof(double) * rows) == 0;
+    for (int i = 0; i < rows && !same; ++i) {
         if (std::memcmp(&got.at(i), &expected.at(i), sizeof(double)) != 0)
             QFAIL(qPrintable(QStringLiteral("row %1: %2, row by row %3").arg(i).arg(got.at(i), 0, 'g', 17).arg(expected.at(i), 0, 'g', 17)));
     }

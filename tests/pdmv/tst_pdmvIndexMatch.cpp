@@ -45,17 +45,28 @@ QList<QPair<double, double>> pdmvTstPairValues(const Pairs &pairs, const Values 
 }
 
 // Every finite x row in turn with the first finite y row of the same value not taken yet.
+// A y row is open while finite and not taken; the scan reads plain arrays, as the unoptimised
+// CI build makes each container access a call.
 Pairs pdmvTstBruteForcePairs(const Values &x, const Values &y)
 {
     Pairs out;
-    std::vector<bool> taken(y.size(), false);
-    for (size_t i = 0; i < x.size(); ++i)
-        for (size_t j = 0; j < y.size(); ++j)
-            if (std::isfinite(x[i]) && std::isfinite(y[j]) && !taken[j] && pdmvSameIndexValue(x[i], y[j])) {
-                taken[j] = true;
+    std::vector<char> open(y.size());
+    char *const openAt = open.data();
+    const double *const yAt = y.data();
+    const size_t ySize = y.size();
+    for (size_t j = 0; j < ySize; ++j)
+        openAt[j] = std::isfinite(yAt[j]) ? 1 : 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double xi = x[i];
+        if (!std::isfinite(xi))
+            continue;
+        for (size_t j = 0; j < ySize; ++j)
+            if (openAt[j] && pdmvSameIndexValue(xi, yAt[j])) {
+                openAt[j] = 0;
                 out.append(qMakePair(int(i), int(j)));
                 break;
             }
+    }
     return out;
 }
 

@@ -100,6 +100,13 @@ int tstNoteBudget(lua_State *L)
     return 0;
 }
 
+// The box shows after a tenth of a second of the run instead of the product's one and a half
+// (kept in one row of cancelledFromTheProgressBox): the endless runs wait for it.
+void tstShortenBoxWait()
+{
+    PdmvGraphic::setProgressAfter(100);
+}
+
 // The box's Cancel clicked from a queued call.
 void tstCancelLater(QProgressDialog *box)
 {
@@ -241,6 +248,7 @@ void TstPdmvWideCorrelation::cleanup()
 {
     PdmvGraphic::setScriptStateHook({});
     PdmvGraphic::setBudgetCeiling(0, 0);
+    PdmvGraphic::setProgressAfter(0);
     QString message;
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
 }
@@ -368,7 +376,7 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
     QTest::addColumn<qint64>("ceilingInstructions");
     QTest::addColumn<qint64>("ceilingMemory");
     QTest::addColumn<QString>("expected");
-    // The budget the run had (instructions, memory): the state's 20,000,000 and 32 MB, and for each
+    // The budget the run had (instructions, memory): the state's 5,000,000 and 32 MB, and for each
     // of the 102 halves of a track asked 100,000 instructions and a quarter of a megabyte, up to
     // the ceiling.
     QTest::addColumn<qint64>("budgetInstructions");
@@ -399,7 +407,7 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
     const QString memory = QStringLiteral("Script interrompido: limite de memória de 57 MB excedido.");
     const QString wide = QStringLiteral("A correlação de 3 poços excede o tempo e a memória que uma exibição pode usar: "
                                         "escolha menos poços ou menos curvas.");
-    const qint64 asked = 30200000, askedMemory = qint64(32) * 1024 * 1024 + 102 * 262144;
+    const qint64 asked = 15200000, askedMemory = qint64(32) * 1024 * 1024 + 102 * 262144;
     QTest::newRow("endless build") << endlessBuild << qint64(0) << qint64(0) << instructions << asked << askedMemory;
     QTest::newRow("endless first load of the data")
         << endlessLoad << qint64(0) << qint64(0) << instructions << asked << askedMemory;
@@ -408,7 +416,7 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay_data()
         << failingLoad << qint64(0) << qint64(0) << QStringLiteral("carga falhou") << asked << askedMemory;
     QTest::newRow("build keeping what it makes") << hog << qint64(0) << qint64(0) << memory << asked << askedMemory;
     QTest::newRow("endless build, the width's budget past the ceiling")
-        << endlessBuild << qint64(21000000) << qint64(0) << wide << qint64(21000000) << askedMemory;
+        << endlessBuild << qint64(6000000) << qint64(0) << wide << qint64(6000000) << askedMemory;
     QTest::newRow("build keeping what it makes, the width's memory past the ceiling")
         << hog << qint64(0) << qint64(40) * 1024 * 1024 << wide << asked << qint64(40) * 1024 * 1024;
 }
@@ -429,7 +437,7 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
     // run has.
     tstNotedBudget() = {0, 0};
     PdmvGraphic::setScriptStateHook([](LuaEnv *env) {
-        env->setInstructionLimit(20000000);
+        env->setInstructionLimit(5000000);
         env->setMemoryLimit(size_t(32) * 1024 * 1024);
         env->setGlobalFunction("noteBudget", &tstNoteBudget);
     });
@@ -460,21 +468,28 @@ void TstPdmvWideCorrelation::refusedInWordsOfTheDisplay()
 void TstPdmvWideCorrelation::cancelledFromTheProgressBox_data()
 {
     QTest::addColumn<QByteArray>("endless");
+    // The box after the product's wait, else after the tests' shorter one.
+    QTest::addColumn<bool>("productWait");
     QTest::newRow("build") << QByteArray("local multi = MultiDisplay\n"
                                          "function MultiDisplay(n, ...)\n"
                                          "  if n == 3 then while true do end end\n"
                                          "  return multi(n, ...)\n"
-                                         "end");
+                                         "end")
+                           << true;
     QTest::newRow("first load of the data") << QByteArray("local load = MultiWellDisplay.loadData\n"
                                                           "function MultiWellDisplay:loadData()\n"
                                                           "  if #self.wells == 3 then while true do end end\n"
                                                           "  return load(self)\n"
-                                                          "end");
+                                                          "end")
+                                            << false;
 }
 
 void TstPdmvWideCorrelation::cancelledFromTheProgressBox()
 {
     QFETCH(QByteArray, endless);
+    QFETCH(bool, productWait);
+    if (!productWait)
+        tstShortenBoxWait();
     const QString folder = copiedConfig(QStringLiteral("cancel_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'), endless);
     QVERIFY(!folder.isEmpty());
     QString message;
@@ -529,6 +544,7 @@ void TstPdmvWideCorrelation::queuedCallDuringTheRun()
 {
     std::atomic<LuaEnv *> running{nullptr};
     QVERIFY(endlessAtThreeWells(QStringLiteral("queued"), &running));
+    tstShortenBoxWait();
     PdmvCanvas canvas;
     PdmvGraphic host(&canvas);
     TstWideWells two(2, 50);
@@ -600,6 +616,7 @@ void TstPdmvWideCorrelation::queuedCallsUnderTheBox()
     QFETCH(bool, deletePage);
     std::atomic<LuaEnv *> running{nullptr};
     QVERIFY(endlessAtThreeWells(QStringLiteral("queuedcalls%1").arg(int(deletePage)), &running));
+    tstShortenBoxWait();
     QPointer<TstPage> page = new TstPage;
     const auto dropPage = qScopeGuard([&page]() { delete page; });
     TstWideWells three(3, 50);

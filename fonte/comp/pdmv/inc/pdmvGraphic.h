@@ -120,6 +120,8 @@ public:
     // it (the page stays as it was); the box is served from the script's hook at most this often.
     static constexpr int kProgressAfterMs = 1500;
     static constexpr int kProgressIntervalMs = 50;
+    // Tests shorten the wait before the box (0: kProgressAfterMs's).
+    static void setProgressAfter(int ms);
 
     explicit PdmvGraphic(PdmvCanvas *canvas);
     explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);

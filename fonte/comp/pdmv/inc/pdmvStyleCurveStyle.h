@@ -14,6 +14,7 @@
 
 class PdmvStyleManager;
 class PdmvTrack;
+class SgAxe;
 class SgBrush;
 class SgFont;
 class SgPen;
@@ -63,6 +64,10 @@ public:
     const SgBrush *markBrush() const { return m_markBrush.get(); }
     const SgFont *textFont() const { return m_textFont.get(); }
 
+    // Every attribute of the first dimensions applied, attribute by attribute, as updateStyle
+    // would: the series is looked for once, and again after an update that may move it.
+    void updateAllStyles(int dimensions);
+
 public slots:
     void updateStyle(PdmStyle::Style attribute, int dimension);
 
@@ -71,6 +76,16 @@ private slots:
     void updateName();
 
 private:
+    // Where a dimension's series is drawn, as updateStyle looks for it.
+    struct Shown
+    {
+        SharedTrack track;
+        SgSeries *series = nullptr;
+        int axeIndex = -1;
+        SgAxe *axe = nullptr;
+    };
+    Shown shown(int dimension);
+    void applyStyle(PdmStyle::Style attribute, int dimension, const Shown &where);
     void setPen(PdmStyle::Style attribute, const SgPen *pen, int dimension);
     void updatePen(PdmStyle::Style attribute, int dimension, SgSeries *series);
     void updateLimits(int dimension, SgSeries *series, const SharedTrack &track, int axeIndex);

@@ -151,6 +151,8 @@ int pdmvMwCallBudgeted(lua_State *L)
 // The budget's ceiling (0: the default's).
 qint64 pdmvMwCeilingInstructions = 0;
 size_t pdmvMwCeilingMemory = 0;
+// The wait before a run's box (0: the default's).
+int pdmvMwProgressAfterMs = 0;
 
 // The machine's memory in bytes (0 when unknown).
 size_t pdmvMwMachineMemory()
@@ -288,7 +290,7 @@ private:
             return;
         m_pumpedAt = now;
         if (!m_box) {
-            if (now < PdmvGraphic::kProgressAfterMs)
+            if (now < (pdmvMwProgressAfterMs > 0 ? pdmvMwProgressAfterMs : PdmvGraphic::kProgressAfterMs))
                 return;
             m_box = new QProgressDialog(PdmvGraphic::tr("Montando a correlação de %1 poços...").arg(m_wells),
                                         PdmvGraphic::tr("Cancelar"), 0, 0, QApplication::activeWindow());
@@ -374,6 +376,12 @@ bool pdmvMwIndexUnit(const PdmSharedIndex &index, Unit *unit)
     return false;
 }
 } // namespace
+
+void PdmvGraphic::setProgressAfter(int ms)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setProgressAfter");
+    pdmvMwProgressAfterMs = ms;
+}
 
 void PdmvGraphic::setBudgetCeiling(qint64 instructions, size_t memory)
 {

@@ -29,6 +29,9 @@
 #include <QPen>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Qt's pen styles 0 to 5 are the toolkit's line styles; a custom dash stays a dash.
@@ -261,17 +264,62 @@ void PdmvStyleCurveStyle::refreshDisplay()
         display->host()->refresh(true);
 }
 
+PdmvStyleCurveStyle::Shown PdmvStyleCurveStyle::shown(int dimension)
+{
+    CALL_STACK_SCOPE("PdmvStyleCurveStyle::shown");
+    Shown where;
+    where.track = track();
+    where.series = series(dimension, where.track, &where.axeIndex);
+    if (where.series) {
+        if (auto *log = qobject_cast<PdmvLogTrack *>(where.track.data()))
+            where.axe = log->yAxe(where.axeIndex);
+    }
+    return where;
+}
+
 void PdmvStyleCurveStyle::updateStyle(PdmStyle::Style attribute, int dimension)
 {
     CALL_STACK_SCOPE("PdmvStyleCurveStyle::updateStyle");
-    const SharedTrack t = track();
-    int axeIndex = -1;
-    SgSeries *s = series(dimension, t, &axeIndex);
+    applyStyle(attribute, dimension, shown(dimension));
+}
+
+void PdmvStyleCurveStyle::updateAllStyles(int dimensions)
+{
+    CALL_STACK_SCOPE("PdmvStyleCurveStyle::updateAllStyles");
+    // The classification makes a palette of the series' data, the limits may add a backup axis
+    // and put the series on it, the work unit may remove a stored value: after those the series
+    // is looked for again. The other updates change the series' drawing only.
+    const auto mayMove = [](int attribute) {
+        return attribute == PdmStyle::StyleClassifyMode || attribute == PdmStyle::StyleClassifyFilter
+               || (attribute >= PdmStyle::LimitsAuto && attribute <= PdmStyle::LimitsTipFormat)
+               || attribute == PdmStyle::WorkUnit;
+    };
+    std::vector<Shown> where(size_t(std::max(0, dimensions)));
+    std::vector<bool> found(where.size(), false);
+    for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
+        for (int d = 0; d < dimensions; ++d) {
+            if (!found[size_t(d)]) {
+                where[size_t(d)] = shown(d);
+                found[size_t(d)] = true;
+            }
+            applyStyle(PdmStyle::Style(a), d, where[size_t(d)]);
+            if (mayMove(a))
+                found[size_t(d)] = false;
+        }
+    }
+}
+
+void PdmvStyleCurveStyle::applyStyle(PdmStyle::Style attribute, int dimension, const Shown &where)
+{
+    CALL_STACK_SCOPE("PdmvStyleCurveStyle::applyStyle");
+    const SharedTrack &t = where.track;
+    const int axeIndex = where.axeIndex;
+    SgSeries *s = where.series;
     if (!s)
         return;
     auto *line = s->inherits("SgLineSeries") ? static_cast<SgLineSeries *>(s) : nullptr;
     auto *log = qobject_cast<PdmvLogTrack *>(t.data());
-    SgAxe *axe = log ? log->yAxe(axeIndex) : nullptr;
+    SgAxe *axe = where.axe;
     switch (attribute) {
     case PdmStyle::StylePlotType:
         if (line)

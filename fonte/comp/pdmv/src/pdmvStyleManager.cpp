@@ -205,10 +205,7 @@ void PdmvStyleManager::bindCurve(const PdmSharedCurve &curve, const QString &key
                 style->applyInitialStyle(d, values);
         }
     }
-    for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
-        for (int d = 0; d < dimensions; ++d)
-            style->updateStyle(PdmStyle::Style(a), d);
-    }
+    style->updateAllStyles(dimensions);
 }
 
 QMap<QString, PdmvStyleManager::SharedTrack> PdmvStyleManager::logTracksOf(const PdmSharedCurve &curve) const
