@@ -40,7 +40,9 @@ if [ ! -f "$costs" ]; then
   mkdir -p "$(dirname "$costs")"
   cp "$top/scripts/ctest_costs.txt" "$costs"
 fi
-ctest --output-on-failure -j "$(nproc)" || status=$?
+# One entry more than cores: an entry waiting on a timer or a child process leaves its core to the
+# next (on two cores 17 s of 261, against one entry per core).
+ctest --output-on-failure -j "$(( $(nproc) + 1 ))" || status=$?
 "$py" "$top/scripts/test_sandbox.py" compare "$build" || status=1
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"
 if [ $have_ccache = 1 ]; then
