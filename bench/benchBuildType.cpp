@@ -1,4 +1,4 @@
-// Linked into every benchmark: figures of an unoptimised build (the CI build type) do not tell
+// Linked into every benchmark: figures of an unoptimised build do not tell
 // the program's speed, so such a build says it before it measures.
 #include <cstdio>
 
@@ -8,7 +8,7 @@ struct UnoptimisedWarning
 {
     UnoptimisedWarning()
     {
-        std::fputs("warning: this benchmark was built without optimisation (CI build type); its figures "
+        std::fputs("warning: this benchmark was built without optimisation; its figures "
                    "do not tell the program's speed: measure in a RelWithDebInfo or Release build "
                    "(scripts/build.sh).\n",
                    stderr);
