@@ -39,8 +39,10 @@ def objects(build):
     for root, dirs, files in os.walk(build):
         dirs[:] = [d for d in dirs if d not in ('_deps', 'Testing')]
         for f in files:
-            if f.endswith('.o'):
-                yield os.path.join(root, f)
+            path = os.path.join(root, f)
+            # Empty: a compile for syntax only (the benchmarks of the CI build type), linked nowhere.
+            if f.endswith('.o') and os.path.getsize(path) > 0:
+                yield path
 
 
 def addresses(path, symbols, encoded):
