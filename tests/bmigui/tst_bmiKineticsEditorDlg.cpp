@@ -14,6 +14,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvInit.h"
 #include "refusedEdit.h"
+#include "sgDrawBudget.h"
 #include "zornaTestUnits.h"
 
 #include <QAction>
@@ -135,10 +136,14 @@ void TstBmiKineticsEditorDlg::graphsShowLatestWarning()
 }
 
 // A graph whose script leaves its drawing more text than the draw budget allows: the cut is told
-// in the dialog's warnings, once however many drawings it cuts.
+// in the dialog's warnings, once however many drawings it cuts. The graphs' states run on a limit
+// of the test's own, a tenth of the product's: each drawing shapes text up to its share of that
+// limit, and the product's share is told in the geographic viewer's test.
 void TstBmiKineticsEditorDlg::drawingsCutToldWithTheWarnings()
 {
+    constexpr qint64 stateLimit = PdmvGraphic::kInstructionLimit / 10;
     PdmvGraphic::setScriptStateHook([](LuaEnv *env) {
+        env->setInstructionLimit(stateLimit);
         QString error;
         QVERIFY2(env->doString(QStringLiteral("local g = Graphic\n"
                                               "local l, r, b, t = g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline()\n"
@@ -163,7 +168,7 @@ void TstBmiKineticsEditorDlg::drawingsCutToldWithTheWarnings()
     }
     const QString said = QStringLiteral("Desenho interrompido: limite de %1 instruções excedido.");
     const QString shown = dlg.warningEdit->toPlainText();
-    QVERIFY2(shown.contains(said.arg(PdmvGraphic::kInstructionLimit / 10)), qPrintable(shown));
+    QVERIFY2(shown.contains(said.arg(stateLimit / SgDrawBudget::kBudgetShare)), qPrintable(shown));
     QCOMPARE(shown.count(QStringLiteral("Desenho interrompido")), 1);
     QCOMPARE(answerer.titles, QStringList());
 }

@@ -344,33 +344,37 @@ void TstLithologyProfileEditor::seededSequences()
             const double t = double(random.bounded(41)), b = double(random.bounded(41));
             const int l = 1 + int(random.bounded(3));
             bool changed = false;
-            QString action;
             if (kind == 0) {
-                action = QStringLiteral("create %1 %2 %3").arg(t).arg(b).arg(l);
                 const bool expected = model.create(t, b, l);
                 changed = m_editor->createInterval(t, b, l) >= 0;
                 QCOMPARE(changed, expected);
             } else if (kind == 1) {
-                action = QStringLiteral("change %1 %2").arg(row).arg(l);
                 const bool expected = model.change(row, l);
                 changed = m_editor->changeLithology(row, l) >= 0;
                 QCOMPARE(changed, expected);
             } else if (kind == 2) {
-                action = QStringLiteral("apply %1 %2 %3").arg(row).arg(t).arg(b);
                 const bool expected = model.apply(row, t, b);
                 changed = m_editor->applyTopBase(row, t, b) >= 0;
                 QCOMPARE(changed, expected);
             } else {
-                action = QStringLiteral("remove %1").arg(row);
                 model.rows.remove(row);
                 changed = m_editor->removeInterval(row);
                 QVERIFY(changed);
             }
             ++actions;
             const TstProfile now = profile();
-            QVERIFY2(now == model.rows, qPrintable(QStringLiteral("sequence %1, %2: %3 against %4")
-                                                       .arg(sequence)
-                                                       .arg(action, text(now), text(model.rows))));
+            // The message is written only for a failure: formatting it took a tenth of the run.
+            const auto failure = [&]() {
+                const QString action = kind == 0   ? QStringLiteral("create %1 %2 %3").arg(t).arg(b).arg(l)
+                                       : kind == 1 ? QStringLiteral("change %1 %2").arg(row).arg(l)
+                                       : kind == 2 ? QStringLiteral("apply %1 %2 %3").arg(row).arg(t).arg(b)
+                                                   : QStringLiteral("remove %1").arg(row);
+                return QStringLiteral("sequence %1, %2: %3 against %4")
+                    .arg(sequence)
+                    .arg(action, text(now), text(model.rows))
+                    .toLocal8Bit();
+            };
+            QVERIFY2(now == model.rows, now == model.rows ? "" : failure().constData());
             for (int r = 0; r < now.size(); ++r) {
                 QVERIFY(now.at(r).top < now.at(r).base);
                 QVERIFY(r == 0 || now.at(r - 1).base <= now.at(r).top);

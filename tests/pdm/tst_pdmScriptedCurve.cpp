@@ -13,6 +13,7 @@
 #include "unitManager.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -234,19 +235,26 @@ void tst_PdmScriptedCurve::failures_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("messageStart");
-    QTest::newRow("syntax error") << "A +" << "expression:1:";
+    // The computation's base of instructions (0: the product's). The loops whose instructions
+    // are dear (a C call, a new table each) end on a tenth of it: at the product's they took a
+    // second each.
+    QTest::addColumn<qint64>("base");
+    QTest::newRow("syntax error") << "A +" << "expression:1:" << qint64(0);
     QTest::newRow("endless loop") << "(function() while true do end end)()"
-                                  << "Script interrompido: limite de";
+                                  << "Script interrompido: limite de" << qint64(0);
     QTest::newRow("endless loop, pcall inside") << "(function() while true do pcall(print) end end)()"
-                                                << "Script interrompido: limite de";
+                                                << "Script interrompido: limite de" << qint64(2000000);
     QTest::newRow("memory") << "(function() local t = {} while true do t[#t + 1] = {} end end)()"
-                            << "Script interrompido: limite";
+                            << "Script interrompido: limite" << qint64(2000000);
 }
 
 void tst_PdmScriptedCurve::failures()
 {
     QFETCH(QString, script);
     QFETCH(QString, messageStart);
+    QFETCH(qint64, base);
+    PdmScriptedNumericCurve::setBaseInstructions(base);
+    const auto productBase = qScopeGuard([] { PdmScriptedNumericCurve::setBaseInstructions(0); });
     const TstGroup made = tstMakeGroup();
     const auto curve = tstScripted(made, QStringLiteral("S"), PdmId(31), script, tstSymbols());
     QString error;

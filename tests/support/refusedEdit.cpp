@@ -156,12 +156,14 @@ RefusedEditOutcome refusedEdit(QAbstractItemView *view, const QModelIndex &index
         refusedEditPostClick(view->viewport(), refusedEditOtherCell(view, index));
         break;
     }
-    // Until the editor is gone, no box is up and the queue had time to settle.
+    // Until the editor is gone, no box is up and the queue had time to settle: ten passes over
+    // the queue in a row. What ends an edition and tells a refusal is posted, not timed, so the
+    // passes need no long pause between them (each qWait is one pass and a pause of its length).
     QElapsedTimer clock;
     clock.start();
     int quiet = 0;
     while (clock.elapsed() < 5000 && quiet < 10) {
-        QTest::qWait(10);
+        QTest::qWait(1);
         const bool busy = QApplication::activeModalWidget() || !editor.isNull();
         quiet = busy ? 0 : quiet + 1;
     }

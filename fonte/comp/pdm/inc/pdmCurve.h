@@ -292,6 +292,10 @@ public:
     explicit PdmScriptedNumericCurve(const QString &name, PdmId id = PdmId());
     ~PdmScriptedNumericCurve() override;
 
+    // Tests lower the instructions a computation has besides its share per row, so that an
+    // endless script ends sooner (0: the product's 20,000,000).
+    static void setBaseInstructions(qint64 instructions);
+
     QString script() const;
     bool hasNa() const;
     double naValue() const;

@@ -31,6 +31,8 @@ const char *const pdmScriptedCurvePrivateName = "__scriptedCurvePrivate";
 // Instructions allowed for one computation: a base plus a share per row.
 constexpr qint64 pdmScriptedCurveBaseInstructions = 20000000;
 constexpr qint64 pdmScriptedCurveRowInstructions = 2000;
+// A test's lower base (0: none).
+qint64 pdmScriptedCurveTestBase = 0;
 
 // loadstring(text [, chunkName]) for source text only (Lua 5.1 does not verify bytecode).
 int pdmScriptedCurveLoadString(lua_State *L)
@@ -358,6 +360,11 @@ bool checkSymbolUnit(const Unit &symbolUnit, const Unit &objectUnit, QString *me
     return false;
 }
 
+void PdmScriptedNumericCurve::setBaseInstructions(qint64 instructions)
+{
+    pdmScriptedCurveTestBase = instructions > 0 ? instructions : 0;
+}
+
 void PdmScriptedNumericCurve::setSymbols(const PdmScriptSymbolMap &symbols,
                                          PdmDataManager *dataManager)
 {
@@ -663,7 +670,8 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
         if (lua_cpcall(L, &pdmScriptedCurveMakeOutput, &header) != 0)
             lua_pop(L, 1);
     }
-    m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
+    m_luaEnv->setInstructionLimit((pdmScriptedCurveTestBase > 0 ? pdmScriptedCurveTestBase
+                                                                : pdmScriptedCurveBaseInstructions)
                                   + qint64(rows) * pdmScriptedCurveRowInstructions);
     m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
     // The block reader's inputs: plain copies of the readers' fields, alive as long as the
