@@ -1162,7 +1162,8 @@ bool sgLuaModuleOnlyReads(const char *className, const char *function)
                               [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
 }
 
-int sgLuaModuleFlagsFor(const char *className, const char *function)
+// transferRow: the function's row of the hand-over table (sgLuaModuleTransferRow), -1 if none.
+int sgLuaModuleFlagsFor(const char *className, const char *function, int transferRow)
 {
     const bool constructor = sgLuaModuleIsConstructor(function);
     int flags = 0;
@@ -1182,7 +1183,7 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
                         || !std::strcmp(className, "SgUserLegendItem") || !std::strcmp(className, "SgErrorBar")
                         || !std::strcmp(className, "SgLineSeriesFillObjectColorStyler")))
         flags |= SgLuaModuleKeeps;
-    if (sgLuaModuleTransferRow(className, function) >= 0)
+    if (transferRow >= 0)
         flags |= SgLuaModuleTransfers;
     return flags;
 }
@@ -1199,12 +1200,13 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
             const char *key = lua_tostring(L, -2);
             // Events and the collector are guarded with the metatable (sgLuaProtectMetatables).
             if (std::strncmp(key, "__", 2) != 0 && std::strcmp(key, ".collector") != 0) {
+                const int transferRow = sgLuaModuleTransferRow(className, key);
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
-                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key)); // flags
+                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key, transferRow)); // flags
                 lua_pushstring(L, className);
                 lua_pushstring(L, (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call")) ? "new" : key);
-                lua_pushinteger(L, sgLuaModuleTransferRow(className, key));
+                lua_pushinteger(L, transferRow);
                 lua_pushcclosure(L, sgLuaModuleGuard, 5);
                 lua_rawset(L, table); // replacing the value of an existing key keeps lua_next valid
             }
