@@ -49,6 +49,24 @@ QByteArray bytecodeOf(const char *function)
     return QByteArray(s, int(len));
 }
 
+// freshArguments(withTable): a text of 1000 bytes and, when asked, a new table of the numbers 1
+// to 1000: the arguments of a call made with extreme integers (made in C, the same values without
+// a Lua loop per call; the table only for a call that is given it, no other code can reach it).
+int freshArguments(lua_State *L)
+{
+    static const QByteArray text(1000, 'x');
+    const bool withTable = lua_toboolean(L, 1);
+    lua_pushlstring(L, text.constData(), size_t(text.size()));
+    if (!withTable)
+        return 1;
+    lua_createtable(L, 1000, 0);
+    for (int i = 1; i <= 1000; ++i) {
+        lua_pushinteger(L, i);
+        lua_rawseti(L, -2, i);
+    }
+    return 2;
+}
+
 int styleConstructor(lua_State *L)
 {
     lua_pushliteral(L, "pen");
@@ -954,6 +972,8 @@ void TstLuaSandbox::extremeIntegerArgumentsEndWithinTheLimits()
     // print writes to the test's output (its cost is by bytes); the rest is called.
     functions.removeAll(QStringLiteral("print"));
     QVERIFY(functions.size() > 20);
+    // After the list: the helper is none of the functions called.
+    lua_register(L, "freshArguments", freshArguments);
     const QStringList extremes = {"2^31", "-2^31", "2^31 - 1", "-2^31 - 1", "2^32 + 5", "2^53", "-2^53",
                                   "0/0", "1/0", "-1/0", "-1", "-1000"};
     // The other arguments: a table of 1000 numbers, a text of 1000 bytes, small counts.
@@ -969,9 +989,10 @@ void TstLuaSandbox::extremeIntegerArgumentsEndWithinTheLimits()
                 for (const QString &extreme : extremes) {
                     QStringList args = base.split(QStringLiteral(", ")).mid(0, count);
                     args[position] = extreme;
-                    const QString code = QStringLiteral("local t = {} for i = 1, 1000 do t[i] = i end "
-                                                        "local s = string.rep('x', 1000) pcall(%1, %2)")
-                                             .arg(function, args.join(QStringLiteral(", ")));
+                    const bool table = args.contains(QStringLiteral("t"));
+                    const QString code = QStringLiteral("local s, t = freshArguments(%1) pcall(%2, %3)")
+                                             .arg(QLatin1String(table ? "true" : "false"), function,
+                                                  args.join(QStringLiteral(", ")));
                     QString error;
                     ++calls;
                     if (!env->doString(code, QStringLiteral("call"), &error)) {

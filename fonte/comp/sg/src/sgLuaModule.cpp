@@ -14,6 +14,7 @@
 #include "sgReadOnly.h"
 #include "sgUserLegendItem.h"
 #include "sg_tolua.h"
+#include "sgl_tolua.h"
 #include "sglLayersArea.h"
 
 #include <lua.hpp>
@@ -1161,7 +1162,8 @@ bool sgLuaModuleOnlyReads(const char *className, const char *function)
                               [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
 }
 
-int sgLuaModuleFlagsFor(const char *className, const char *function)
+// transferRow: the function's row of the hand-over table (sgLuaModuleTransferRow), -1 if none.
+int sgLuaModuleFlagsFor(const char *className, const char *function, int transferRow)
 {
     const bool constructor = sgLuaModuleIsConstructor(function);
     int flags = 0;
@@ -1181,7 +1183,7 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
                         || !std::strcmp(className, "SgUserLegendItem") || !std::strcmp(className, "SgErrorBar")
                         || !std::strcmp(className, "SgLineSeriesFillObjectColorStyler")))
         flags |= SgLuaModuleKeeps;
-    if (sgLuaModuleTransferRow(className, function) >= 0)
+    if (transferRow >= 0)
         flags |= SgLuaModuleTransfers;
     return flags;
 }
@@ -1198,12 +1200,13 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
             const char *key = lua_tostring(L, -2);
             // Events and the collector are guarded with the metatable (sgLuaProtectMetatables).
             if (std::strncmp(key, "__", 2) != 0 && std::strcmp(key, ".collector") != 0) {
+                const int transferRow = sgLuaModuleTransferRow(className, key);
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
-                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key)); // flags
+                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key, transferRow)); // flags
                 lua_pushstring(L, className);
                 lua_pushstring(L, (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call")) ? "new" : key);
-                lua_pushinteger(L, sgLuaModuleTransferRow(className, key));
+                lua_pushinteger(L, transferRow);
                 lua_pushcclosure(L, sgLuaModuleGuard, 5);
                 lua_rawset(L, table); // replacing the value of an existing key keeps lua_next valid
             }
@@ -1881,13 +1884,33 @@ void sgLuaRestoreStyleClasses(lua_State *L)
     lua_settop(L, top);
 }
 
+namespace {
+
+// Colours are copied wherever they are used: the SgColor:new of a change statement is collected
+// like a call-form colour instead of leaking.
+void sgLuaModuleCopiedColours(lua_State *L)
+{
+    SG_LUA_STACK(L, 0);
+    luaL_getmetatable(L, "SgColor");
+    lua_getfield(L, -1, "new_local");
+    lua_setfield(L, -2, "new");
+    lua_pop(L, 1);
+}
+
+} // namespace
+
 void sgLuaOpenTemplateProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
     SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
-    openSgLuaModule(L);
-    openSglLuaModule(L);
+    // Both modules registered, then their classes guarded in one pass, as openSgLuaModule and
+    // openSglLuaModule leave them (a pass after each walked every class and metatable twice).
+    tolua_sg_open(L);
+    tolua_sgl_open(L);
+    sgLuaGuardClassTables(L);
+    sgLuaModuleCopiedColours(L);
+    lua_settop(L, top);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const int tolua = lua_gettop(L);
@@ -1994,11 +2017,7 @@ int openSgLuaModule(lua_State *L)
     const int top = lua_gettop(L);
     tolua_sg_open(L);
     sgLuaGuardClassTables(L);
-    // Colours are copied wherever they are used: the SgColor:new of a change statement is
-    // collected like a call-form colour instead of leaking.
-    luaL_getmetatable(L, "SgColor");
-    lua_getfield(L, -1, "new_local");
-    lua_setfield(L, -2, "new");
+    sgLuaModuleCopiedColours(L);
     lua_settop(L, top);
     return 1;
 }
