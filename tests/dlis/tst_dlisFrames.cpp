@@ -684,6 +684,21 @@ void TstDlisFrames::rowsInTurnAsWritten()
             for (const Frame &fr : frs)
                 record(true, 4, frame(fr));
             std::vector<std::vector<int>> seen(static_cast<size_t>(frames), std::vector<int>(highest + 1, 0));
+            std::vector<std::string> names;
+            for (int f = 0; f < frames; ++f)
+                names.push_back("F" + std::to_string(f));
+            const auto put32 = [](uint8_t *q, uint32_t u) {
+                q[0] = uint8_t(u >> 24);
+                q[1] = uint8_t(u >> 16);
+                q[2] = uint8_t(u >> 8);
+                q[3] = uint8_t(u);
+            };
+            const auto putFloat = [&put32](uint8_t *q, double x) {
+                const float single = float(x);
+                uint32_t u;
+                std::memcpy(&u, &single, 4);
+                put32(q, u);
+            };
             Bytes body;
             for (size_t i = 0; i < numbers.size(); ++i)
                 for (int f = 0; f < frames; ++f) {
@@ -692,27 +707,26 @@ void TstDlisFrames::rowsInTurnAsWritten()
                         continue;
                     const uint32_t n = numbers[i];
                     const int version = seen[size_t(f)][n]++;
-                    body = cat({fdoubl(value(f, 0, n, version)), fsingl(float(value(f, 1, n, version))),
-                                uLong(uint32_t(int32_t(value(f, 2, n, version)))), fsingl(float(value(f, 3, n, version)))});
-                    // The rest in place: millions of values for the wide frame.
-                    const size_t rest = body.size();
-                    body.resize(rest + 4 * size_t(valueCount(f) - 4));
-                    for (int c = 4; c < valueCount(f); ++c) {
-                        const float x = float(value(f, c, n, version));
-                        uint32_t u;
-                        std::memcpy(&u, &x, 4);
-                        uint8_t *q = body.data() + rest + 4 * size_t(c - 4);
-                        q[0] = uint8_t(u >> 24);
-                        q[1] = uint8_t(u >> 16);
-                        q[2] = uint8_t(u >> 8);
-                        q[3] = uint8_t(u);
-                    }
+                    // FDOUBL, FSINGL, SLONG, FSINGL, then the rest, written in place through a
+                    // pointer: millions of values for the wide frame, a vector each at -O0.
+                    body.resize(8 + 4 * size_t(valueCount(f) - 1));
+                    uint8_t *q = body.data();
+                    const double depth = value(f, 0, n, version);
+                    uint64_t d;
+                    std::memcpy(&d, &depth, 8);
+                    put32(q, uint32_t(d >> 32));
+                    put32(q + 4, uint32_t(d));
+                    putFloat(q + 8, value(f, 1, n, version));
+                    put32(q + 12, uint32_t(int32_t(value(f, 2, n, version))));
+                    putFloat(q + 16, value(f, 3, n, version));
+                    for (int c = 4; c < valueCount(f); ++c)
+                        putFloat(q + 20 + 4 * size_t(c - 4), value(f, c, n, version));
                     // A record of another size (one byte too many), once of a row just written: its
                     // values read all the same.
                     if (longer(n, version))
                         body << uShort(0);
                     steps.push_back({f, n, version, records});
-                    record(false, 0, fdata("F" + std::to_string(f), n, body));
+                    record(false, 0, fdata(names[size_t(f)], n, body));
                     if (encrypted && i % 7 == 3)
                         record(false, 0, fdata("F" + std::to_string(f), n + 1, Bytes{1, 2, 3}), ENCRYPT);
                 }

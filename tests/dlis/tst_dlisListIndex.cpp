@@ -2,6 +2,7 @@
 #include "dlisTestUtil.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +28,30 @@ private slots:
     void interleavedFramesKeepTheIndex();
 };
 
+// The frame record fdata("MAIN", r, cat({fdoubl(depth), fsingl(gr)})), written into a buffer kept
+// from row to row through a pointer: at -O0 a row's five vectors were most of the large files.
+static const Bytes &indexRow(Bytes &row, uint32_t r, double depth, float gr)
+{
+    static const Bytes name = obname(1, 0, "MAIN");
+    const size_t number = r < 0x80 ? 1 : r < 0x4000 ? 2 : 4;
+    row.resize(name.size() + number + 12);
+    uint8_t *p = row.data();
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    const uint32_t uvari = number == 1 ? r : number == 2 ? 0x8000 | r : 0xC0000000u | r;
+    for (size_t i = number; i-- > 0;)
+        *p++ = uint8_t(uvari >> (8 * i));
+    uint64_t d;
+    std::memcpy(&d, &depth, 8);
+    for (int i = 7; i >= 0; --i)
+        *p++ = uint8_t(d >> (8 * i));
+    uint32_t g;
+    std::memcpy(&g, &gr, 4);
+    for (int i = 3; i >= 0; --i)
+        *p++ = uint8_t(g >> (8 * i));
+    return row;
+}
+
 // DEPT (FDOUBL, the index) and GR (FSINGL) in frame MAIN, with SPACING: the open computes its range.
 static Bytes indexFile(int rows, const std::function<void(Writer &, int)> &extra = nullptr, size_t maxVr = 8192,
                        uint8_t segmentBits = 0, size_t maxSegBody = 0)
@@ -39,9 +64,9 @@ static Bytes indexFile(int rows, const std::function<void(Writer &, int)> &extra
             head(w);
             w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}}));
             w.record(true, 4, frame(fr));
+            Bytes row;
             for (int r = 1; r <= rows; ++r) {
-                w.record(false, 0, fdata("MAIN", uint32_t(r), cat({fdoubl(1000 + 0.5 * r), fsingl(float(r))})),
-                         segmentBits, maxSegBody);
+                w.record(false, 0, indexRow(row, uint32_t(r), 1000 + 0.5 * r, float(r)), segmentBits, maxSegBody);
                 if (extra)
                     extra(w, r);
             }

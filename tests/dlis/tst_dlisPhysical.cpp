@@ -436,13 +436,20 @@ static const Bytes &manyBlocksFile(bool damaged)
             w.record(true, 4, wd::frame(fr));
             for (uint32_t n = 1; n <= MANY_BLOCKS_ROWS; ++n) {
                 Bytes body = wd::fdoubl(0.25 * n);
-                // The image's floats written in place (a vector each took most of the test).
-                body.reserve(body.size() + 4 * MANY_BLOCKS_WIDTH + 1);
-                for (uint32_t k = 0; k < MANY_BLOCKS_WIDTH; ++k) {
+                // The image's floats written in place, big-endian, through a pointer: a vector
+                // each, then a push per byte, took most of the test.
+                const size_t at = body.size();
+                body.reserve(at + 4 * MANY_BLOCKS_WIDTH + 1);
+                body.resize(at + 4 * MANY_BLOCKS_WIDTH);
+                uint8_t *out = body.data() + at;
+                for (uint32_t k = 0; k < MANY_BLOCKS_WIDTH; ++k, out += 4) {
                     const float value = manyBlocksImage(n, k);
                     uint32_t u;
                     std::memcpy(&u, &value, 4);
-                    wlfix::put32(body, u);
+                    out[0] = uint8_t(u >> 24);
+                    out[1] = uint8_t(u >> 16);
+                    out[2] = uint8_t(u >> 8);
+                    out[3] = uint8_t(u);
                 }
                 body << Bytes{uint8_t(n % 251)};
                 w.record(false, 0, wd::fdata("MAIN", n, body), 0, n % 3 == 0 ? 1500 : 0);

@@ -1,11 +1,48 @@
 // Loading the legend and track pictures: large scans pass the reader's default allocation
 // limit, and a failure carries the reader's reason.
+#include "crc32.h"
 #include "liImageOps.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QByteArray bigEndian(quint32 v)
+{
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray pngChunk(const QByteArray &typeAndData)
+{
+    return bigEndian(quint32(typeAndData.size() - 4)) + typeAndData + bigEndian(ZornaTest::crc32(typeAndData));
+}
+
+// A scan of one colour with a line of another every 50 rows, as an 8-bit RGB PNG written by
+// hand: under the "Sub" filter a row of one colour is its first pixel and zeros, which zlib's
+// fastest level packs at once; QImage::save spent most of the test choosing filters.
+QByteArray stripedScanPng(QSize size, QRgb colour, QRgb line)
+{
+    const qsizetype stride = 1 + 3 * qsizetype(size.width());
+    QByteArray rows(stride * size.height(), '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb c = y % 50 == 0 ? line : colour;
+        char *row = rows.data() + stride * y;
+        row[0] = 1; // Sub
+        row[1] = char(qRed(c));
+        row[2] = char(qGreen(c));
+        row[3] = char(qBlue(c));
+    }
+    // qCompress: a 4-byte length, then the zlib stream that IDAT holds.
+    const QByteArray stream = qCompress(rows, 1).mid(4);
+    const QByteArray header = "IHDR" + bigEndian(size.width()) + bigEndian(size.height()) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk(header) + pngChunk("IDAT" + stream) + pngChunk("IEND");
+}
+
+} // namespace
 
 class TstLiPictureLoad : public QObject
 {
@@ -33,12 +70,10 @@ void TstLiPictureLoad::largeScans()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scan.png"));
     {
-        QImage scan(size, QImage::Format_RGB32);
-        scan.fill(qRgb(200, 180, 90));
-        for (int y = 0; y < size.height(); y += 50)
-            std::fill(reinterpret_cast<QRgb *>(scan.scanLine(y)), reinterpret_cast<QRgb *>(scan.scanLine(y)) + size.width(),
-                      qRgb(0, 0, 0));
-        QVERIFY(scan.save(path, "PNG", 0));
+        QFile scan(path);
+        QVERIFY(scan.open(QIODevice::WriteOnly));
+        const QByteArray png = stripedScanPng(size, qRgb(200, 180, 90), qRgb(0, 0, 0));
+        QCOMPARE(scan.write(png), png.size());
     }
     QString message;
     const LiSharedImage picture = lithoimage::loadPicture(path, &message);

@@ -12,6 +12,7 @@
 #include "pdmProject.h"
 #include "sgSeries.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -208,8 +209,11 @@ void TstGeoDataMutations::rasters()
     int shown = 0, refused = 0;
     setGeoDataWarningSink([&](const QString &, const QString &) { ++refused; });
     const QString wkt = spatialReferenceToWkt(spatialReferenceFromEpsg(31983));
+    // A folder of their own: each open lists the map's folder, which the shapes' 1,200 files
+    // made most of this test.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("rasters")));
     for (int round = 0; round < 300; ++round) {
-        const QString path = m_dir.filePath(QStringLiteral("r%1.tif").arg(round));
+        const QString path = m_dir.filePath(QStringLiteral("rasters/r%1.tif").arg(round));
         // Half the rounds the grid, the others the colour kinds in turn.
         writeAll(path, mutate(round % 2 ? m_tiff : m_colourTiffs.at((round / 2) % m_colourTiffs.size()), random));
         bool ok = false;

@@ -59,10 +59,12 @@ constexpr int pdmuSnapshotFullVectorLimit = 2000;
 
 // A digest of bytes given in parts: two chains of Qt's hash with different seeds, 128 bits.
 // Snapshots are compared within one run, and only against accidental differences; SHA-1 was
-// a quarter of a million-row synchronisation test at 12 ms for each 8 MB vector.
+// a quarter of a million-row synchronisation test at 12 ms for each 8 MB vector. Both seeds
+// are non-zero: with a seed of 0 qHashBits takes SipHash, several times slower than its AES
+// hash, which a seed selects where the processor has it.
 struct PdmuSnapshotDigest
 {
-    size_t first = 0;
+    size_t first = size_t(0x243f6a8885a308d3ull);
     size_t second = size_t(0x9e3779b97f4a7c15ull);
 
     void add(const void *data, qsizetype bytes)

@@ -76,19 +76,34 @@ bool epsgCodeStartsWith(const QAbstractItemModel *model, int row, const QModelIn
     return model && model->data(model->index(row, 0, parent), Qt::DisplayRole).toString().startsWith(filter);
 }
 
-DatumModel::DatumModel(QObject *parent)
-    : DatumModel(epsgCrsList(EpsgCrsEntry::Geographic2D), parent)
+namespace {
+
+QList<QStringList> datumRows(const QList<EpsgCrsEntry> &systems)
 {
+    QList<QStringList> rows;
+    for (const EpsgCrsEntry &system : systems) {
+        if (system.kind == EpsgCrsEntry::Geographic2D)
+            rows.append({QString::number(system.code), system.name.trimmed()});
+    }
+    return rows;
+}
+
+} // namespace
+
+DatumModel::DatumModel(QObject *parent)
+    : EpsgTableModel(2, parent)
+{
+    CALL_STACK_SCOPE("DatumModel::DatumModel");
+    // As the projections' model: the rows made once per run, shared.
+    static const QList<QStringList> rows = datumRows(epsgCrsList(EpsgCrsEntry::Geographic2D));
+    m_rows = rows;
 }
 
 DatumModel::DatumModel(const QList<EpsgCrsEntry> &systems, QObject *parent)
     : EpsgTableModel(2, parent)
 {
     CALL_STACK_SCOPE("DatumModel::DatumModel");
-    for (const EpsgCrsEntry &system : systems) {
-        if (system.kind == EpsgCrsEntry::Geographic2D)
-            m_rows.append({QString::number(system.code), system.name.trimmed()});
-    }
+    m_rows = datumRows(systems);
 }
 
 QVariant DatumModel::headerData(int section, Qt::Orientation orientation, int role) const

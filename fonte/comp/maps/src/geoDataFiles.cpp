@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -118,8 +119,12 @@ QStringList geoDataRasterCompanions(const QString &path)
     const QFileInfo file(path);
     const QString name = file.fileName(), base = file.completeBaseName();
     QStringList names{name};
-    const QStringList entries = QDir(file.absolutePath()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &entry : entries) {
+    // The folder unsorted (a map folder may hold thousands of files, listed at each open): only
+    // the companions found are sorted, in the order a sorted listing gave them.
+    QDirIterator entries(file.absolutePath(), QDir::Files | QDir::Hidden);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString entry = entries.fileName();
         if (entry == name || !entry.startsWith(base, Qt::CaseInsensitive))
             continue;
         for (const char *ending : endings) {
@@ -132,6 +137,8 @@ QStringList geoDataRasterCompanions(const QString &path)
             }
         }
     }
+    std::stable_sort(names.begin() + 1, names.end(),
+                     [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
     return names;
 }
 

@@ -3,24 +3,39 @@
 #include "callStack.h"
 #include "epsgTable.h"
 
-ProjectionModel::ProjectionModel(QObject *parent)
-    : ProjectionModel(epsgCrsList(EpsgCrsEntry::Projected), parent)
+namespace {
+
+QList<QStringList> projectionRows(const QList<EpsgCrsEntry> &systems)
 {
+    QList<QStringList> rows;
+    for (const EpsgCrsEntry &system : systems) {
+        if (system.kind != EpsgCrsEntry::Projected)
+            continue;
+        const QStringList parts = system.name.split(QStringLiteral(" / "));
+        if (parts.size() == 2)
+            rows.append({QString::number(system.code), parts.at(1).trimmed(), parts.at(0).trimmed()});
+        else
+            rows.append({QString::number(system.code), system.name, system.name});
+    }
+    return rows;
+}
+
+} // namespace
+
+ProjectionModel::ProjectionModel(QObject *parent)
+    : EpsgTableModel(3, parent)
+{
+    CALL_STACK_SCOPE("ProjectionModel::ProjectionModel");
+    // PROJ's list is read once per run: its thousands of rows too, shared by every dialog's model.
+    static const QList<QStringList> rows = projectionRows(epsgCrsList(EpsgCrsEntry::Projected));
+    m_rows = rows;
 }
 
 ProjectionModel::ProjectionModel(const QList<EpsgCrsEntry> &systems, QObject *parent)
     : EpsgTableModel(3, parent)
 {
     CALL_STACK_SCOPE("ProjectionModel::ProjectionModel");
-    for (const EpsgCrsEntry &system : systems) {
-        if (system.kind != EpsgCrsEntry::Projected)
-            continue;
-        const QStringList parts = system.name.split(QStringLiteral(" / "));
-        if (parts.size() == 2)
-            m_rows.append({QString::number(system.code), parts.at(1).trimmed(), parts.at(0).trimmed()});
-        else
-            m_rows.append({QString::number(system.code), system.name, system.name});
-    }
+    m_rows = projectionRows(systems);
 }
 
 QVariant ProjectionModel::headerData(int section, Qt::Orientation orientation, int role) const
