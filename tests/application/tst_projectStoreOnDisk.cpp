@@ -31,6 +31,7 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -38,6 +39,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -464,16 +466,14 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
     points << done;
     QStringList table;
     QStringList wrong;
-    QHash<QByteArray, QString> seen;
+    // The images opened so far: a point whose files are the same (names and bytes) opens alike.
+    QList<std::pair<QMap<QString, QByteArray>, QString>> seen;
     for (int k = 0; k < points.size(); ++k) {
         // The locks stay in the images: each is whole or not there, and is taken over (it names
         // another file, the original's), as after the machine starts again.
         const PowerCutDisk::Point point = points.at(k);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (auto it = point.files.constBegin(); it != point.files.constEnd(); ++it)
-            hash.addData(it.key().toUtf8() + '\0' + QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
-        const QByteArray key = hash.result();
-        QString outcome = seen.value(key);
+        const auto same = std::find_if(seen.cbegin(), seen.cend(), [&](const auto &s) { return s.first == point.files; });
+        QString outcome = same == seen.cend() ? QString() : same->second;
         if (outcome.isEmpty()) {
             const QString image = m_dir->path() + QStringLiteral("/image%1").arg(k);
             QVERIFY(PowerCutDisk::write(point, image));
@@ -495,7 +495,7 @@ void TstProjectStoreOnDisk::savedSurvivesAPowerCut()
             // A save as never touches the project it copies.
             if (saveAs && old != before)
                 outcome += QStringLiteral(", the old project reads ") + old;
-            seen.insert(key, outcome);
+            seen.append({point.files, outcome});
         }
         const bool last = k == points.size() - 1;
         const QStringList allowed = last ? QStringList{QStringLiteral("new")}

@@ -38,6 +38,8 @@ private slots:
     void childAlsoInTopLevel();
     void tagChangedBehindTheCatalogue();
     void missingIndexEntries();
+    void indexEntryElsewhere_data();
+    void indexEntryElsewhere();
     void semanticNotInDataManager();
     void listing();
     void shippedConfiguration();
@@ -106,6 +108,28 @@ void TestPdmSemanticCheck::missingIndexEntries()
                                     "RegExp re{sc::X\\D} da semântica a não está cadastrado (X\\D, sc).\n"
                                     "Numero inconsistente de entradas no indice de mnemônicos: 1 x 0.\n"
                                     "Numero inconsistente de entradas no indice de expressões regulares: 1 x 0.\n"));
+}
+
+void TestPdmSemanticCheck::indexEntryElsewhere_data()
+{
+    QTest::addColumn<QString>("scope");
+    QTest::addColumn<bool>("otherSemantic");
+    QTest::newRow("in another scope") << QStringLiteral("sc") << false;
+    QTest::newRow("under another semantic") << QString() << true;
+}
+
+// The plain mnemonic's entry is there, and counts, but not where it belongs.
+void TestPdmSemanticCheck::indexEntryElsewhere()
+{
+    QFETCH(QString, scope);
+    QFETCH(bool, otherSemantic);
+    Fixture f;
+    PdmSemanticManager::Context *context = f.manager()->context();
+    context->mnemonicIndex[QString()].remove(QStringLiteral("gr"), f.a);
+    context->mnemonicIndex[scope].insert(QStringLiteral("gr"), otherSemantic ? f.c : f.a);
+    QString report;
+    QVERIFY(!f.manager()->checkConsistency(&report));
+    QCOMPARE(report, QStringLiteral("Mnemônico gr da semântica a não está cadastrado (gr, ).\n"));
 }
 
 void TestPdmSemanticCheck::semanticNotInDataManager()

@@ -5,7 +5,26 @@
 
 #include <QtDebug>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
+
+namespace {
+
+// One entry of the plain-mnemonic index; the strings are the index's own keys.
+struct IndexedMnemonic
+{
+    const PdmSemantic *semantic;
+    const QString *scope;
+    const QString *text;
+};
+
+bool bySemantic(const IndexedMnemonic &a, const IndexedMnemonic &b)
+{
+    return std::less<const PdmSemantic *>()(a.semantic, b.semantic);
+}
+
+} // namespace
 
 bool PdmSemanticManager::checkConsistency(QString *report) const
 {
@@ -19,6 +38,18 @@ bool PdmSemanticManager::checkConsistency(QString *report) const
             out += tr("Semântica %1 possui pai mas foi encontrada na lista de 'topLevel'.\n")
                        .arg(semantic->tag());
     }
+
+    // The plain-mnemonic index grouped by semantic: each mnemonic is then looked for among its
+    // own semantic's few entries, not by ordered text comparisons through the whole index.
+    std::vector<IndexedMnemonic> indexed;
+    for (auto scope = context->mnemonicIndex.cbegin(); scope != context->mnemonicIndex.cend(); ++scope) {
+        for (auto entry = scope->cbegin(); entry != scope->cend(); ++entry)
+            indexed.push_back(IndexedMnemonic{entry.value().data(), &scope.key(), &entry.key()});
+    }
+    // Raw pointers: the unoptimised build pays for every iterator call.
+    IndexedMnemonic *const first = indexed.data();
+    IndexedMnemonic *const last = first + indexed.size();
+    std::sort(first, last, bySemantic);
 
     int fatherless = 0;
     int expectedMnemonics = 0;
@@ -57,6 +88,8 @@ bool PdmSemanticManager::checkConsistency(QString *report) const
             if (child && child->father() != semantic)
                 out += tr("Filha '%1' não considera a semântica '%2' como pai\n").arg(child->tag(), tag);
         }
+        const auto own =
+            std::equal_range(first, last, IndexedMnemonic{semantic.data(), nullptr, nullptr}, bySemantic);
         const QStringList mnemonics = semantic->mnemOptions();
         for (const QString &m : mnemonics) {
             // The body of a regular expression keeps its case: \D is not \d.
@@ -76,8 +109,9 @@ bool PdmSemanticManager::checkConsistency(QString *report) const
                                .arg(m, tag, text, scope);
             } else {
                 ++expectedMnemonics;
-                const auto index = context->mnemonicIndex.constFind(scope);
-                const bool found = index != context->mnemonicIndex.cend() && index->contains(text, semantic);
+                bool found = false;
+                for (auto entry = own.first; entry != own.second && !found; ++entry)
+                    found = *entry->text == text && *entry->scope == scope;
                 if (!found)
                     out += tr("Mnemônico %1 da semântica %2 não está cadastrado (%3, %4).\n")
                                .arg(m, tag, text, scope);

@@ -10,6 +10,7 @@
 #include "unit.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -91,12 +92,18 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
                     .arg(pdmdbErrorText(catalogue));
         return false;
     }
-    if (!mnemonics.prepare(QStringLiteral("SELECT mnem FROM SemanticMnem WHERE idSemantic = :id"))) {
+    // Every semantic's mnemonics in one pass: the table has no index on its semantic, so a
+    // query per semantic would read it whole each time. A scan keeps the table's row order.
+    if (!mnemonics.prepare(QStringLiteral("SELECT idSemantic, mnem FROM SemanticMnem")) || !pdmdbRun(mnemonics)) {
         error = QCoreApplication::translate("PdmDbSemanticDAO",
                                             "Erro carregando mnemônicos da semântica:\n%1")
                     .arg(pdmdbErrorText(mnemonics));
         return false;
     }
+    QHash<uint, QStringList> mnemonicsOf;
+    while (mnemonics.next())
+        mnemonicsOf[mnemonics.value(0).toUInt()].append(mnemonics.value(1).toString());
+    mnemonics.finish();
 
     PdmDbSemanticDAOPending pending;
     while (catalogue.next()) {
@@ -114,17 +121,7 @@ bool PdmDbSemanticDAO::loadAll(QSqlDatabase &connection, PdmDb *db, bool lazy, Q
         // Last: the category is refused while the count is above 0.
         semantic->setReferenceCount(catalogue.value(10).toInt());
 
-        mnemonics.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-        if (!pdmdbRun(mnemonics)) {
-            error = QCoreApplication::translate("PdmDbSemanticDAO",
-                                                "Erro carregando mnemônicos da semântica:\n%1")
-                        .arg(pdmdbErrorText(mnemonics));
-            return pdmdbSemanticDAODiscard(pending, dataManager);
-        }
-        QStringList list;
-        while (mnemonics.next())
-            list.append(mnemonics.value(0).toString());
-        mnemonics.finish();
+        const QStringList list = mnemonicsOf.take(id.value());
         if (!list.isEmpty())
             semantic->setMnemOptions(list);
 
