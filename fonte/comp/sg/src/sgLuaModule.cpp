@@ -14,7 +14,6 @@
 #include "sgReadOnly.h"
 #include "sgUserLegendItem.h"
 #include "sg_tolua.h"
-#include "sgl_tolua.h"
 #include "sglLayersArea.h"
 
 #include <lua.hpp>
@@ -1884,33 +1883,13 @@ void sgLuaRestoreStyleClasses(lua_State *L)
     lua_settop(L, top);
 }
 
-namespace {
-
-// Colours are copied wherever they are used: the SgColor:new of a change statement is collected
-// like a call-form colour instead of leaking.
-void sgLuaModuleCopiedColours(lua_State *L)
-{
-    SG_LUA_STACK(L, 0);
-    luaL_getmetatable(L, "SgColor");
-    lua_getfield(L, -1, "new_local");
-    lua_setfield(L, -2, "new");
-    lua_pop(L, 1);
-}
-
-} // namespace
-
 void sgLuaOpenTemplateProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
     SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
-    // Both modules registered, then their classes guarded in one pass, as openSgLuaModule and
-    // openSglLuaModule leave them (a pass after each walked every class and metatable twice).
-    tolua_sg_open(L);
-    tolua_sgl_open(L);
-    sgLuaGuardClassTables(L);
-    sgLuaModuleCopiedColours(L);
-    lua_settop(L, top);
+    openSgLuaModule(L);
+    openSglLuaModule(L);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const int tolua = lua_gettop(L);
@@ -2017,7 +1996,11 @@ int openSgLuaModule(lua_State *L)
     const int top = lua_gettop(L);
     tolua_sg_open(L);
     sgLuaGuardClassTables(L);
-    sgLuaModuleCopiedColours(L);
+    // Colours are copied wherever they are used: the SgColor:new of a change statement is
+    // collected like a call-form colour instead of leaking.
+    luaL_getmetatable(L, "SgColor");
+    lua_getfield(L, -1, "new_local");
+    lua_setfield(L, -2, "new");
     lua_settop(L, top);
     return 1;
 }
