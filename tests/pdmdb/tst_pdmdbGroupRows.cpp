@@ -28,6 +28,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
         QVERIFY2(pdmdbScriptFixture(m_fixture, &error), qPrintable(error));
+        // The fixture as it reads back, once: every row copies it and none writes it.
+        m_fixtureLines = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!m_fixtureLines.isEmpty(), qPrintable(error));
     }
 
     void cleanupTestCase() { PdmuUndoManager::destroyInstance(); }
@@ -75,7 +78,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(bool, lazy);
         QString error;
-        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        const QStringList before = m_fixtureLines;
         QVERIFY2(!before.isEmpty(), qPrintable(error));
         PdmdbScriptSession s;
         QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("rows.zdb")), lazy, &error), qPrintable(error));
@@ -207,6 +210,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_fixture;
+    QStringList m_fixtureLines;
 };
 
 QTEST_MAIN(TestPdmDbGroupRows)
