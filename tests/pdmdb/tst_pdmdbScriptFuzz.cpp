@@ -1129,7 +1129,17 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     // A save (the whole model when full, or after a failed save as), a save as into a new file,
     // or one by a copy of the file.
     QString saveWay;
+    // The file as the last save read it back eagerly, and its bytes then: a close reads the
+    // same bytes again (the reader is not what it checks).
+    QStringList savedEager;
+    QByteArray savedBytes;
+    const auto fileBytes = [&]() {
+        if (QFile::exists(s.file + QStringLiteral("-journal")) || QFile::exists(s.file + QStringLiteral("-wal")))
+            return QByteArray();
+        return fileHash(s.file);
+    };
     const auto save = [&]() {
+        savedEager.clear();
         QString saveError;
         const QString way = std::exchange(saveWay, QString());
         const bool failedAs = way == QLatin1String("failedsaveas");
@@ -1170,6 +1180,8 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             fail("eager reopen", QStringLiteral("%1: the file differs from its save at the same place: %2")
                                      .arg(where(), firstDifference(eager, files.at(at))));
         files[at] = eager;
+        savedEager = eager;
+        savedBytes = fileBytes();
         const QStringList lazy = fileLines(true, &readError);
         if (lazy.isEmpty())
             fail("lazy reopen", QStringLiteral("%1: %2").arg(where(), readError));
@@ -1245,7 +1257,9 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
                 }
             }
         }
-        const QStringList eager = fileLines(false, &readError);
+        // Right after a save that read the file back: the same bytes read the same.
+        const bool unchanged = !savedEager.isEmpty() && !savedBytes.isEmpty() && fileBytes() == savedBytes;
+        const QStringList eager = unchanged ? savedEager : fileLines(false, &readError);
         if (whole.isEmpty())
             fail("eager reopen", QStringLiteral("%1: the model written whole: %2").arg(where(), readError));
         else if (eager != whole)
