@@ -94,7 +94,8 @@ private slots:
             QVERIFY2(refusal.contains(QStringLiteral(" %1 ").arg(group)), qPrintable(refusal));
         QVERIFY2(target->loadData(&error), qPrintable(error));
         QVERIFY2(target->rowMismatch().isEmpty(), qPrintable(target->rowMismatch()));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString stepFindings = s.findings();
+        QVERIFY2(stepFindings.isEmpty(), qPrintable(stepFindings));
         // Saved after the step, after its undo and after its redo: the file, read back eagerly
         // and lazily, follows each as the model does.
         const QString reference = m_dir.filePath(QStringLiteral("rows-whole.zdb"));
@@ -108,12 +109,14 @@ private slots:
         QCOMPARE(stack->count(), 1);
         QVERIFY(now != before);
         stack->undo();
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString undoneFindings = s.findings();
+        QVERIFY2(undoneFindings.isEmpty(), qPrintable(undoneFindings));
         QStringList stored = s.saveAndReadBack(reference, &error);
         QVERIFY2(stored == before, qPrintable(error + pdmdbScriptDiff(stored, before)));
         stack->redo();
         QVERIFY2(target->rowMismatch().isEmpty(), qPrintable(target->rowMismatch()));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString redoneFindings = s.findings();
+        QVERIFY2(redoneFindings.isEmpty(), qPrintable(redoneFindings));
         stored = s.saveAndReadBack(reference, &error);
         QVERIFY2(stored == now, qPrintable(error + pdmdbScriptDiff(stored, now)));
     }

@@ -173,7 +173,8 @@ private slots:
             QCOMPARE(pdmdbScriptProbe(s, read), before);
             QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error).isEmpty(),
                      qPrintable(error));
-            QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+            const QString undoneFindings = s.findings();
+            QVERIFY2(undoneFindings.isEmpty(), qPrintable(undoneFindings));
         }
     }
 
@@ -279,7 +280,8 @@ private slots:
                 QCOMPARE(vertex.name, well->name());
             }
         }
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString undoneFindings = s.findings();
+        QVERIFY2(undoneFindings.isEmpty(), qPrintable(undoneFindings));
     }
 
     // A lazily read project written whole (a save as that writes the model into a new file, a
@@ -364,7 +366,8 @@ private slots:
         QVERIFY2(s.save(&error), qPrintable(error));
         now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString endFindings = s.findings();
+        QVERIFY2(endFindings.isEmpty(), qPrintable(endFindings));
     }
 
     // A script that changes the number of values of one curve or index of a stored group (or
@@ -418,7 +421,8 @@ private slots:
         QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("lengths.zdb")), lazy, &error), qPrintable(error));
         const QString runError = s.run(script);
         QVERIFY2(runError.contains(QStringLiteral(" %1 ").arg(named)), qPrintable(QStringLiteral("the script ran: ") + runError));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString runFindings = s.findings();
+        QVERIFY2(runFindings.isEmpty(), qPrintable(runFindings));
         const QStringList stored = s.saveAndReadBack(m_dir.filePath(QStringLiteral("lengths-whole.zdb")), &error);
         QVERIFY2(!stored.isEmpty(), qPrintable(error));
         if (!script.contains(QLatin1String("addCurve")))
@@ -1025,7 +1029,8 @@ private slots:
         QVERIFY2(s.save(&error), qPrintable(error));
         now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == without, qPrintable(error + pdmdbScriptDiff(now, without)));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString endFindings = s.findings();
+        QVERIFY2(endFindings.isEmpty(), qPrintable(endFindings));
     }
 
 private:
