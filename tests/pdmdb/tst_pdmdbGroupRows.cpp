@@ -25,6 +25,8 @@ private slots:
     {
         QString error;
         QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        // The same bytes read back again and again: read once (see pdmdbScriptReadBack).
+        pdmdbScriptReadBackKeeps() = true;
         QVERIFY(m_dir.isValid());
         m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
         QVERIFY2(pdmdbScriptFixture(m_fixture, &error), qPrintable(error));

@@ -40,6 +40,8 @@ private slots:
     {
         QString error;
         QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        // The same bytes read back again and again: read once (see pdmdbScriptReadBack).
+        pdmdbScriptReadBackKeeps() = true;
         pdmLuaLibReset();
         pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &) {
             m_warnings << title + QStringLiteral(": ") + text;
