@@ -150,6 +150,8 @@ private slots:
         FaultVfs::install();
         QString error;
         QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        // The same bytes dumped again and again: dumped once (see databaseDump).
+        databaseDumpKeeps() = true;
         QVERIFY(m_dir.isValid());
         m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
         PdmDataManager dm;

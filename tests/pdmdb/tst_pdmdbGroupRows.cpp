@@ -25,9 +25,14 @@ private slots:
     {
         QString error;
         QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        // The same bytes read back again and again: read once (see pdmdbScriptReadBack).
+        pdmdbScriptReadBackKeeps() = true;
         QVERIFY(m_dir.isValid());
         m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
         QVERIFY2(pdmdbScriptFixture(m_fixture, &error), qPrintable(error));
+        // The fixture as it reads back, once: every row copies it and none writes it.
+        m_fixtureLines = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!m_fixtureLines.isEmpty(), qPrintable(error));
     }
 
     void cleanupTestCase() { PdmuUndoManager::destroyInstance(); }
@@ -75,7 +80,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(bool, lazy);
         QString error;
-        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        const QStringList before = m_fixtureLines;
         QVERIFY2(!before.isEmpty(), qPrintable(error));
         PdmdbScriptSession s;
         QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("rows.zdb")), lazy, &error), qPrintable(error));
@@ -91,7 +96,8 @@ private slots:
             QVERIFY2(refusal.contains(QStringLiteral(" %1 ").arg(group)), qPrintable(refusal));
         QVERIFY2(target->loadData(&error), qPrintable(error));
         QVERIFY2(target->rowMismatch().isEmpty(), qPrintable(target->rowMismatch()));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString stepFindings = s.findings();
+        QVERIFY2(stepFindings.isEmpty(), qPrintable(stepFindings));
         // Saved after the step, after its undo and after its redo: the file, read back eagerly
         // and lazily, follows each as the model does.
         const QString reference = m_dir.filePath(QStringLiteral("rows-whole.zdb"));
@@ -105,12 +111,14 @@ private slots:
         QCOMPARE(stack->count(), 1);
         QVERIFY(now != before);
         stack->undo();
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString undoneFindings = s.findings();
+        QVERIFY2(undoneFindings.isEmpty(), qPrintable(undoneFindings));
         QStringList stored = s.saveAndReadBack(reference, &error);
         QVERIFY2(stored == before, qPrintable(error + pdmdbScriptDiff(stored, before)));
         stack->redo();
         QVERIFY2(target->rowMismatch().isEmpty(), qPrintable(target->rowMismatch()));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString redoneFindings = s.findings();
+        QVERIFY2(redoneFindings.isEmpty(), qPrintable(redoneFindings));
         stored = s.saveAndReadBack(reference, &error);
         QVERIFY2(stored == now, qPrintable(error + pdmdbScriptDiff(stored, now)));
     }
@@ -207,6 +215,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_fixture;
+    QStringList m_fixtureLines;
 };
 
 QTEST_MAIN(TestPdmDbGroupRows)

@@ -40,6 +40,8 @@ private slots:
     {
         QString error;
         QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        // The same bytes read back again and again: read once (see pdmdbScriptReadBack).
+        pdmdbScriptReadBackKeeps() = true;
         pdmLuaLibReset();
         pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &) {
             m_warnings << title + QStringLiteral(": ") + text;
@@ -47,6 +49,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
         QVERIFY2(pdmdbScriptFixture(m_fixture, &error), qPrintable(error));
+        // The fixture as it reads back, once: every road copies it and none writes it.
+        m_fixtureLines = pdmdbScriptReadBack(m_fixture, false, &error);
+        QVERIFY2(!m_fixtureLines.isEmpty(), qPrintable(error));
     }
 
     void cleanupTestCase()
@@ -170,7 +175,8 @@ private slots:
             QCOMPARE(pdmdbScriptProbe(s, read), before);
             QVERIFY2(!s.saveAndReadBack(m_dir.filePath(QStringLiteral("finite-whole.zdb")), &error).isEmpty(),
                      qPrintable(error));
-            QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+            const QString undoneFindings = s.findings();
+            QVERIFY2(undoneFindings.isEmpty(), qPrintable(undoneFindings));
         }
     }
 
@@ -276,7 +282,8 @@ private slots:
                 QCOMPARE(vertex.name, well->name());
             }
         }
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString undoneFindings = s.findings();
+        QVERIFY2(undoneFindings.isEmpty(), qPrintable(undoneFindings));
     }
 
     // A lazily read project written whole (a save as that writes the model into a new file, a
@@ -300,37 +307,41 @@ private slots:
         QFETCH(QString, removal);
         QFETCH(QString, write);
         QString error;
-        // The fixture with object-attribute groups on the first well and on what it holds.
+        // The fixture with object-attribute groups on the first well and on what it holds, made
+        // by the first row: the rows open copies of it.
         const QString base = m_dir.filePath(QStringLiteral("holders.zdb"));
-        {
-            PdmdbScriptSession s;
-            QVERIFY2(s.open(m_fixture, base, false, &error), qPrintable(error));
-            const PdmSharedWell well = s.project->wells().first().data();
-            const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
-            const PdmSharedCurveGroup curves = well->curveGroups().first().data();
-            // The group nothing uses, as the application deletes one, with an attribute.
-            const PdmSharedAttributeGroup extra = well->attributeGroups().at(1).data();
-            const PdmSharedAttribute kept = s.dm->createShared(new PdmAttribute(QStringLiteral("k"), 3.0, Unit()));
-            extra->addAttribute(kept);
-            const QList<PdmSharedObject> owners = {well,   group, group->attributes().first(), curves, curves->curves().first(),
-                                                   extra, kept,  well->zones().first().data()};
-            for (const PdmSharedObject &owner : owners) {
-                const PdmSharedBaseObject holder = s.dm->createShared(new PdmBaseObject());
-                holder->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
-                QVERIFY(owner->addObjectAttributeGroup(QStringLiteral("exibição"), PdmBaseObjectHandle(holder)));
+        if (m_holdersLines.isEmpty()) {
+            {
+                PdmdbScriptSession s;
+                QVERIFY2(s.open(m_fixture, base, false, &error), qPrintable(error));
+                const PdmSharedWell well = s.project->wells().first().data();
+                const PdmSharedAttributeGroup group = well->attributeGroups().first().data();
+                const PdmSharedCurveGroup curves = well->curveGroups().first().data();
+                // The group nothing uses, as the application deletes one, with an attribute.
+                const PdmSharedAttributeGroup extra = well->attributeGroups().at(1).data();
+                const PdmSharedAttribute kept = s.dm->createShared(new PdmAttribute(QStringLiteral("k"), 3.0, Unit()));
+                extra->addAttribute(kept);
+                const QList<PdmSharedObject> owners = {well,   group, group->attributes().first(), curves, curves->curves().first(),
+                                                       extra, kept,  well->zones().first().data()};
+                for (const PdmSharedObject &owner : owners) {
+                    const PdmSharedBaseObject holder = s.dm->createShared(new PdmBaseObject());
+                    holder->addObjectAttribute(QStringLiteral("cor"), QStringLiteral("azul"));
+                    QVERIFY(owner->addObjectAttributeGroup(QStringLiteral("exibição"), PdmBaseObjectHandle(holder)));
+                }
+                // Origins of their own, chained, read with their objects.
+                for (const PdmSharedObject &owner : {PdmSharedObject(curves->curves().first()), PdmSharedObject(kept)}) {
+                    const PdmSharedOrigin father = s.dm->createShared(new PdmOrigin());
+                    father->setUser(QStringLiteral("importação"));
+                    const PdmSharedOrigin origin = s.dm->createShared(new PdmOrigin());
+                    origin->setUser(QStringLiteral("geo"));
+                    origin->setFather(PdmHandle<PdmOrigin>(father));
+                    owner->setOrigin(PdmHandle<PdmOrigin>(origin));
+                }
+                QVERIFY2(s.db->save(false, error), qPrintable(error));
             }
-            // Origins of their own, chained, read with their objects.
-            for (const PdmSharedObject &owner : {PdmSharedObject(curves->curves().first()), PdmSharedObject(kept)}) {
-                const PdmSharedOrigin father = s.dm->createShared(new PdmOrigin());
-                father->setUser(QStringLiteral("importação"));
-                const PdmSharedOrigin origin = s.dm->createShared(new PdmOrigin());
-                origin->setUser(QStringLiteral("geo"));
-                origin->setFather(PdmHandle<PdmOrigin>(father));
-                owner->setOrigin(PdmHandle<PdmOrigin>(origin));
-            }
-            QVERIFY2(s.db->save(false, error), qPrintable(error));
+            m_holdersLines = pdmdbScriptReadBack(base, false, &error);
         }
-        const QStringList before = pdmdbScriptReadBack(base, false, &error);
+        const QStringList before = m_holdersLines;
         QVERIFY2(!before.isEmpty(), qPrintable(error));
         PdmdbScriptSession s;
         QVERIFY2(s.open(base, m_dir.filePath(QStringLiteral("holders-open.zdb")), true, &error), qPrintable(error));
@@ -357,7 +368,8 @@ private slots:
         QVERIFY2(s.save(&error), qPrintable(error));
         now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == before, qPrintable(error + pdmdbScriptDiff(now, before)));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString endFindings = s.findings();
+        QVERIFY2(endFindings.isEmpty(), qPrintable(endFindings));
     }
 
     // A script that changes the number of values of one curve or index of a stored group (or
@@ -405,13 +417,14 @@ private slots:
         QFETCH(QString, named);
         QFETCH(bool, lazy);
         QString error;
-        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        const QStringList before = m_fixtureLines;
         QVERIFY2(!before.isEmpty(), qPrintable(error));
         PdmdbScriptSession s;
         QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("lengths.zdb")), lazy, &error), qPrintable(error));
         const QString runError = s.run(script);
         QVERIFY2(runError.contains(QStringLiteral(" %1 ").arg(named)), qPrintable(QStringLiteral("the script ran: ") + runError));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString runFindings = s.findings();
+        QVERIFY2(runFindings.isEmpty(), qPrintable(runFindings));
         const QStringList stored = s.saveAndReadBack(m_dir.filePath(QStringLiteral("lengths-whole.zdb")), &error);
         QVERIFY2(!stored.isEmpty(), qPrintable(error));
         if (!script.contains(QLatin1String("addCurve")))
@@ -442,7 +455,7 @@ private slots:
         QFETCH(bool, whole);
         QFETCH(bool, lazy);
         QString error;
-        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        const QStringList before = m_fixtureLines;
         QVERIFY2(!before.isEmpty(), qPrintable(error));
         PdmdbScriptSession s;
         QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("unequal.zdb")), lazy, &error), qPrintable(error));
@@ -988,7 +1001,7 @@ private slots:
         QFETCH(QString, write);
         QFETCH(bool, lazy);
         QString error;
-        const QStringList before = pdmdbScriptReadBack(m_fixture, false, &error);
+        const QStringList before = m_fixtureLines;
         QVERIFY2(!before.isEmpty(), qPrintable(error));
         PdmdbScriptSession s;
         QVERIFY2(s.open(m_fixture, m_dir.filePath(QStringLiteral("across.zdb")), lazy, &error), qPrintable(error));
@@ -1018,7 +1031,8 @@ private slots:
         QVERIFY2(s.save(&error), qPrintable(error));
         now = pdmdbScriptReadBack(s.file, false, &error);
         QVERIFY2(now == without, qPrintable(error + pdmdbScriptDiff(now, without)));
-        QVERIFY2(s.findings().isEmpty(), qPrintable(s.findings()));
+        const QString endFindings = s.findings();
+        QVERIFY2(endFindings.isEmpty(), qPrintable(endFindings));
     }
 
 private:
@@ -1071,6 +1085,9 @@ private:
 
     QTemporaryDir m_dir;
     QString m_fixture;
+    // How the fixture, and the one with object-attribute groups, read back.
+    QStringList m_fixtureLines;
+    QStringList m_holdersLines;
     QStringList m_warnings;
 };
 

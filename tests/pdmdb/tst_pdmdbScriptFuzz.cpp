@@ -956,6 +956,8 @@ private:
     QString m_markerFixture;
     QSet<QString> m_freshFindings;
     int m_files = 0;
+    // Eager reads of files by their bytes' digest (runRoad's eagerLines).
+    QHash<QByteArray, QStringList> m_eagerReads;
     int m_saveAs = 0;
 };
 
@@ -1089,6 +1091,26 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
             loadAll(read);
         return storedLines(&readDm, read);
     };
+    // Read whole, a file reads as its bytes: bytes read before (the fixture's copy a road starts
+    // on, a file no save changed since) are not read again. Not with a journal beside the file.
+    const auto fileBytes = [&]() {
+        if (QFile::exists(s.file + QStringLiteral("-journal")) || QFile::exists(s.file + QStringLiteral("-wal")))
+            return QByteArray();
+        return fileHash(s.file);
+    };
+    const auto eagerLines = [&](QString *readError) {
+        const QByteArray bytes = fileBytes();
+        const auto known = m_eagerReads.constFind(bytes);
+        if (!bytes.isEmpty() && known != m_eagerReads.cend())
+            return *known;
+        const QStringList lines = fileLines(false, readError);
+        if (!lines.isEmpty() && !bytes.isEmpty() && fileBytes() == bytes) {
+            if (m_eagerReads.size() >= 256)
+                m_eagerReads.clear();
+            m_eagerReads.insert(bytes, lines);
+        }
+        return lines;
+    };
     // The model after each command of the stack (in memory, for a project read whole), and the
     // file as a save wrote it at that place of the stack.
     QList<QStringList> states;
@@ -1100,7 +1122,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     const auto startSession = [&]() {
         states = {s.lazy ? QStringList() : memoryState(s.dm.get(), s.project)};
         QString readError;
-        files = {fileLines(false, &readError)};
+        files = {eagerLines(&readError)};
         lastSaved = printedLines(files.at(0));
         at = 0;
     };
@@ -1152,7 +1174,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
         if (failedAs)
             return true;
         QString readError;
-        const QStringList eager = fileLines(false, &readError);
+        const QStringList eager = eagerLines(&readError);
         if (eager.isEmpty()) {
             fail("eager reopen", QStringLiteral("%1: %2").arg(where(), readError));
             return false;
@@ -1245,7 +1267,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
                 }
             }
         }
-        const QStringList eager = fileLines(false, &readError);
+        const QStringList eager = eagerLines(&readError);
         if (whole.isEmpty())
             fail("eager reopen", QStringLiteral("%1: the model written whole: %2").arg(where(), readError));
         else if (eager != whole)

@@ -38,6 +38,8 @@ private slots:
     {
         QString error;
         QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        // The same bytes read back again and again: read once (see pdmdbScriptReadBack).
+        pdmdbScriptReadBackKeeps() = true;
         pdmLuaLibReset();
         pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &) {
             m_warnings << title + QStringLiteral(": ") + text;
@@ -304,8 +306,10 @@ private slots:
             }
             const QString findings = s.findings();
             QVERIFY2(findings.isEmpty(), qPrintable(where + '\n' + findings));
-            if (applied && step != Save)
-                QVERIFY2(pdmdbScriptProbe(s, probe) == QLatin1String("true"), qPrintable(where + ": " + pdmdbScriptProbe(s, probe)));
+            if (applied && step != Save) {
+                const QString probed = pdmdbScriptProbe(s, probe);
+                QVERIFY2(probed == QLatin1String("true"), qPrintable(where + ": " + probed));
+            }
             QVERIFY2(m_warnings.isEmpty(), qPrintable(where + '\n' + m_warnings.join(QLatin1Char('\n'))));
         }
     }

@@ -1,6 +1,8 @@
 #ifndef PDMDBDATABASEDUMP_H
 #define PDMDBDATABASEDUMP_H
 
+#include <QFile>
+#include <QHash>
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,7 +13,7 @@
 
 // Every row of every table but Version, columns by name, so that two files with the same
 // content compare equal whatever order their columns were added in.
-inline QStringList databaseDump(const QString &file)
+inline QStringList databaseDumpRead(const QString &file)
 {
     QStringList out;
     {
@@ -73,6 +75,41 @@ inline QStringList databaseDump(const QString &file)
         c.rollback();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("dump"));
+    return out;
+}
+
+// Whether databaseDump keeps its dumps by the digest of the file's bytes, for a test that dumps
+// the same bytes again and again (a file a failed save left as it was): a file dumps as its
+// bytes. Not for a file with a journal beside it.
+inline bool &databaseDumpKeeps()
+{
+    static bool keeps = false;
+    return keeps;
+}
+
+inline QStringList databaseDump(const QString &file)
+{
+    static QHash<QByteArray, QStringList> kept;
+    QByteArray digest;
+    QFile bytes(file);
+    if (databaseDumpKeeps() && !QFile::exists(file + QStringLiteral("-journal"))
+        && !QFile::exists(file + QStringLiteral("-wal")) && bytes.open(QIODevice::ReadOnly)) {
+        const QByteArray all = bytes.readAll();
+        bytes.close();
+        // Two seeded chains and the size: 128 bits and more.
+        const auto a = quint64(qHashBits(all.constData(), size_t(all.size()), 0x9e3779b9u));
+        const auto b = quint64(qHashBits(all.constData(), size_t(all.size()), 0x85ebca6bu));
+        digest = QByteArray::number(a, 16) + ':' + QByteArray::number(b, 16) + ':' + QByteArray::number(all.size());
+        const auto known = kept.constFind(digest);
+        if (known != kept.cend())
+            return *known;
+    }
+    const QStringList out = databaseDumpRead(file);
+    if (!digest.isEmpty() && !out.startsWith(QStringLiteral("<cannot open>"))) {
+        if (kept.size() >= 256)
+            kept.clear();
+        kept.insert(digest, out);
+    }
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include "pdmuUndoManager.h"
 
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -55,10 +56,28 @@ inline bool pdmdbScriptFixture(const QString &file, QString *error)
     return pdmdbSaveNew(db, project, *error);
 }
 
+// Whether pdmdbScriptReadBack keeps its reads whole by the digest of the file's bytes, for a
+// test that reads the same bytes again and again (its fixture, a save that changed nothing): a
+// file reads as its bytes. Not for a file with a journal beside it.
+inline bool &pdmdbScriptReadBackKeeps()
+{
+    static bool keeps = false;
+    return keeps;
+}
+
 // The file's model read whole, its lines sorted (the file keeps the order of no list of wells);
 // empty with the message when the file does not open.
 inline QStringList pdmdbScriptReadBack(const QString &file, bool lazy, QString *error)
 {
+    static QHash<QByteArray, QStringList> kept;
+    QByteArray bytes;
+    if (!lazy && pdmdbScriptReadBackKeeps() && !QFile::exists(file + QStringLiteral("-journal"))
+        && !QFile::exists(file + QStringLiteral("-wal"))) {
+        bytes = fileHash(file);
+        const auto known = kept.constFind(bytes);
+        if (!bytes.isEmpty() && known != kept.cend())
+            return *known;
+    }
     PdmDataManager dm;
     PdmDbSQLite db(file, &dm);
     const PdmSharedProject project = db.loadDatabase(lazy, *error);
@@ -73,6 +92,11 @@ inline QStringList pdmdbScriptReadBack(const QString &file, bool lazy, QString *
     }
     QStringList lines = storedState(&dm, project);
     std::sort(lines.begin(), lines.end());
+    if (!bytes.isEmpty()) {
+        if (kept.size() >= 512)
+            kept.clear();
+        kept.insert(bytes, lines);
+    }
     return lines;
 }
 
