@@ -130,7 +130,9 @@ endfunction()
 function(_zorna_test_moc target source out)
   get_filename_component(_name ${source} NAME_WE)
   set(_mocdir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
-  set(_mocflags "-I$<JOIN:$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/>,$<SEMICOLON>-I>")
+  # Each folder once: a batch program lists its moc folder once per member, and moc looked for
+  # every include in each copy (the first copy finds what a later one would).
+  set(_mocflags "-I$<JOIN:$<REMOVE_DUPLICATES:$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr/>>,$<SEMICOLON>-I>")
   add_custom_command(OUTPUT ${_mocdir}/${_name}.moc
     COMMAND Qt6::moc ${_mocflags} ${source} -o ${_mocdir}/${_name}.moc
     DEPENDS ${source} Qt6::moc VERBATIM COMMAND_EXPAND_LISTS)
