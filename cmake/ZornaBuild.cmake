@@ -192,7 +192,11 @@ endfunction()
 # The automatic moc step reads Qt's headers and ours, not the standard library's nor those of
 # GDAL or Lua: moc gives the same output for every header of ours, in a third of the time (the
 # step was a twentieth of a cold build's processor time). A target's moc gets every include
-# folder of its compile; this moc drops those outside the project and Qt.
+# folder of its compile; this moc drops those outside the project and Qt. It looks in Qt's
+# folders first: Qt's headers include each other hundreds of times a header, and each include
+# was looked for in every folder of ours first (a tenth of the step's processor time). That finds
+# the same files as long as no header or folder of ours has the name of one in Qt's folders,
+# which configure checks; where one does, the folders keep their order.
 function(zorna_moc_wrapper)
   if(NOT TARGET Qt6::moc)
     return()
@@ -202,24 +206,69 @@ function(zorna_moc_wrapper)
     get_target_property(_platform_dirs Qt6::Platform INTERFACE_INCLUDE_DIRECTORIES)
     list(APPEND _qt_dirs ${_platform_dirs})
   endif()
-  set(_patterns)
-  foreach(_d ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${_qt_dirs})
-    list(APPEND _patterns "-I'${_d}'*")
+  list(REMOVE_DUPLICATES _qt_dirs)
+  set(_qt_patterns)
+  set(_qt_names)
+  foreach(_d ${_qt_dirs})
+    list(APPEND _qt_patterns "-I'${_d}'*")
+    # The folders the pattern takes (the module folders beside QtCore) and what they hold.
+    file(GLOB _sub LIST_DIRECTORIES true ${_d} ${_d}/*)
+    foreach(_s ${_sub})
+      if(IS_DIRECTORY ${_s})
+        file(GLOB _names LIST_DIRECTORIES true RELATIVE ${_s} ${_s}/*)
+        list(APPEND _qt_names ${_names})
+      endif()
+    endforeach()
   endforeach()
-  list(JOIN _patterns "|" _patterns)
+  list(REMOVE_DUPLICATES _qt_names)
+  set(_own_names)
+  foreach(_top fonte tests/support tools)
+    file(GLOB_RECURSE _files LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/${_top}/*)
+    foreach(_f ${_files})
+      if(IS_DIRECTORY ${_f} OR _f MATCHES "\\.(h|hpp)$")
+        get_filename_component(_n ${_f} NAME)
+        list(APPEND _own_names ${_n})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES _own_names)
+  set(_all_names ${_own_names} ${_qt_names})
+  list(LENGTH _all_names _count)
+  list(REMOVE_DUPLICATES _all_names)
+  list(LENGTH _all_names _unique)
+  if(NOT _count EQUAL _unique)
+    foreach(_n ${_own_names})
+      if(_n IN_LIST _qt_names)
+        message(STATUS "Zorna: ${_n} has the name of a file in Qt's include folders: the automatic moc keeps the folders' order")
+        break()
+      endif()
+    endforeach()
+    set(_qt_patterns)
+  endif()
+  set(_own_patterns)
+  foreach(_d ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${_qt_dirs})
+    list(APPEND _own_patterns "-I'${_d}'*")
+  endforeach()
+  list(JOIN _qt_patterns "|" _qt_patterns)
+  list(JOIN _own_patterns "|" _own_patterns)
+  set(_qt_case)
+  if(_qt_patterns)
+    set(_qt_case "    ${_qt_patterns}) qt+=(\"$a\") ;;\n")
+  endif()
   set(_wrapper ${PROJECT_BINARY_DIR}/zornaMoc.sh)
-  file(GENERATE OUTPUT ${_wrapper} CONTENT "#!/bin/sh
-# moc of the automatic step without the include folders outside the project and Qt
+  file(GENERATE OUTPUT ${_wrapper} CONTENT "#!/bin/bash
+# moc of the automatic step without the include folders outside the project and Qt, Qt's first
 # (cmake/ZornaBuild.cmake).
-for a do
-  shift
+qt=()
+rest=()
+for a; do
   case \"$a\" in
-    ${_patterns}) set -- \"$@\" \"$a\" ;;
+${_qt_case}    ${_own_patterns}) rest+=(\"$a\") ;;
     -I*) ;;
-    *) set -- \"$@\" \"$a\" ;;
+    *) rest+=(\"$a\") ;;
   esac
 done
-exec '$<TARGET_FILE:Qt6::moc>' \"$@\"
+exec '$<TARGET_FILE:Qt6::moc>' \"\${qt[@]}\" \"\${rest[@]}\"
 " FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   zorna_build_targets(_targets)
   foreach(_t ${_targets})

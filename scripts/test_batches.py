@@ -57,6 +57,13 @@ FILE_LEVEL = [
     (re.compile(r'^\s*#\s*pragma\b(?!\s+once)'), 'a #pragma'),
     (re.compile(r'^\s*#\s*line\b'), 'a #line'),
 ]
+# A text each pattern needs in its line, and whether it needs one that starts in the first column:
+# most lines are indented code that none of them can match (the plan of every test is one call of
+# a fresh configure).
+FILE_LEVEL_NEEDS = [('extern', False), ('operator', True), ('template', True), ('namespace', True),
+                    ('Q_DECLARE_', False), ('', True), ('operator', True), ('_', False), ('#', False),
+                    ('#', False)]
+NAMESPACE = re.compile(r'^namespace\s+([A-Za-z_]\w*)\s*\{')
 
 
 def project_namespaces():
@@ -110,13 +117,14 @@ class Member:
         moc_included = False
         defined_before_include = False
         for line in lines:
-            if CONDITIONAL.match(line):
+            directive = '#' in line
+            if directive and CONDITIONAL.match(line):
                 depth += 1
                 continue
-            if ENDIF.match(line):
+            if directive and ENDIF.match(line):
                 depth -= 1
                 continue
-            m = INCLUDE.match(line)
+            m = INCLUDE.match(line) if directive else None
             if m:
                 name = m.group(1)
                 if name.endswith('.moc"'):
@@ -135,26 +143,29 @@ class Member:
                         name = c_string(os.path.normpath(beside))
                     self.includes.append('#include ' + name)
                 continue
-            m = DEFINE.match(line)
+            m = DEFINE.match(line) if directive else None
             if m:
                 self.macros.append(m.group(1))
                 defined_before_include = True
                 continue
-            if MAIN.match(line):
+            if 'QTEST_' in line and MAIN.match(line):
                 has_main = True
-            if OWN_MAIN.match(line):
+            if line.startswith('int') and OWN_MAIN.match(line):
                 has_main = True
                 if OWN_MAIN_NO_ARGS.match(line):
                     self.main_args = False
                 elif not OWN_MAIN_OK.match(line):
                     self.reasons.append('a main(...) other than main(int, char **) or main()')
-            for pattern, why in FILE_LEVEL:
-                if pattern.search(line):
+            first_column = line[:1] not in ('', ' ', '\t')
+            for (pattern, why), (needs, anchored) in zip(FILE_LEVEL, FILE_LEVEL_NEEDS):
+                if (first_column or not anchored) and needs in line and pattern.search(line):
                     self.reasons.append(why)
-            m = QUALIFIED.match(line)
+            if not first_column:
+                continue
+            m = QUALIFIED.match(line) if '::' in line else None
             if m:
                 qualified.add(m.group(1))
-            m = re.match(r'^namespace\s+([A-Za-z_]\w*)\s*\{', line)
+            m = NAMESPACE.match(line)
             if m and m.group(1) in namespaces:
                 self.reasons.append('reopens namespace ' + m.group(1))
         # A member of a class declared elsewhere (a header) defined here: its definition must stay
