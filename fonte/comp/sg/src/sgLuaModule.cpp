@@ -1161,7 +1161,8 @@ bool sgLuaModuleOnlyReads(const char *className, const char *function)
                               [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
 }
 
-int sgLuaModuleFlagsFor(const char *className, const char *function)
+// transferRow: sgLuaModuleTransferRow's answer for the same function, found once by the caller.
+int sgLuaModuleFlagsFor(const char *className, const char *function, int transferRow)
 {
     const bool constructor = sgLuaModuleIsConstructor(function);
     int flags = 0;
@@ -1181,7 +1182,7 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
                         || !std::strcmp(className, "SgUserLegendItem") || !std::strcmp(className, "SgErrorBar")
                         || !std::strcmp(className, "SgLineSeriesFillObjectColorStyler")))
         flags |= SgLuaModuleKeeps;
-    if (sgLuaModuleTransferRow(className, function) >= 0)
+    if (transferRow >= 0)
         flags |= SgLuaModuleTransfers;
     return flags;
 }
@@ -1198,12 +1199,14 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
             const char *key = lua_tostring(L, -2);
             // Events and the collector are guarded with the metatable (sgLuaProtectMetatables).
             if (std::strncmp(key, "__", 2) != 0 && std::strcmp(key, ".collector") != 0) {
+                // Every function of every class of each new state comes here: the table is walked once.
+                const int transferRow = sgLuaModuleTransferRow(className, key);
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
-                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key)); // flags
+                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key, transferRow)); // flags
                 lua_pushstring(L, className);
                 lua_pushstring(L, (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call")) ? "new" : key);
-                lua_pushinteger(L, sgLuaModuleTransferRow(className, key));
+                lua_pushinteger(L, transferRow);
                 lua_pushcclosure(L, sgLuaModuleGuard, 5);
                 lua_rawset(L, table); // replacing the value of an existing key keeps lua_next valid
             }
