@@ -654,15 +654,8 @@ void PdmNumericVector::passLimits()
     } else if (m_invalidCount == 0) {
         pdmVectorLimitsWithout(values, n, m_naValue, &lo, &hi);
     } else {
-        const bool skipNa = m_hasNa;
-        const double na = m_naValue;
-        for (qsizetype i = 0; i < n; ++i) {
-            const double v = values[i];
-            if ((skipNa && v == na) || m_invalid.testBit(i))
-                continue;
-            lo = v < lo ? v : lo;
-            hi = v > hi ? v : hi;
-        }
+        pdmVectorLimitsOfValid(values, n, m_hasNa, m_naValue, reinterpret_cast<const unsigned char *>(m_invalid.bits()),
+                               m_invalid.size(), &lo, &hi);
     }
     m_min = lo;
     m_max = hi;

@@ -61,3 +61,19 @@ void pdmVectorLimitsWithout(const double *values, std::ptrdiff_t n, double na, d
 {
     pdmVectorLimits(values, n, [na](double v) { return v != na; }, lo, hi);
 }
+
+void pdmVectorLimitsOfValid(const double *values, std::ptrdiff_t n, bool skipNa, double na,
+                            const unsigned char *invalidBits, std::ptrdiff_t bitCount, double *lo, double *hi)
+{
+    double l = *lo;
+    double h = *hi;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const double v = values[i];
+        if ((skipNa && v == na) || (i < bitCount && ((invalidBits[i >> 3] >> (i & 7)) & 1)))
+            continue;
+        l = v < l ? v : l;
+        h = v > h ? v : h;
+    }
+    *lo = l;
+    *hi = h;
+}
