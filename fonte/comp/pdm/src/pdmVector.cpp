@@ -1,6 +1,7 @@
 #include "pdmVector.h"
 
 #include "callStack.h"
+#include "pdmVectorLimits.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,51 +9,6 @@
 namespace {
 
 constexpr double pdmVectorLargest = std::numeric_limits<double>::max();
-
-// The lowest and highest of the n values that count (NaN never does), as one pass taking them in
-// order finds them: of equal ones the first, which only tells for zeros (their sign). Four
-// running pairs let the processor compare four values at a time: a curve's limits are found
-// each time they are first asked after it is made.
-template <class Counts>
-void pdmVectorLimits(const double *values, qsizetype n, Counts counts, double *lo, double *hi)
-{
-    double l[4] = {*lo, *lo, *lo, *lo};
-    double h[4] = {*hi, *hi, *hi, *hi};
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        for (int k = 0; k < 4; ++k) {
-            const double v = values[i + k];
-            const bool use = counts(v);
-            l[k] = use && v < l[k] ? v : l[k];
-            h[k] = use && v > h[k] ? v : h[k];
-        }
-    }
-    for (; i < n; ++i) {
-        const double v = values[i];
-        const bool use = counts(v);
-        l[0] = use && v < l[0] ? v : l[0];
-        h[0] = use && v > h[0] ? v : h[0];
-    }
-    double a = l[0], b = h[0];
-    for (int k = 1; k < 4; ++k) {
-        a = l[k] < a ? l[k] : a;
-        b = h[k] > b ? h[k] : b;
-    }
-    // A zero found first in another running pair may carry the other sign: the first zero in
-    // order decides, as in one pass.
-    for (double *limit : {&a, &b}) {
-        if (*limit != 0.0)
-            continue;
-        for (qsizetype j = 0; j < n; ++j) {
-            if (values[j] == 0.0 && counts(values[j])) {
-                *limit = values[j];
-                break;
-            }
-        }
-    }
-    *lo = a;
-    *hi = b;
-}
 
 } // namespace
 
@@ -694,20 +650,12 @@ void PdmNumericVector::passLimits()
     const double *values = m_values.constData();
     const qsizetype n = m_values.size();
     if (m_invalidCount == 0 && !m_hasNa) {
-        pdmVectorLimits(values, n, [](double) { return true; }, &lo, &hi);
+        pdmVectorLimitsOfAll(values, n, &lo, &hi);
     } else if (m_invalidCount == 0) {
-        const double na = m_naValue;
-        pdmVectorLimits(values, n, [na](double v) { return v != na; }, &lo, &hi);
+        pdmVectorLimitsWithout(values, n, m_naValue, &lo, &hi);
     } else {
-        const bool skipNa = m_hasNa;
-        const double na = m_naValue;
-        for (qsizetype i = 0; i < n; ++i) {
-            const double v = values[i];
-            if ((skipNa && v == na) || m_invalid.testBit(i))
-                continue;
-            lo = v < lo ? v : lo;
-            hi = v > hi ? v : hi;
-        }
+        pdmVectorLimitsOfValid(values, n, m_hasNa, m_naValue, reinterpret_cast<const unsigned char *>(m_invalid.bits()),
+                               m_invalid.size(), &lo, &hi);
     }
     m_min = lo;
     m_max = hi;

@@ -69,35 +69,53 @@ CALL_STACK_INLINE CallStack *currentStack()
 }
 // Set once a fatal error has been caught; stacks no longer change afterwards.
 extern PLATFORM_EXPORT CallStackAtomicInt frozen;
+// Records the method on the calling thread's stack; the stack, or null when nothing was recorded.
+CALL_STACK_INLINE CallStack *enterInline(const char *file, int line, const char *function) noexcept
+{
+    CallStack *s = currentStack();
+    if (Q_UNLIKELY(!s || frozen.loadRelaxed()))
+        return nullptr;
+    const int d = s->depth.loadRelaxed();
+    if (d < CallStack::kMaxEntries) {
+        CallStackEntry &e = s->entries[d];
+        e.file = file;
+        e.line = line;
+        e.function = function;
+    }
+    // The entry is written before the increment that makes it visible to a crash-log writer.
+    s->depth.storeRelease(d + 1);
+    return s;
+}
+// Closes the scope enterInline opened on s.
+CALL_STACK_INLINE void leaveInline(CallStack *s) noexcept
+{
+    if (s && !frozen.loadRelaxed())
+        s->depth.storeRelease(s->depth.loadRelaxed() - 1);
+}
+// The same, compiled optimised in every build (callStackScope.cpp). In an unoptimised build (CI)
+// every scope calls these instead: there the inline forms compile to some eighty instructions of
+// stack traffic, and a method's scope costs 13 ns instead of 8.
+PLATFORM_EXPORT CallStack *enter(const char *file, int line, const char *function) noexcept;
+PLATFORM_EXPORT void leave(CallStack *s) noexcept;
 }
 
 // Opened as the first statement of every method of our own classes (see CALL_STACK_SCOPE).
 class PLATFORM_EXPORT CallStackScope
 {
 public:
-    CallStackScope(const char *file, int line, const char *function)
+#if defined(__OPTIMIZE__) || !defined(__GNUC__)
+    CALL_STACK_INLINE CallStackScope(const char *file, int line, const char *function)
+        : m_stack(CallStackPrivate::enterInline(file, line, function))
     {
-        CallStack *s = CallStackPrivate::currentStack();
-        if (Q_UNLIKELY(!s || CallStackPrivate::frozen.loadRelaxed())) {
-            m_stack = nullptr;
-            return;
-        }
-        m_stack = s;
-        const int d = s->depth.loadRelaxed();
-        if (d < CallStack::kMaxEntries) {
-            CallStackEntry &e = s->entries[d];
-            e.file = file;
-            e.line = line;
-            e.function = function;
-        }
-        // The entry is written before the increment that makes it visible to a crash-log writer.
-        s->depth.storeRelease(d + 1);
     }
-    ~CallStackScope()
+    CALL_STACK_INLINE ~CallStackScope() { CallStackPrivate::leaveInline(m_stack); }
+#else
+    CALL_STACK_INLINE CallStackScope(const char *file, int line, const char *function)
+        : m_stack(CallStackPrivate::enter(file, line, function))
     {
-        if (m_stack && !CallStackPrivate::frozen.loadRelaxed())
-            m_stack->depth.storeRelease(m_stack->depth.loadRelaxed() - 1);
     }
+    CALL_STACK_INLINE ~CallStackScope() { CallStackPrivate::leave(m_stack); }
+#endif
     CallStackScope(const CallStackScope &) = delete;
     CallStackScope &operator=(const CallStackScope &) = delete;
 

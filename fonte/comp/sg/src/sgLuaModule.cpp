@@ -1161,7 +1161,7 @@ bool sgLuaModuleOnlyReads(const char *className, const char *function)
                               [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
 }
 
-// transferRow: the function's row of the hand-over table (sgLuaModuleTransferRow), -1 if none.
+// transferRow: sgLuaModuleTransferRow's answer for the same function, found once by the caller.
 int sgLuaModuleFlagsFor(const char *className, const char *function, int transferRow)
 {
     const bool constructor = sgLuaModuleIsConstructor(function);
@@ -1198,7 +1198,9 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
         if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1) && lua_tocfunction(L, -1) != sgLuaModuleGuard) {
             const char *key = lua_tostring(L, -2);
             // Events and the collector are guarded with the metatable (sgLuaProtectMetatables).
-            if (std::strncmp(key, "__", 2) != 0 && std::strcmp(key, ".collector") != 0) {
+            const bool event = key[0] == '_' && key[1] == '_';
+            if (!event && !(key[0] == '.' && !std::strcmp(key, ".collector"))) {
+                // Every function of every class of each new state comes here: the table is walked once.
                 const int transferRow = sgLuaModuleTransferRow(className, key);
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
@@ -1418,8 +1420,11 @@ void sgLuaModuleGuardEvents(lua_State *L, int metatable)
         if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1)) {
             const char *key = lua_tostring(L, -2);
             const lua_CFunction f = lua_tocfunction(L, -1);
-            const bool collector = !std::strcmp(key, "__gc") || !std::strcmp(key, ".collector");
-            if ((collector || !std::strncmp(key, "__", 2)) && f != sgLuaModuleEvent && f != sgLuaModuleIndexEvent
+            // Most keys are the class's methods (tolua++ keeps them in the metatable): told apart
+            // by their first characters, without a compare each.
+            const bool event = key[0] == '_' && key[1] == '_';
+            const bool collector = event ? !std::strcmp(key, "__gc") : key[0] == '.' && !std::strcmp(key, ".collector");
+            if ((collector || event) && f != sgLuaModuleEvent && f != sgLuaModuleIndexEvent
                 && f != sgLuaModuleCollect) {
                 // guards[name][original]: the guard of one function under one name.
                 lua_pushvalue(L, -2);
