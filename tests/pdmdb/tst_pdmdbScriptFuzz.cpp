@@ -1093,11 +1093,7 @@ QMap<QString, QString> tst_PdmDbScriptFuzz::runRoad(const FuzzRoad &road, const 
     };
     // Read whole, a file reads as its bytes: bytes read before (the fixture's copy a road starts
     // on, a file no save changed since) are not read again. Not with a journal beside the file.
-    const auto fileBytes = [&]() {
-        if (QFile::exists(s.file + QStringLiteral("-journal")) || QFile::exists(s.file + QStringLiteral("-wal")))
-            return QByteArray();
-        return fileHash(s.file);
-    };
+    const auto fileBytes = [&]() { return settledFileHash(s.file); };
     const auto eagerLines = [&](QString *readError) {
         const QByteArray bytes = fileBytes();
         const auto known = m_eagerReads.constFind(bytes);

@@ -1,7 +1,8 @@
 #ifndef PDMDBDATABASEDUMP_H
 #define PDMDBDATABASEDUMP_H
 
-#include <QFile>
+#include "pdmdbTestProject.h"
+
 #include <QHash>
 #include <QMetaType>
 #include <QSqlDatabase>
@@ -91,17 +92,10 @@ inline QStringList databaseDump(const QString &file)
 {
     static QHash<QByteArray, QStringList> kept;
     QByteArray digest;
-    QFile bytes(file);
-    if (databaseDumpKeeps() && !QFile::exists(file + QStringLiteral("-journal"))
-        && !QFile::exists(file + QStringLiteral("-wal")) && bytes.open(QIODevice::ReadOnly)) {
-        const QByteArray all = bytes.readAll();
-        bytes.close();
-        // Two seeded chains and the size: 128 bits and more.
-        const auto a = quint64(qHashBits(all.constData(), size_t(all.size()), 0x9e3779b9u));
-        const auto b = quint64(qHashBits(all.constData(), size_t(all.size()), 0x85ebca6bu));
-        digest = QByteArray::number(a, 16) + ':' + QByteArray::number(b, 16) + ':' + QByteArray::number(all.size());
+    if (databaseDumpKeeps()) {
+        digest = settledFileHash(file);
         const auto known = kept.constFind(digest);
-        if (known != kept.cend())
+        if (!digest.isEmpty() && known != kept.cend())
             return *known;
     }
     const QStringList out = databaseDumpRead(file);

@@ -71,9 +71,8 @@ inline QStringList pdmdbScriptReadBack(const QString &file, bool lazy, QString *
 {
     static QHash<QByteArray, QStringList> kept;
     QByteArray bytes;
-    if (!lazy && pdmdbScriptReadBackKeeps() && !QFile::exists(file + QStringLiteral("-journal"))
-        && !QFile::exists(file + QStringLiteral("-wal"))) {
-        bytes = fileHash(file);
+    if (!lazy && pdmdbScriptReadBackKeeps()) {
+        bytes = settledFileHash(file);
         const auto known = kept.constFind(bytes);
         if (!bytes.isEmpty() && known != kept.cend())
             return *known;

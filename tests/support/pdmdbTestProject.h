@@ -43,6 +43,15 @@ inline QByteArray fileHash(const QString &path)
     return digest.text().toLatin1();
 }
 
+// fileHash of a file no write is under way in (no journal nor WAL beside it), else empty: the
+// key of the read-backs and dumps tests keep by a file's bytes.
+inline QByteArray settledFileHash(const QString &path)
+{
+    if (QFile::exists(path + QStringLiteral("-journal")) || QFile::exists(path + QStringLiteral("-wal")))
+        return QByteArray();
+    return fileHash(path);
+}
+
 // The snapshot without what lives in memory only: the group's row ids (a catalogue tracks its
 // rows once it binds its groups), and the NA number of a curve that has no NA value (the file
 // keeps no number then).
