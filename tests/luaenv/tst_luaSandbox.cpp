@@ -771,14 +771,17 @@ void TstLuaSandbox::slowInstructionsEndOnTheBudget_data()
                                   << QString::fromLatin1(phased ? "2" : kLuaSlowLoopSeconds);
     }
     // A coroutine has a count hook of its own: the one brought to the next instruction is the
-    // running thread's.
+    // running thread's. The kind of call is what these rows check, not the budget's size (the
+    // row above has the template's own): 1.5 s still reaches the slow phase (begun under a second
+    // in), whose 990 slow instructions would take many times the overrun margin past it.
     const auto phased = loops.constLast();
+    constexpr qint64 kCoroutineTimeNs = 1500000000LL;
     QTest::newRow("in a coroutine.wrap") << "coroutine.wrap(function()\n" + phased.second + "\nend)()"
-                                         << qint64(40000000) << qint64(0) << QStringLiteral("2");
+                                         << qint64(40000000) << kCoroutineTimeNs << QStringLiteral("1.5");
     QTest::newRow("in nested coroutine.resume")
         << "local ok, e = coroutine.resume(coroutine.create(function()\n"
            "assert(coroutine.resume(coroutine.create(function()\n" + phased.second + "\nend))) end)) error(e)"
-        << qint64(40000000) << qint64(0) << QStringLiteral("2");
+        << qint64(40000000) << kCoroutineTimeNs << QStringLiteral("1.5");
 }
 
 void TstLuaSandbox::slowInstructionsEndOnTheBudget()
@@ -811,7 +814,8 @@ void TstLuaSandbox::timeLimitToldInSeconds_data()
     QTest::addColumn<qint64>("budget");
     QTest::addColumn<QString>("seconds");
     QTest::newRow("the least time a run gets") << qint64(10000000) << QStringLiteral("1");
-    QTest::newRow("a fraction of a second") << qint64(30000000) << QStringLiteral("1.5");
+    // A tenth above the least time a run gets (the loop runs until its time).
+    QTest::newRow("a fraction of a second") << qint64(22000000) << QStringLiteral("1.1");
 }
 
 // The message of a run its time ended names the time its budget gave it.
@@ -860,16 +864,20 @@ void TstLuaSandbox::stopFromOutsideComesAtOnce()
 void TstLuaSandbox::walksWithACFunctionChargedPerElement_data()
 {
     QTest::addColumn<QByteArray>("walk");
-    // randomseed returns nothing: the walk goes on to the end.
-    QTest::newRow("foreach") << QByteArray("table.foreach(t, math.randomseed)");
-    QTest::newRow("foreachi") << QByteArray("table.foreachi(t, math.randomseed)");
-    QTest::newRow("foreach over keys") << QByteArray("table.foreach(k, math.randomseed)");
+    // nothing returns nothing: the walk goes on to the end.
+    QTest::newRow("foreach") << QByteArray("table.foreach(t, nothing)");
+    QTest::newRow("foreachi") << QByteArray("table.foreachi(t, nothing)");
+    QTest::newRow("foreach over keys") << QByteArray("table.foreach(k, nothing)");
 }
 
 void TstLuaSandbox::walksWithACFunctionChargedPerElement()
 {
     QFETCH(QByteArray, walk);
     SandboxedLuaEnv env(LuaSandboxProfile::Template);
+    // A C function that does no work of its own (the library's randomseed, which also returns
+    // nothing, reseeds the C generator each call, the whole walk's time): the walk's charge alone
+    // ends the loop, which without it would run dozens of walks in the run's time.
+    lua_register(env.state(), "nothing", [](lua_State *) { return 0; });
     QString error;
     QVERIFY2(env.doString(QStringLiteral("t, k = {}, {} for i = 1, 2^20 do t[i] = i end "
                                          "for i = 1, 2^18 do k[i + 0.5] = i end calls = 0"),
