@@ -320,9 +320,11 @@ void TstSgLuaMeasuredBudget::heavyDrawsOfWhatAScriptMadeEndOnTheirBudget()
              qPrintable(QString::number(run.graphic->painter()->textMeasurements() - measuredBefore)));
 }
 
-// A host that runs a display script in a sandbox of its own (the well display's entry, with its
-// budget of 100,000,000 instructions) gives the graphic the script's budget too: what the script
-// made in the graphic is drawn within a tenth of it, and the log says so.
+// A host that runs a display script in a sandbox of its own (as the well display's entry does)
+// gives the graphic the script's budget too: what the script made in the graphic is drawn within
+// a tenth of it, and the log says so. A fifth of the display entry's budget (its own is drawn on
+// above): what is checked is that the host's budget reaches the drawing, which a budget of any
+// size shows, and the drawing spends it in a fifth of the time.
 void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
 {
     if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
@@ -331,7 +333,7 @@ void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
     canvas.resize(320, 240);
     auto graphic = std::make_unique<SgGraphic>("display", &canvas);
     SandboxedLuaEnv env(LuaSandboxProfile::Template);
-    env.setInstructionLimit(100000000);
+    env.setInstructionLimit(20000000);
     env.setMemoryLimit(size_t(256) * 1024 * 1024);
     tolua_pushusertype(env.state(), graphic.get(), "SgGraphic");
     lua_setglobal(env.state(), "Graphic");
@@ -342,14 +344,14 @@ void TstSgLuaMeasuredBudget::heavyDrawsThroughAHostsOwnSandbox()
                                          "for i = 1, 1500 do keep[i] = SgTextArea:new(g, 'ta' .. i, l, r, b, t, s) end"),
                           QStringLiteral("display"), &error),
              qPrintable(error));
-    QTest::ignoreMessage(QtWarningMsg, "Desenho interrompido: limite de 10000000 instruções excedido.");
+    QTest::ignoreMessage(QtWarningMsg, "Desenho interrompido: limite de 2000000 instruções excedido.");
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Desenho interrompido")));
     graphic->resize();
     graphic->redraw();
     // Told once: the next drawing says nothing.
     graphic->redraw();
     qInfo("the drawing spent %lld of %lld", SgDrawBudget::lastSpent(), SgDrawBudget::lastLimit());
-    QCOMPARE(SgDrawBudget::lastLimit(), qint64(10000000));
+    QCOMPARE(SgDrawBudget::lastLimit(), qint64(2000000));
     QVERIFY(SgDrawBudget::lastSpent() <= SgDrawBudget::lastLimit());
     graphic.reset();
 }
