@@ -694,10 +694,12 @@ bool sgLuaModuleOnePlace(const char *getter)
 int sgLuaModuleTransferRow(const char *className, const char *function)
 {
     const bool constructor = sgLuaModuleIsConstructor(function);
+    const char *name = constructor ? "new" : function;
+    // Every function of every class of each new state asks: the first character tells most rows
+    // apart without a compare.
     for (size_t i = 0; i < sizeof sgLuaModuleTransfers / sizeof sgLuaModuleTransfers[0]; ++i) {
         const SgLuaModuleTransfer &row = sgLuaModuleTransfers[i];
-        if (!std::strcmp(row.className, className)
-            && (constructor ? !std::strcmp(row.function, "new") : !std::strcmp(row.function, function)))
+        if (row.function[0] == name[0] && !std::strcmp(row.function, name) && !std::strcmp(row.className, className))
             return int(i);
     }
     return -1;
@@ -1157,8 +1159,21 @@ bool sgLuaModuleOnlyReads(const char *className, const char *function)
                 return true;
         return false;
     }
-    return std::binary_search(std::begin(sgLuaModuleReaders), std::end(sgLuaModuleReaders), function,
-                              [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
+    // A plain halving of the sorted names: every function of every class of each new state asks,
+    // and the library's search costs several calls a step in an unoptimised build.
+    size_t low = 0;
+    size_t high = sizeof sgLuaModuleReaders / sizeof sgLuaModuleReaders[0];
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        const int order = std::strcmp(sgLuaModuleReaders[middle], function);
+        if (order == 0)
+            return true;
+        if (order < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return false;
 }
 
 // transferRow: sgLuaModuleTransferRow's answer for the same function, found once by the caller.
@@ -1176,7 +1191,7 @@ int sgLuaModuleFlagsFor(const char *className, const char *function, int transfe
     for (const char *keeper : {"changeStyle", "changeTitleStyle", "changeMarkerStyle", "changeLimitsStyle", "setStyle",
                                "setGradient", "setPalette", "setZSymbolList", "setColorScale", "setZColorTable",
                                "setStylerObject"})
-        if (!std::strcmp(function, keeper))
+        if (keeper[0] == function[0] && !std::strcmp(function, keeper))
             flags |= SgLuaModuleKeeps;
     if (constructor && (!std::strcmp(className, "SgTextBox") || !std::strcmp(className, "SgColorScale")
                         || !std::strcmp(className, "SgUserLegendItem") || !std::strcmp(className, "SgErrorBar")
@@ -1192,9 +1207,13 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
 {
     SG_LUA_STACK(L, 0);
     const int table = lua_gettop(L);
+    // The class's name, one string for all its guards' upvalues.
+    lua_pushstring(L, className);
+    const int name = lua_gettop(L);
     lua_pushnil(L);
     while (lua_next(L, table)) {
         // stack: key value
+        const int keyIndex = lua_gettop(L) - 1;
         if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1) && lua_tocfunction(L, -1) != sgLuaModuleGuard) {
             const char *key = lua_tostring(L, -2);
             // Events and the collector are guarded with the metatable (sgLuaProtectMetatables).
@@ -1205,8 +1224,11 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
                 lua_pushinteger(L, sgLuaModuleFlagsFor(className, key, transferRow)); // flags
-                lua_pushstring(L, className);
-                lua_pushstring(L, (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call")) ? "new" : key);
+                lua_pushvalue(L, name);
+                if (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call"))
+                    lua_pushliteral(L, "new");
+                else
+                    lua_pushvalue(L, keyIndex);
                 lua_pushinteger(L, transferRow);
                 lua_pushcclosure(L, sgLuaModuleGuard, 5);
                 lua_rawset(L, table); // replacing the value of an existing key keeps lua_next valid
@@ -1214,6 +1236,7 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
         }
         lua_pop(L, 1);
     }
+    lua_pop(L, 1);
 }
 
 // What getmetatable gives for a toolkit object, a class or the globals of a module.
@@ -1417,13 +1440,13 @@ void sgLuaModuleGuardEvents(lua_State *L, int metatable)
     lua_pushnil(L);
     while (lua_next(L, metatable)) {
         // stack: key value
-        if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1)) {
-            const char *key = lua_tostring(L, -2);
+        // Most keys are the class's methods (tolua++ keeps them in the metatable): told apart by
+        // their first characters, before their value is looked at.
+        const char *key = lua_type(L, -2) == LUA_TSTRING ? lua_tostring(L, -2) : nullptr;
+        const bool event = key && key[0] == '_' && key[1] == '_';
+        if ((event || (key && key[0] == '.')) && lua_iscfunction(L, -1)) {
             const lua_CFunction f = lua_tocfunction(L, -1);
-            // Most keys are the class's methods (tolua++ keeps them in the metatable): told apart
-            // by their first characters, without a compare each.
-            const bool event = key[0] == '_' && key[1] == '_';
-            const bool collector = event ? !std::strcmp(key, "__gc") : key[0] == '.' && !std::strcmp(key, ".collector");
+            const bool collector = event ? !std::strcmp(key, "__gc") : !std::strcmp(key, ".collector");
             if ((collector || event) && f != sgLuaModuleEvent && f != sgLuaModuleIndexEvent
                 && f != sgLuaModuleCollect) {
                 // guards[name][original]: the guard of one function under one name.
