@@ -172,9 +172,10 @@ private slots:
     void setterTextsCountOnce();
     void chargesOfObjectsThatWentAreGivenBack_data();
     void chargesOfObjectsThatWentAreGivenBack();
+    // Before the rows of the two entries' drawings, which it deals into different shards.
+    void heavyDrawsThroughAHostsOwnSandbox();
     void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget_data();
     void heavyDrawsOfWhatAScriptMadeEndOnTheirBudget();
-    void heavyDrawsThroughAHostsOwnSandbox();
     void heavyDrawsEndOnTheirBudgetOnEveryRoad_data();
     void heavyDrawsEndOnTheirBudgetOnEveryRoad();
 
