@@ -304,33 +304,62 @@ function(_zorna_batch_unfit var)
   set(${var} ${_unfit} PARENT_SCOPE)
 endfunction()
 
-# zorna_program_batches(<prefix>): the programs of one source file that the current folder and
-# its sub-folders define, compiled in batch programs <prefix><k> as the tests are, those with the
-# same settings (libraries, include folders, definitions, options, precompiled header) together.
-# bin/<program> links to its batch and runs that program with its command line; each program keeps
-# its target, out of the default build, which builds it alone into bin/<program> when asked by name.
-# Programs a test or a build step runs by their target (add_test(... COMMAND <target>),
-# $<TARGET_FILE:...>), programs with meta-object code (the automatic moc step) and sources the
-# script finds unfit keep their own.
-function(zorna_program_batches prefix)
-  zorna_build_targets(_targets ${CMAKE_CURRENT_SOURCE_DIR})
+# zorna_run_targets(<out> <target>...): those of the targets a test or a build step of their folders
+# runs by its target (add_test(... COMMAND <target>), $<TARGET_FILE:...>), or that a document runs
+# from the build folder (the target property ZORNA_RUN).
+function(zorna_run_targets out)
   set(_lists)
   set(_dirs)
-  foreach(_t ${_targets})
+  set(_run_targets)
+  foreach(_t ${ARGN})
     get_target_property(_dir ${_t} SOURCE_DIR)
     if(NOT _dir IN_LIST _dirs)
       list(APPEND _dirs ${_dir})
       file(READ ${_dir}/CMakeLists.txt _text)
       string(APPEND _lists "${_text}\n")
     endif()
+    get_target_property(_kept ${_t} ZORNA_RUN)
+    if(_kept)
+      list(APPEND _run_targets ${_t})
+    endif()
   endforeach()
   string(REGEX MATCHALL "TARGET_FILE(_DIR|_NAME)?:[A-Za-z0-9_]+|add_test\\(NAME [A-Za-z0-9_]+ COMMAND [A-Za-z0-9_]+"
          _run "${_lists}")
-  set(_run_targets)
   foreach(_r ${_run})
     string(REGEX REPLACE ".*[: ]([A-Za-z0-9_]+)$" "\\1" _r "${_r}")
     list(APPEND _run_targets ${_r})
   endforeach()
+  set(${out} ${_run_targets} PARENT_SCOPE)
+endfunction()
+
+# zorna_syntax_only(<target>...): in the CI build type, the targets' sources are compiled for
+# their syntax and types only and nothing is linked: a program there is a script that says to
+# build it optimised (scripts/syntax_only.sh, their compiler and link launcher).
+function(zorna_syntax_only)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "CI")
+    return()
+  endif()
+  foreach(_t ${ARGN})
+    get_target_property(_type ${_t} TYPE)
+    if(_type STREQUAL "EXECUTABLE" OR _type STREQUAL "OBJECT_LIBRARY")
+      set_target_properties(${_t} PROPERTIES
+        C_COMPILER_LAUNCHER "sh;${PROJECT_SOURCE_DIR}/scripts/syntax_only.sh;compile"
+        CXX_COMPILER_LAUNCHER "sh;${PROJECT_SOURCE_DIR}/scripts/syntax_only.sh;compile"
+        RULE_LAUNCH_LINK "sh \"${PROJECT_SOURCE_DIR}/scripts/syntax_only.sh\" link")
+    endif()
+  endforeach()
+endfunction()
+
+# zorna_program_batches(<prefix>): the programs of one source file that the current folder and
+# its sub-folders define, compiled in batch programs <prefix><k> as the tests are, those with the
+# same settings (libraries, include folders, definitions, options, precompiled header) together.
+# bin/<program> links to its batch and runs that program with its command line; each program keeps
+# its target, out of the default build, which builds it alone into bin/<program> when asked by name.
+# Programs a test, a build step or a document runs (zorna_run_targets), programs with meta-object
+# code (the automatic moc step) and sources the script finds unfit keep their own.
+function(zorna_program_batches prefix)
+  zorna_build_targets(_targets ${CMAKE_CURRENT_SOURCE_DIR})
+  zorna_run_targets(_run_targets ${_targets})
   get_directory_property(_top_defs DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} COMPILE_DEFINITIONS)
   set(_programs)
   set(_files)

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Compiler and link launcher of the benchmarks in the CI build type (bench/CMakeLists.txt).
+# Compiler and link launcher of the benchmarks and of the tools no test runs, in the CI build type
+# (zorna_syntax_only, cmake/Zorna.cmake).
 #   syntax_only.sh compile <command...>  the compile with -fsyntax-only; the object it names left
 #                                        empty (nothing links it)
 #   syntax_only.sh link <command...>     no link: the program it names is a script that says why
@@ -20,8 +21,8 @@ fi
 rm -f "$out"
 cat > "$out" <<SCRIPT
 #!/bin/sh
-echo "\$(basename "\$0"): the CI build type checks that the benchmarks compile and builds no program of them;" >&2
-echo "build them in an optimised build (scripts/build.sh, or ZORNA_BUILD_TYPE=Release) to run them." >&2
+echo "\$(basename "\$0"): the CI build type checks that this program compiles and does not build it;" >&2
+echo "build it in an optimised build (scripts/build.sh, or ZORNA_BUILD_TYPE=Release) to run it." >&2
 exit 2
 SCRIPT
 chmod +x "$out"
