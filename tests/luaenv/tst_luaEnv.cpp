@@ -349,19 +349,23 @@ void TstLuaEnv::doFile()
     QFETCH(bool, wantError);
     QFETCH(bool, ok);
     QFETCH(QString, expected);
-    LuaEnv env(1);
-    env.setGlobal("wantError", wantError);
-    const int top = env.top();
-    QString error;
-    QCOMPARE(env.doFile(file, QString(), &error), ok);
-    if (ok) {
-        QVERIFY(error.isEmpty());
-        QVERIFY(env.top() > top);
-        QCOMPARE(QString::fromUtf8(lua_tostring(env.state(), top + 1)), expected);
-    } else {
-        // The whole path, however deep the checkout is (Lua's own text keeps its last characters).
-        QCOMPARE(error, expected);
-        QCOMPARE(env.top(), top);
+    // A file's text is compiled once per program: a second state loads that copy, with the
+    // same results and the same lines in its messages.
+    for (int load = 0; load < 2; ++load) {
+        LuaEnv env(1);
+        env.setGlobal("wantError", wantError);
+        const int top = env.top();
+        QString error;
+        QCOMPARE(env.doFile(file, QString(), &error), ok);
+        if (ok) {
+            QVERIFY(error.isEmpty());
+            QVERIFY(env.top() > top);
+            QCOMPARE(QString::fromUtf8(lua_tostring(env.state(), top + 1)), expected);
+        } else {
+            // The whole path, however deep the checkout is (Lua's own text keeps its last characters).
+            QCOMPARE(error, expected);
+            QCOMPARE(env.top(), top);
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 #include <QTemporaryDir>
@@ -1213,8 +1214,12 @@ void TstMapImage::progressDialogCancelsAndStaysOutOfPaints()
 void TstMapImage::zoomReadsTheFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("one band") << "grid";
-    QTest::newRow("one band, reprojected") << "grid utm";
+    // The most pixels of a copy (0: the product's, 2^24). Reprojected, the copy is warped with
+    // Lanczos: at the product's size that took 7 s of the row, so that row's copy is smaller
+    // (a twentieth of the file), and the row without a warp keeps the product's.
+    QTest::addColumn<qint64>("copyPixels");
+    QTest::newRow("one band") << "grid" << qint64(0);
+    QTest::newRow("one band, reprojected") << "grid utm" << (qint64(1) << 20);
 }
 
 // A map larger than its copy may be (2·10^7 pixels, sparse): a view of 40 × 40 of its pixels
@@ -1223,6 +1228,9 @@ void TstMapImage::zoomReadsTheFile_data()
 void TstMapImage::zoomReadsTheFile()
 {
     QFETCH(QString, kind);
+    QFETCH(qint64, copyPixels);
+    GeoDataMapLoader::setCopyPixels(copyPixels);
+    const auto productCopy = qScopeGuard([] { GeoDataMapLoader::setCopyPixels(0); });
     QStringList warnings;
     setGeoDataWarningSink([&](const QString &, const QString &text) { warnings << text; });
     const QTemporaryDir dir;

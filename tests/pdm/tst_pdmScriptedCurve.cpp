@@ -13,6 +13,7 @@
 #include "unitManager.h"
 
 #include <QFile>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringList>
@@ -645,15 +646,29 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     const auto fast = tstScripted(made, QStringLiteral("S"), PdmId(31), script, symbols);
     const auto reference = tstScripted(made, QStringLiteral("R"), PdmId(32), script + QStringLiteral(" -- row by row"), symbols);
     QString fastError;
-    QString referenceError;
     luaNumberSlotsSetEnabled(numberSlots);
     const bool fastOk = fast->loadData(&fastError);
     luaNumberSlotsSetEnabled(true);
-    const bool referenceOk = reference->loadData(&referenceError);
-    QCOMPARE(fastOk, referenceOk);
-    QCOMPARE(fastError.isEmpty(), referenceError.isEmpty());
+    // The reference depends only on the script and the values: the rows that differ only in
+    // how the whole-array loop reads them share it, computed by whichever of them runs first.
+    struct Reference
+    {
+        bool ok;
+        bool errorEmpty;
+        QVector<double> values;
+    };
+    static QHash<QString, Reference> references;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(script).arg(rows).arg(allValid).arg(plainRows);
+    auto found = references.find(key);
+    if (found == references.end()) {
+        QString referenceError;
+        const bool referenceOk = reference->loadData(&referenceError);
+        found = references.insert(key, Reference{referenceOk, referenceError.isEmpty(), tstValues(reference)});
+    }
+    QCOMPARE(fastOk, found->ok);
+    QCOMPARE(fastError.isEmpty(), found->errorEmpty);
     const QVector<double> got = tstValues(fast);
-    const QVector<double> expected = tstValues(reference);
+    const QVector<double> &expected = found->values;
     QCOMPARE(got.size(), qsizetype(rows));
     QCOMPARE(expected.size(), qsizetype(rows));
     // Rows compared one by one only to name the first that differs.

@@ -34,15 +34,32 @@ inline QString lasParseDump(const LasFile &file, bool rows = true)
             QString numbers(count * 17, Qt::Uninitialized);
             char16_t *out = reinterpret_cast<char16_t *>(numbers.data());
             char16_t *const start = out;
+            // Two digits a byte from a table (a plain array: at -O0 std::array's [] is a call).
+            static const char16_t *const pairs = [] {
+                static char16_t digits[512];
+                for (int b = 0; b < 256; ++b) {
+                    digits[2 * b] = u"0123456789abcdef"[b >> 4];
+                    digits[2 * b + 1] = u"0123456789abcdef"[b & 0xf];
+                }
+                return digits;
+            }();
             for (qsizetype i = 0; i < count; ++i) {
                 quint64 bits = 0;
                 std::memcpy(&bits, values + i, sizeof bits);
                 *out++ = u' ';
-                int shift = 60;
+                int shift = 56;
                 while (shift > 0 && (bits >> shift) == 0)
-                    shift -= 4;
-                for (; shift >= 0; shift -= 4)
-                    *out++ = u"0123456789abcdef"[(bits >> shift) & 0xf];
+                    shift -= 8;
+                // The first byte's leading zero is not written.
+                const unsigned first = unsigned(bits >> shift) & 0xff;
+                if (first >= 0x10)
+                    *out++ = pairs[2 * first];
+                *out++ = pairs[2 * first + 1];
+                for (shift -= 8; shift >= 0; shift -= 8) {
+                    const unsigned byte = unsigned(bits >> shift) & 0xff;
+                    *out++ = pairs[2 * byte];
+                    *out++ = pairs[2 * byte + 1];
+                }
             }
             numbers.truncate(out - start);
             dump += numbers;

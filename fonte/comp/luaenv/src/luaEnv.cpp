@@ -973,11 +973,88 @@ void LuaEnv::noteChunkName(lua_State *L, const QByteArray &chunkName)
     }
 }
 
+namespace {
+
+// The resource scripts compiled once per program, by name and text: an environment's set-up
+// parses the same scripts each time, and parsing was over half of a set-up. Held only for our
+// own texts (a precompiled resource still meets loadChecked's refusal); a few dozen at most.
+struct LuaEnvCompiledResources
+{
+    std::mutex mutex;
+    QHash<QByteArray, QByteArray> chunks;
+};
+
+LuaEnvCompiledResources &luaEnvCompiledResources()
+{
+    static LuaEnvCompiledResources resources;
+    return resources;
+}
+
+QByteArray luaEnvCompiledKey(const QByteArray &chunkName, const QByteArray &contents)
+{
+    return chunkName + '\0' + contents;
+}
+
+// The files' scripts (chunks named "@path": the display scripts, the track modules) compiled
+// once per program, by name and text, as the resources are: every display's state loads them
+// again. A changed file is another text, compiled anew; a few hundred kilobytes in all.
+struct LuaEnvCompiledFiles
+{
+    std::mutex mutex;
+    QHash<QByteArray, QByteArray> chunks;
+    qsizetype bytes = 0;
+};
+
+LuaEnvCompiledFiles &luaEnvCompiledFiles()
+{
+    static LuaEnvCompiledFiles files;
+    return files;
+}
+
+constexpr qsizetype kCompiledFilesMost = qsizetype(16) << 20;
+
+int luaEnvDumpWriter(lua_State *, const void *p, size_t size, void *out)
+{
+    static_cast<QByteArray *>(out)->append(static_cast<const char *>(p), qsizetype(size));
+    return 0;
+}
+
+} // namespace
+
 int LuaEnv::loadBuffer(lua_State *L, const char *code, size_t size, const char *chunkName)
 {
     CALL_STACK_SCOPE("LuaEnv::loadBuffer");
     noteChunkName(L, QByteArray(chunkName));
-    return luaL_loadbuffer(L, code, size, chunkName);
+    // Only a file's text: a precompiled chunk is loaded (or refused) as it is.
+    if (!chunkName || chunkName[0] != '@' || size == 0 || code[0] == LUA_SIGNATURE[0])
+        return luaL_loadbuffer(L, code, size, chunkName);
+    const QByteArray key = luaEnvCompiledKey(QByteArray(chunkName), QByteArray::fromRawData(code, qsizetype(size)));
+    LuaEnvCompiledFiles &files = luaEnvCompiledFiles();
+    QByteArray compiled;
+    {
+        const std::lock_guard<std::mutex> lock(files.mutex);
+        compiled = files.chunks.value(key);
+    }
+    // The same function, debug information (its source name, lines) and all.
+    if (!compiled.isEmpty()) {
+        if (luaL_loadbuffer(L, compiled.constData(), size_t(compiled.size()), chunkName) == 0)
+            return 0;
+        lua_pop(L, 1);
+    }
+    const int status = luaL_loadbuffer(L, code, size, chunkName);
+    if (status != 0 || !compiled.isEmpty())
+        return status;
+    QByteArray dumped;
+    if (lua_dump(L, luaEnvDumpWriter, &dumped) == 0 && !dumped.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(files.mutex);
+        if (files.bytes + key.size() + dumped.size() > kCompiledFilesMost) {
+            files.chunks.clear();
+            files.bytes = 0;
+        }
+        files.bytes += key.size() + dumped.size();
+        files.chunks.insert(key, dumped);
+    }
+    return status;
 }
 
 QString LuaEnv::messageText(const QByteArray &text, const QByteArray &chunkName) const
@@ -1198,36 +1275,6 @@ bool LuaEnv::loadResource(const QString &name, QByteArray *contents, QString *er
         *errorText = QCoreApplication::translate("LuaEnv", "Erro carregando recurso [%1]. Opções tentadas:%2").arg(name, tried);
     return false;
 }
-
-namespace {
-
-// The resource scripts compiled once per program, by name and text: an environment's set-up
-// parses the same scripts each time, and parsing was over half of a set-up. Held only for our
-// own texts (a precompiled resource still meets loadChecked's refusal); a few dozen at most.
-struct LuaEnvCompiledResources
-{
-    std::mutex mutex;
-    QHash<QByteArray, QByteArray> chunks;
-};
-
-LuaEnvCompiledResources &luaEnvCompiledResources()
-{
-    static LuaEnvCompiledResources resources;
-    return resources;
-}
-
-QByteArray luaEnvCompiledKey(const QByteArray &chunkName, const QByteArray &contents)
-{
-    return chunkName + '\0' + contents;
-}
-
-int luaEnvDumpWriter(lua_State *, const void *p, size_t size, void *out)
-{
-    static_cast<QByteArray *>(out)->append(static_cast<const char *>(p), qsizetype(size));
-    return 0;
-}
-
-} // namespace
 
 bool LuaEnv::doResourceScript(const QString &name, const QString &envName, QString *errorText)
 {

@@ -134,6 +134,10 @@ public:
     // The largest copy a load writes (pixels): a larger map is coloured or warped from a
     // decimated read, and its tip still reads the source's own pixels.
     static constexpr qint64 maxCopyPixels = qint64(1) << 24;
+    // For tests: a smaller copy (0: maxCopyPixels), so that a map larger than its copy is not
+    // warped at the product's size in every test that needs one.
+    static void setCopyPixels(qint64 pixels);
+    static qint64 copyPixels();
     // The file name of a copy: the map's name reduced to letters, digits, "_" and "-".
     static QString copyBaseName(const QString &name);
 

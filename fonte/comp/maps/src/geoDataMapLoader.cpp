@@ -25,6 +25,7 @@
 #include <gdalwarper.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -102,14 +103,18 @@ GeoDataProgressSink *&progressSink()
     return sink;
 }
 
+// A test's copy size; 0: the product's.
+std::atomic<qint64> s_copyPixels{0};
+
 // Shrinks a size, keeping its aspect, to at most the pixels a copy may have; the transform's
 // pixel steps grow to cover the same ground.
 void capToCopy(int *width, int *height, double *transform)
 {
     const double pixels = double(*width) * double(*height);
-    if (pixels <= double(GeoDataMapLoader::maxCopyPixels))
+    const double most = double(GeoDataMapLoader::copyPixels());
+    if (pixels <= most)
         return;
-    const double k = std::sqrt(pixels / double(GeoDataMapLoader::maxCopyPixels));
+    const double k = std::sqrt(pixels / most);
     const int w = std::max(1, int(std::floor(*width / k))), h = std::max(1, int(std::floor(*height / k)));
     const double kx = double(*width) / w, ky = double(*height) / h;
     transform[1] *= kx;
@@ -246,6 +251,17 @@ void setGeoDataGradientEvaluator(const GeoDataGradientEvaluator &evaluator)
 {
     CALL_STACK_SCOPE("setGeoDataGradientEvaluator");
     gradientEvaluator() = evaluator;
+}
+
+void GeoDataMapLoader::setCopyPixels(qint64 pixels)
+{
+    s_copyPixels = std::clamp<qint64>(pixels, 0, maxCopyPixels);
+}
+
+qint64 GeoDataMapLoader::copyPixels()
+{
+    const qint64 pixels = s_copyPixels;
+    return pixels > 0 ? pixels : maxCopyPixels;
 }
 
 void GeoDataMapLoader::setMapLoadingCaption(const QString &caption)
@@ -458,7 +474,7 @@ bool GeoDataMapLoader::loadFile()
         return true;
     }
     // A copy never holds more than a bounded number of pixels, whatever the source's size.
-    m_copyDecimated = qint64(sourceWidth) * sourceHeight > maxCopyPixels || qint64(width) * height > maxCopyPixels;
+    m_copyDecimated = qint64(sourceWidth) * sourceHeight > copyPixels() || qint64(width) * height > copyPixels();
     capToCopy(&width, &height, transform);
     if (m_mapFolder.isEmpty() || !QDir().mkpath(m_mapFolder)) {
         fail(QCoreApplication::translate("GeoDataMapLoader", "Falha ao criar diretório para armazenar arquivos."));
@@ -890,7 +906,7 @@ bool GeoDataMapLoader::writeCopy(GDALDataset *source, const double *sourceTransf
         const bool inOrder = colours.red == 1 && colours.green == 2 && colours.blue == 3 && !colours.palette && bytes
                              && (colours.alpha ? colours.alpha == 4 && source->GetRasterCount() == 4
                                                : source->GetRasterCount() == 3);
-        const bool large = qint64(source->GetRasterXSize()) * source->GetRasterYSize() > maxCopyPixels;
+        const bool large = qint64(source->GetRasterXSize()) * source->GetRasterYSize() > copyPixels();
         // The warper reads bands 1 to 3 (and a last alpha band): other layouts, and sources
         // larger than the copy, go through a decimated copy in memory.
         if (!inOrder || large) {
