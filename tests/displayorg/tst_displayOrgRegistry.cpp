@@ -12,6 +12,7 @@
 #include <QTranslator>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -75,6 +76,8 @@ private slots:
     void failingFileLeavesNothing();
     void threeFilesSecondFails();
     void templateListSize();
+    void loadedAgainFollowsWhatItReads_data();
+    void loadedAgainFollowsWhatItReads();
     void userSelectable_data();
     void userSelectable();
     void templateIndexRules_data();
@@ -193,6 +196,73 @@ void TestDisplayOrgRegistry::templateListSize()
              qPrintable(error));
     QCOMPARE(registry.typeTemplate(QStringLiteral("S")), 2);
     QCOMPARE(registry.templates().at(2).type, QStringLiteral("Mine"));
+}
+
+// English for the one Lua text of loadedAgainFollowsWhatItReads.
+class TstLuaTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "luaContext") == 0 && qstrcmp(source, "Texto do teste") == 0)
+            return QStringLiteral("Test text");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void TestDisplayOrgRegistry::loadedAgainFollowsWhatItReads_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("templateBefore"); // the second registry holds a template before the file
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second"); // empty: any other value than the first
+    QTest::newRow("the list size") << QByteArray("TemplateListSize()") << true << QStringLiteral("0") << QStringLiteral("1");
+    QTest::newRow("a translation") << QByteArray("tr('Texto do teste')") << false << QStringLiteral("Texto do teste")
+                                   << QStringLiteral("Test text");
+    QTest::newRow("a random number") << QByteArray("math.random(1000000)") << false << QString() << QString();
+}
+
+// The same bytes loaded again after what the file reads changed (the list size, the translation,
+// the random numbers' seed) give the new value, not the first load's.
+void TestDisplayOrgRegistry::loadedAgainFollowsWhatItReads()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, templateBefore);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QByteArray text = "displayTypeList = { "
+                            + typeText("A", "class = 'DisplayViewerWellWidget', parameters = { n = " + value + " }")
+                            + " }\ntemplateList = {}";
+    TestFakeKind kind;
+    QString error;
+    std::srand(1);
+    DisplayOrgRegistry before;
+    registerProgramClasses(before, &kind);
+    QVERIFY2(before.loadTemplateText(text, QStringLiteral("same"), &error), qPrintable(error));
+    const QString seen = before.types().constLast().parameters.value(QStringLiteral("n")).toString();
+    if (!first.isEmpty())
+        QCOMPARE(seen, first);
+
+    TstLuaTextTranslator english;
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    std::srand(2);
+    DisplayOrgRegistry after;
+    registerProgramClasses(after, &kind);
+    if (templateBefore)
+        QVERIFY2(after.loadTemplateText("displayTypeList = { " + typeText("P", "class = 'DisplayViewerWellWidget'")
+                                            + " }\ntemplateList = { { type = 'T0', shortTitle = 's', title = 't', "
+                                              "description = 'd', image = 'i', structure = { type = 'P' } } }",
+                                        QStringLiteral("one"), &error),
+                 qPrintable(error));
+    const bool loaded = after.loadTemplateText(text, QStringLiteral("same"), &error);
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(loaded, qPrintable(error));
+    const QString again = after.types().constLast().parameters.value(QStringLiteral("n")).toString();
+    if (second.isEmpty())
+        QVERIFY2(again != seen, qPrintable(again));
+    else
+        QCOMPARE(again, second);
 }
 
 void TestDisplayOrgRegistry::userSelectable_data()

@@ -28,7 +28,9 @@ class QWidget;
 // Loading: each file runs in the template sandbox (base without loaders, table, string, math,
 // TemplateListSize; instruction budget, memory cap, no precompiled chunks) and is taken all or
 // nothing: a file that fails leaves no type or template behind. After a failure the default
-// template goes first and every type's template index moves with it.
+// template goes first and every type's template index moves with it. The lists of a file that
+// loaded and names nothing but pure library functions are kept for the process: the same bytes
+// at the same TemplateListSize read them back without running again.
 // Lookups of a type name the registry does not know answer none.
 class DISPLAYORG_EXPORT DisplayOrgRegistry
 {

@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
+#include <QSet>
 #include <QWidget>
 
 #include <lua.hpp>
@@ -58,6 +61,106 @@ void displayOrgRegistryWriteNode(const TemplateNode *node, int level, QString &o
         displayOrgRegistryWriteNode(child, level + 1, out);
         out += indent + QStringLiteral("},\n");
     }
+}
+
+// A file's lists as its run left them. A run sees only its bytes and TemplateListSize when every
+// name in its text is a pure function of the base, table, string or math libraries or no global
+// of the state at all (a field or a local): such a run gives the same lists each time, so each
+// window after the first takes them from here instead of a new template state.
+struct DisplayOrgRegistryRun
+{
+    QByteArray text;
+    QString chunkName;
+    int listSize = 0;
+    DisplayOrgLiteral typeList;
+    DisplayOrgLiteral templateList;
+};
+
+const int displayOrgRegistryKeptRuns = 8;
+
+QMutex &displayOrgRegistryRunsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QList<DisplayOrgRegistryRun> &displayOrgRegistryRuns()
+{
+    static QList<DisplayOrgRegistryRun> runs;
+    return runs;
+}
+
+bool displayOrgRegistryKeptRun(const QByteArray &text, const QString &chunkName, int listSize,
+                               DisplayOrgLiteral &typeList, DisplayOrgLiteral &templateList)
+{
+    QMutexLocker lock(&displayOrgRegistryRunsMutex());
+    for (const DisplayOrgRegistryRun &run : std::as_const(displayOrgRegistryRuns())) {
+        if (run.listSize == listSize && run.chunkName == chunkName && run.text == text) {
+            typeList = run.typeList;
+            templateList = run.templateList;
+            return true;
+        }
+    }
+    return false;
+}
+
+void displayOrgRegistryKeepRun(const DisplayOrgRegistryRun &run)
+{
+    QMutexLocker lock(&displayOrgRegistryRunsMutex());
+    QList<DisplayOrgRegistryRun> &runs = displayOrgRegistryRuns();
+    if (runs.size() >= displayOrgRegistryKeptRuns)
+        runs.removeFirst();
+    runs.append(run);
+}
+
+// The state's globals that a run may name and still give the same lists each time.
+bool displayOrgRegistryPureGlobal(const QByteArray &name)
+{
+    static const QSet<QByteArray> pure = {
+        "assert", "error", "ipairs", "next", "pairs", "pcall", "xpcall", "rawequal", "rawget", "rawset",
+        "select", "getmetatable", "setmetatable", "tonumber", "tostring", "type", "unpack", "_VERSION",
+        "string", "table", "math", "coroutine", "TemplateListSize"};
+    return pure.contains(name);
+}
+
+// Whether every name in the text (strings and comments too) is pure or no global of L; the
+// random numbers of math are not.
+bool displayOrgRegistryRunRepeats(lua_State *L, const QByteArray &text)
+{
+    QSet<QByteArray> globals;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        if (lua_type(L, -2) == LUA_TSTRING) {
+            size_t size = 0;
+            const char *key = lua_tolstring(L, -2, &size);
+            globals.insert(QByteArray(key, int(size)));
+        }
+        lua_pop(L, 1);
+    }
+    const char *const data = text.constData();
+    const qsizetype size = text.size();
+    auto isStart = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    auto isPart = [&](char c) { return isStart(c) || (c >= '0' && c <= '9'); };
+    for (qsizetype i = 0; i < size;) {
+        if (!isStart(data[i])) {
+            // A number's digits and letters (0x1F, 1e5) are no name.
+            const bool number = data[i] >= '0' && data[i] <= '9';
+            ++i;
+            while (number && i < size && isPart(data[i]))
+                ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < size && isPart(data[end]))
+            ++end;
+        const QByteArray name = QByteArray::fromRawData(data + i, int(end - i));
+        if (name == "random" || name == "randomseed")
+            return false;
+        if (globals.contains(name) && !displayOrgRegistryPureGlobal(name))
+            return false;
+        i = end;
+    }
+    return true;
 }
 
 void displayOrgRegistryLeafTypes(const TemplateNode *node, QStringList &types)
@@ -119,7 +222,9 @@ bool DisplayOrgRegistry::loadTemplateText(const QByteArray &text, const QString 
     CALL_STACK_SCOPE("DisplayOrgRegistry::loadTemplateText");
     DisplayOrgLiteral typeList;
     DisplayOrgLiteral templateList;
-    {
+    const int listSize = templateCount();
+    bool keep = false;
+    if (!displayOrgRegistryKeptRun(text, chunkName, listSize, typeList, templateList)) {
         SandboxedLuaEnv env;
         if (!env.newState(LuaSandboxProfile::Template)) {
             if (error)
@@ -127,6 +232,7 @@ bool DisplayOrgRegistry::loadTemplateText(const QByteArray &text, const QString 
             return false;
         }
         env.setGlobalFunction("TemplateListSize", displayOrgRegistryTemplateListSize, this);
+        keep = displayOrgRegistryRunRepeats(env.state(), text);
         QString luaError;
         if (!env.doBuffer(text, QString(), chunkName, &luaError)) {
             if (error)
@@ -186,6 +292,8 @@ bool DisplayOrgRegistry::loadTemplateText(const QByteArray &text, const QString 
                             .arg(type.type)
                             .arg(type.templateIndex));
     }
+    if (keep)
+        displayOrgRegistryKeepRun(DisplayOrgRegistryRun{text, chunkName, listSize, typeList, templateList});
     return true;
 }
 

@@ -262,10 +262,12 @@ bool PdmDbObjectAttributesDAO::insert(QSqlDatabase &connection,
     const QMap<QString, QVariant> &attributes = object->objectAttributes();
     if (attributes.isEmpty())
         return true;
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("INSERT INTO ") + table
-                            + QStringLiteral(" (idObject, name, value) VALUES "
-                                             "(:id, :name, :value)"));
+    // Kept prepared: a whole save writes one object's attributes after another's.
+    PdmDbKeptQuery kept(connection, QStringLiteral("INSERT INTO ") + table
+                                        + QStringLiteral(" (idObject, name, value) VALUES "
+                                                         "(:id, :name, :value)"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     for (auto it = attributes.constBegin(); ok && it != attributes.constEnd(); ++it) {
         QVariant stored;
         QString reason;

@@ -5,6 +5,7 @@
 #include "pdmSemantic.h"
 #include "pdmdb.h"
 #include "pdmdbBaseObjectDAO.h"
+#include "pdmdbKeptQuery.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbStatement.h"
 #include "unit.h"
@@ -193,7 +194,9 @@ bool PdmDbSemanticDAO::insert(QSqlDatabase &connection, const PdmSharedSemantic 
 {
     CALL_STACK_SCOPE("PdmDbSemanticDAO::insert");
     PdmDbProcessEvents();
-    if (!pdmdbExec(
+    // Kept prepared: a whole save writes the catalogue's hundreds of semantics; every value is
+    // bound each time.
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral(
                 "INSERT INTO Semantic (id, tag, name, dataType, description, unitCategory, "
@@ -264,9 +267,10 @@ bool PdmDbSemanticDAO::insertMnem(QSqlDatabase &connection, const PdmSharedSeman
         // mnem is NOT NULL.
         texts.append(mnemonic.isNull() ? QVariant(QStringLiteral("")) : QVariant(mnemonic));
     }
-    QSqlQuery query(connection);
-    bool ok = query.prepare(
-        QStringLiteral("INSERT INTO SemanticMnem (idSemantic, mnem) VALUES (:idSemantic, :mnem)"));
+    PdmDbKeptQuery kept(connection,
+                        QStringLiteral("INSERT INTO SemanticMnem (idSemantic, mnem) VALUES (:idSemantic, :mnem)"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idSemantic"), ids);
         query.bindValue(QStringLiteral(":mnem"), texts);
