@@ -33,9 +33,9 @@ headers of a part all passed is not checked again until a file in its include fo
 flags or its precompiled header changes (ccache's part in the build's route).
 """
 import hashlib
+import json
 import os
 import re
-import shlex
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -48,13 +48,23 @@ BUILD_SETUP = re.compile(r'(^|/)CMakeLists\.txt$|^cmake/|^scripts/(check_headers
                          r'|^scripts/(setup|build)\.sh$')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 OBJECT = re.compile(r'^(tests/CMakeFiles/[^/]+_header_check\.dir/headerCheck/([^/]+)/([^/]+)\.cpp\.o):')
+# Words of a command line: unquoted text, quotes and escapes, as the shell joins them.
+WORD = re.compile(r'''(?:[^\s'"\\]+|'[^']*'|"(?:[^"\\]|\\.)*"|\\.)+''', re.S)
+WORD_PART = re.compile(r'''([^'"\\]+)|('[^']*')|("(?:[^"\\]|\\.)*")|(\\.)''', re.S)
+DOUBLE_ESCAPE = re.compile(r'\\([$`"\\\n])')
+# What --prepare kept of ninja's answers for the parts (ninja_answers), in a folder the build's
+# setup makes: the tests' sandbox check sees no file added there.
+ANSWERS = os.path.join('tests', 'headerCheck', 'answers', 'ninja.json')
 COSTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'header_check_costs.txt')
 # Diagnostics shown in full; past them only the headers' names.
 SHOWN = 5
 
 
-def check_objects(build):
+def check_objects(build, cached=True):
     """Header name (without .h) -> the objects that check it."""
+    kept = ninja_answers(build) if cached else None
+    if kept:
+        return kept[0]
     out = subprocess.run(['ninja', '-C', build, '-t', 'targets', 'all'], capture_output=True, text=True,
                          check=True).stdout
     objects = {}
@@ -151,18 +161,77 @@ def shard_of(targets, k, n):
     return part
 
 
-def commands_of(build, objects):
-    """{object: (directory, command line, arguments)}: what ninja would run to build each, read
-    from the build file only (ninja -t commands does not open ninja's log)."""
+def split_command(line):
+    """A command line's words as the shell reads them (shlex.split read a part's hundred commands
+    of a hundred words a character at a time: a third of a second)."""
+    if not any(c in line for c in "\"'\\"):
+        return line.split()
+    words = []
+    for word in WORD.findall(line):
+        text = []
+        for plain, single, double, escaped in WORD_PART.findall(word):
+            if single or double:
+                text.append(single[1:-1] if single else DOUBLE_ESCAPE.sub(r'\1', double[1:-1]))
+            else:
+                text.append(escaped[1:] if escaped else plain)
+        words.append(''.join(text))
+    return words
+
+
+def ninja_files(build):
+    """The build files ninja's answers come from, with their times and sizes."""
+    key = []
+    for name in ('build.ninja', os.path.join('CMakeFiles', 'rules.ninja')):
+        try:
+            st = os.stat(os.path.join(build, name))
+            key.append([name, st.st_mtime_ns, st.st_size])
+        except OSError:
+            key.append([name])
+    return key
+
+
+def ninja_answers(build):
+    """(check objects, {object: command line}) that --prepare kept, while the build files are
+    those it read them from; else None. The parts read them instead of asking ninja each."""
+    try:
+        with open(os.path.join(build, ANSWERS), encoding='utf-8') as f:
+            kept = json.load(f)
+    except (OSError, ValueError):
+        return None
+    return (kept['objects'], kept['commands']) if kept.get('files') == ninja_files(build) else None
+
+
+def keep_ninja_answers(build):
+    """Writes what the parts would ask ninja: the check objects and their commands."""
+    files = ninja_files(build)
+    objects = check_objects(build, cached=False)
+    lines = ninja_commands(build, sorted(o for objs in objects.values() for o in objs))
+    path = os.path.join(build, ANSWERS)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + '.new', 'w', encoding='utf-8') as f:
+        json.dump({'files': files, 'objects': objects, 'commands': lines}, f)
+    os.replace(path + '.new', path)
+
+
+def ninja_commands(build, objects):
+    """{object: command line}: what ninja would run to build each, read from the build file only
+    (ninja -t commands does not open ninja's log)."""
     out = {}
     for i in range(0, len(objects), 500):
         lines = subprocess.run(['ninja', '-C', build, '-t', 'commands', '-s'] + objects[i:i + 500],
                                capture_output=True, text=True, check=True).stdout.splitlines()
         for line in lines:
-            args = shlex.split(line) if any(c in line for c in "\"'\\") else line.split()
+            args = split_command(line)
             if '-o' in args:
-                out[args[args.index('-o') + 1]] = (build, line, args)
+                out[args[args.index('-o') + 1]] = line
     return out
+
+
+def commands_of(build, objects):
+    """{object: (directory, command line, arguments)} of the objects ninja has a command for."""
+    kept = ninja_answers(build)
+    lines = kept[1] if kept else ninja_commands(build, objects)
+    return {o: (build, lines[o], split_command(lines[o])) for o in objects if o in lines}
 
 
 def clang_flags(args):
@@ -255,8 +324,9 @@ def run_checks(build, commands, stamp_name, label):
         stamp = os.path.join(build, obj.split('/headerCheck/')[0], stamp_name)
         groups.setdefault((directory, tuple(flags), stamp), []).append((obj, source, line))
     todo, skipped = [], 0
-    # A start of clang-check costs as much as a few checks: chunks as large as keep every job busy.
-    size = max(16, -(-len(commands) // (jobs() * 3))) if tool else 1
+    # A start of clang-check (40 ms: loading LLVM's libraries) costs half a check: a chunk per job,
+    # the parts side by side in ctest keep the cores busy (three a job cost 0.1 s a part).
+    size = max(16, -(-len(commands) // jobs())) if tool else 1
     for (directory, flags, stamp), members in groups.items():
         sources = [s for _, s, _ in members]
         key = inputs_key(tool or '', directory, list(flags), sources, build)
@@ -352,6 +422,7 @@ def prepare(build, targets):
     """Builds the checks' inputs (precompiled headers, what their targets generate), not the
     checks: the one ninja run of the check."""
     if not targets:
+        keep_ninja_answers(build)
         return 0
     out = subprocess.run(['ninja', '-C', build, '-t', 'query'] + targets, capture_output=True, text=True,
                          check=True).stdout
@@ -369,7 +440,10 @@ def prepare(build, targets):
     cmd = ['ninja', '-C', build]
     if os.environ.get('ZORNA_JOBS'):
         cmd += ['-j', os.environ['ZORNA_JOBS']]
-    return subprocess.run(cmd + sorted(needs)).returncode
+    status = subprocess.run(cmd + sorted(needs)).returncode
+    # After ninja: it writes the build files anew when the build setup changed.
+    keep_ninja_answers(build)
+    return status
 
 
 def measure(build, targets):

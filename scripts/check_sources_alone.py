@@ -124,6 +124,10 @@ def changed_files(base=None):
     changed since it, committed or not, relative to the top folder."""
     def git(*a):
         return subprocess.run(['git', '-C', TOP] + list(a), capture_output=True, text=True).stdout.split()
+    # A fresh clone's index marks the files written in its last second as possibly changed, and
+    # every diff then reads them all again (0.2 s each: two a header check's part) until the
+    # index is written anew; a refresh writes it, and fails harmlessly while another holds it.
+    subprocess.run(['git', '-C', TOP, 'update-index', '-q', '--refresh'], capture_output=True)
     if not base:
         head = subprocess.run(['git', '-C', TOP, 'rev-parse', 'HEAD'], capture_output=True, text=True).stdout.strip()
         for ref in ('origin/main', 'main'):

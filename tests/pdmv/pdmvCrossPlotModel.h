@@ -14,6 +14,7 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
+#include "pdmWorkObject.h"
 
 #include <QList>
 #include <QPointF>

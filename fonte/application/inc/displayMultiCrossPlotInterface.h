@@ -4,7 +4,7 @@
 #include "zornaappExport.h"
 
 #include "displayTypeInterface.h"
-#include "pdmWorkObject.h"
+#include "pdm.h"
 
 #include <QList>
 

@@ -6,6 +6,7 @@
 #include "callStack.h"
 #include "dataActionDialogs.h"
 #include "displayOrg.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmGroupIndexRef.h"

@@ -12,6 +12,7 @@
 #include "pdmWell.h"
 #include "pdmvMultiCrossPlotDataSrc.h"
 #include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmWorkObject.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

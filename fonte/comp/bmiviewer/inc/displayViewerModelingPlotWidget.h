@@ -5,7 +5,6 @@
 #include "displayViewerWidget.h"
 
 #include "pdm.h"
-#include "pdmCurveGroup.h"
 #include "pdmProject.h"
 
 #include <QList>

@@ -4,7 +4,6 @@
 #include "bmiviewerExport.h"
 
 #include "pdm.h"
-#include "pdmProject.h"
 #include "qtBaseModel.h"
 
 #include <QAbstractTableModel>

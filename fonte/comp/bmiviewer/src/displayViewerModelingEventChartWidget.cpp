@@ -5,6 +5,7 @@
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"
+#include "pdmCurveGroup.h"
 #include "pdmvCanvas.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvDisplayConfigAction.h"

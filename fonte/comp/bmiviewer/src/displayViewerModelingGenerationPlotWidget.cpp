@@ -7,6 +7,7 @@
 #include "bmiKineticsEditorModel.h"
 #include "displayViewerModelingPlotVisibleCurvesDlg.h"
 #include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmVector.h"

@@ -5,7 +5,6 @@
 
 #include "pdm.h"
 #include "pdmWell.h"
-#include "pdmWellGeometry.h"
 #include "unit.h"
 
 #include <QDialog>

@@ -9,6 +9,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmStyleObject.h"
 #include "pdmuTexts.h"
+#include "pdmWellGeometry.h"
 #include "qtListSelectionDlg.h"
 #include "qtNumberText.h"
 #include "unitComboBox.h"

@@ -4,7 +4,6 @@
 #include "displayviewerExport.h"
 
 #include "pdm.h"
-#include "pdmWell.h"
 #include "unit.h"
 
 #include <QAbstractTableModel>

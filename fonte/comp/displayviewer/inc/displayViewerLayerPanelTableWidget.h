@@ -3,7 +3,6 @@
 
 #include "displayViewerMarkerBasePanelTableWidget.h"
 
-#include "pdmWell.h"
 #include "unit.h"
 
 #include <QList>

@@ -4,7 +4,6 @@
 #include "displayviewerExport.h"
 
 #include "pdm.h"
-#include "pdmWorkObject.h"
 
 #include <QDialog>
 #include <QPointer>

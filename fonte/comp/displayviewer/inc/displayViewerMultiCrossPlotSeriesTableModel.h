@@ -3,7 +3,7 @@
 
 #include "displayviewerExport.h"
 
-#include "pdmWorkObject.h"
+#include "pdm.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -7,7 +7,6 @@
 
 #include "pdm.h"
 #include "pdmWell.h"
-#include "pdmWorkObject.h"
 #include "unit.h"
 
 #include <QList>

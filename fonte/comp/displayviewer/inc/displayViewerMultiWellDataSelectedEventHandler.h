@@ -7,7 +7,6 @@
 
 #include "pdm.h"
 #include "pdmvDisplayOverlay.h"
-#include "pdmvGraphic.h"
 
 #include <QMap>
 #include <QObject>

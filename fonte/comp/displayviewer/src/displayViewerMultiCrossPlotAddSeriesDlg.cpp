@@ -10,6 +10,7 @@
 #include "pdmWell.h"
 #include "pdmvMultiCrossPlotDataSrc.h"
 #include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmWorkObject.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmvMultiCrossPlotDataSrc.h"
 #include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmWorkObject.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgMarkStyle.h"
 #include "sgPointSeries.h"

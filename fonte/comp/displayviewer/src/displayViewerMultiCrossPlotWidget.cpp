@@ -26,6 +26,7 @@
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvMultiCrossPlotTemplateDlg.h"
 #include "pdmvTaskManagerBase.h"
+#include "pdmWorkObject.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgGraphic.h"
 

@@ -3,7 +3,6 @@
 
 #include "importExport.h"
 #include "pdm.h"
-#include "pdmCurveGroup.h"
 #include "pdmWell.h"
 
 #include <QAbstractTableModel>

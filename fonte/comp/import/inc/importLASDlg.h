@@ -3,7 +3,6 @@
 
 #include "importExport.h"
 #include "importFileListDlg.h"
-#include "lasFile.h"
 
 // The LAS import wizard: one file is read on "Próximo >" and shown on page 1; several go to
 // the options of page 2 and are read on "Concluir". The finish is LasImportRunner's; the

@@ -2,7 +2,6 @@
 #define IMPORTTEXTFILEDLG_H
 
 #include "importExport.h"
-#include "importTextFileRunner.h"
 #include "pdm.h"
 #include "spsImportTextFileDlg.h"
 
@@ -14,6 +13,7 @@ class ImportTextFileSemanticPage;
 class Project;
 class QModelIndex;
 class UnitComboBox;
+struct TextFileImportOptions;
 
 // The text-file import into wells: the destination page in front of the generic wizard's
 // pages and the semantic page after them; importWells turns the accepted files into curve

@@ -5,6 +5,7 @@
 #include "importPostScript.h"
 #include "importPrompts.h"
 #include "importTextFileFirstPage.h"
+#include "importTextFileRunner.h"
 #include "importTextFileSemanticPage.h"
 #include "importUtils.h"
 #include "pdmDataManager.h"

@@ -129,6 +129,28 @@ typedef QSharedPointer<PdmMarker> PdmSharedMarker;
 typedef QSharedPointer<PdmMarkerBaseObject> PdmSharedMarkerBaseObject;
 typedef QSharedPointer<PdmWorkIndex> PdmSharedWorkIndex;
 
+// The work views (pdmWorkObject.h), for headers that only pass them around.
+class PdmConstWorkNumericObject;
+class PdmWorkNumericObject;
+class PdmConstWorkCurve;
+class PdmWorkCurve;
+class PdmWorkNumericIndex;
+class PdmWorkIntervalIndex;
+class PdmWorkNumericCurve;
+class PdmWorkMultipleNumericCurve;
+class PdmWorkScriptedCurve;
+class PdmWellTrajectory;
+
+typedef QSharedPointer<PdmConstWorkNumericObject> PdmSharedConstWorkNumericObject;
+typedef QSharedPointer<PdmWorkNumericObject> PdmSharedWorkNumericObject;
+typedef QSharedPointer<PdmConstWorkCurve> PdmSharedConstWorkCurve;
+typedef QSharedPointer<PdmWorkCurve> PdmSharedWorkCurve;
+typedef QSharedPointer<PdmWorkNumericIndex> PdmSharedWorkNumericIndex;
+typedef QSharedPointer<PdmWorkIntervalIndex> PdmSharedWorkIntervalIndex;
+typedef QSharedPointer<PdmWorkNumericCurve> PdmSharedWorkNumericCurve;
+typedef QSharedPointer<PdmWorkMultipleNumericCurve> PdmSharedWorkMultipleNumericCurve;
+typedef QSharedPointer<PdmWorkScriptedCurve> PdmSharedWorkScriptedCurve;
+
 // The object cast to Kind; null when the pointer is null or the object is of another kind.
 template <class Kind, class Base>
 QSharedPointer<Kind> pdmCast(QSharedPointer<Base> object)

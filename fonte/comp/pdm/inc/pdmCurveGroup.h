@@ -6,7 +6,6 @@
 #include "pdm.h"
 // The index, curves and well travel in the signals by shared pointer: moc and every connect to
 // them need the complete classes.
-#include "pdmCurve.h"
 #include "pdmHandle.h"
 #include "pdmIndex.h"
 #include "pdmObject.h"

@@ -19,27 +19,6 @@
 
 #include <memory>
 
-class PdmConstWorkNumericObject;
-class PdmWorkNumericObject;
-class PdmConstWorkCurve;
-class PdmWorkCurve;
-class PdmWorkNumericIndex;
-class PdmWorkIntervalIndex;
-class PdmWorkNumericCurve;
-class PdmWorkMultipleNumericCurve;
-class PdmWorkScriptedCurve;
-class PdmWellTrajectory;
-
-typedef QSharedPointer<PdmConstWorkNumericObject> PdmSharedConstWorkNumericObject;
-typedef QSharedPointer<PdmWorkNumericObject> PdmSharedWorkNumericObject;
-typedef QSharedPointer<PdmConstWorkCurve> PdmSharedConstWorkCurve;
-typedef QSharedPointer<PdmWorkCurve> PdmSharedWorkCurve;
-typedef QSharedPointer<PdmWorkNumericIndex> PdmSharedWorkNumericIndex;
-typedef QSharedPointer<PdmWorkIntervalIndex> PdmSharedWorkIntervalIndex;
-typedef QSharedPointer<PdmWorkNumericCurve> PdmSharedWorkNumericCurve;
-typedef QSharedPointer<PdmWorkMultipleNumericCurve> PdmSharedWorkMultipleNumericCurve;
-typedef QSharedPointer<PdmWorkScriptedCurve> PdmSharedWorkScriptedCurve;
-
 // Lets a work view (a plain class) take part in Qt connections. It belongs to the view and
 // calls back into it; the view detaches it before it goes away.
 class PDM_EXPORT QObjectDelegate : public QObject

@@ -4,7 +4,6 @@
 #include "pdmguiExport.h"
 
 #include "pdm.h"
-#include "pdmWell.h"
 
 #include <QList>
 #include <QObject>

@@ -4,7 +4,6 @@
 #include "pdmguiExport.h"
 
 #include "pdm.h"
-#include "pdmAttribute.h"
 #include "qtAttributeItem.h"
 
 #include <QString>

@@ -6,7 +6,6 @@
 #include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmLuaObject.h"
-#include "pdmWorkObject.h"
 
 // What the classes of curves and of indexes share (T: PdmCurve or PdmIndex), each holding its
 // object strongly: the reads and writes of a member of a curve group.

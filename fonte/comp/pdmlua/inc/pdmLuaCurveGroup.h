@@ -3,7 +3,6 @@
 
 #include "pdmluaExport.h"
 
-#include "pdmCurveGroup.h"
 #include "pdmLuaObject.h"
 
 class PDMLUA_EXPORT PdmLuaCurveGroup : public PdmLuaHandle<PdmCurveGroup>

@@ -4,7 +4,6 @@
 #include "pdmstyleExport.h"
 
 #include "pdm.h"
-#include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmStyle.h"
 #include "pdmStyleInterface.h"

@@ -1,6 +1,7 @@
 #include "pdmStyleObject.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 #include "pdmDataManager.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"

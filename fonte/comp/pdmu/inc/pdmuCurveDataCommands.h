@@ -4,7 +4,6 @@
 #include "pdmuExport.h"
 
 #include "pdm.h"
-#include "pdmCurve.h"
 #include "pdmuUndoCommand.h"
 
 #include <QString>

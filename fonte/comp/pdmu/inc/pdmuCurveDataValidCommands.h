@@ -4,7 +4,6 @@
 #include "pdmuExport.h"
 
 #include "pdm.h"
-#include "pdmCurve.h"
 #include "pdmuUndoCommand.h"
 
 // Sets or clears the invalid flag of one sample. Nothing changes while the command is built:

@@ -4,7 +4,6 @@
 #include "pdmuExport.h"
 
 #include "pdm.h"
-#include "pdmCurveGroup.h"
 #include "pdmuUndoCommand.h"
 
 #include <QBitArray>

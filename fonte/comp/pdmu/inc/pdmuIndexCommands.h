@@ -4,7 +4,6 @@
 #include "pdmuExport.h"
 
 #include "pdm.h"
-#include "pdmIndex.h"
 #include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"

@@ -1,6 +1,7 @@
 #include "pdmuCurveDataValidCommands.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 
 namespace {
 

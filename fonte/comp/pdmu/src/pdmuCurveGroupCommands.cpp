@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmVector.h"
 

@@ -2,7 +2,7 @@
 #define PDMVCLASSDATASRC_H
 
 #include "pdmvClassDataSrcBase.h"
-#include "pdmWorkObject.h"
+#include "pdm.h"
 
 // A class column over one text curve whose group has an interval index (biostratigraphy and
 // the like). Without a styler every class is light grey. It follows the curve, its index, the

@@ -3,7 +3,7 @@
 
 #include "pdmvExport.h"
 #include "pdmvDataSrcInterface.h"
-#include "pdmWorkObject.h"
+#include "pdm.h"
 #include "sgPointDataSrc.h"
 
 #include <QObject>

@@ -3,12 +3,9 @@
 
 #include "pdmvExport.h"
 
-#include "lithologyManagerBase.h"
 #include "pdm.h"
 #include "pdmLayer.h"
-#include "pdmLayerManager.h"
 #include "pdmWell.h"
-#include "pdmWorkObject.h"
 #include "sgPointDataSrc.h"
 #include "unit.h"
 
@@ -22,7 +19,9 @@
 #include <string>
 #include <vector>
 
+class LithologyManagerBase;
 class PdmDataManager;
+class PdmLayerManager;
 
 // The point source behind one data item of a cross plot: numbered points (x, y) read from
 // unit- and datum-converted work views of model curves and indexes, with an optional colour per

@@ -9,7 +9,6 @@
 #include "pdm.h"
 #include "pdmStyleTextEvaluator.h"
 #include "pdmWell.h"
-#include "pdmWorkObject.h"
 #include "unit.h"
 
 #include <QHash>

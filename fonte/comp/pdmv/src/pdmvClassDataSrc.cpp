@@ -5,6 +5,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmvDefaultClassStyler.h"
+#include "pdmWorkObject.h"
 
 PdmvClassDataSrc::PdmvClassDataSrc(const PdmSharedCurve &curve, const QSharedPointer<SgPalette> &styler,
                                    PdmvGraphic *graphic, const Unit &unitX, const Unit &unitY,

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmIndex.h"
 #include "pdmuDuplicatedSamples.h"
+#include "pdmWorkObject.h"
 
 #include <QCoreApplication>
 

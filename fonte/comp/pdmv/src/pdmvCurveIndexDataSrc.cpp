@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmWorkObject.h"
 
 #include <QCoreApplication>
 

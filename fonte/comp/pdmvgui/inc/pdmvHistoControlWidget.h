@@ -4,7 +4,6 @@
 #include "pdmvguiExport.h"
 #include "pdmvHistoDisplay.h"
 #include "pdmvHistoDisplayDataItem.h"
-#include "pdmvHistoDisplayOverlayItem.h"
 
 #include <QItemDelegate>
 #include <QMetaType>

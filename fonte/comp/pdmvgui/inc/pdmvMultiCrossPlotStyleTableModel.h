@@ -4,7 +4,6 @@
 #include "pdmvguiExport.h"
 
 #include "pdm.h"
-#include "pdmWell.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -5,7 +5,6 @@
 #include "pdmxuObjectListListenerBase.h"
 
 #include "pdm.h"
-#include "pdmStyleObject.h"
 #include "unit.h"
 
 #include <QHash>

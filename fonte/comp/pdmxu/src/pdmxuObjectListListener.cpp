@@ -10,6 +10,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmStyleObject.h"
 #include "pdmWell.h"
 #include "unit.h"
 
