@@ -707,29 +707,30 @@ bool PdmDbDataDAO::loadList(QSqlDatabase &connection, PdmDb *db, const PdmDbData
         numbers[size_t(j)] = QVector<double>();
     }
 
-    // One statement for every object's marks.
-    const bool marksPrepared =
-        query.prepare(QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
+    // One statement for every object's marks, kept on the connection: a lazy project loads its
+    // columns one at a time.
+    PdmDbKeptQuery keptMarks(connection, QStringLiteral("SELECT line FROM InvalidCurveData WHERE idData = :idData"));
+    QSqlQuery &marksQuery = keptMarks.query();
     for (int j = 0; j < count; ++j) {
         PdmData *object = objects[size_t(j)].get();
         auto *numeric = qobject_cast<PdmNumericData *>(object);
         auto *text = qobject_cast<PdmTextData *>(object);
         PdmVectorBase *vector = object->vectorBase();
         const qsizetype size = numeric ? numeric->vector()->size() : text->vector()->size();
-        bool ok = marksPrepared;
+        bool ok = keptMarks.prepared();
         if (ok) {
-            query.bindValue(QStringLiteral(":idData"), QVariant(object->id().value()));
-            ok = pdmdbRun(query);
+            marksQuery.bindValue(QStringLiteral(":idData"), QVariant(object->id().value()));
+            ok = pdmdbRun(marksQuery);
         }
         if (!ok) {
             error = QCoreApplication::translate("PdmDbDataDAO", "Erro carregando dados de informações inválidas:\n%1")
-                        .arg(pdmdbErrorText(query));
+                        .arg(pdmdbErrorText(marksQuery));
             vector->endUpdate(true);
             return false;
         }
         qsizetype marks = 0;
-        while (query.next()) {
-            const qsizetype line = query.value(0).toLongLong();
+        while (marksQuery.next()) {
+            const qsizetype line = marksQuery.value(0).toLongLong();
             // A mark past the values (a damaged file) has nothing to mark.
             if (line >= 0 && line < size) {
                 if (numeric)
