@@ -42,12 +42,20 @@ public:
         QSqlDatabase connection = getConnection(error);
         if (!connection.isValid())
             return false;
-        QSqlQuery versions(connection);
-        if (!versions.exec(QStringLiteral("DELETE FROM Version"))) {
-            error = versions.lastError().text();
-            return false;
+        // One transaction, as createDatabase writes its versions: a row a transaction was a
+        // journal made and removed for each row.
+        {
+            PdmDbTransaction transaction(connection, error);
+            if (!transaction.started())
+                return false;
+            QSqlQuery versions(connection);
+            if (!versions.exec(QStringLiteral("DELETE FROM Version")))
+                return transaction.setFailed(versions.lastError().text());
+            if (!addSchemaVersion(connection, error))
+                return transaction.setFailed(error);
+            transaction.finish();
         }
-        if (!addSchemaVersion(connection, error))
+        if (!error.isEmpty())
             return false;
         setNewDatabase(true);
         return true;
