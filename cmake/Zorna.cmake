@@ -106,13 +106,47 @@ endfunction()
 option(ZORNA_TEST_BATCHES "Compile the tests of a folder in programs of several tests" ON)
 set(ZORNA_TEST_BATCH_SIZE 8 CACHE STRING "Tests per batch program")
 
-# What every test program has: Qt Test, the folder's libraries, the test-support library, where
-# the data are, the tests' precompiled header.
+# _zorna_libs_reach(<var> <library> <libs...>): TRUE when one of libs is the library or links it
+# publicly, directly or through others.
+function(_zorna_libs_reach var library)
+  set(_todo ${ARGN})
+  set(_seen)
+  set(${var} FALSE PARENT_SCOPE)
+  while(_todo)
+    list(POP_FRONT _todo _l)
+    if(_l STREQUAL library)
+      set(${var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(_l IN_LIST _seen OR NOT TARGET ${_l})
+      continue()
+    endif()
+    list(APPEND _seen ${_l})
+    get_target_property(_imported ${_l} IMPORTED)
+    if(_imported)
+      continue()
+    endif()
+    get_target_property(_next ${_l} INTERFACE_LINK_LIBRARIES)
+    if(_next)
+      list(APPEND _todo ${_next})
+    endif()
+  endwhile()
+endfunction()
+
+# What every test program has: Qt Test, the folder's libraries, the test-support library (and its
+# helpers over the model where the libraries reach the model's), where the data are, the tests'
+# precompiled header.
 function(_zorna_test_program_setup target libs)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${target} PRIVATE Qt6::Test ${libs})
   if(TARGET zornatestsupport)
     target_link_libraries(${target} PRIVATE zornatestsupport)
+  endif()
+  if(TARGET zornatestmodel)
+    _zorna_libs_reach(_model pdm ${libs})
+    if(_model)
+      target_link_libraries(${target} PRIVATE zornatestmodel)
+    endif()
   endif()
   target_compile_definitions(${target} PRIVATE
     ZORNA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
