@@ -133,6 +133,23 @@ function(_zorna_libs_reach var library)
   endwhile()
 endfunction()
 
+# zorna_link_test_helpers(<target> <libs...>): links the tests' helper libraries whose component
+# one of libs reaches (tests/support/CMakeLists.txt): zornatestmodel for pdm, zornatestimages for
+# pdmfm, zornatestproject for project.
+function(zorna_link_test_helpers target)
+  foreach(_pair zornatestmodel:pdm zornatestimages:pdmfm zornatestproject:project)
+    string(REPLACE ":" ";" _pair ${_pair})
+    list(GET _pair 0 _helpers)
+    list(GET _pair 1 _component)
+    if(TARGET ${_helpers})
+      _zorna_libs_reach(_reach ${_component} ${ARGN})
+      if(_reach)
+        target_link_libraries(${target} PRIVATE ${_helpers})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # What every test program has: Qt Test, the folder's libraries, the test-support library (and its
 # helpers over the model where the libraries reach the model's), where the data are, the tests'
 # precompiled header.
@@ -142,12 +159,7 @@ function(_zorna_test_program_setup target libs)
   if(TARGET zornatestsupport)
     target_link_libraries(${target} PRIVATE zornatestsupport)
   endif()
-  if(TARGET zornatestmodel)
-    _zorna_libs_reach(_model pdm ${libs})
-    if(_model)
-      target_link_libraries(${target} PRIVATE zornatestmodel)
-    endif()
-  endif()
+  zorna_link_test_helpers(${target} ${libs})
   target_compile_definitions(${target} PRIVATE
     ZORNA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZORNA_CONFIG_DIR="${PROJECT_SOURCE_DIR}/config"

@@ -22,38 +22,16 @@
 #include <memory>
 
 // Binds the image manager of a test model (a new project) to its registry, set up in dir.
-inline bool tstBindImages(PdmfmImageManager *images, const PdmSharedProject &project, PdmDataManager *dm,
-                          PdmfmFileManager *files, const QString &dir, QString *message)
-{
-    QString error;
-    // Without a folder the registry makes its group on the first registration.
-    if (files && !dir.isEmpty() && !files->registryGroup() && !files->setupComponent(true, dir, error)) {
-        *message = error;
-        return false;
-    }
-    return images->setupComponent(project, dm, files, true, *message);
-}
+bool tstBindImages(PdmfmImageManager *images, const PdmSharedProject &project, PdmDataManager *dm,
+                   PdmfmFileManager *files, const QString &dir, QString *message);
 
 // A width x height picture at dir/name.png (name without suffix), filled with colour.
-inline QString tstWritePicture(const QString &dir, const QString &name, int width = 8, int height = 8,
-                               const QColor &colour = Qt::darkCyan)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-    return picture.save(path) ? path : QString();
-}
+QString tstWritePicture(const QString &dir, const QString &name, int width = 8, int height = 8,
+                        const QColor &colour = Qt::darkCyan);
 
 // Imports the picture as a linked image of the well (null: none); its id, empty on a refusal.
-inline QString tstImportImage(PdmfmImageManager *images, const QString &path, const PdmSharedWell &well,
-                              QString *message = nullptr)
-{
-    QString error;
-    images->importImage(path, PdmfmAppFolders::LinkedLocation, well, error);
-    if (message)
-        *message = error;
-    return error.isEmpty() && !images->imageIds().isEmpty() ? images->imageIds().last() : QString();
-}
+QString tstImportImage(PdmfmImageManager *images, const QString &path, const PdmSharedWell &well,
+                       QString *message = nullptr);
 
 // A picture written into dir and imported as above.
 inline QString tstAddImage(PdmfmImageManager *images, const QString &dir, const QString &name,
@@ -63,40 +41,15 @@ inline QString tstAddImage(PdmfmImageManager *images, const QString &dir, const 
 }
 
 // Vertical limits in unit (datum kind 1 unless given); cut positions in the uncut picture.
-inline void tstPlaceImage(PdmfmImageManager *images, const QString &id, double upper, double lower,
-                          const QString &unit, int datum = 1)
-{
-    PdmfmImageProperties p = images->imageData(id);
-    p.upperLimit = upper;
-    p.lowerLimit = lower;
-    p.verticalUnit = Unit(unit);
-    p.datumVertical = datum;
-    images->setImageProperties(id, p);
-}
+void tstPlaceImage(PdmfmImageManager *images, const QString &id, double upper, double lower,
+                   const QString &unit, int datum = 1);
 
 // The manager's signals in the order they came, as "signal(argument)" texts (the name for the
 // reference signals, the id for the others).
 class TstImageSignals : public QObject
 {
 public:
-    explicit TstImageSignals(PdmfmImageManager *images)
-    {
-        auto named = [this](const char *signal) {
-            return [this, signal](const PdmSharedGroupIndexRef &, const QString &name) {
-                seen << QStringLiteral("%1(%2)").arg(QLatin1String(signal), name);
-            };
-        };
-        auto byId = [this](const char *signal) {
-            return [this, signal](const QString &id) { seen << QStringLiteral("%1(%2)").arg(QLatin1String(signal), id); };
-        };
-        connect(images, &PdmfmImageManager::imageListChanged, this, [this] { seen << QStringLiteral("imageListChanged"); });
-        connect(images, &PdmfmImageManager::addNewImage, this, named("addNewImage"));
-        connect(images, &PdmfmImageManager::removeImageRequested, this, named("removeImageRequested"));
-        connect(images, &PdmfmImageManager::imageNameChanged, this, named("imageNameChanged"));
-        connect(images, &PdmfmImageManager::imagePropertiesChanged, this, byId("imagePropertiesChanged"));
-        connect(images, &PdmfmImageManager::imageRemoved, this, byId("imageRemoved"));
-        connect(images, &PdmfmImageManager::imageWellChanged, this, byId("imageWellChanged"));
-    }
+    explicit TstImageSignals(PdmfmImageManager *images);
     QStringList take()
     {
         const QStringList all = seen;
@@ -111,7 +64,8 @@ class TstImageDialogs : public PdmfmImageDialogs
 {
 public:
     TstImageDialogs() { PdmfmImageManager::setDialogs(this); }
-    ~TstImageDialogs() override { PdmfmImageManager::setDialogs(nullptr); }
+    // Out of line: the class's table and overrides are compiled once.
+    ~TstImageDialogs() override;
     QString selectImage(PdmfmImageManager *, QString *imageId, const PdmSharedWell &, bool, QObject *) override
     {
         if (imageId)
@@ -148,34 +102,10 @@ struct TstImageProject
 
     QString path(const QString &name) const { return dir->filePath(name); }
 
-    bool open(QString *message)
-    {
-        dir = std::make_unique<QTemporaryDir>();
-        QDir().mkpath(path(QStringLiteral("app/cfgTst")));
-        QDir().mkpath(path(QStringLiteral("user")));
-        QDir().mkpath(path(QStringLiteral("prj")));
-        QSettings().setValue(QStringLiteral("userPath"), path(QStringLiteral("user")));
-        folders = std::make_unique<PdmfmAppFolders>(path(QStringLiteral("app")));
-        folders->registerFileType(QStringLiteral("ImageFile"), QStringLiteral("Imagem"), QStringLiteral("Image"),
-                                  QString(), PdmfmAppFolders::ProjectLocation, QString());
-        if (!folders->findConfigDir(QStringLiteral("cfgTst"), *message) ||
-            !folders->setupUserDir(QSet<QString>(), *message))
-            return false;
-        dm = std::make_unique<PdmDataManager>();
-        project = dm->createShared(new PdmProject());
-        files = std::make_unique<PdmfmFileManager>(project, dm.get(), folders.get());
-        images = std::make_unique<PdmfmImageManager>();
-        return tstBindImages(images.get(), project, dm.get(), files.get(), path(QStringLiteral("prj")), message);
-    }
+    bool open(QString *message);
 
     // The manager, registry and model go in this order (the registry refers to the model).
-    ~TstImageProject()
-    {
-        images.reset();
-        files.reset();
-        project.reset();
-        dm.reset();
-    }
+    ~TstImageProject();
 };
 
 #endif
