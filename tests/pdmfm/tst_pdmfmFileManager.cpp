@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 bool tstFmWrite(const QString &path, const QByteArray &bytes = QByteArray("data"))
@@ -50,6 +52,8 @@ private slots:
     void uniqueFileName_data();
     void uniqueFileName();
     void letterCaseCounts();
+    void oneFileIsRegisteredOnce_data();
+    void oneFileIsRegisteredOnce();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -513,6 +517,51 @@ void TstPdmfmFileManager::letterCaseCounts()
     QCOMPARE(message, QStringLiteral("Arquivo (%1) já se encontra cadastrado no projeto").arg(path("prj/Image/a.png")));
     const QString other = files->registerFile(path("PRJ/Image/a.png"), QStringLiteral("ImageFile"), &message);
     QCOMPARE(files->entry(other)->location, int(PdmfmAppFolders::LinkedLocation));
+}
+
+void TstPdmfmFileManager::oneFileIsRegisteredOnce_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("same path") << "fora/a.shp" << "fora/a.shp" << false;
+    QTest::newRow("through a linked folder") << "fora/a.shp" << "atalho/a.shp" << false;
+    QTest::newRow("a link to the file") << "fora/a.shp" << "fora/ligado.shp" << false;
+    QTest::newRow("the link first") << "fora/ligado.shp" << "fora/a.shp" << false;
+    QTest::newRow("a missing file through a linked folder") << "fora/x.shp" << "atalho/x.shp" << false;
+    QTest::newRow("a missing file after an existing one") << "fora/a.shp" << "fora/x.shp" << true;
+    QTest::newRow("a hard link is another name") << "fora/a.shp" << "fora/h.shp" << true;
+    QTest::newRow("another file") << "fora/a.shp" << "fora/b.shp" << true;
+}
+
+// One file under two spellings (links, a linked folder) is registered once, found among
+// entries of other locations and other files.
+void TstPdmfmFileManager::oneFileIsRegisteredOnce()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, accepted);
+    QVERIFY(tstFmWrite(path("fora/a.shp")));
+    QVERIFY(tstFmWrite(path("fora/b.shp")));
+    QVERIFY(QFile::link(path("fora"), path("atalho")));
+    QVERIFY(QFile::link(path("fora/a.shp"), path("fora/ligado.shp")));
+    QVERIFY(::link(QFile::encodeName(path("fora/a.shp")).constData(), QFile::encodeName(path("fora/h.shp")).constData())
+            == 0);
+    auto files = makeManager();
+    QString message;
+    QVERIFY(tstFmWrite(path("prj/Image/p.png")));
+    QVERIFY2(!files->registerFile(path("prj/Image/p.png"), QStringLiteral("ImageFile"), &message).isEmpty(),
+             qPrintable(message));
+    QVERIFY2(!files->registerFile(path(first), QStringLiteral("ShapeFile"), &message).isEmpty(), qPrintable(message));
+    // Moving another entry onto the second spelling is checked the same way.
+    const QString other = files->registerFile(path("fora/outro.shp"), QStringLiteral("ShapeFile"), &message);
+    QVERIFY2(!other.isEmpty(), qPrintable(message));
+    QCOMPARE(files->relocateFile(other, path(second), message), accepted);
+    QVERIFY2(files->relocateFile(other, path("fora/outro.shp"), message), qPrintable(message));
+    const QString tag = files->registerFile(path(second), QStringLiteral("ShapeFile"), &message);
+    QCOMPARE(!tag.isEmpty(), accepted);
+    if (!accepted)
+        QCOMPARE(message, QStringLiteral("Arquivo (%1) já se encontra cadastrado no projeto").arg(path(second)));
 }
 
 QTEST_MAIN(TstPdmfmFileManager)

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const char *const kRegistryGroupName = "FileManagerData";
@@ -26,6 +30,44 @@ PdmfmFileManager::WarningSink &pdmfmFileManagerSink()
 {
     static PdmfmFileManager::WarningSink sink;
     return sink;
+}
+
+// Whether a path can be told apart from a file known by its inode without resolving it: both
+// exist and are different files. Then their canonical paths differ, and resolving (a lookup per
+// folder of the path) is not needed; a missing file or a match still resolves.
+struct PdmfmFileIdentity {
+    bool known = false;
+#ifdef Q_OS_UNIX
+    dev_t device = 0;
+    ino_t inode = 0;
+#endif
+};
+
+PdmfmFileIdentity pdmfmFileIdentity(const QString &path)
+{
+    PdmfmFileIdentity id;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        id.known = true;
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return id;
+}
+
+bool pdmfmOtherFile(const PdmfmFileIdentity &a, const PdmfmFileIdentity &b)
+{
+#ifdef Q_OS_UNIX
+    return a.known && b.known && (a.device != b.device || a.inode != b.inode);
+#else
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    return false;
+#endif
 }
 
 bool pdmfmValidLocation(int location)
@@ -493,9 +535,17 @@ bool PdmfmFileManager::isRegistered(int location, const QString &storedPath) con
 QString PdmfmFileManager::findTag(const QString &canonical, const QString &except) const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::findTag");
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-        if (it.key() != except && canonicalPath(fullPath(*it)) == canonical)
+    // Registering files one after another checks each against all before it.
+    const PdmfmFileIdentity wanted = pdmfmFileIdentity(canonical);
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it.key() == except)
+            continue;
+        const QString full = fullPath(*it);
+        if (pdmfmOtherFile(wanted, pdmfmFileIdentity(full)))
+            continue;
+        if (canonicalPath(full) == canonical)
             return it.key();
+    }
     return QString();
 }
 
