@@ -49,15 +49,6 @@ qsizetype lasPieceBlock()
     return block;
 }
 
-// A piece's buffer: the block, or less for a piece smaller than it, with room for the line that
-// runs past its stop (a longer line grows it). Small pieces cost no whole block each to clear
-// and to read.
-constexpr qint64 kPieceLineRoom = 1024;
-size_t lasPieceBuffer(qint64 from, qint64 stop)
-{
-    return size_t(std::min<qint64>(lasPieceBlock(), std::max<qint64>(stop - from, 0) + kPieceLineRoom)) + 1;
-}
-
 bool lasReadAt(int handle, char *into, qint64 bytes, qint64 at)
 {
     qint64 done = 0;
@@ -78,7 +69,7 @@ class LasPieceLines
 {
 public:
     LasPieceLines(int handle, qint64 sectionFrom, qint64 from, qint64 stop, qint64 end)
-        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(lasPieceBuffer(from, stop))
+        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(lasPieceBlock()) + 1)
     {
         if (from <= sectionFrom) {
             m_at = sectionFrom;
