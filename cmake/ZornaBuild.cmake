@@ -197,6 +197,7 @@ endfunction()
 # was looked for in every folder of ours first (a tenth of the step's processor time). That finds
 # the same files as long as no header or folder of ours has the name of one in Qt's folders,
 # which configure checks; where one does, the folders keep their order.
+option(ZORNA_MOC_QT_COPY "The automatic moc reads a copy of Qt's headers without what moc passes over" ON)
 function(zorna_moc_wrapper)
   if(NOT TARGET Qt6::moc)
     return()
@@ -255,6 +256,34 @@ function(zorna_moc_wrapper)
   if(_qt_patterns)
     set(_qt_case "    ${_qt_patterns}) qt+=(\"$a\") ;;\n")
   endif()
+  # Qt's folder as moc reads it (scripts/moc_qt_headers.py): each header without the function
+  # bodies, plain classes' members and declarations moc passes over, the same macros, QObject
+  # classes, gadgets and meta-types; the step took a third of its time. Made once per build
+  # folder, again when a header of Qt's changes; check_moc_qt_headers compares what moc learns.
+  set(_copy_case)
+  if(ZORNA_MOC_QT_COPY AND Python3_EXECUTABLE AND _qt_patterns)
+    foreach(_d ${_qt_dirs})
+      if(IS_DIRECTORY ${_d}/QtCore)
+        set(_qt_root ${_d})
+      endif()
+    endforeach()
+  endif()
+  if(_qt_root)
+    set(_copy ${PROJECT_BINARY_DIR}/zornaMocQt)
+    file(GLOB_RECURSE _qt_files LIST_DIRECTORIES false ${_qt_root}/*)
+    add_custom_command(OUTPUT ${_copy}/.stamp
+      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/moc_qt_headers.py make ${_qt_root} ${_copy}
+      DEPENDS ${PROJECT_SOURCE_DIR}/scripts/moc_qt_headers.py ${_qt_files}
+      COMMENT "Qt's headers as moc reads them" VERBATIM)
+    add_custom_target(zorna_moc_qt DEPENDS ${_copy}/.stamp)
+    set(_copy_case "    -I'${_qt_root}'*) qt+=(\"-I${_copy}\${a#-I${_qt_root}}\") ;;\n")
+    if(ZORNA_BUILD_TESTS)
+      add_test(NAME check_moc_qt_headers
+               COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/moc_qt_headers.py check
+                       $<TARGET_FILE:Qt6::moc> ${_qt_root} ${_copy} ${CMAKE_CXX_COMPILER})
+      zorna_test_sandbox(check_moc_qt_headers)
+    endif()
+  endif()
   set(_wrapper ${PROJECT_BINARY_DIR}/zornaMoc.sh)
   file(GENERATE OUTPUT ${_wrapper} CONTENT "#!/bin/bash
 # moc of the automatic step without the include folders outside the project and Qt, Qt's first
@@ -263,11 +292,14 @@ qt=()
 rest=()
 for a; do
   case \"$a\" in
-${_qt_case}    ${_own_patterns}) rest+=(\"$a\") ;;
+${_copy_case}${_qt_case}    ${_own_patterns}) rest+=(\"$a\") ;;
     -I*) ;;
     *) rest+=(\"$a\") ;;
   esac
 done
+# moc frees and takes again large buffers for each file it reads; kept in the heap, their pages
+# are not faulted in again (a tenth of the step).
+export GLIBC_TUNABLES=glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=268435456
 exec '$<TARGET_FILE:Qt6::moc>' \"\${qt[@]}\" \"\${rest[@]}\"
 " FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   zorna_build_targets(_targets)
@@ -275,6 +307,9 @@ exec '$<TARGET_FILE:Qt6::moc>' \"\${qt[@]}\" \"\${rest[@]}\"
     get_target_property(_automoc ${_t} AUTOMOC)
     if(_automoc)
       set_target_properties(${_t} PROPERTIES AUTOMOC_EXECUTABLE ${_wrapper})
+      if(TARGET zorna_moc_qt)
+        set_property(TARGET ${_t} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS zorna_moc_qt)
+      endif()
     endif()
   endforeach()
 endfunction()
