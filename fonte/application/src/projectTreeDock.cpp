@@ -10,6 +10,7 @@
 #include "projectTreeItemType.h"
 #include "projectTreeModel.h"
 #include "projectTreeSelection.h"
+#include "qtCachedIcon.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -138,14 +139,14 @@ ProjectTreeDock::ProjectTreeDock(DisplayOrgTab *displayTab, QWidget *parent, Qt:
     horizontal->setObjectName(QStringLiteral("horizontalLayout"));
     auto *viewMode = new QToolButton(contents);
     viewMode->setObjectName(QStringLiteral("projectViewModeBtn"));
-    viewMode->setIcon(QIcon(QStringLiteral(":/projectTree/icons/projectTreeViewMode.png")));
+    viewMode->setIcon(qtCachedIcon(QStringLiteral(":/projectTree/icons/projectTreeViewMode.png")));
     viewMode->setPopupMode(QToolButton::InstantPopup);
     viewMode->setAutoRaise(true);
     viewMode->setToolTip(tr("<html><head/><body><p>Modo de visualização</p></body></html>"));
     viewMode->setText(QStringLiteral("View mode"));
     auto *filter = new QToolButton(contents);
     filter->setObjectName(QStringLiteral("projectFilterBtn"));
-    filter->setIcon(QIcon(QStringLiteral(":/projectTree/icons/projectTreeFilter.png")));
+    filter->setIcon(qtCachedIcon(QStringLiteral(":/projectTree/icons/projectTreeFilter.png")));
     filter->setAutoRaise(true);
     filter->setToolTip(tr("<html><head/><body><p>Filtrar</p></body></html>"));
     filter->setText(QStringLiteral("Filters"));
@@ -184,7 +185,7 @@ void ProjectTreeDock::createFormActions()
             action->setToolTip(tr(spec.toolTip));
         if (spec.icon) {
             const QString icon = QString::fromLatin1(spec.icon);
-            action->setIcon(QIcon(icon.startsWith(QLatin1Char(':')) ? icon : QStringLiteral(":/globalData/icons/") + icon));
+            action->setIcon(qtCachedIcon(icon.startsWith(QLatin1Char(':')) ? icon : QStringLiteral(":/globalData/icons/") + icon));
         }
         m_formActions.insert(action->objectName(), action);
         m_formActionOrder.append(action);

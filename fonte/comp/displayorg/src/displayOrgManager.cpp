@@ -10,6 +10,7 @@
 #include "displayOrgTab.h"
 
 #include "callStack.h"
+#include "qtCachedIcon.h"
 #include "qtWindowGeometry.h"
 
 #include <QAction>
@@ -223,7 +224,7 @@ QAction *DisplayOrgManager::createAction(int row, QObject *target, QObject *pare
         return nullptr;
     const DisplayOrgActionRow &spec = displayOrgActionRows[row];
     auto *action = new QAction(parent);
-    action->setIcon(QIcon(QStringLiteral(":/display/displayOrg_icons/") + QLatin1String(spec.icon)));
+    action->setIcon(qtCachedIcon(QStringLiteral(":/display/displayOrg_icons/") + QLatin1String(spec.icon)));
     action->setText(tr(spec.text));
     const QString tip = QCoreApplication::translate("DisplayOrgManagerTips", spec.tip);
     action->setToolTip(tip);

@@ -6,6 +6,7 @@
 #include "displayOrgPrompter.h"
 
 #include "callStack.h"
+#include "qtCachedIcon.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ QAction *DisplayOrgTab::action(int kind)
     const DisplayOrgTabActionRow &row = displayOrgTabActionRows[kind];
     auto *made = new QAction(tr(row.text), this);
     if (row.icon)
-        made->setIcon(QIcon(QStringLiteral(":/tab/displayOrg_icons/") + QLatin1String(row.icon)));
+        made->setIcon(qtCachedIcon(QStringLiteral(":/tab/displayOrg_icons/") + QLatin1String(row.icon)));
     made->setToolTip(tr(row.tip));
     switch (kind) {
     case AddAction:

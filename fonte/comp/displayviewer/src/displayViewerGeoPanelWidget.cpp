@@ -7,6 +7,7 @@
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmxuGradientListManager.h"
+#include "qtCachedIcon.h"
 #include "sgColorGradient.h"
 #include "sgStyle.h"
 #include "sgStyleText.h"
@@ -78,15 +79,15 @@ DisplayViewerGeoPanelWidget::DisplayViewerGeoPanelWidget(GeoData *geoData, const
     m_mapLegendBtn = new QPushButton(this);
     m_mapLegendBtn->setObjectName(QStringLiteral("mapLegendBtn"));
     m_mapLegendBtn->setCheckable(true);
-    m_mapLegendBtn->setIcon(QIcon(QStringLiteral(":/GeoViewer/displayViewer_icons/displayViewerMapLegendPanel.png")));
+    m_mapLegendBtn->setIcon(qtCachedIcon(QStringLiteral(":/GeoViewer/displayViewer_icons/displayViewerMapLegendPanel.png")));
     m_mapLegendBtn->setToolTip(tr("Legenda de mapa"));
     m_upBtn = new QPushButton(this);
     m_upBtn->setObjectName(QStringLiteral("geoUpBtn"));
-    m_upBtn->setIcon(QIcon(QStringLiteral(":/GeoViewer/displayViewer_icons/displayViewerGeoPanelUp.png")));
+    m_upBtn->setIcon(qtCachedIcon(QStringLiteral(":/GeoViewer/displayViewer_icons/displayViewerGeoPanelUp.png")));
     m_upBtn->setToolTip(tr("Desenhar dado selecionado um nível acima"));
     m_downBtn = new QPushButton(this);
     m_downBtn->setObjectName(QStringLiteral("geoDownBtn"));
-    m_downBtn->setIcon(QIcon(QStringLiteral(":/GeoViewer/displayViewer_icons/displayViewerGeoPanelDown.png")));
+    m_downBtn->setIcon(qtCachedIcon(QStringLiteral(":/GeoViewer/displayViewer_icons/displayViewerGeoPanelDown.png")));
     m_downBtn->setToolTip(tr("Desenhar dado selecionado um nível abaixo"));
     horizontalLayout->addWidget(m_mapLegendBtn);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

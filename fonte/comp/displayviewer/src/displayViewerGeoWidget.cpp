@@ -25,6 +25,7 @@
 #include "pdmvTaskManagerBase.h"
 #include "pdmvTaskSection.h"
 #include "pdmvWellGeoSeries.h"
+#include "qtCachedIcon.h"
 #include "sgPointDataSrc.h"
 #include "qtOptionalMessageBox.h"
 #include "sgAxe.h"
@@ -301,7 +302,7 @@ void DisplayViewerGeoWidget::createActions()
     for (auto it = actions.constBegin(); it != actions.constEnd(); ++it)
         addViewerAction(it.value());
     addViewerSeparator();
-    m_sectionAction = new QAction(QIcon(QStringLiteral(":/globalData/icons/globalDataCreateSection.png")),
+    m_sectionAction = new QAction(qtCachedIcon(QStringLiteral(":/globalData/icons/globalDataCreateSection.png")),
                                   tr("Criar seção via mapa..."), this);
     m_sectionAction->setCheckable(true);
     if (m_controller->actionGroup())
@@ -309,7 +310,7 @@ void DisplayViewerGeoWidget::createActions()
     connect(m_sectionAction, &QAction::triggered, this, &DisplayViewerGeoWidget::startSectionTask,
             Qt::UniqueConnection);
     addViewerAction(m_sectionAction);
-    m_configAction = new QAction(QIcon(QStringLiteral(":/Pdmv/sections/images/logConfiguration.png")),
+    m_configAction = new QAction(qtCachedIcon(QStringLiteral(":/Pdmv/sections/images/logConfiguration.png")),
                                  tr("Configurações..."), this);
     connect(m_configAction, &QAction::triggered, this, &DisplayViewerGeoWidget::configRequested);
     addViewerAction(m_configAction);

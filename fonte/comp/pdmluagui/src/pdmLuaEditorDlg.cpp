@@ -1,4 +1,5 @@
 #include "pdmLuaEditorDlg.h"
+#include "qtCachedIcon.h"
 #include "qtTextTabs.h"
 
 #include "callStack.h"
@@ -46,7 +47,7 @@ QToolButton *pdmLuaEditorButton(QWidget *parent, const char *name, const char *i
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QStringLiteral(":/editor/pdmLuaIcons/") + QString::fromLatin1(icon)));
+    button->setIcon(qtCachedIcon(QStringLiteral(":/editor/pdmLuaIcons/") + QString::fromLatin1(icon)));
     button->setToolTip(tip);
     button->setText(text);
     return button;

@@ -1,6 +1,7 @@
 #include "pdmvDefaultActionsFactory.h"
 
 #include "callStack.h"
+#include "qtCachedIcon.h"
 
 #include <QAction>
 #include <QIcon>
@@ -77,7 +78,7 @@ QAction *PdmvDefaultActionsFactory::createAction(int id, QByteArray *member)
     for (const PdmvDefaultActionRow &row : kPdmvDefaultActionRows) {
         if (row.id != id)
             continue;
-        QAction *action = new QAction(QIcon(QString::fromLatin1(row.icon)), tr(row.text), parent());
+        QAction *action = new QAction(qtCachedIcon(QString::fromLatin1(row.icon)), tr(row.text), parent());
         action->setCheckable(row.checkable);
         if (row.checked)
             action->setChecked(true);
