@@ -7,6 +7,7 @@
 #include "pdmSemanticManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -491,9 +492,13 @@ QVariant PdmStyleObject<T>::resolve(int attribute, int dimension, const QString 
     QVariant value;
     int found = PdmStyle::BuiltInLevel;
     const QString full = m_hasItemKey ? name + QLatin1Char('_') + m_itemKey : name;
+    // The kept maps are read in place (value() would build a copy to move): in the unoptimised
+    // build each variant copied or moved costs a dozen calls, and styles resolve every attribute.
     if (m_hasContext) {
-        value = m_contextValues.value(full);
-        if (!value.isValid())
+        const auto kept = m_contextValues.constFind(full);
+        if (kept != m_contextValues.constEnd() && kept->isValid())
+            value = *kept;
+        else
             value = groupValue(m_contextGroupName, full, &failed);
         if (value.isValid())
             found = PdmStyle::ContextLevel;
@@ -512,11 +517,15 @@ QVariant PdmStyleObject<T>::resolve(int attribute, int dimension, const QString 
             QVariant contextDefault;
             if (m_hasContext)
                 contextDefault = groupValue(m_contextDefaultGroupName, full, &failed);
-            if (!contextDefault.isValid())
-                contextDefault = m_contextDefaultValues.value(full);
             if (contextDefault.isValid()) {
-                value = contextDefault;
+                value = std::move(contextDefault);
                 found = PdmStyle::ContextDefaultLevel;
+            } else {
+                const auto kept = m_contextDefaultValues.constFind(full);
+                if (kept != m_contextDefaultValues.constEnd() && kept->isValid()) {
+                    value = *kept;
+                    found = PdmStyle::ContextDefaultLevel;
+                }
             }
         }
     }
