@@ -149,11 +149,13 @@ void TstBmEngineLua::reportNumbersUsePointInAnyLocale()
     }
     QTemporaryDir locales;
     if (!comma) {
+        // Only the numbers' category is set, whose decimal comma is the same in every character
+        // set of pt_BR: the one-byte set compiles in a quarter of UTF-8's time.
         QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"),
-                                                      QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("pt_BR.UTF-8"))});
+                                                      QStringLiteral("ISO-8859-1"), locales.filePath(QStringLiteral("pt_BR.ISO-8859-1"))});
         qputenv("LOCPATH", locales.path().toLocal8Bit());
-        if (std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"))
-            comma = "pt_BR.UTF-8";
+        if (std::setlocale(LC_NUMERIC, "pt_BR.ISO-8859-1"))
+            comma = "pt_BR.ISO-8859-1";
     }
     if (!comma)
         QSKIP("no locale with a decimal comma can be had");

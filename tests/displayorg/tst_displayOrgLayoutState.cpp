@@ -483,6 +483,10 @@ void TestDisplayOrgLayoutState::mutatedStatesNeverCrash()
         if (target.organiser.manager->restoreState(state, &message))
             ++restored;
         clearArea(target);
+        // Delivers what the round's widgets left in the queue, as the program's event loop
+        // would: without a pass over every kind the queue is never compacted, and each widget's
+        // deletion scans every event the earlier rounds posted.
+        QCoreApplication::sendPostedEvents();
     }
     QVERIFY(restored > 0);
 }

@@ -479,19 +479,19 @@ void TstLithologyManagerDlg::reparentThroughThePicker_data()
     QTest::newRow("picker left") << -2 << QStringLiteral("Arenito:Fino:Micaceo");
 }
 
-void TstLithologyManagerDlg::reparentThroughThePicker()
+namespace {
+
+// Answers the lithology picker at the first pass of the event queue that finds it up, rather
+// than after a fixed time; it stops looking when the scope object goes.
+void tstAnswerPicker(QObject *scope, int target)
 {
-    QFETCH(int, target);
-    QFETCH(QString, name);
-    LithologyManagerDlg dialog(m_catalogue.get());
-    dialog.optionsList()->setCurrentRow(1);
-    tstSelect(&dialog, 1, {3}, 3);
-    // The picker runs its own loop: answer it once it is up.
-    QTimer::singleShot(50, [target]() {
+    QTimer::singleShot(0, scope, [scope, target]() {
+        bool answered = false;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *picker = qobject_cast<LithologyPickerDialog *>(w);
             if (!picker || !picker->isVisible())
                 continue;
+            answered = true;
             QAbstractItemModel *model = picker->tree()->model();
             if (target == -2) {
                 picker->done(0);
@@ -502,8 +502,26 @@ void TstLithologyManagerDlg::reparentThroughThePicker()
                 picker->treeDoubleClicked(lithologyFindRow(model, target));
             }
         }
+        if (!answered)
+            tstAnswerPicker(scope, target);
     });
-    dialog.organizeLithologies();
+}
+
+} // namespace
+
+void TstLithologyManagerDlg::reparentThroughThePicker()
+{
+    QFETCH(int, target);
+    QFETCH(QString, name);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.optionsList()->setCurrentRow(1);
+    tstSelect(&dialog, 1, {3}, 3);
+    // The picker runs its own loop: answer it once it is up.
+    {
+        QObject scope;
+        tstAnswerPicker(&scope, target);
+        dialog.organizeLithologies();
+    }
     QCOMPARE(m_catalogue->lithology(3).name(), name);
     // Nothing selected: the user is told.
     dialog.view(1)->selectionModel()->clearSelection();

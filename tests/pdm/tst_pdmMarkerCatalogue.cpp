@@ -778,6 +778,35 @@ private slots:
         p.markers->removeObject("404");
     }
 
+    // A name finds the first of its objects in key order, through removals and a load; a removed
+    // object's name finds nothing of it.
+    void namesakesByName()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("Same", "T", 100.0);
+        QStringList keys{""};
+        QVERIFY(p.markers->createMarkers({"Same"}, p.w1, {200.0}, Unit("m"), 4, "U", {}, &keys));
+        const QString b = keys.first();
+        const QString c = p.marker("Other", "T", 300.0);
+        QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty() && a != b);
+        const auto found = [&p](const QString &name) {
+            const PdmSharedMarker marker = p.markers->markerByName(name);
+            return marker ? marker->key() : QString();
+        };
+        const QString first = qMin(a, b), second = qMax(a, b);
+        QCOMPARE(found("Same"), first);
+        QCOMPARE(found("Other"), c);
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        QCOMPARE(found("Same"), first);
+        p.markers->removeObject(first);
+        QCOMPARE(found("Same"), second);
+        QCOMPARE(found("Other"), c);
+        p.markers->removeObject(second);
+        QCOMPARE(found("Same"), QString());
+        QCOMPARE(found("Other"), c);
+    }
+
     // Loading registers every row under its own key, namesakes included, with no notice (F2).
     void loadRegistersEveryRow()
     {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include "hangGuard.h"
 
+#include <functional>
+
 namespace {
 
 // Every global, and every field of the global tables, by name ("os.time"), sorted.
@@ -350,7 +352,15 @@ void tst_PdmLuaEnvironment::stopRequestEndsScript()
     PdmLuaTstModel model;
     PdmLuaTstEnv t(model, PDML_WRITE_ALL);
     TstBusyBar bar;
-    QTimer::singleShot(100, [&t]() { t.env.requestStop(); });
+    // The stop at the run's first round of events: asked again until the run takes it (a
+    // request outside a run is ignored), rather than after a fixed time.
+    QObject scope;
+    std::function<void()> stop = [&]() {
+        t.env.requestStop();
+        if (!t.env.isAborting())
+            QTimer::singleShot(0, &scope, stop);
+    };
+    QTimer::singleShot(0, &scope, stop);
     QString error;
     QElapsedTimer clock;
     clock.start();

@@ -21,6 +21,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 #include "hangGuard.h"
 #include "textTabGap.h"
 
@@ -186,6 +188,22 @@ void tst_PdmLuaEditorDlg::consoleKeptWhenAsked()
     QCOMPARE(u.console->toPlainText().count(QStringLiteral("--- Iniciando execução")), 2);
 }
 
+namespace {
+
+// Calls f once the dialog's run is under way (its event processing between instructions),
+// rather than after a fixed time.
+void tstPdmLuaWhenRunning(PdmLuaEditorDlg *dlg, const std::function<void()> &f)
+{
+    QTimer::singleShot(0, dlg, [dlg, f]() {
+        if (dlg->isRunning())
+            f();
+        else
+            tstPdmLuaWhenRunning(dlg, f);
+    });
+}
+
+} // namespace
+
 void tst_PdmLuaEditorDlg::stopEndsLoopingScript()
 {
     PdmLuaTstModel model;
@@ -194,7 +212,7 @@ void tst_PdmLuaEditorDlg::stopEndsLoopingScript()
     Ui u = ui(dlg);
     u.script->setPlainText(QStringLiteral("local n = 0\nwhile true do n = n + 1 end"));
     bool stopWasEnabled = false;
-    QTimer::singleShot(300, &dlg, [&]() {
+    tstPdmLuaWhenRunning(&dlg, [&]() {
         stopWasEnabled = u.stop->isEnabled();
         QTest::mouseClick(u.stop, Qt::LeftButton);
     });
@@ -262,13 +280,7 @@ void tst_PdmLuaEditorDlg::postedInputDuringRun()
     u.script->setFocus();
     QElapsedTimer sinceWayOut;
     bool stopWasEnabled = false;
-    QTimer::singleShot(200, &dlg, [&]() {
-        stopWasEnabled = u.stop->isEnabled();
-        tstPdmLuaPostClick(readOnly);
-        tstPdmLuaPostKey(&dlg, Qt::Key_X, QStringLiteral("x"));
-        tstPdmLuaPostClick(u.run);
-    });
-    QTimer::singleShot(400, &dlg, [&]() {
+    const auto wayOut = [&]() {
         sinceWayOut.start();
         if (way == QLatin1String("stop"))
             tstPdmLuaPostClick(u.stop);
@@ -276,6 +288,15 @@ void tst_PdmLuaEditorDlg::postedInputDuringRun()
             tstPdmLuaPostKey(&dlg, Qt::Key_Escape, QString());
         else
             QCoreApplication::postEvent(dlg.windowHandle(), new QCloseEvent);
+    };
+    // The way out is posted at the next round of the run's event processing, after the input
+    // aimed elsewhere (the queue keeps their order).
+    tstPdmLuaWhenRunning(&dlg, [&]() {
+        stopWasEnabled = u.stop->isEnabled();
+        tstPdmLuaPostClick(readOnly);
+        tstPdmLuaPostKey(&dlg, Qt::Key_X, QStringLiteral("x"));
+        tstPdmLuaPostClick(u.run);
+        QTimer::singleShot(0, &dlg, wayOut);
     });
     // Ends a run that the way out did not end, so that a failure does not hang the test: the way
     // out ended the run when this never had to.

@@ -239,6 +239,8 @@ protected:
     // attribute, name and depth of a marker shown, where ordered keys cost a string compare a level).
     PdmCatalogueRows *objectRows = nullptr;
     QHash<QString, int> rowLines;
+    // The same pairs by line: a lookup by name reads only the keys of the lines holding it.
+    QMultiHash<int, QString> lineKeys;
     QMultiMap<QString, PdmSharedMarkerBaseObject> typeObjects;
     QMap<QString, PdmSharedMarkerBaseObject> objects;
     QSet<QString> declaredTypes;

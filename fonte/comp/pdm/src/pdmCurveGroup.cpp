@@ -714,10 +714,14 @@ QString PdmCurveGroup::lengthChangeRefusal(const PdmBaseObject *member)
 QString PdmCurveGroup::rowMismatch() const
 {
     CALL_STACK_SCOPE("PdmCurveGroup::rowMismatch");
-    // The index gives the rows; without one the first curve with values does.
-    QString reference;
+    // The index gives the rows; without one the first curve with values does. Each row change
+    // asks: the names are put in words only for a mismatch (null: the index).
+    const auto named = [this](const PdmCurve *curve) {
+        return curve ? tr("a curva %1").arg(curve->name()) : tr("o índice %1").arg(m_index->name());
+    };
+    const PdmCurve *reference = nullptr;
     qsizetype rows = -1;
-    const auto differs = [this, &reference, &rows](const QString &what, qsizetype size) {
+    const auto differs = [this, &named, &reference, &rows](const PdmCurve *what, qsizetype size) {
         if (rows < 0) {
             reference = what;
             rows = size;
@@ -725,25 +729,23 @@ QString PdmCurveGroup::rowMismatch() const
         if (size == rows)
             return QString();
         return tr("O grupo de curvas %1 tem vetores de tamanhos diferentes: %2 tem %3 valores e %4 tem %5.")
-            .arg(m_name, reference)
+            .arg(m_name, named(reference))
             .arg(rows)
-            .arg(what)
+            .arg(named(what))
             .arg(size);
     };
     if (m_index) {
-        const QString what = tr("o índice %1").arg(m_index->name());
-        QString found = differs(what, m_index->numValues());
+        QString found = differs(nullptr, m_index->numValues());
         for (PdmVectorBase *vector : pdmCurveGroupIndexVectors(m_index.data())) {
             if (found.isEmpty())
-                found = differs(what, pdmCurveGroupVectorSize(vector));
+                found = differs(nullptr, pdmCurveGroupVectorSize(vector));
         }
         if (!found.isEmpty())
             return found;
     }
     for (const PdmSharedCurve &curve : m_curves) {
-        const QString what = tr("a curva %1").arg(curve->name());
         for (PdmVectorBase *vector : pdmCurveGroupCurveVectors(curve.data())) {
-            const QString found = differs(what, pdmCurveGroupVectorSize(vector));
+            const QString found = differs(curve.data(), pdmCurveGroupVectorSize(vector));
             if (!found.isEmpty())
                 return found;
         }

@@ -115,13 +115,21 @@ void PdmMarkerManagerBase::registerRow(const QString &key, int row,
                                        const PdmSharedMarkerBaseObject &object)
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::registerRow");
-    rowLines.insert(key, objectRows->lineOfRow(row));
+    const int line = objectRows->lineOfRow(row);
+    const auto it = rowLines.constFind(key);
+    if (it != rowLines.constEnd())
+        lineKeys.remove(it.value(), key);
+    rowLines.insert(key, line);
+    lineKeys.insert(line, key);
     objects.insert(key, object);
 }
 
 void PdmMarkerManagerBase::unregisterRow(const QString &key)
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::unregisterRow");
+    const auto it = rowLines.constFind(key);
+    if (it != rowLines.constEnd())
+        lineKeys.remove(it.value(), key);
     rowLines.remove(key);
     objects.remove(key);
 }
@@ -184,14 +192,19 @@ PdmSharedMarkerBaseObject PdmMarkerManagerBase::objectByName(const QString &name
                 rows << row;
         }
         QVector<int> lines;
-        for (int row : rows)
-            lines << objectRows->lineOfRow(row);
+        for (int row : rows) {
+            const int line = objectRows->lineOfRow(row);
+            if (!lines.contains(line))
+                lines << line;
+        }
         const QString *first = nullptr;
-        for (auto it = rowLines.constBegin(); !rows.isEmpty() && it != rowLines.constEnd(); ++it) {
-            if (!lines.contains(it.value()) || (first && !(it.key() < *first)) || !objects.contains(it.key())
-                || !rows.contains(rowOf(it.key())))
-                continue;
-            first = &it.key();
+        for (int line : std::as_const(lines)) {
+            for (auto it = lineKeys.constFind(line); it != lineKeys.constEnd() && it.key() == line; ++it) {
+                if ((first && !(it.value() < *first)) || !objects.contains(it.value())
+                    || !rows.contains(rowOf(it.value())))
+                    continue;
+                first = &it.value();
+            }
         }
         return first ? objects.value(*first) : PdmSharedMarkerBaseObject();
     }
