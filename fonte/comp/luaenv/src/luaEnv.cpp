@@ -1455,8 +1455,10 @@ bool LuaEnv::callNamed(const QString &name, const QVariant *args, int nArgs, int
         return false;
     }
     const int top = lua_gettop(m_state);
-    const QVariant function = global(name, KeepTables);
-    if (!luaVariantIsFunction(function)) {
+    // Looked at on the stack: a variant of the function (a reference, its environment's life
+    // shared) cost a call from C++ more than its run.
+    lua_getglobal(m_state, name.toUtf8().constData());
+    if (!lua_isfunction(m_state, -1)) {
         lua_settop(m_state, top);
         if (errorText)
             *errorText = QCoreApplication::translate("LuaEnv", "Função %1 não encontrada").arg(name);
