@@ -105,8 +105,12 @@ set(ZORNA_PCH_WIDGETS ${ZORNA_PCH_CORE}
     <QListWidget> <QMainWindow> <QMenu> <QMessageBox> <QPushButton> <QRadioButton> <QScrollArea>
     <QScrollBar> <QSlider> <QSpacerItem> <QSpinBox> <QStyledItemDelegate> <QTableView>
     <QTableWidget> <QTextEdit> <QToolBar> <QToolButton> <QTreeView> <QVBoxLayout> <QWidget>)
-# Tests and benchmarks: Widgets and Qt Test.
-set(ZORNA_PCH_TESTS ${ZORNA_PCH_WIDGETS} <QTest> <QSignalSpy> <QAbstractItemModelTester>)
+# Tests and benchmarks: Widgets and Qt Test, and the Qt classes three or more test batches
+# include (parsed in each of them before). Clang loads a class from the header only where a
+# source uses it: the others compiled no slower.
+set(ZORNA_PCH_TESTS ${ZORNA_PCH_WIDGETS} <QTest> <QSignalSpy> <QAbstractItemModelTester>
+    <QRandomGenerator> <QStandardItemModel> <QPlainTextEdit> <QTreeWidget> <QProcess>
+    <QDirIterator> <QInputDialog> <QFontComboBox> <QBuffer> <QPixmapCache>)
 
 # Qt Test defines the test's own source and build folders for QFINDTESTDATA. Folders that differ
 # from test to test would make each test program's definitions differ from the shared
