@@ -1936,6 +1936,14 @@ void tst_PdmDbScriptFuzz::savedThenUndone_data()
         << "local old = G(1, 1) local g = createCurveGroup(old:name()) local i = createIndex('D', 'numeric') "
            "for v = 1, rows(old) do i:insert(1000 + v) end g:setIndex(i) g:addCurve(old:curve('b')) "
            "W(1):removeCurveGroup(old) W(1):addCurveGroup(g) try(function() Z(1, 1):setName(nil) end)";
+    // The run's end reads the moved curve whole before it leaves the registry, and a lazy
+    // project's read registered its attribute group then, left in the registry outside the
+    // project (found by the random roads, seed 33978).
+    QTest::newRow("stored curve moved into a new group of a new well, the group then removed, lazy")
+        << "run save undo save eager" << true
+        << "local w = createWell('N') project:addWell(w) local c = C(1, 1, 1) local g = createCurveGroup('M') "
+           "local i = createIndex('D', 'numeric') for v = 1, c:size() do i:insert(1000 + v) end g:setIndex(i) "
+           "w:addCurveGroup(g) g:addCurve(c) w:removeCurveGroup(g)";
 }
 
 void tst_PdmDbScriptFuzz::savedThenUndone()

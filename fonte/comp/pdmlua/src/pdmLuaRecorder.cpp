@@ -190,11 +190,11 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
                           [&](const PdmZoneHandle &h) { well->addZone(h, well); });
         });
     }
-    // Those in an owner that had already left the registry (a well the run removed) go now.
-    for (const PdmSharedBaseObject &object : std::as_const(carried)) {
-        if (dm->isRegistered(object->id()))
-            dm->removeObject(object);
-    }
+    // Those in an owner that had already left the registry (a well the run removed) go now,
+    // with what the read above registered below them (a lazy curve's attribute groups, a group's
+    // curves): an object out of the registry still had them to read.
+    for (const PdmSharedBaseObject &object : std::as_const(carried))
+        dm->removeObject(object);
     if (carried.isEmpty())
         return;
     // Their registration comes back on undo once every step has put them back where they were:
@@ -215,10 +215,8 @@ void PdmLuaRecorder::dropUnattachedCreations(PdmDataManager *dm, const QSet<PdmI
     addBookkeeping(
         nullptr,
         [carried, dm]() {
-            for (const PdmSharedBaseObject &object : carried) {
-                if (dm->isRegistered(object->id()))
-                    dm->removeObject(object);
-            }
+            for (const PdmSharedBaseObject &object : carried)
+                dm->removeObject(object);
         });
 }
 
