@@ -407,7 +407,7 @@ private slots:
         for (const auto &script : scripts) {
             for (bool lazy : {false, true})
                 QTest::newRow(qPrintable(script[0] + (lazy ? QStringLiteral(", lazy") : QStringLiteral(", eager"))))
-                    << script[1].arg(run1) << script[2] << lazy;
+                    << (script[1].contains(QLatin1String("%1")) ? script[1].arg(run1) : script[1]) << script[2] << lazy;
         }
     }
 
