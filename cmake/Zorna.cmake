@@ -40,6 +40,29 @@ function(zorna_component target)
   endif()
 endfunction()
 
+# zorna_ci_optimised(<target> <sources...>): in the CI build (unoptimised) these sources of the
+# target are compiled -O2, together in one translation unit of their own, as a unity batch
+# includes them: the tests spend more processor time in their -O0 code than the -O2 compile costs,
+# and one unit parses the headers once where a unit per source would parse them again each time.
+# Without the precompiled header (Clang refuses one of another -O). Other build types: unchanged.
+function(zorna_ci_optimised target)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "CI")
+    return()
+  endif()
+  set(_text "")
+  foreach(_src IN LISTS ARGN)
+    get_filename_component(_abs ${_src} ABSOLUTE)
+    string(APPEND _text "#include \"${_abs}\"\n")
+  endforeach()
+  # scripts/check_sources_alone.py reads the members of the files in zornaOptimised/.
+  set(_unit ${CMAKE_CURRENT_BINARY_DIR}/zornaOptimised/${target}_optimised.cpp)
+  file(CONFIGURE OUTPUT ${_unit} CONTENT "${_text}")
+  set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${_unit})
+  set_source_files_properties(${_unit} PROPERTIES
+    SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -O2)
+endfunction()
+
 # zorna_translations(<target> <name>): translations/<name>_en.ts holds the English texts of the
 # target's sources; the .qm goes beside the program, where start-up loads "translations/*_<lang>.qm".
 function(zorna_translations target name)

@@ -51,8 +51,9 @@ def commands_by_source(build):
         path = os.path.normpath(os.path.join(e['directory'], e['file']))
         args = e.get('arguments') or shlex.split(e['command'])
         members = [path]
-        # A unity batch and a batch of tests (scripts/test_batches.py) include their members.
-        if '/Unity/unity_' in path or '/zornaTestBatch/' in path:
+        # A unity batch, a batch of tests (scripts/test_batches.py) and a unit of sources
+        # optimised in CI (zorna_ci_optimised in cmake/Zorna.cmake) include their members.
+        if '/Unity/unity_' in path or '/zornaTestBatch/' in path or '/zornaOptimised/' in path:
             members = []
             with open(path, encoding='utf-8') as u:
                 for line in u:
