@@ -642,7 +642,12 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         targetTransform[4] = -targetTransform[4];
     }
     target->SetGeoTransform(targetTransform);
-    std::vector<GByte> red(lineSize), green(lineSize), blue(lineSize), alpha(lineSize, 255);
+    std::vector<GByte> reds(lineSize), greens(lineSize), blues(lineSize), alphaBytes(lineSize, 255);
+    // Written through pointers: unoptimised, an indexed write of a vector is a call.
+    GByte *const red = reds.data();
+    GByte *const green = greens.data();
+    GByte *const blue = blues.data();
+    GByte *const alpha = alphaBytes.data();
     const bool wide = bool(m_wideScale);
     const DivisionColours divisions(wide ? *m_wideScale : *m_scale);
     for (int r0 = 0; r0 < h; r0 += chunk) {
@@ -667,7 +672,7 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
                 blue[to] = color.b();
             }
             const int targetLine = mirrored ? h - 1 - r : r;
-            GByte *parts[4] = {red.data(), green.data(), blue.data(), alpha.data()};
+            GByte *parts[4] = {red, green, blue, alpha};
             for (int b = 0; b < (mask ? 4 : 3); ++b) {
                 if (target->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, targetLine, w, 1, parts[b], w, 1, GDT_Byte, 0,
                                                            0)
