@@ -209,16 +209,21 @@ public:
     {
         for (int d = 0; d < scale.numDivs(); ++d)
             m_colours.push_back(scale.colorOfDivision(d));
+        m_count = int(m_colours.size());
+        m_first = m_colours.data();
     }
+    // Read through a pointer: asked once a pixel, and unoptimised each call of the vector counts.
     SgColor color(double value) const
     {
         const int d = m_scale.divisionOf(value);
-        return d >= 0 && d < int(m_colours.size()) ? m_colours[size_t(d)] : m_scale.colorOfDivision(d);
+        return d >= 0 && d < m_count ? m_first[d] : m_scale.colorOfDivision(d);
     }
 
 private:
     const SgColorScale &m_scale;
     std::vector<SgColor> m_colours;
+    int m_count = 0;
+    const SgColor *m_first = nullptr;
 };
 
 } // namespace
