@@ -4,6 +4,7 @@
 #include "markerCatalogueFixture.h"
 #include "markerTableHarness.h"
 #include "modalAnswerer.h"
+#include "paintSettle.h"
 #include "refusedEdit.h"
 #include "viewEditorWarnings.h"
 
@@ -229,10 +230,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
         view->expandAll();
         const auto settle = [&]() {
-            QTest::qWait(20);
+            paintSettle();
             view->viewport()->repaint();
             viewer->repaint();
-            QTest::qWait(20);
+            paintSettle();
         };
         settle();
         { const QStringList wrong = markerTableCellsNotShown(view); QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char(' ')))); }
@@ -397,7 +398,7 @@ private slots:
         const auto shownNow = [&]() {
             table->clearSelection();
             table->setCurrentIndex(QModelIndex());
-            QTest::qWait(50);
+            paintSettle();
             const QImage now = window.screen()->grabWindow(window.winId()).toImage();
             return warnings.warnings() + markerTableCellsNotShown(table, &now);
         };

@@ -440,7 +440,8 @@ bool GeoDataGridCells::readWindow(GDALRasterBand *band, int x, int y, int W, int
     const size_t n = size_t(w) * size_t(h);
     if (!m_wide) {
         m_cells.resize(n);
-        return band->RasterIO(GF_Read, x, y, W, H, m_cells.data(), w, h, GDT_Float64, 0, 0, &extra) == CE_None;
+        m_cellData = m_cells.data();
+        return band->RasterIO(GF_Read, x, y, W, H, m_cellData, w, h, GDT_Float64, 0, 0, &extra) == CE_None;
     }
     // Same width either way: an int64 read lands in these bits as its two's complement.
     m_wideCells.resize(n);
@@ -451,12 +452,12 @@ bool GeoDataGridCells::readWindow(GDALRasterBand *band, int x, int y, int W, int
 
 bool GeoDataGridCells::empty(size_t i) const
 {
-    return m_wide ? m_hasNoData && m_wideCells[i] == m_noData : m_values.empty(m_cells[i]);
+    return m_wide ? m_hasNoData && m_wideCells[i] == m_noData : m_values.empty(m_cellData[i]);
 }
 
 double GeoDataGridCells::value(size_t i) const
 {
-    return m_wide ? valueOf(m_wideCells[i]) : m_values.value(m_cells[i]);
+    return m_wide ? valueOf(m_wideCells[i]) : m_values.value(m_cellData[i]);
 }
 
 bool GeoDataGridCells::below(uint64_t a, uint64_t b) const

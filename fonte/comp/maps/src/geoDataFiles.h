@@ -117,6 +117,10 @@ struct GeoDataBandValues
 class GeoDataGridCells
 {
 public:
+    GeoDataGridCells() = default;
+    // Not copied: a copy would read the original's cells.
+    GeoDataGridCells(const GeoDataGridCells &) = delete;
+    GeoDataGridCells &operator=(const GeoDataGridCells &) = delete;
     void read(GDALRasterBand *band);
     const GeoDataBandValues &values() const { return m_values; }
     bool wide() const { return m_wide; }
@@ -147,6 +151,9 @@ private:
     bool m_wide = false, m_signed = false, m_hasNoData = false;
     uint64_t m_noData = 0;
     std::vector<double> m_cells;
+    // m_cells' values, read through a pointer once a pixel (unoptimised, an indexed read of a
+    // vector is a call); set where m_cells is resized.
+    double *m_cellData = nullptr;
     std::vector<uint64_t> m_wideCells;
 };
 

@@ -209,16 +209,21 @@ public:
     {
         for (int d = 0; d < scale.numDivs(); ++d)
             m_colours.push_back(scale.colorOfDivision(d));
+        m_count = int(m_colours.size());
+        m_first = m_colours.data();
     }
+    // Read through a pointer: asked once a pixel, and unoptimised each call of the vector counts.
     SgColor color(double value) const
     {
         const int d = m_scale.divisionOf(value);
-        return d >= 0 && d < int(m_colours.size()) ? m_colours[size_t(d)] : m_scale.colorOfDivision(d);
+        return d >= 0 && d < m_count ? m_first[d] : m_scale.colorOfDivision(d);
     }
 
 private:
     const SgColorScale &m_scale;
     std::vector<SgColor> m_colours;
+    int m_count = 0;
+    const SgColor *m_first = nullptr;
 };
 
 } // namespace
@@ -642,7 +647,12 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
         targetTransform[4] = -targetTransform[4];
     }
     target->SetGeoTransform(targetTransform);
-    std::vector<GByte> red(lineSize), green(lineSize), blue(lineSize), alpha(lineSize, 255);
+    std::vector<GByte> reds(lineSize), greens(lineSize), blues(lineSize), alphaBytes(lineSize, 255);
+    // Written through pointers: unoptimised, an indexed write of a vector is a call.
+    GByte *const red = reds.data();
+    GByte *const green = greens.data();
+    GByte *const blue = blues.data();
+    GByte *const alpha = alphaBytes.data();
     const bool wide = bool(m_wideScale);
     const DivisionColours divisions(wide ? *m_wideScale : *m_scale);
     for (int r0 = 0; r0 < h; r0 += chunk) {
@@ -667,7 +677,7 @@ bool GeoDataMapLoader::colourBand(GDALDataset *source, const double *sourceTrans
                 blue[to] = color.b();
             }
             const int targetLine = mirrored ? h - 1 - r : r;
-            GByte *parts[4] = {red.data(), green.data(), blue.data(), alpha.data()};
+            GByte *parts[4] = {red, green, blue, alpha};
             for (int b = 0; b < (mask ? 4 : 3); ++b) {
                 if (target->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, targetLine, w, 1, parts[b], w, 1, GDT_Byte, 0,
                                                            0)

@@ -658,12 +658,11 @@ bool PdmCurveGroup::addRows(int at, int count, double value, const QString &text
         return false;
     PdmCurveGroupUpdateBlock block(this);
     if (m_lineTracking && count > 0) {
-        QVector<int> ids;
-        ids.reserve(count);
-        for (int k = 0; k < count; ++k)
-            ids.append(m_nextLineId++);
+        // Numbered through a pointer: unoptimised, an append per row was most of the numbering.
         m_lineIds.insert(at, count, 0);
-        std::copy(ids.cbegin(), ids.cend(), m_lineIds.begin() + at);
+        int *ids = m_lineIds.data() + at;
+        for (int k = 0; k < count; ++k)
+            ids[k] = m_nextLineId++;
     }
     for (const PdmSharedCurve &curve : m_curves)
         pdmCurveGroupInsertCurveRows(curve.data(), at, count, value, text);
@@ -865,9 +864,11 @@ void PdmCurveGroup::setLineTracking(bool on)
         if (!m_index)
             return;
         const int rows = m_index->numValues();
-        m_lineIds.reserve(m_lineIds.size() + rows);
+        const qsizetype start = m_lineIds.size();
+        m_lineIds.resize(start + rows);
+        int *ids = m_lineIds.data() + start;
         for (int row = 0; row < rows; ++row)
-            m_lineIds.append(m_nextLineId++);
+            ids[row] = m_nextLineId++;
     } else {
         m_lineIds.clear();
     }

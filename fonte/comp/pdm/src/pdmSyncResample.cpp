@@ -378,21 +378,26 @@ struct PdmSyncResampleStep
 
 // One vector of the group rebuilt after the merge in a single pass: rows kept take their old
 // value and validity, new rows the fill value.
+// rows: how many rows the steps make. The new column is written through a pointer and read
+// through the old one's: unoptimised, an append and a read call per row were most of it.
 template <class T>
 void pdmSyncResampleRebuild(PdmVector<T> *vector, const std::vector<PdmSyncResampleStep> &steps,
-                            bool keepRows, const T &fill)
+                            bool keepRows, const T &fill, qsizetype rows)
 {
     CALL_STACK_SCOPE("pdmSyncResampleRebuild");
-    QVector<T> out;
-    out.reserve(qsizetype(steps.size()));
+    QVector<T> out(rows);
+    T *const to = out.data();
+    const T *const from = vector->data().constData();
+    const bool anyInvalid = vector->invalidCount() != 0;
+    qsizetype row = 0;
     QVector<qsizetype> invalid;
     for (const PdmSyncResampleStep &step : steps) {
         if (step.original < 0) {
-            out.append(fill);
+            to[row++] = fill;
         } else if (step.master >= 0 || keepRows) {
-            if (!vector->isValid(step.original))
-                invalid.append(out.size());
-            out.append(vector->value(step.original));
+            if (anyInvalid && !vector->isValid(step.original))
+                invalid.append(row);
+            to[row++] = from[step.original];
         }
     }
     vector->setData(out);
@@ -477,19 +482,6 @@ bool pdmSyncResampleRebuildGroup(const PdmSharedCurveGroup &group,
     if (group->lineTracking() && group->lineIds().size() != originalCount)
         return false;
 
-    if (group->lineTracking()) {
-        const QVector<int> &old = group->lineIds();
-        int next = group->nextLineId();
-        QVector<int> ids;
-        ids.reserve(qsizetype(steps.size()));
-        for (const PdmSyncResampleStep &step : steps) {
-            if (step.original < 0)
-                ids.append(next++);
-            else if (step.master >= 0 || keepRows)
-                ids.append(old.at(step.original));
-        }
-        group->setLineIds(ids);
-    }
     qsizetype kept = 0;
     qsizetype fresh = 0;
     for (const PdmSyncResampleStep &step : steps) {
@@ -498,15 +490,29 @@ bool pdmSyncResampleRebuildGroup(const PdmSharedCurveGroup &group,
         else if (step.master >= 0 || keepRows)
             ++kept;
     }
+    if (group->lineTracking()) {
+        const int *const old = group->lineIds().constData();
+        int next = group->nextLineId();
+        QVector<int> ids(kept + fresh);
+        int *const to = ids.data();
+        qsizetype row = 0;
+        for (const PdmSyncResampleStep &step : steps) {
+            if (step.original < 0)
+                to[row++] = next++;
+            else if (step.master >= 0 || keepRows)
+                to[row++] = old[step.original];
+        }
+        group->setLineIds(ids);
+    }
     if (kept == 0) {
         pdmSyncResampleFillColumns(numeric, fresh);
         pdmSyncResampleFillColumns(texts, fresh);
         return true;
     }
     for (const auto &column : numeric)
-        pdmSyncResampleRebuild(column.first, steps, keepRows, column.second);
+        pdmSyncResampleRebuild(column.first, steps, keepRows, column.second, kept + fresh);
     for (const auto &column : texts)
-        pdmSyncResampleRebuild(column.first, steps, keepRows, column.second);
+        pdmSyncResampleRebuild(column.first, steps, keepRows, column.second, kept + fresh);
     return true;
 }
 
@@ -667,18 +673,23 @@ void PdmSyncManager::resampleAligned(const SyncedSet &set, const SyncedGroup &sy
     if (!masterTops || !tops || (interval && !masterBases))
         return;
 
+    // The tops in work units, written and compared through pointers: unoptimised, an indexed
+    // access of a list per row was a call and a detach check.
     const int masterCount = int(masterTops->size());
     QVector<double> masterTop(masterCount);
     QVector<double> masterBase(interval ? masterCount : 0);
+    double *const masterTopAt = masterTop.data();
+    double *const masterBaseAt = masterBase.data();
     for (int a = 0; a < masterCount; ++a) {
-        masterTop[a] = masterView->toWork(masterTops->value(a));
+        masterTopAt[a] = masterView->toWork(masterTops->value(a));
         if (interval)
-            masterBase[a] = masterView->toWork(masterBases->value(a));
+            masterBaseAt[a] = masterView->toWork(masterBases->value(a));
     }
     const int originalCount = int(tops->size());
     QVector<double> own(originalCount);
+    double *const ownAt = own.data();
     for (int j = 0; j < originalCount; ++j)
-        own[j] = view->toWork(tops->value(j));
+        ownAt[j] = view->toWork(tops->value(j));
 
     // The walk over both rows by the tops. Values that do not compare (NaN) match.
     std::vector<PdmSyncResampleStep> steps;
@@ -686,9 +697,9 @@ void PdmSyncManager::resampleAligned(const SyncedSet &set, const SyncedGroup &sy
     int a = 0;
     int j = 0;
     while (a < masterCount) {
-        if (j == originalCount || own.at(j) > masterTop.at(a)) {
+        if (j == originalCount || ownAt[j] > masterTopAt[a]) {
             steps.push_back({a++, -1});
-        } else if (own.at(j) < masterTop.at(a)) {
+        } else if (ownAt[j] < masterTopAt[a]) {
             steps.push_back({-1, j++});
         } else {
             steps.push_back({a++, j++});
@@ -787,11 +798,11 @@ void PdmSyncManager::resampleAligned(const SyncedSet &set, const SyncedGroup &sy
         }
         const int m = step.master;
         const bool fresh = step.original < 0;
-        pdmSyncResampleWrite(groupTops, row, view->fromWork(masterTop.at(m)));
+        pdmSyncResampleWrite(groupTops, row, view->fromWork(masterTopAt[m]));
         if (!fresh)
             groupTops->setValid(row, masterTops->isValid(m));
         if (groupBases) {
-            pdmSyncResampleWrite(groupBases, row, view->fromWork(masterBase.at(m)));
+            pdmSyncResampleWrite(groupBases, row, view->fromWork(masterBaseAt[m]));
             if (!fresh)
                 groupBases->setValid(row, masterBases->isValid(m));
         }

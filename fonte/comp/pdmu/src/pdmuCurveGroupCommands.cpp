@@ -20,18 +20,21 @@ int pdmuCurveGroupCommandsGroupTag(const PdmSharedCurveGroup &group)
     return group ? pdmuWorkingCopyTag(group->id().value()) : 0;
 }
 
-// Reads rows [first, first + count) of the interface's current vector.
+// Reads rows [first, first + count) of the interface's current vector. The values are copied as
+// one run and only a vector with invalid samples has its flags read: value by value this was
+// most of a large removal's own time at -O0.
 template <class Rows, class Interface>
 Rows pdmuCurveGroupCommandsRead(const Interface &vector, int first, int count)
 {
     Rows rows;
-    rows.values.reserve(count);
+    rows.values = vector.data().mid(first, count);
     rows.invalid.resize(count);
-    const bool anyInvalid = vector.invalidCount() != 0;
-    for (int j = 0; j < count; ++j) {
-        rows.values.append(vector.value(first + j));
-        if (anyInvalid && !vector.isValid(first + j))
-            rows.invalid.setBit(j);
+    if (vector.invalidCount() != 0) {
+        const QBitArray &mask = vector.invalidMask();
+        for (int j = 0; j < count; ++j) {
+            if (mask.testBit(first + j))
+                rows.invalid.setBit(j);
+        }
     }
     return rows;
 }
@@ -40,9 +43,15 @@ Rows pdmuCurveGroupCommandsRead(const Interface &vector, int first, int count)
 template <class Rows, class Vector>
 void pdmuCurveGroupCommandsWrite(Vector &vector, const Rows &rows, int first)
 {
-    for (int j = 0; j < rows.values.size(); ++j)
-        vector.replace(first + j, rows.values.at(j));
-    for (int j = 0; j < rows.invalid.size(); ++j) {
+    // Read through a pointer, and the flags only when one is set: at -O0 each indexed read of
+    // a list is several calls.
+    const auto *values = rows.values.constData();
+    const qsizetype count = rows.values.size();
+    for (qsizetype j = 0; j < count; ++j)
+        vector.replace(first + j, values[j]);
+    if (rows.invalid.count(true) == 0)
+        return;
+    for (qsizetype j = 0; j < rows.invalid.size(); ++j) {
         if (rows.invalid.testBit(j))
             vector.setValid(first + j, false);
     }
