@@ -267,22 +267,25 @@ std::unique_ptr<ProjectManager> TstProjectManager::makeManager()
 
 QString TstProjectManager::makeProject(const QString &name)
 {
-    auto manager = makeManager();
     const QString file = m_dir->filePath(name + QStringLiteral(".zrn"));
-    QString message;
-    if (!manager->newProject(file, tstPmParameters(name), message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    Project *project = manager->project();
-    PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
-    project->pdmProject()->addWell(PdmWellHandle(well));
-    if (!manager->saveProject(message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    manager->closeProject(true);
-    return file;
+    const auto at = [this, name](const QString &place) {
+        auto manager = makeManager();
+        QString message;
+        if (!manager->newProject(place, tstPmParameters(name), message)) {
+            qWarning("%s", qPrintable(message));
+            return QString();
+        }
+        Project *project = manager->project();
+        PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
+        project->pdmProject()->addWell(PdmWellHandle(well));
+        if (!manager->saveProject(message)) {
+            qWarning("%s", qPrintable(message));
+            return QString();
+        }
+        manager->closeProject(true);
+        return place;
+    };
+    return projectStoreMadeOnce(QStringLiteral("TstProjectManager::makeProject ") + name, file, at);
 }
 
 QString TstProjectManager::makeLoggedProject(const QString &name)

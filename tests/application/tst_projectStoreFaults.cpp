@@ -44,6 +44,7 @@
 #include "project.h"
 #include "projectLockFile.h"
 #include "projectManager.h"
+#include "projectStoreFixture.h"
 #include "projectWarning.h"
 #include "settingsSandbox.h"
 #include "sqliteProjectDAO.h"
@@ -318,20 +319,23 @@ std::unique_ptr<ProjectManager> TstProjectStoreFaults::makeManager()
 
 QString TstProjectStoreFaults::makeProject(const QString &name)
 {
-    auto manager = makeManager();
     const QString file = path(name + QStringLiteral(".zrn"));
-    QString message;
-    if (!manager->newProject(file, tstSfParameters(name), message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    tstSfAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
-    if (!manager->saveProject(message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    manager->closeProject(true);
-    return file;
+    const auto at = [this, name](const QString &place) {
+        auto manager = makeManager();
+        QString message;
+        if (!manager->newProject(place, tstSfParameters(name), message)) {
+            qWarning("%s", qPrintable(message));
+            return QString();
+        }
+        tstSfAddWell(manager->project(), QStringLiteral("7-ABC-1-RJS"));
+        if (!manager->saveProject(message)) {
+            qWarning("%s", qPrintable(message));
+            return QString();
+        }
+        manager->closeProject(true);
+        return place;
+    };
+    return projectStoreMadeOnce(QStringLiteral("TstProjectStoreFaults::makeProject ") + name, file, at);
 }
 
 // A project open in one window is not opened for writing in another: the second is refused

@@ -14,9 +14,13 @@
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -24,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +45,68 @@ inline bool projectStoreCopyFolder(const QString &from, const QString &to)
             return false;
     }
     return true;
+}
+
+// The application's settings, every key with its value.
+inline QByteArray projectStoreSettingsState()
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    QSettings settings;
+    for (const QString &key : settings.allKeys())
+        out << key << settings.value(key);
+    return state;
+}
+
+// What make(file) leaves in file's folder (a saved, closed project), made once per program for
+// each kind, file name and settings in a folder of its own, then copied into file's folder: the
+// project file names its database folder relative to itself, so the copy is the project made
+// there. Made in place where a name it writes is taken, and always when making it changes the
+// settings (the copy would not). Empty when make fails.
+inline QString projectStoreMadeOnce(const QString &kind, const QString &file,
+                                    const std::function<QString(const QString &)> &make)
+{
+    static QTemporaryDir store;
+    static QMap<QByteArray, QString> made; // the folder of each project made, by what made it
+    static QSet<QByteArray> inPlace;
+    const QByteArray settings = projectStoreSettingsState();
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << kind << QFileInfo(file).fileName() << settings;
+    }
+    if (inPlace.contains(key) || !store.isValid())
+        return make(file);
+    auto found = made.constFind(key);
+    if (found == made.cend()) {
+        const QString folder = store.path() + QStringLiteral("/%1").arg(made.size() + inPlace.size());
+        if (!QDir().mkpath(folder) || make(folder + QLatin1Char('/') + QFileInfo(file).fileName()).isEmpty())
+            return QString();
+        if (projectStoreSettingsState() != settings) {
+            // Back to the settings it was made from, then made where it is asked for.
+            inPlace.insert(key);
+            QSettings restored;
+            restored.clear();
+            QDataStream in(settings);
+            while (!in.atEnd()) {
+                QString name;
+                QVariant value;
+                in >> name >> value;
+                restored.setValue(name, value);
+            }
+            restored.sync();
+            QDir(folder).removeRecursively();
+            return make(file);
+        }
+        found = made.insert(key, folder);
+    }
+    const QString to = QFileInfo(file).path();
+    const QFileInfoList entries = QDir(*found).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (QFileInfo::exists(to + QLatin1Char('/') + entry.fileName()))
+            return make(file);
+    }
+    return projectStoreCopyFolder(*found, to) ? file : QString();
 }
 
 inline QMap<QString, QString> projectStoreParameters(const QString &base)
@@ -81,7 +148,7 @@ inline void projectStoreAddWell(Project *project, const QString &name, int sampl
 }
 
 // A new project saved at file with one well, closed; its file, or empty with why warned.
-inline QString projectStoreMakeProject(PdmfmAppFolders *folders, const QString &file, const QString &name)
+inline QString projectStoreMakeProjectAt(PdmfmAppFolders *folders, const QString &file, const QString &name)
 {
     auto manager = projectStoreManager(folders);
     QString message;
@@ -96,6 +163,13 @@ inline QString projectStoreMakeProject(PdmfmAppFolders *folders, const QString &
     }
     manager->closeProject(true);
     return file;
+}
+
+// The same, copied from the one made first in this program (see projectStoreMadeOnce).
+inline QString projectStoreMakeProject(PdmfmAppFolders *folders, const QString &file, const QString &name)
+{
+    return projectStoreMadeOnce(QStringLiteral("projectStoreMakeProject ") + name, file,
+                                [folders, name](const QString &at) { return projectStoreMakeProjectAt(folders, at, name); });
 }
 
 // The project's wells as text: each well's name, then each curve's name, size and sum, sorted;
