@@ -144,11 +144,10 @@ inline void releasedChangeAddWell(Project *project, const QString &name, double 
     project->pdmProject()->addWell(PdmWellHandle(well));
 }
 
-// New project "Base" in dir with three wells (one with a non-ASCII name), saved and closed; its
+// New project "Base" at file with three wells (one with a non-ASCII name), saved and closed; its
 // project file, or empty with message filled.
-inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QString *message)
+inline QString releasedChangeBuildAt(ProjectManager &manager, const QString &file, QString *message)
 {
-    const QString file = dir.filePath(QStringLiteral("Base.zrn"));
     if (!manager.newProject(file, releasedChangeParameters(QStringLiteral("Base"), true), *message))
         return QString();
     Project *project = manager.project();
@@ -181,6 +180,13 @@ inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QSt
     const bool saved = manager.saveProject(*message);
     manager.closeProject(true);
     return saved ? file : QString();
+}
+
+// The same in dir, copied from the one made first in this program (see projectStoreMadeOnce).
+inline QString releasedChangeBuild(ProjectManager &manager, const QDir &dir, QString *message)
+{
+    return projectStoreMadeOnce(QStringLiteral("releasedChangeBuild"), dir.filePath(QStringLiteral("Base.zrn")),
+                                [&manager, message](const QString &file) { return releasedChangeBuildAt(manager, file, message); });
 }
 
 // A copy of the base project named name in the same folder, opened lazily or read whole; its
