@@ -238,6 +238,7 @@ private slots:
     void lazyProjectLoadsNothing();
     void sessionGroupStaysOfTheSession();
     void unreachableObjectsDropped();
+    void unreachableKeepsTheCatalogue();
 };
 
 void TestPdmValidate::initTestCase()
@@ -916,6 +917,22 @@ void TestPdmValidate::unreachableObjectsDropped()
     QCOMPARE(report.count(QStringLiteral("ausente na hierarquia de projeto")), 1);
     QVERIFY(report.contains(QStringLiteral("Objeto 90000 presente no DM mas ausente")));
     QCOMPARE(PdmDropUnreachable(&f.dm, f.project), 0);
+}
+
+// A catalogue whose indexes disagree with its semantics (its self-check fails) still holds them:
+// they are not among the objects nothing reaches, and the repair before a save leaves them
+// registered.
+void TestPdmValidate::unreachableKeepsTheCatalogue()
+{
+    TstValidateFixture f;
+    f.semantic->blockSignals(true);
+    f.semantic->setTag(QStringLiteral("gamma"));
+    f.semantic->blockSignals(false);
+    f.semantic->maskState(0);
+    QVERIFY(!f.dm.semanticManager()->checkConsistency(nullptr));
+    QVERIFY(!PdmUnreachableIds(&f.dm, f.project).contains(f.semantic->id()));
+    PdmDropUnreachable(&f.dm, f.project);
+    QVERIFY(f.dm.isRegistered(f.semantic->id()));
 }
 
 QTEST_MAIN(TestPdmValidate)

@@ -41,6 +41,9 @@ public:
     QSet<QString> wellNames;
     // The ids of the project's list of wells, so that lookups stay linear.
     QSet<PdmId> projectWellIds;
+    // Only what the hierarchy reaches is asked for (the unreachable objects): the catalogue's
+    // indexes are not compared with its semantics, which are visited all the same.
+    bool reachOnly = false;
 };
 
 // Runs the whole check; true when the report is empty at the end.

@@ -173,6 +173,7 @@ void PdmValidateObjectParts(const PdmSharedObject &object, QString *report,
 
 namespace {
 
+// unreached: where the objects the hierarchy does not reach go; then only reachability is asked.
 bool pdmValidateRun(PdmDataManager *dm, const PdmSharedProject &project, bool clean, QString *report,
                     QList<PdmSharedBaseObject> *unreached)
 {
@@ -181,6 +182,7 @@ bool pdmValidateRun(PdmDataManager *dm, const PdmSharedProject &project, bool cl
     if (!dm)
         return true;
     PdmValidationContext context(dm, clean);
+    context.reachOnly = unreached != nullptr;
 
     const PdmId persistent = dm->idGenerator()->current();
     const PdmId temporary = PdmTemporaryIdCounter();

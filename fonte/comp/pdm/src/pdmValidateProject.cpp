@@ -29,11 +29,13 @@ void PdmValidateSemantics(PdmValidationContext &context, QString *report)
     const PdmSemanticManager *manager = context.dataManager->semanticManager();
     if (!manager)
         return;
-    QString text;
-    const bool consistent = manager->checkConsistency(&text);
-    *report += text;
-    if (!consistent)
-        return;
+    if (!context.reachOnly) {
+        QString text;
+        const bool consistent = manager->checkConsistency(&text);
+        *report += text;
+        if (!consistent)
+            return;
+    }
     const QMap<QString, PdmSharedSemantic> &semantics = manager->semanticMap();
     for (auto it = semantics.constBegin(); it != semantics.constEnd(); ++it) {
         if (it.value())
