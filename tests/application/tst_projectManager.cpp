@@ -235,8 +235,9 @@ private slots:
 
 private:
     std::unique_ptr<ProjectManager> makeManager();
-    // A saved, closed project with one well at dir/name.zrn.
+    // A saved, closed project with one well at dir/name.zrn (at place: makeProjectAt).
     QString makeProject(const QString &name);
+    QString makeProjectAt(const QString &place, const QString &name);
     // The same with a logged well "1-LOG-1" after it.
     QString makeLoggedProject(const QString &name);
 
@@ -265,42 +266,50 @@ std::unique_ptr<ProjectManager> TstProjectManager::makeManager()
     return manager;
 }
 
+QString TstProjectManager::makeProjectAt(const QString &place, const QString &name)
+{
+    auto manager = makeManager();
+    QString message;
+    if (!manager->newProject(place, tstPmParameters(name), message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    Project *project = manager->project();
+    PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    if (!manager->saveProject(message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    manager->closeProject(true);
+    return place;
+}
+
 QString TstProjectManager::makeProject(const QString &name)
 {
-    const QString file = m_dir->filePath(name + QStringLiteral(".zrn"));
-    const auto at = [this, name](const QString &place) {
-        auto manager = makeManager();
-        QString message;
-        if (!manager->newProject(place, tstPmParameters(name), message)) {
-            qWarning("%s", qPrintable(message));
-            return QString();
-        }
-        Project *project = manager->project();
-        PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
-        project->pdmProject()->addWell(PdmWellHandle(well));
-        if (!manager->saveProject(message)) {
-            qWarning("%s", qPrintable(message));
-            return QString();
-        }
-        manager->closeProject(true);
-        return place;
-    };
-    return projectStoreMadeOnce(QStringLiteral("TstProjectManager::makeProject ") + name, file, at);
+    return projectStoreMadeOnce(QStringLiteral("TstProjectManager::makeProject ") + name,
+                                m_dir->filePath(name + QStringLiteral(".zrn")),
+                                [this, name](const QString &place) { return makeProjectAt(place, name); });
 }
 
 QString TstProjectManager::makeLoggedProject(const QString &name)
 {
-    const QString file = makeProject(name);
-    auto manager = makeManager();
-    QString message;
-    if (file.isEmpty() || !manager->openProject(file, message)) {
-        qWarning("%s", qPrintable(message));
-        return QString();
-    }
-    tstPmAddLoggedWell(manager->project(), QStringLiteral("1-LOG-1"));
-    const bool saved = manager->saveProject(message);
-    manager->closeProject(true);
-    return saved ? file : QString();
+    const auto at = [this, name](const QString &place) {
+        const QString file = projectStoreMadeOnce(QStringLiteral("TstProjectManager::makeProject ") + name, place,
+                                                  [this, name](const QString &p) { return makeProjectAt(p, name); });
+        auto manager = makeManager();
+        QString message;
+        if (file.isEmpty() || !manager->openProject(file, message)) {
+            qWarning("%s", qPrintable(message));
+            return QString();
+        }
+        tstPmAddLoggedWell(manager->project(), QStringLiteral("1-LOG-1"));
+        const bool saved = manager->saveProject(message);
+        manager->closeProject(true);
+        return saved ? file : QString();
+    };
+    return projectStoreMadeOnce(QStringLiteral("TstProjectManager::makeLoggedProject ") + name,
+                                m_dir->filePath(name + QStringLiteral(".zrn")), at);
 }
 
 // New, add a well, save, close, open: the file text and the signals of each step.

@@ -79,7 +79,8 @@ inline QString projectStoreMadeOnce(const QString &kind, const QString &file,
         return make(file);
     auto found = made.constFind(key);
     if (found == made.cend()) {
-        const QString folder = store.path() + QStringLiteral("/%1").arg(made.size() + inPlace.size());
+        static int folders = 0; // a make may call this again, for a project of its own
+        const QString folder = store.path() + QStringLiteral("/%1").arg(folders++);
         if (!QDir().mkpath(folder) || make(folder + QLatin1Char('/') + QFileInfo(file).fileName()).isEmpty())
             return QString();
         if (projectStoreSettingsState() != settings) {
