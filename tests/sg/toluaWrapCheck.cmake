@@ -68,11 +68,15 @@ string(FIND "${_cpp}" "const std::string name" _string)
 if(_named EQUAL -1 OR _string EQUAL -1 OR _named GREATER _string)
   message(FATAL_ERROR "the int argument of named is checked after its string exists")
 endif()
-# Running again on an unchanged package leaves the file alone (no rebuild).
-file(TIMESTAMP ${WORK}/good_tolua.cpp _before "%s")
-execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+# Running again on an unchanged package leaves the file alone (no rebuild). The times to the
+# microsecond tell a file written again by the run (which takes far longer than the file
+# system's clock step); a file system that keeps whole seconds gets the run a second later.
+file(TIMESTAMP ${WORK}/good_tolua.cpp _before "%s.%f")
+if(_before MATCHES "\\.0+$")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+endif()
 run_wrapper(good.pkg good _rc)
-file(TIMESTAMP ${WORK}/good_tolua.cpp _after "%s")
+file(TIMESTAMP ${WORK}/good_tolua.cpp _after "%s.%f")
 if(NOT _before STREQUAL _after)
   message(FATAL_ERROR "an unchanged binding was written again")
 endif()
