@@ -51,11 +51,11 @@ PdmSharedOrigin pdmdbOriginDAOLoad(QSqlDatabase &connection, PdmDb *db, bool laz
     PdmId fatherId;
     std::unique_ptr<PdmOrigin> origin;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT srcType, creationUser, creationDate, modified, idOriginFather FROM Origin "
             "WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
             ok = pdmdbRun(query);
