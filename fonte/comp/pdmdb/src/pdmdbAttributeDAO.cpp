@@ -54,8 +54,8 @@ bool pdmdbAttributeDAOWrite(QSqlDatabase &connection, const QString &sql,
         query.bindValue(QStringLiteral(":idSemantic"),
                         pdmdbOptionalId(semantic ? semantic->id() : PdmId()));
     };
-    return pdmdbExec(connection, sql, bind, QCoreApplication::translate("PdmDbAttributeDAO", text),
-                     error);
+    return pdmdbExecKept(connection, sql, bind, QCoreApplication::translate("PdmDbAttributeDAO", text),
+                         error);
 }
 
 const QString &pdmdbAttributeDAOUpdateSql()

@@ -35,7 +35,7 @@ bool pdmdbAttributeGroupDAOWrite(QSqlDatabase &connection, const QString &sql,
                                  const char *text, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbAttributeGroupDAOWrite");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection, sql,
         [&](QSqlQuery &query) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(group->id()));

@@ -53,7 +53,7 @@ bool PdmDbBaseObjectDAO::insert(QSqlDatabase &connection, const PdmSharedBaseObj
                     .arg(PdmDbObjectAttributesDAO::unknownTableText(tableName));
         return false;
     }
-    if (!pdmdbExec(
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral("INSERT INTO ObjectAttributeGroup (idGroupObject, idObject, name, "
                            "tableName) VALUES (:idGroupObject, :idObject, :name, :tableName)"),
@@ -130,10 +130,10 @@ PdmSharedBaseObject PdmDbBaseObjectDAO::load(QSqlDatabase &connection, PdmDb *db
     Q_UNUSED(lazy)
     QString table;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(
-            QStringLiteral("SELECT tableName FROM ObjectAttributeGroup WHERE idGroupObject = :id"));
+        PdmDbKeptQuery kept(connection,
+                            QStringLiteral("SELECT tableName FROM ObjectAttributeGroup WHERE idGroupObject = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
             ok = pdmdbRun(query);

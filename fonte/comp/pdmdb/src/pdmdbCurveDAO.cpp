@@ -443,7 +443,7 @@ bool PdmDbCurveDAO::insertTextCurve(QSqlDatabase &connection, const PdmSharedTex
                                     QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insertTextCurve");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection,
         QStringLiteral("INSERT INTO TextCurve (idCurve, idData, naValue) VALUES (:idCurve, "
                        ":idData, :naValue)"),
@@ -632,10 +632,10 @@ PdmMultipleNumericCurve *PdmDbCurveDAO::loadMultipleAux(QSqlDatabase &connection
     };
     QList<Dimension> dimensions;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT idData, naValue, unit, dimName FROM MultipleCurve WHERE idCurve = :idCurve"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":idCurve"), pdmdbId(id));
             ok = pdmdbRun(query);

@@ -43,13 +43,6 @@ QString pdmdbCurveGroupDAOText(const char *text)
     return QCoreApplication::translate("PdmDbCurveGroupDAO", text);
 }
 
-bool pdmdbCurveGroupDAOPrepare(QSqlQuery &query, const QString &sql)
-{
-    CALL_STACK_SCOPE("pdmdbCurveGroupDAOPrepare");
-    query.setForwardOnly(true);
-    return query.prepare(sql);
-}
-
 // The seven values of the insert and the update.
 void pdmdbCurveGroupDAOBindRow(QSqlQuery &query, const PdmSharedCurveGroup &group, PdmId idWell,
                                PdmId idProject)
@@ -242,7 +235,7 @@ bool PdmDbCurveGroupDAO::insert(QSqlDatabase &connection, const PdmSharedCurveGr
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupDAO::insert");
     PdmDbProcessEvents();
-    if (!pdmdbExec(
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral("INSERT INTO CurveGroup (id, name, idIndex, idAttributeGroup, idOrigin, "
                            "idWell, idProject) VALUES (:id, :name, :idIndex, :idAttributeGroup, "
@@ -259,7 +252,7 @@ bool PdmDbCurveGroupDAO::update(QSqlDatabase &connection, const PdmSharedCurveGr
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupDAO::update");
     PdmDbProcessEvents();
-    if (!pdmdbExec(
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral("UPDATE CurveGroup SET name = :name, idIndex = :idIndex, "
                            "idAttributeGroup = :idAttributeGroup, idOrigin = :idOrigin, idWell = "
@@ -321,8 +314,9 @@ bool PdmDbCurveGroupDAO::loadGroupList(QSqlDatabase &connection, PdmId idWell, P
     // The order the owner lists them in (appended as made): the index on the names would
     // otherwise give them by name.
     sql += QStringLiteral(" ORDER BY id");
-    QSqlQuery query(connection);
-    bool ok = pdmdbCurveGroupDAOPrepare(query, sql);
+    PdmDbKeptQuery kept(connection, sql);
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         if (!ownerId.isNull())
             query.bindValue(QStringLiteral(":id"), pdmdbId(ownerId));

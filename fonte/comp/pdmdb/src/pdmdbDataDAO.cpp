@@ -611,9 +611,11 @@ bool PdmDbDataDAO::insertInvDataAux(QSqlDatabase &connection, const PdmSharedDat
     }
     size = qMin(size, qsizetype(mask.size()));
 
-    QSqlQuery query(connection);
-    bool ok = query.prepare(
-        QStringLiteral("INSERT INTO InvalidCurveData (idData, line) VALUES (:idData, :line)"));
+    // Kept: a whole save writes the marks of every curve that has any.
+    PdmDbKeptQuery kept(connection,
+                        QStringLiteral("INSERT INTO InvalidCurveData (idData, line) VALUES (:idData, :line)"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok)
         query.bindValue(QStringLiteral(":idData"), QVariant(data->id().value()));
     for (qsizetype i = 0; ok && i < size; ++i) {

@@ -124,7 +124,7 @@ bool pdmdbIndexDAOWriteBase(QSqlDatabase &connection, const PdmSharedIndex &inde
                             const QString &sql, const char *message, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbIndexDAOWriteBase");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection, sql,
         [&](QSqlQuery &query) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(index->id()));
@@ -152,7 +152,7 @@ const PdmDbLinkOwner &pdmdbIndexDAOLinks()
         QStringLiteral("INSERT INTO CurveIndexData (idData, idIndex, idCurveGroup) VALUES (:idData, :idIndex, "
                        ":idCurveGroup)"),
         QStringLiteral("SELECT idData FROM CurveIndexData WHERE idIndex = :idIndex"),
-        false,
+        true,
         QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro inserindo associação índice x data:\n%1"),
         QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro carregando associação índice x data:\n%1"),
         QT_TRANSLATE_NOOP("PdmDbIndexDAO", "Erro removendo associação índice x data:\n%1")};
@@ -353,7 +353,7 @@ bool PdmDbIndexDAO::insertNumericIndex(QSqlDatabase &connection,
                                        const PdmSharedNumericIndex &index, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::insertNumericIndex");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection,
         QStringLiteral("INSERT INTO NumericIndex (idIndex, idData, spacing, unit) VALUES "
                        "(:idIndex, :idData, :spacing, :unit)"),
@@ -378,7 +378,7 @@ bool PdmDbIndexDAO::insertIntervalIndex(QSqlDatabase &connection,
                                         const PdmSharedIntervalIndex &index, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::insertIntervalIndex");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection,
         QStringLiteral("INSERT INTO IntervalIndex (idIndex, idDataBegin, idDataEnd, unit) VALUES "
                        "(:idIndex, :idDataBegin, :idDataEnd, :unit)"),

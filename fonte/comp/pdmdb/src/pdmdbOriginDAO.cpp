@@ -5,6 +5,7 @@
 #include "pdmOrigin.h"
 #include "pdmdb.h"
 #include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbKeptQuery.h"
 #include "pdmdbStatement.h"
 
 #include <QCoreApplication>
@@ -50,11 +51,11 @@ PdmSharedOrigin pdmdbOriginDAOLoad(QSqlDatabase &connection, PdmDb *db, bool laz
     PdmId fatherId;
     std::unique_ptr<PdmOrigin> origin;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(QStringLiteral(
+        PdmDbKeptQuery kept(connection, QStringLiteral(
             "SELECT srcType, creationUser, creationDate, modified, idOriginFather FROM Origin "
             "WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
             ok = pdmdbRun(query);
@@ -114,7 +115,7 @@ bool PdmDbOriginDAO::insert(QSqlDatabase &connection, const PdmSharedOrigin &ori
                             QString &error)
 {
     CALL_STACK_SCOPE("PdmDbOriginDAO::insert");
-    if (!pdmdbExec(
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral("INSERT INTO Origin (id, srcType, creationUser, creationDate, modified, "
                            "idOriginFather) VALUES (:id, :srcType, :creationUser, :creationDate, "
@@ -146,9 +147,9 @@ bool PdmDbOriginDAO::originExists(QSqlDatabase &connection, const PdmSharedOrigi
                                   QString &error)
 {
     CALL_STACK_SCOPE("PdmDbOriginDAO::originExists");
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT id FROM Origin WHERE id = :id"));
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT id FROM Origin WHERE id = :id"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":id"), pdmdbId(origin->id()));
         ok = pdmdbRun(query);

@@ -14,6 +14,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -471,16 +472,18 @@ PdmId PdmDbSQLite::loadMaxIds(QSqlDatabase &connection, QString &error)
         {"id", "Curve"},         {"id", "IndexBase"},     {"idData", "CurveIndexData"},
         {"id", "Zone"},          {"id", "Well"},          {"id", "Section"},
         {"idGroupObject", "ObjectAttributeGroup"}};
-    quint32 maximum = 0;
-    for (const auto &column : columns) {
-        QSqlQuery query(connection);
-        const QString statement = QStringLiteral("SELECT max(%1) FROM %2")
-                                      .arg(QLatin1String(column[0]), QLatin1String(column[1]));
-        if (!query.exec(statement) || !query.next())
-            return PdmId();
-        // An empty table gives NULL, which counts as 0.
-        maximum = std::max(maximum, query.value(0).toUInt());
-    }
+    // One statement for all of them: each open runs it, and preparing thirteen cost more than
+    // running them.
+    QStringList parts;
+    for (const auto &column : columns)
+        parts << QStringLiteral("SELECT max(%1) AS m FROM %2").arg(QLatin1String(column[0]), QLatin1String(column[1]));
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    // An empty table gives NULL, which max skips; all of them empty give NULL, which counts as 0.
+    if (!query.exec(QStringLiteral("SELECT max(m) FROM (%1)").arg(parts.join(QStringLiteral(" UNION ALL "))))
+        || !query.next())
+        return PdmId();
+    const quint32 maximum = query.value(0).toUInt();
     error.clear();
     return PdmId(maximum);
 }

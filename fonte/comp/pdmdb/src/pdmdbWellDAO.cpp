@@ -59,7 +59,7 @@ bool pdmdbWellDAOMembership(QSqlDatabase &connection, const QString &sql, PdmId 
                             PdmId idProject, const char *message, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbWellDAOMembership");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection, sql,
         [&](QSqlQuery &query) {
             query.bindValue(QStringLiteral(":idProject"), QVariant(idProject.value()));
@@ -74,7 +74,7 @@ bool PdmDbWellDAO::insert(QSqlDatabase &connection, const PdmSharedWell &well, Q
 {
     CALL_STACK_SCOPE("PdmDbWellDAO::insert");
     PdmDbProcessEvents();
-    if (!pdmdbExec(
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral("INSERT INTO Well (id, name, x, y, pseudo, reclassification, idOrigin, "
                            "idGlobalAttributeGroup) VALUES (:id, :name, :x, :y, :pseudo, "
@@ -89,7 +89,7 @@ bool PdmDbWellDAO::update(QSqlDatabase &connection, const PdmSharedWell &well, Q
 {
     CALL_STACK_SCOPE("PdmDbWellDAO::update");
     PdmDbProcessEvents();
-    if (!pdmdbExec(
+    if (!pdmdbExecKept(
             connection,
             QStringLiteral("UPDATE Well SET name = :name, x = :x, y = :y, pseudo = :pseudo, "
                            "reclassification = :reclassification, idOrigin = :idOrigin, "

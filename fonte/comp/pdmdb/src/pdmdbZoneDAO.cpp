@@ -36,7 +36,7 @@ bool pdmdbZoneDAOWrite(QSqlDatabase &connection, const QString &sql, const PdmSh
                        PdmId idWell, const char *text, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbZoneDAOWrite");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection, sql,
         [&](QSqlQuery &query) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(zone->id()));
