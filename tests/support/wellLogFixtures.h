@@ -2,7 +2,9 @@
 #define WELL_LOG_FIXTURES_H
 
 // Byte writers for DLIS (RP66 V1) and LIS 79 / TIF fixtures, shared by the tests, the probe,
-// the fuzz program and the benchmark. Plain C++, no Qt: the tools link no Qt either.
+// the fuzz program and the benchmark. Plain C++, no Qt. Their bodies are wellLogFixtures.cpp, in
+// the tests' support library, which the tools that write fixtures link: parsed and compiled in
+// every test program that included them, they cost a fifth of a second each.
 
 #include <algorithm>
 #include <cmath>
@@ -20,60 +22,12 @@ using Bytes = std::vector<uint8_t>;
 // Appends n bytes with one copy. The tests' build is unoptimised, where a byte pushed at a time,
 // or a range inserted into a vector that grows, costs dozens of calls: the large fixtures write
 // millions of bytes.
-inline void appendBytes(Bytes &b, const uint8_t *p, size_t n)
-{
-    if (n == 0)
-        return;
-    const size_t at = b.size();
-    if (b.capacity() < at + n) {
-        if (p >= b.data() && p < b.data() + at) {
-            const Bytes copy(p, p + n);
-            appendBytes(b, copy.data(), n);
-            return;
-        }
-        b.reserve(std::max(at + n, 2 * b.capacity()));
-    }
-    // A few bytes (a header, a number) one at a time into the room reserved: at -O0 a resize
-    // is twice as dear as pushing four bytes.
-    if (n <= 8) {
-        for (size_t i = 0; i < n; ++i)
-            b.push_back(p[i]);
-        return;
-    }
-    b.resize(at + n);
-    std::memcpy(b.data() + at, p, n);
-}
-inline Bytes &operator<<(Bytes &b, const Bytes &x)
-{
-    appendBytes(b, x.data(), x.size());
-    return b;
-}
-inline Bytes cat(std::initializer_list<Bytes> parts)
-{
-    size_t n = 0;
-    for (const Bytes &p : parts)
-        n += p.size();
-    Bytes b;
-    b.reserve(n);
-    for (const Bytes &p : parts)
-        b << p;
-    return b;
-}
-inline void put16(Bytes &b, unsigned v)
-{
-    const uint8_t bytes[2] = {uint8_t(v >> 8), uint8_t(v)};
-    appendBytes(b, bytes, 2);
-}
-inline void put32(Bytes &b, uint32_t v)
-{
-    const uint8_t bytes[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-    appendBytes(b, bytes, 4);
-}
-inline void put32le(Bytes &b, uint32_t v)
-{
-    const uint8_t bytes[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-    appendBytes(b, bytes, 4);
-}
+void appendBytes(Bytes &b, const uint8_t *p, size_t n);
+Bytes &operator<<(Bytes &b, const Bytes &x);
+Bytes cat(std::initializer_list<Bytes> parts);
+void put16(Bytes &b, unsigned v);
+void put32(Bytes &b, uint32_t v);
+void put32le(Bytes &b, uint32_t v);
 
 // ---------------------------------------------------------------- DLIS values
 
@@ -84,94 +38,26 @@ enum Code {
     SLONG, USHORT, UNORM, ULONG, UVARI, IDENT, ASCII, DTIME, ORIGIN, OBNAME, OBJREF, ATTREF, STATUS, UNITS
 };
 
-inline Bytes uShort(unsigned v) { return Bytes{uint8_t(v)}; }
-inline Bytes uNorm(unsigned v) { return Bytes{uint8_t(v >> 8), uint8_t(v)}; }
-inline Bytes uLong(uint32_t v) { return Bytes{uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
-inline Bytes uvari(uint32_t v)
-{
-    if (v < 0x80)
-        return Bytes{uint8_t(v)};
-    if (v < 0x4000)
-        return uNorm(0x8000 | v);
-    return uLong(0xC0000000u | v);
-}
+Bytes uShort(unsigned v);
+Bytes uNorm(unsigned v);
+Bytes uLong(uint32_t v);
+Bytes uvari(uint32_t v);
 // Appends a UVARI without a vector of its own (written twice per row of the large fixtures).
-inline void putUvari(Bytes &b, uint32_t v)
-{
-    if (v < 0x80) {
-        const uint8_t byte = uint8_t(v);
-        appendBytes(b, &byte, 1);
-    } else if (v < 0x4000) {
-        put16(b, 0x8000 | v);
-    } else {
-        put32(b, 0xC0000000u | v);
-    }
-}
-inline Bytes ident(const std::string &s)
-{
-    Bytes b{uint8_t(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-inline Bytes ascii(const std::string &s)
-{
-    Bytes b = uvari(uint32_t(s.size()));
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-inline Bytes fsingl(float f)
-{
-    uint32_t u;
-    std::memcpy(&u, &f, 4);
-    return uLong(u);
-}
-inline Bytes fdoubl(double d)
-{
-    uint64_t u;
-    std::memcpy(&u, &d, 8);
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = uint8_t(u >> (56 - 8 * i));
-    return Bytes(bytes, bytes + 8);
-}
+void putUvari(Bytes &b, uint32_t v);
+Bytes ident(const std::string &s);
+Bytes ascii(const std::string &s);
+Bytes fsingl(float f);
+Bytes fdoubl(double d);
 // Appends an OBNAME (the frame records' name: written once per row of the large fixtures).
-inline void putObname(Bytes &b, uint32_t origin, unsigned copy, const std::string &id)
-{
-    putUvari(b, origin);
-    const uint8_t head[2] = {uint8_t(copy), uint8_t(id.size())};
-    appendBytes(b, head, 2);
-    appendBytes(b, reinterpret_cast<const uint8_t *>(id.data()), id.size());
-}
-inline Bytes obname(uint32_t origin, unsigned copy, const std::string &id)
-{
-    Bytes b;
-    b.reserve(6 + id.size());
-    putObname(b, origin, copy, id);
-    return b;
-}
-inline Bytes objref(const std::string &type, uint32_t origin, unsigned copy, const std::string &id)
-{
-    return cat({ident(type), obname(origin, copy, id)});
-}
-inline Bytes dtime(int year1900, int month, int day, int hour, int minute, int second, int ms = 0, int tz = 0)
-{
-    Bytes b{uint8_t(year1900), uint8_t((tz << 4) | month), uint8_t(day), uint8_t(hour), uint8_t(minute),
-            uint8_t(second)};
-    put16(b, unsigned(ms));
-    return b;
-}
+void putObname(Bytes &b, uint32_t origin, unsigned copy, const std::string &id);
+Bytes obname(uint32_t origin, unsigned copy, const std::string &id);
+Bytes objref(const std::string &type, uint32_t origin, unsigned copy, const std::string &id);
+Bytes dtime(int year1900, int month, int day, int hour, int minute, int second, int ms = 0, int tz = 0);
 
 // ---------------------------------------------------------------- DLIS components
 
 // Set component: role SET (or RDSET 5 / RSET 6) with type and name.
-inline Bytes set(const std::string &type, const std::string &name = "", int role = 7)
-{
-    Bytes b{uint8_t((role << 5) | 0x10 | (name.empty() ? 0 : 0x08))};
-    b << ident(type);
-    if (!name.empty())
-        b << ident(name);
-    return b;
-}
+Bytes set(const std::string &type, const std::string &name = "", int role = 7);
 
 struct Attr {
     std::string label;
@@ -182,91 +68,22 @@ struct Attr {
     bool forceValue = false;
 };
 
-inline Bytes attrComponent(int role, const Attr &a, bool withLabel)
-{
-    uint8_t d = uint8_t(role << 5);
-    if (withLabel)
-        d |= 0x10;
-    if (a.count >= 0)
-        d |= 0x08;
-    if (a.code)
-        d |= 0x04;
-    if (!a.units.empty())
-        d |= 0x02;
-    if (!a.values.empty() || a.forceValue)
-        d |= 0x01;
-    Bytes b{d};
-    if (withLabel)
-        b << ident(a.label);
-    if (a.count >= 0)
-        b << uvari(uint32_t(a.count));
-    if (a.code)
-        b << uShort(unsigned(a.code));
-    if (!a.units.empty())
-        b << ident(a.units);
-    b << a.values;
-    return b;
-}
+Bytes attrComponent(int role, const Attr &a, bool withLabel);
 // Template attribute (label and characteristics).
-inline Bytes tattr(const std::string &label, int code = 0, int count = -1, const std::string &units = "",
-                   const Bytes &values = Bytes())
-{
-    Attr a;
-    a.label = label;
-    a.code = code;
-    a.count = count;
-    a.units = units;
-    a.values = values;
-    return attrComponent(1, a, true);
-}
-inline Bytes invattr(const std::string &label, int code, int count, const Bytes &values)
-{
-    Attr a;
-    a.label = label;
-    a.code = code;
-    a.count = count;
-    a.values = values;
-    return attrComponent(2, a, true);
-}
+Bytes tattr(const std::string &label, int code = 0, int count = -1, const std::string &units = "",
+            const Bytes &values = Bytes());
+Bytes invattr(const std::string &label, int code, int count, const Bytes &values);
 // Object attribute: values with optional count, code and units.
-inline Bytes oattr(const Bytes &values, int count = -1, int code = 0, const std::string &units = "")
-{
-    Attr a;
-    a.values = values;
-    a.count = count;
-    a.code = code;
-    a.units = units;
-    return attrComponent(1, a, false);
-}
-inline Bytes absatr() { return Bytes{0x00}; }
-inline Bytes object(uint32_t origin, unsigned copy, const std::string &id)
-{
-    return cat({Bytes{0x70}, obname(origin, copy, id)});
-}
+Bytes oattr(const Bytes &values, int count = -1, int code = 0, const std::string &units = "");
+Bytes absatr();
+Bytes object(uint32_t origin, unsigned copy, const std::string &id);
 
 // ---------------------------------------------------------------- DLIS framing
 
-inline Bytes sul(long maxRecordLength = 8192, const std::string &structure = "RECORD",
-                 const std::string &version = "V1.00", const std::string &id = "ZORNA TEST")
-{
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%4d%-5.5s%-6.6s%5ld%-60.60s", 1, version.c_str(), structure.c_str(),
-                  maxRecordLength % 100000, id.c_str());
-    return Bytes(buf, buf + 80);
-}
+Bytes sul(long maxRecordLength = 8192, const std::string &structure = "RECORD",
+          const std::string &version = "V1.00", const std::string &id = "ZORNA TEST");
 
-inline uint16_t checksum(const uint8_t *p, size_t n)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < n; i += 2) {
-        uint32_t w = uint32_t(p[i]) << 8 | (i + 1 < n ? p[i + 1] : 0);
-        sum += w;
-        if (sum > 0xFFFF)
-            sum = (sum & 0xFFFF) + 1;
-        sum = ((sum << 1) | (sum >> 15)) & 0xFFFF;
-    }
-    return uint16_t(sum);
-}
+uint16_t checksum(const uint8_t *p, size_t n);
 
 enum SegBits {
     EFLR = 0x80, PRED = 0x40, SUCC = 0x20, ENCRYPT = 0x10, PACKET = 0x08, CHECKSUM = 0x04, TRAILLEN = 0x02,
@@ -274,75 +91,15 @@ enum SegBits {
 };
 
 // One logical record segment: header, body, padding to an even length of at least 16, trailers.
-inline size_t segmentPad(uint8_t attributes, size_t size, int forcePad)
-{
-    const size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
-    const size_t len = 4 + size + trailer;
-    size_t pad = 0;
-    if (forcePad >= 0) {
-        pad = size_t(forcePad);
-    } else if (len < 16 || (len & 1)) {
-        pad = len < 16 ? 16 - len : 1;
-        if ((len + pad) & 1)
-            ++pad;
-    }
-    return pad;
-}
-inline size_t segmentSize(uint8_t attributes, size_t size, int forcePad = -1)
-{
-    const size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
-    return 4 + size + trailer + segmentPad(attributes, size, forcePad);
-}
+size_t segmentPad(uint8_t attributes, size_t size, int forcePad);
+size_t segmentSize(uint8_t attributes, size_t size, int forcePad = -1);
 // Appends the segment to b (the writer's visible record: no vector of its own per row).
-inline void putSegment(Bytes &b, uint8_t attributes, uint8_t type, const uint8_t *body, size_t size,
-                       int forcePad = -1)
-{
-    const size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
-    const size_t len = 4 + size + trailer;
-    const size_t pad = segmentPad(attributes, size, forcePad);
-    if (pad)
-        attributes |= PADDING;
-    const size_t start = b.size();
-    if (b.capacity() < start + len + pad)
-        b.reserve(std::max(start + len + pad, 2 * b.capacity()));
-    put16(b, unsigned(len + pad));
-    const uint8_t kind[2] = {attributes, type};
-    appendBytes(b, kind, 2);
-    appendBytes(b, body, size);
-    if (pad) {
-        // Zeros, then the pad count.
-        b.resize(b.size() + pad - 1);
-        b.push_back(uint8_t(forcePad >= 0 ? forcePad : int(pad)));
-    }
-    if (attributes & CHECKSUM) {
-        uint16_t c = checksum(b.data() + start, b.size() - start);
-        put16(b, c);
-    }
-    if (attributes & TRAILLEN)
-        put16(b, unsigned(b.size() - start + 2));
-}
-inline Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size_t size, int forcePad = -1)
-{
-    Bytes b;
-    b.reserve(segmentSize(attributes, size, forcePad));
-    putSegment(b, attributes, type, body, size, forcePad);
-    return b;
-}
-inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int forcePad = -1)
-{
-    return segment(attributes, type, body.data(), body.size(), forcePad);
-}
+void putSegment(Bytes &b, uint8_t attributes, uint8_t type, const uint8_t *body, size_t size,
+                int forcePad = -1);
+Bytes segment(uint8_t attributes, uint8_t type, const uint8_t *body, size_t size, int forcePad = -1);
+Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int forcePad = -1);
 
-inline Bytes vr(const Bytes &segments)
-{
-    Bytes b;
-    b.reserve(segments.size() + 4);
-    put16(b, unsigned(segments.size() + 4));
-    const uint8_t version[2] = {0xFF, 0x01};
-    appendBytes(b, version, 2);
-    b << segments;
-    return b;
-}
+Bytes vr(const Bytes &segments);
 
 // Streams a storage unit: logical records cut into segments that fill visible records.
 class Writer
@@ -403,25 +160,10 @@ private:
 };
 
 // A logical file's usual sets.
-inline Bytes fileHeader(const std::string &id = "FILE-1", const std::string &seq = "1")
-{
-    return cat({set("FILE-HEADER"), tattr("SEQUENCE-NUMBER", ASCII), tattr("ID", ASCII), object(1, 0, "0"),
-                oattr(ascii(seq)), oattr(ascii(id))});
-}
+Bytes fileHeader(const std::string &id = "FILE-1", const std::string &seq = "1");
 
-inline Bytes origin(const std::string &fileId, const std::string &well, uint32_t orig = 1,
-                    bool withWell = true)
-{
-    Bytes b = cat({set("ORIGIN"), tattr("FILE-ID", ASCII), tattr("FILE-SET-NUMBER", UVARI),
-                   tattr("CREATION-TIME", DTIME)});
-    if (withWell)
-        b << tattr("WELL-NAME", ASCII);
-    b << object(orig, 0, "DEFINING_ORIGIN") << oattr(ascii(fileId)) << oattr(uvari(1))
-      << oattr(dtime(95, 6, 15, 10, 20, 30));
-    if (withWell)
-        b << oattr(ascii(well));
-    return b;
-}
+Bytes origin(const std::string &fileId, const std::string &well, uint32_t orig = 1,
+             bool withWell = true);
 
 struct Channel {
     Channel(std::string n, int c = FSINGL, std::string u = "", std::vector<int> d = {1}, std::vector<int> l = {})
@@ -436,33 +178,7 @@ struct Channel {
     bool noElementLimit = false;   // written absent, as many writers do
 };
 
-inline Bytes channels(const std::vector<Channel> &chs, uint32_t orig = 1)
-{
-    Bytes b = cat({set("CHANNEL"), tattr("LONG-NAME", ASCII), tattr("REPRESENTATION-CODE", USHORT),
-                   tattr("UNITS", UNITS), tattr("DIMENSION", UVARI), tattr("ELEMENT-LIMIT", UVARI)});
-    for (const Channel &c : chs) {
-        b << object(orig, 0, c.name) << oattr(ascii(c.name + " long")) << oattr(uShort(unsigned(c.code)));
-        b << (c.units.empty() ? absatr() : oattr(ident(c.units)));
-        if (c.dimension.empty()) {
-            b << absatr();
-        } else {
-            Bytes v;
-            for (int d : c.dimension)
-                v << uvari(uint32_t(d));
-            b << oattr(v, int(c.dimension.size()));
-        }
-        if (c.noElementLimit) {
-            b << absatr();
-            continue;
-        }
-        const std::vector<int> &lim = c.elementLimit.empty() ? c.dimension : c.elementLimit;
-        Bytes v;
-        for (int d : lim.empty() ? std::vector<int>{1} : lim)
-            v << uvari(uint32_t(d));
-        b << oattr(v, int(lim.empty() ? 1 : lim.size()));
-    }
-    return b;
-}
+Bytes channels(const std::vector<Channel> &chs, uint32_t orig = 1);
 
 struct Frame {
     std::string name = "MAIN";
@@ -473,53 +189,16 @@ struct Frame {
     std::string spacingUnits = "m";
 };
 
-inline Bytes frame(const Frame &f, uint32_t orig = 1)
-{
-    Bytes b = cat({set("FRAME"), tattr("CHANNELS", OBNAME), tattr("INDEX-TYPE", IDENT), tattr("SPACING", FDOUBL)});
-    Bytes refs;
-    for (const std::string &c : f.channels)
-        refs << obname(orig, 0, c);
-    b << object(orig, 0, f.name) << oattr(refs, int(f.channels.size()));
-    b << (f.indexType.empty() ? absatr() : oattr(ident(f.indexType)));
-    b << (f.spacing ? oattr(fdoubl(f.spacingValue), -1, 0, f.spacingUnits) : absatr());
-    return b;
-}
+Bytes frame(const Frame &f, uint32_t orig = 1);
 
-inline Bytes fdata(const std::string &frame, uint32_t number, const Bytes &values, uint32_t orig = 1)
-{
-    Bytes b;
-    b.reserve(10 + frame.size() + values.size());
-    putObname(b, orig, 0, frame);
-    putUvari(b, number);
-    b << values;
-    return b;
-}
+Bytes fdata(const std::string &frame, uint32_t number, const Bytes &values, uint32_t orig = 1);
 
-inline Bytes eod(const std::string &frame, uint32_t orig = 1)
-{
-    return cat({obname(orig, 0, frame), uShort(0)});
-}
+Bytes eod(const std::string &frame, uint32_t orig = 1);
 
 // A complete small file: DEPT (FDOUBL) and GR (FSINGL) in frame MAIN, `rows` rows,
 // DEPT = 1000 + 0.5 i, GR = i.
-inline Bytes sampleFile(int rows = 10, const std::string &well = "WELL-A", const std::string &fileId = "RUN1",
-                        uint8_t extra = 0)
-{
-    Bytes out;
-    {
-        Writer w([&out](const uint8_t *p, size_t n) { appendBytes(out, p, n); });
-        w.record(true, 0, fileHeader(), extra);
-        w.record(true, 1, origin(fileId, well), extra);
-        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}}), extra);
-        Frame f;
-        f.channels = {"DEPT", "GR"};
-        w.record(true, 4, frame(f), extra);
-        for (int i = 0; i < rows; ++i)
-            w.record(false, 0, fdata("MAIN", uint32_t(i + 1), cat({fdoubl(1000 + 0.5 * i), fsingl(float(i))})), extra);
-        w.record(false, 127, eod("MAIN"), extra);
-    }
-    return out;
-}
+Bytes sampleFile(int rows = 10, const std::string &well = "WELL-A", const std::string &fileId = "RUN1",
+                 uint8_t extra = 0);
 
 } // namespace dlis
 
@@ -527,83 +206,20 @@ inline Bytes sampleFile(int rows = 10, const std::string &well = "WELL-A", const
 
 namespace lis {
 
-inline Bytes text(const std::string &s, size_t n)
-{
-    Bytes b(s.begin(), s.end());
-    b.resize(n, ' ');
-    return b;
-}
+Bytes text(const std::string &s, size_t n);
 
 // Physical record: header, body, trailer words as the attributes ask.
-inline Bytes pr(const Bytes &body, unsigned attributes = 0)
-{
-    size_t trailer = ((attributes & 0x0200) ? 2 : 0) + ((attributes & 0x0400) ? 2 : 0) +
-                     (((attributes & 0x3000) == 0x1000) ? 2 : 0);
-    Bytes b;
-    put16(b, unsigned(4 + body.size() + trailer));
-    put16(b, attributes);
-    b << body;
-    for (size_t i = 0; i < trailer; ++i)
-        b.push_back(0);
-    return b;
-}
+Bytes pr(const Bytes &body, unsigned attributes = 0);
 
 // Logical record in one PR (or several when maxBody is given).
-inline Bytes lr(int type, const Bytes &data, size_t maxBody = 0, unsigned extra = 0)
-{
-    Bytes body{uint8_t(type), 0};
-    body << data;
-    if (!maxBody || body.size() <= maxBody)
-        return pr(body, extra);
-    Bytes out;
-    for (size_t pos = 0; pos < body.size(); pos += maxBody) {
-        size_t n = std::min(maxBody, body.size() - pos);
-        unsigned attr = extra | (pos ? 0x0002 : 0) | (pos + n < body.size() ? 0x0001 : 0);
-        out << pr(Bytes(body.begin() + long(pos), body.begin() + long(pos + n)), attr);
-    }
-    return out;
-}
+Bytes lr(int type, const Bytes &data, size_t maxBody = 0, unsigned extra = 0);
 
-inline Bytes fileHeader(const std::string &name)
-{
-    Bytes d = text(name, 10);
-    d << text("", 2) << text("SUB", 6) << text("", 8) << text("96/01/02", 8) << text("", 22);
-    return d;
-}
+Bytes fileHeader(const std::string &name);
 
 // Code 68: sign, 8-bit exponent (bias 128), 23-bit fraction with weights 1/2 .. 1/2^23.
-inline Bytes code68(double v)
-{
-    Bytes b;
-    if (v == 0) {
-        put32(b, 0x40000000u);
-        return b;
-    }
-    double m = std::fabs(v);
-    int e = 0;
-    double f = std::frexp(m, &e); // m = f * 2^e, 0.5 <= f < 1
-    uint32_t frac = uint32_t(std::lround(f * 8388608.0)); // 23 bits: weights 1/2 .. 1/2^23
-    if (frac >= 0x800000) {
-        frac >>= 1;
-        ++e;
-    }
-    uint32_t word = (uint32_t(e + 128) << 23) | frac;
-    // A negative value is the two's complement of the whole word.
-    put32(b, v > 0 ? word : ~word + 1);
-    return b;
-}
-inline Bytes code73(int32_t v)
-{
-    Bytes b;
-    put32(b, uint32_t(v));
-    return b;
-}
-inline Bytes code79(int v)
-{
-    Bytes b;
-    put16(b, unsigned(uint16_t(int16_t(v))));
-    return b;
-}
+Bytes code68(double v);
+Bytes code73(int32_t v);
+Bytes code79(int v);
 
 struct Dsb {
     std::string mnemonic;
@@ -619,147 +235,36 @@ struct DfsEntry {
     Bytes value;
 };
 
-inline Bytes dfs(const std::vector<DfsEntry> &entries, const std::vector<Dsb> &dsbs)
-{
-    Bytes d;
-    for (const DfsEntry &e : entries) {
-        d.push_back(uint8_t(e.type));
-        d.push_back(uint8_t(e.value.size()));
-        d.push_back(uint8_t(e.code));
-        d << e.value;
-    }
-    d << Bytes{0, 1, 66, 0};
-    for (const Dsb &s : dsbs) {
-        Bytes b = text(s.mnemonic, 4);
-        b << text("", 14) << text(s.units, 4) << Bytes(6, 0);
-        put16(b, unsigned(s.size));
-        b << Bytes(3, 0);
-        b.push_back(uint8_t(s.samples));
-        b.push_back(uint8_t(s.code));
-        b << Bytes(5, 0);
-        d << b;
-    }
-    return d;
-}
+Bytes dfs(const std::vector<DfsEntry> &entries, const std::vector<Dsb> &dsbs);
 
 // Component block of an information record.
-inline Bytes component(int type, int code, const std::string &mnemonic, const std::string &units, const Bytes &value)
-{
-    Bytes b{uint8_t(type), uint8_t(code), uint8_t(value.size()), 0};
-    b << text(mnemonic, 4) << text(units, 4) << value;
-    return b;
-}
-inline Bytes str(const std::string &s) { return Bytes(s.begin(), s.end()); }
+Bytes component(int type, int code, const std::string &mnemonic, const std::string &units, const Bytes &value);
+Bytes str(const std::string &s);
 
 // A file of one logical file: DEPT (68) and GR (68), depth 1000 + 0.5 i (or descending), GR = i.
-inline Bytes sampleFile(const std::string &name = "MAIN", int rows = 5, bool descending = false,
-                        int framesPerRecord = 2)
-{
-    Bytes out;
-    out << lr(128, fileHeader(name));
-    out << lr(64, dfs({{4, 66, Bytes{uint8_t(descending ? 1 : 255)}}},
-                      {{"DEPT", "M", 68, 4, 1}, {"GR", "GAPI", 68, 4, 1}}));
-    for (int i = 0; i < rows; i += framesPerRecord) {
-        Bytes d;
-        for (int k = i; k < std::min(rows, i + framesPerRecord); ++k)
-            d << code68(descending ? 1000 - 0.5 * k : 1000 + 0.5 * k) << code68(k + 1);
-        out << lr(0, d);
-    }
-    out << lr(129, fileHeader(name));
-    return out;
-}
+Bytes sampleFile(const std::string &name = "MAIN", int rows = 5, bool descending = false,
+                 int framesPerRecord = 2);
 
 // A logical file "MAIN" with the depth once per data record (DFS entry 13 = 1, the depth
 // code 68 in metres, spacing 0.5 m downward) and one channel GR: each record holds its depth
 // then framesPerRecord frames; GR is 10, 20, 30... in frame order. absent: the DFS's absent
 // value (entry 12; NaN: none given, the format's -999.25).
-inline Bytes recordDepthFile(const std::vector<double> &recordDepths, int framesPerRecord = 2,
-                             double absent = std::nan(""))
-{
-    std::vector<DfsEntry> entries{{4, 66, Bytes{255}},        {8, 68, code68(0.5)}, {9, 65, text("M", 4)},
-                                  {13, 66, Bytes{1}},         {14, 65, text("M", 4)}, {15, 66, Bytes{68}}};
-    if (!std::isnan(absent))
-        entries.push_back({12, 68, code68(absent)});
-    Bytes out;
-    out << lr(128, fileHeader("MAIN"));
-    out << lr(64, dfs(entries, {{"GR", "GAPI", 68, 4, 1}}));
-    int gr = 0;
-    for (const double depth : recordDepths) {
-        Bytes d = code68(depth);
-        for (int k = 0; k < framesPerRecord; ++k)
-            d << code68(10.0 * ++gr);
-        out << lr(0, d);
-    }
-    out << lr(129, fileHeader("MAIN"));
-    return out;
-}
+Bytes recordDepthFile(const std::vector<double> &recordDepths, int framesPerRecord = 2,
+                      double absent = std::nan(""));
 
 // TIF tape image: 12-byte little-endian headers (type, previous, next) before each record.
-inline Bytes tif(const std::vector<Bytes> &records, int tapeMarks = 2)
-{
-    Bytes out;
-    uint32_t prev = 0;
-    auto add = [&](uint32_t type, const Bytes &payload) {
-        uint32_t here = uint32_t(out.size());
-        put32le(out, type);
-        put32le(out, prev);
-        put32le(out, here + 12 + uint32_t(payload.size()));
-        out << payload;
-        prev = here;
-    };
-    for (const Bytes &r : records)
-        add(0, r);
-    for (int i = 0; i < tapeMarks; ++i)
-        add(1, Bytes());
-    return out;
-}
+Bytes tif(const std::vector<Bytes> &records, int tapeMarks = 2);
 
 // A logical file "MAIN" as real tapes write it: depths (the first channel, code 68) in tenths
 // of an inch, downwards from top metres every step metres, then GR (75 + 45 sin(m / 7)) and
 // RHOB (2.4 + 0.15 cos(m / 11)) of the depth m in metres; eight frames a record.
-inline Bytes tenthInchFile(double top = 1050.0, int rows = 320, double step = 0.1524)
-{
-    Bytes out;
-    out << lr(128, fileHeader("MAIN"));
-    out << lr(64, dfs({{4, 66, Bytes{255}}},
-                      {{"DEPT", ".1IN", 68, 4, 1}, {"GR", "GAPI", 68, 4, 1}, {"RHOB", "G/C3", 68, 4, 1}}));
-    for (int i = 0; i < rows; i += 8) {
-        Bytes frames;
-        for (int k = i; k < std::min(rows, i + 8); ++k) {
-            const double metres = top + step * k;
-            frames << code68(metres / 0.00254) << code68(75.0 + 45.0 * std::sin(metres / 7.0))
-                   << code68(2.4 + 0.15 * std::cos(metres / 11.0));
-        }
-        out << lr(0, frames);
-    }
-    out << lr(129, fileHeader("MAIN"));
-    return out;
-}
+Bytes tenthInchFile(double top = 1050.0, int rows = 320, double step = 0.1524);
 
 } // namespace lis
 
-inline bool writeFile(const std::string &path, const Bytes &b)
-{
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = b.empty() || std::fwrite(b.data(), 1, b.size(), f) == b.size();
-    return std::fclose(f) == 0 && ok;
-}
+bool writeFile(const std::string &path, const Bytes &b);
 
-inline Bytes readFile(const std::string &path)
-{
-    Bytes b;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return b;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        b.insert(b.end(), buf, buf + n);
-    std::fclose(f);
-    return b;
-}
+Bytes readFile(const std::string &path);
 
 } // namespace wlfix
 

@@ -1,6 +1,7 @@
 #ifndef HELPABOUT_H
 #define HELPABOUT_H
 
+#include "zornaBuildInfo.h"
 #include "zornaappExport.h"
 
 #include <QCoreApplication>
@@ -9,13 +10,6 @@
 #include <QUrl>
 
 class PdmfmAppFolders;
-
-// Of this build: the program's version ("1.1.3"), the commit it was built from ("-" when not
-// known), the date and time ("28 Dec 2026 - 08:05:23") and the day ("28/12/2026").
-ZORNAAPP_EXPORT const char *buildVersion();
-ZORNAAPP_EXPORT const char *buildNumber();
-ZORNAAPP_EXPORT const char *buildDate();
-ZORNAAPP_EXPORT const char *buildDay();
 
 class ZORNAAPP_EXPORT HelpAbout
 {
