@@ -198,6 +198,8 @@ private slots:
         {
             Session s;
             prepare(s, Kind(kind));
+            if (QTest::currentTestFailed())
+                return;
             QString error;
             FaultVfs::arm(0, code);
             const bool saved = s.db->save(kind == SaveAs, error);
@@ -218,6 +220,8 @@ private slots:
                 continue;
             Session s;
             prepare(s, Kind(kind));
+            if (QTest::currentTestFailed())
+                return;
             s.db->closeConnection();
             const QByteArray oldHash = fileHash(s.file);
             QString error;
@@ -311,6 +315,7 @@ private slots:
 private:
     // An open copy of the fixture with a rename, a removal, a new well with its curves and a
     // value changed; for a save as, a new database for the same model.
+    // Its checks return from here only: callers stop when the test failed.
     void prepare(Session &s, Kind kind)
     {
         s.file = m_dir.filePath(QStringLiteral("copy%1.zdb").arg(++m_files));

@@ -293,6 +293,8 @@ private slots:
         QFETCH(bool, lazy);
         Session s;
         openCopy(s, lazy);
+        if (QTest::currentTestFailed())
+            return;
         QRandomGenerator random(7);
         for (int edit : edits)
             QVERIFY(s.apply(Edit(edit), random));
@@ -324,6 +326,8 @@ private slots:
         }
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         QRandomGenerator random(3);
         QVERIFY(s.apply(Edit(edit), random));
         QString error;
@@ -348,6 +352,8 @@ private slots:
     {
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         QRandomGenerator random(5);
         QVERIFY(s.apply(ChangeValue, random));
         QString error;
@@ -375,6 +381,8 @@ private slots:
     {
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         QString error;
         {
             QSqlDatabase c = s.db->getConnection(error);
@@ -414,6 +422,8 @@ private slots:
         for (int sequence = 0; sequence < sequences; ++sequence) {
             Session s;
             openCopy(s, random.bounded(2) == 0);
+            if (QTest::currentTestFailed())
+                return;
             const int saves = 1 + random.bounded(3);
             QStringList history;
             for (int save = 0; save < saves; ++save) {
@@ -444,6 +454,8 @@ private slots:
     {
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         QRandomGenerator random(13);
         QVERIFY(s.apply(RenameWell, random));
         QVERIFY(s.apply(AddZone, random));
@@ -485,6 +497,8 @@ private slots:
     {
         Session s;
         openCopy(s, false);
+        if (QTest::currentTestFailed())
+            return;
         const PdmSharedWell well = s.project->wells().first().data();
         const PdmSharedCurveGroup from = well->curveGroups().at(0).data();
         const PdmSharedCurveGroup to = well->curveGroups().at(1).data();
@@ -520,6 +534,8 @@ private slots:
         QFETCH(bool, otherFirst);
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         PdmSharedWell well;
         PdmSharedWell other;
         for (const PdmWellHandle &handle : s.project->wells()) {
@@ -568,6 +584,8 @@ private slots:
     {
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         const PdmSharedWell well = s.project->wellById(s.project->wells().first().id());
         QVERIFY(well);
         QTimer::singleShot(0, well.data(), [well]() { well->setName(QStringLiteral("no meio")); });
@@ -588,6 +606,8 @@ private slots:
     {
         Session s;
         openCopy(s, true);
+        if (QTest::currentTestFailed())
+            return;
         const PdmSharedWell well = s.project->wellById(s.project->wells().first().id());
         const PdmSharedCurveGroup group = well->curveGroups().first().data();
         const QString old = group->name();
@@ -601,6 +621,7 @@ private slots:
     }
 
 private:
+    // Its checks return from here only: callers stop when the test failed.
     void openCopy(Session &s, bool lazy)
     {
         s.file = m_dir.filePath(QStringLiteral("copy%1.zdb").arg(++m_files));
