@@ -49,7 +49,8 @@ def commands_by_source(build):
     out = {}
     for e in entries:
         path = os.path.normpath(os.path.join(e['directory'], e['file']))
-        args = e.get('arguments') or shlex.split(e['command'])
+        # Split only for a source that is checked: splitting them all took 1.8 s.
+        args = e.get('arguments') or e['command']
         members = [path]
         # A unity batch, a batch of tests (scripts/test_batches.py) and a unit of sources
         # optimised in CI (zorna_ci_optimised in cmake/Zorna.cmake) include their members.
@@ -173,6 +174,8 @@ def main():
 
     def check(source):
         directory, args, batch = table[source]
+        if isinstance(args, str):
+            args = shlex.split(args)
         r = subprocess.run(syntax_command(args, batch, source, not o.no_pch), cwd=directory, capture_output=True, text=True)
         return source, r.returncode, r.stderr
 
