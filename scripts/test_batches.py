@@ -180,12 +180,25 @@ class Member:
         self.reasons = sorted(set(self.reasons))
 
 
+def _reasons(args):
+    f, namespaces = args
+    return f, Member(f, namespaces).reasons
+
+
 def plan(files):
     namespaces = project_namespaces()
-    for f in files:
-        m = Member(f, namespaces)
-        if m.reasons:
-            print('%s\t%s' % (f, '; '.join(m.reasons)))
+    work = [(f, namespaces) for f in files]
+    # A fresh configure waits for the plan of some 860 files (a second alone): two processes on
+    # two cores, the answers in the files' order.
+    if len(files) > 100 and (os.cpu_count() or 1) > 1:
+        import multiprocessing
+        with multiprocessing.get_context('fork').Pool(2) as pool:
+            answers = pool.map(_reasons, work, chunksize=max(1, len(work) // 8))
+    else:
+        answers = map(_reasons, work)
+    for f, reasons in answers:
+        if reasons:
+            print('%s\t%s' % (f, '; '.join(reasons)))
     return 0
 
 
