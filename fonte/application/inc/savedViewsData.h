@@ -2,6 +2,7 @@
 #define SAVEDVIEWSDATA_H
 
 #include "zornaappExport.h"
+#include "platformMetaType.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -34,6 +35,6 @@ public:
     int modified = 0;
 };
 
-Q_DECLARE_METATYPE(SavedViewsData)
+ZORNA_DECLARE_METATYPE(ZORNAAPP_EXPORT, SavedViewsData)
 
 #endif

@@ -32,3 +32,5 @@ void SavedViewsData::setChange(const QString &lastAuthor, const QDateTime &lastD
     changeAuthor = lastAuthor;
     changeDate = lastDate;
 }
+
+ZORNA_DEFINE_METATYPE(SavedViewsData)

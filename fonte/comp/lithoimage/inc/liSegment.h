@@ -2,6 +2,7 @@
 #define LISEGMENT_H
 
 #include "lithoimageExport.h"
+#include "platformMetaType.h"
 #include "liParameters.h"
 #include "liTypes.h"
 
@@ -39,6 +40,6 @@ public:
     int classify(const LiParameters &parameters, LiSearchStats *stats = nullptr);
 };
 
-Q_DECLARE_METATYPE(LiSegment *)
+ZORNA_DECLARE_METATYPE(LITHOIMAGE_EXPORT, LiSegment *)
 
 #endif

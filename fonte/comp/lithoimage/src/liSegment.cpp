@@ -116,3 +116,5 @@ int LiSegment::classify(const LiParameters &parameters, LiSearchStats *stats)
     number = distances.at(0).second;
     return number;
 }
+
+ZORNA_DEFINE_METATYPE(LiSegment *)

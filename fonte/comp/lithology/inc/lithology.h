@@ -135,11 +135,13 @@ class LITHOLOGY_EXPORT LithologyMapping
 {
 public:
     LithologyMapping() = default;
-    explicit LithologyMapping(const QString &name) : m_name(name) {}
+    // This and hasName out of line: the maps' destructors and QMap::contains cost each file
+    // including this header 70 ms to instantiate.
+    explicit LithologyMapping(const QString &name);
 
     QString name() const { return m_name; }
     bool isValid() const { return !m_name.isEmpty(); }
-    bool hasName(const QString &externalName) const { return nameMap.contains(externalName); }
+    bool hasName(const QString &externalName) const;
     bool insert(const QString &externalName, int id, bool replace);
     bool insert(int externalCode, int id, bool replace);
     bool mapsTo(int id) const;

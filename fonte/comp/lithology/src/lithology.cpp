@@ -186,6 +186,15 @@ void LithologyPattern::setImage(const QImage &image)
     color = QColor::fromRgb(qRed(best), qGreen(best), qBlue(best));
 }
 
+LithologyMapping::LithologyMapping(const QString &name) : m_name(name)
+{
+}
+
+bool LithologyMapping::hasName(const QString &externalName) const
+{
+    return nameMap.contains(externalName);
+}
+
 bool LithologyMapping::insert(const QString &externalName, int id, bool replace)
 {
     if (!replace && nameMap.contains(externalName))

@@ -43,10 +43,9 @@ constexpr quint32 PdmWorkingCopyId = 0xFFFFFFFFu;
 // The first temporary id handed out after start-up.
 constexpr quint32 PdmFirstTemporaryId = 0xFFFFFFFEu;
 
-inline size_t qHash(PdmId id, size_t seed = 0) noexcept
-{
-    return qHash(id.value(), seed);
-}
+// Out of line: the call's overload resolution among Qt's qHash functions cost every file
+// including the model's headers 8 ms.
+PDM_EXPORT size_t qHash(PdmId id, size_t seed = 0) noexcept;
 
 // Ids joined with ";" (no trailing separator); an empty list gives an empty text.
 PDM_EXPORT QString PdmIdListToString(const PdmIdList &ids);

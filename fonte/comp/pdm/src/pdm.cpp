@@ -11,6 +11,11 @@ namespace {
 quint32 pdmTemporaryIdCounterValue = PdmFirstTemporaryId;
 }
 
+size_t qHash(PdmId id, size_t seed) noexcept
+{
+    return qHash(id.value(), seed);
+}
+
 bool PdmId::isPersistent() const
 {
     CALL_STACK_SCOPE("PdmId::isPersistent");

@@ -60,12 +60,14 @@ public:
     bool wasMoved(PdmId id) const;
     // An object the script made whose join into an owner it made was recorded (it came back into
     // the registry): its removal from such an owner is recorded too, or redo would leave it in.
-    void noteRecordedJoin(PdmId id) { m_recordedJoins.insert(id); }
-    bool joinRecorded(PdmId id) const { return m_recordedJoins.contains(id); }
+    // These four out of line: QSet's insert and contains cost each file including this header
+    // 30 ms to instantiate.
+    void noteRecordedJoin(PdmId id);
+    bool joinRecorded(PdmId id) const;
     // A group, index or curve whose rows a recorded step changed: the row changes after it are
     // recorded too, even for objects the script made.
-    void noteRowsRecorded(const void *object) { m_rowsRecorded.insert(object); }
-    bool rowsRecorded(const void *object) const { return m_rowsRecorded.contains(object); }
+    void noteRowsRecorded(const void *object);
+    bool rowsRecorded(const void *object) const;
     bool hasCreations() const;
     // At the end of the run: the objects made by the script that the project does not reach
     // (unreachable: the ids the validation would report) leave the registry with what lies

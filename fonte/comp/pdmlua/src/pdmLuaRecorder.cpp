@@ -98,6 +98,26 @@ bool PdmLuaRecorder::wasMoved(PdmId id) const
                        [id](const PdmSharedBaseObject &object) { return object->id() == id; });
 }
 
+void PdmLuaRecorder::noteRecordedJoin(PdmId id)
+{
+    m_recordedJoins.insert(id);
+}
+
+bool PdmLuaRecorder::joinRecorded(PdmId id) const
+{
+    return m_recordedJoins.contains(id);
+}
+
+void PdmLuaRecorder::noteRowsRecorded(const void *object)
+{
+    m_rowsRecorded.insert(object);
+}
+
+bool PdmLuaRecorder::rowsRecorded(const void *object) const
+{
+    return m_rowsRecorded.contains(object);
+}
+
 bool PdmLuaRecorder::hasCreations() const
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::hasCreations");

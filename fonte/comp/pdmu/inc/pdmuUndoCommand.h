@@ -42,14 +42,10 @@ public:
     // The text becomes its current text, ": " and the suffix.
     void appendText(const QString &suffix);
 
-    // A curve group whose rows a command changed apart from the group's own row operations:
-    // the curve that got another number of values or joined the group, or none when the index
-    // did (every vector of the group is then checked, those on file read).
-    struct RowGroup
-    {
-        PdmSharedCurveGroup group;
-        PdmSharedCurve curve;
-    };
+    // A curve group whose rows a command changed apart from the group's own row operations
+    // (src/pdmuRowGroup.h: its two shared pointers cost each file including this header 18 ms
+    // to instantiate, and only this library's commands fill or read it).
+    struct RowGroup;
     // The groups of this command alone (its children apart), after its redo. The base: none.
     virtual void rowGroups(QList<RowGroup> *groups) const;
     // Those of a command and all its children (a command that runs another one it owns

@@ -1,4 +1,5 @@
 #include "pdmuAddCommands.h"
+#include "pdmuRowGroup.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"

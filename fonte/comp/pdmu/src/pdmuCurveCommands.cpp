@@ -1,4 +1,5 @@
 #include "pdmuCurveCommands.h"
+#include "pdmuRowGroup.h"
 
 #include "callStack.h"
 #include "pdmCurveGroup.h"

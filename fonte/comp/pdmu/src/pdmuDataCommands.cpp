@@ -1,4 +1,5 @@
 #include "pdmuDataCommands.h"
+#include "pdmuRowGroup.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"

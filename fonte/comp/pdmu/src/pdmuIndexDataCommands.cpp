@@ -1,4 +1,5 @@
 #include "pdmuIndexDataCommands.h"
+#include "pdmuRowGroup.h"
 
 #include "callStack.h"
 #include "pdmCurveGroup.h"

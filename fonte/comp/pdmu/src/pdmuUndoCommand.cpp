@@ -1,4 +1,5 @@
 #include "pdmuUndoCommand.h"
+#include "pdmuRowGroup.h"
 
 #include "callStack.h"
 #include "pdm.h"

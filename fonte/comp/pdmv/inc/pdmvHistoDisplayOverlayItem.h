@@ -2,6 +2,7 @@
 #define PDMVHISTODISPLAYOVERLAYITEM_H
 
 #include "pdmvExport.h"
+#include "platformMetaType.h"
 #include "pdm.h"
 #include "pdmvHistoDisplayColors.h"
 #include "sgObject.h"
@@ -182,6 +183,6 @@ private:
 };
 
 typedef PdmvHistoDisplayOverlayItem *PdmvHistoDisplayOverlayItemPtr;
-Q_DECLARE_METATYPE(PdmvHistoDisplayOverlayItemPtr)
+ZORNA_DECLARE_METATYPE(PDMV_EXPORT, PdmvHistoDisplayOverlayItemPtr)
 
 #endif

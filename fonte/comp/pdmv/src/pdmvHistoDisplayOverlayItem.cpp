@@ -509,3 +509,5 @@ bool PdmvHistoDisplayOverlayItem::rebuildIsolines()
     emit overlayItemChanged();
     return true;
 }
+
+ZORNA_DEFINE_METATYPE(PdmvHistoDisplayOverlayItemPtr)

@@ -2,6 +2,7 @@
 #define PDMVHISTOCONTROLWIDGET_H
 
 #include "pdmvguiExport.h"
+#include "platformMetaType.h"
 #include "pdmvHistoDisplay.h"
 #include "pdmvHistoDisplayDataItem.h"
 
@@ -20,7 +21,7 @@ class QStandardItemModel;
 class QTreeView;
 
 typedef PdmvHistoDisplayDataItem *PdmvHistoDisplayDataItemPtr;
-Q_DECLARE_METATYPE(PdmvHistoDisplayDataItemPtr)
+ZORNA_DECLARE_METATYPE(PDMVGUI_EXPORT, PdmvHistoDisplayDataItemPtr)
 
 // Draws sheet headers as buttons and radio items with a radio indicator.
 class PDMVGUI_EXPORT SheetRadioDelegate : public QItemDelegate

@@ -467,3 +467,5 @@ void PdmvHistoControlWidget::fillActionMenuRequested()
 {
     m_fillMenu->exec(QCursor::pos());
 }
+
+ZORNA_DEFINE_METATYPE(PdmvHistoDisplayDataItemPtr)

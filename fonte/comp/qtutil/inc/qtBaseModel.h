@@ -46,7 +46,8 @@ public:
 
     // Values of each internal type consumed so far by setDataBaseModel in the running paste.
     QMap<QString, int> &positions() { return m_positions; }
-    void clearPositions() { m_positions.clear(); }
+    // Out of line: QMap::clear's instantiation cost each file including this header 50 ms.
+    void clearPositions();
 
 private:
     QMap<QString, int> m_positions;

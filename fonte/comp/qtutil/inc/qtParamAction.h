@@ -2,6 +2,7 @@
 #define QTPARAMACTION_H
 
 #include "qtutilExport.h"
+#include "platformMetaType.h"
 
 #include <QAction>
 #include <QList>
@@ -16,7 +17,7 @@ struct QTUTIL_EXPORT QtActionData
     bool updatable = false;
     QList<QVariant> parameters;
 };
-Q_DECLARE_METATYPE(QtActionData)
+ZORNA_DECLARE_METATYPE(QTUTIL_EXPORT, QtActionData)
 
 // Copies what makes an action look and respond like another one; the enabled state,
 // visibility, data and menu role stay the target's own.

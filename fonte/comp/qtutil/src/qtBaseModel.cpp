@@ -8,6 +8,11 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+void QtBaseModel::clearPositions()
+{
+    m_positions.clear();
+}
+
 bool QtBaseModel::canAddRows(QWidget *, const QModelIndex &, int &, QString &error)
 {
     error = QCoreApplication::translate("QtBaseModel", "Tabela não permite a inserção de linhas.");

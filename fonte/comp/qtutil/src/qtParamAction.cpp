@@ -38,3 +38,5 @@ void QtParamActionBase::actionTriggered(bool checked)
         emit triggered(data, checked);
     }
 }
+
+ZORNA_DEFINE_METATYPE(QtActionData)

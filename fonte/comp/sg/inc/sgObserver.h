@@ -3,8 +3,7 @@
 
 #include "sgExport.h"
 
-#include <memory>
-#include <unordered_map>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -72,9 +71,12 @@ private:
     // of it.
     List *m_lists[kNumKinds];
     // The subjects this object observes, with the kinds as bits (in no order), and their
-    // positions once there are many.
+    // positions once there are many (owned; null until then). A plain pointer to a type of the
+    // .cpp: a std::unique_ptr of the map here cost every file including the toolkit's headers
+    // 50 ms of template instantiation.
+    struct SubjectIndex;
     std::vector<std::pair<SgObserver *, unsigned>> m_subjects;
-    std::unique_ptr<std::unordered_map<SgObserver *, size_t>> m_subjectIndex;
+    SubjectIndex *m_subjectIndex = nullptr;
     size_t findSubject(const SgObserver *subject) const;
     void dropSubjectKind(size_t at, int kind);
     int m_walkDepth = 0;

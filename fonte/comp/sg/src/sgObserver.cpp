@@ -34,6 +34,11 @@ struct SgObserverTellingScope
 };
 } // namespace
 
+struct SgObserver::SubjectIndex
+{
+    std::unordered_map<SgObserver *, size_t> at;
+};
+
 struct SgObserver::List
 {
     std::vector<SgObserver *> order;
@@ -111,7 +116,8 @@ SgObserver::~SgObserver()
     // Leave every subject this object observes.
     const auto subjects = std::move(m_subjects);
     m_subjects.clear();
-    m_subjectIndex.reset();
+    delete m_subjectIndex;
+    m_subjectIndex = nullptr;
     for (const auto &link : subjects) {
         if (link.first == this)
             continue;
@@ -151,8 +157,8 @@ SgObserver::~SgObserver()
 size_t SgObserver::findSubject(const SgObserver *subject) const
 {
     if (m_subjectIndex) {
-        const auto it = m_subjectIndex->find(const_cast<SgObserver *>(subject));
-        return it == m_subjectIndex->end() ? kSgObserverNone : it->second;
+        const auto it = m_subjectIndex->at.find(const_cast<SgObserver *>(subject));
+        return it == m_subjectIndex->at.end() ? kSgObserverNone : it->second;
     }
     for (size_t i = 0; i < m_subjects.size(); ++i) {
         if (m_subjects[i].first == subject)
@@ -172,11 +178,11 @@ void SgObserver::dropSubjectKind(size_t at, int kind)
     if (at + 1 != m_subjects.size()) {
         m_subjects[at] = m_subjects.back();
         if (m_subjectIndex)
-            (*m_subjectIndex)[m_subjects[at].first] = at;
+            m_subjectIndex->at[m_subjects[at].first] = at;
     }
     m_subjects.pop_back();
     if (m_subjectIndex)
-        m_subjectIndex->erase(gone);
+        m_subjectIndex->at.erase(gone);
 }
 
 void SgObserver::observedDestroyed(SgObserver *)
@@ -208,11 +214,11 @@ void SgObserver::observe(SgObserver *subject, int kind)
     }
     m_subjects.emplace_back(subject, 1u << kind);
     if (m_subjectIndex) {
-        m_subjectIndex->emplace(subject, m_subjects.size() - 1);
+        m_subjectIndex->at.emplace(subject, m_subjects.size() - 1);
     } else if (m_subjects.size() > kSgObserverIndexFrom) {
-        m_subjectIndex = std::make_unique<std::unordered_map<SgObserver *, size_t>>();
+        m_subjectIndex = new SubjectIndex();
         for (size_t i = 0; i < m_subjects.size(); ++i)
-            m_subjectIndex->emplace(m_subjects[i].first, i);
+            m_subjectIndex->at.emplace(m_subjects[i].first, i);
     }
 }
 
