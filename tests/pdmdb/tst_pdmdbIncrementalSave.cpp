@@ -664,8 +664,15 @@ private:
             full.setProject(s.project);
             QVERIFY2(full.save(true, error), qPrintable(context + QLatin1Char(' ') + error));
         }
-        const QStringList incremental = databaseDump(s.file);
-        const QStringList wholeDump = databaseDump(reference);
+        // Each file dumped through the new connection that reads it below.
+        PdmDataManager dm;
+        PdmDbSQLite reader(s.file, &dm);
+        const QStringList incremental = databaseDumpThrough(reader);
+        PdmDataManager wholeDm;
+        std::unique_ptr<PdmDbSQLite> wholeReader;
+        if (s.lazy)
+            wholeReader = std::make_unique<PdmDbSQLite>(reference, &wholeDm);
+        const QStringList wholeDump = s.lazy ? databaseDumpThrough(*wholeReader) : databaseDump(reference);
         if (incremental != wholeDump) {
             for (int i = 0; i < qMax(incremental.size(), wholeDump.size()); ++i) {
                 const QString a = incremental.value(i);
@@ -676,8 +683,6 @@ private:
             }
         }
 
-        PdmDataManager dm;
-        PdmDbSQLite reader(s.file, &dm);
         const PdmSharedProject read = reader.loadDatabase(false, error);
         QVERIFY2(read, qPrintable(error));
         if (!s.lazy) {
@@ -692,9 +697,7 @@ private:
         }
         // A lazy model holds handles that were never read; its full save, which the round-trip
         // tests show to read back as the model, stands for it.
-        PdmDataManager wholeDm;
-        PdmDbSQLite wholeReader(reference, &wholeDm);
-        const PdmSharedProject whole = wholeReader.loadDatabase(false, error);
+        const PdmSharedProject whole = wholeReader->loadDatabase(false, error);
         QVERIFY2(whole, qPrintable(error));
         QCOMPARE(storedState(&dm, read), storedState(&wholeDm, whole));
     }

@@ -1,6 +1,7 @@
 #ifndef PDMDBDATABASEDUMP_H
 #define PDMDBDATABASEDUMP_H
 
+#include "pdmdbSQLite.h"
 #include "pdmdbTestProject.h"
 
 #include <QHash>
@@ -14,15 +15,10 @@
 
 // Every row of every table but Version, columns by name, so that two files with the same
 // content compare equal whatever order their columns were added in.
-inline QStringList databaseDumpRead(const QString &file)
+inline QStringList databaseDumpOf(QSqlDatabase &c)
 {
     QStringList out;
     {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                   QStringLiteral("dump"));
-        c.setDatabaseName(file);
-        if (!c.open())
-            return {QStringLiteral("<cannot open>")};
         // One read for the whole dump: a read of its own per table (a lock taken and the
         // journal looked for each time) was a third of a dump at -O0.
         c.transaction();
@@ -75,8 +71,34 @@ inline QStringList databaseDumpRead(const QString &file)
         }
         c.rollback();
     }
+    return out;
+}
+
+inline QStringList databaseDumpRead(const QString &file)
+{
+    QStringList out;
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                   QStringLiteral("dump"));
+        c.setDatabaseName(file);
+        if (!c.open())
+            return {QStringLiteral("<cannot open>")};
+        out = databaseDumpOf(c);
+    }
     QSqlDatabase::removeDatabase(QStringLiteral("dump"));
     return out;
+}
+
+// The dump through the connection of a reader that has not read yet, before its read: the file
+// as a new connection reads it, without a connection of its own (each new connection reads the
+// whole schema).
+inline QStringList databaseDumpThrough(PdmDbSQLite &reader)
+{
+    QString error;
+    QSqlDatabase c = reader.getConnection(error);
+    if (!c.isValid())
+        return {QStringLiteral("<cannot open>")};
+    return databaseDumpOf(c);
 }
 
 // Whether databaseDump keeps its dumps by the digest of the file's bytes, for a test that dumps
