@@ -26,6 +26,7 @@
 #include "wellSelectionDlg.h"
 #include "liInputDlg.h"
 #include "liLegendItem.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
