@@ -26,6 +26,7 @@
 #include "wellSelectionDlg.h"
 #include "liInputDlg.h"
 #include "liLegendItem.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -199,9 +200,31 @@ private:
     // Runs a script in the window's editor in the read-and-write mode; returns the console.
     static QString runScript(MainDlg *window, const QString &script);
 
+    // commandTargets' rows share one window and its new project: the recorder takes each
+    // command, so a row leaves nothing the next one sees. A master base is set while it lives.
+    struct CommandFixture
+    {
+        explicit CommandFixture(PdmfmAppFolders *appFolders) : folders(appFolders) {}
+        ~CommandFixture()
+        {
+            if (window)
+                window->form().projectCloseAct->trigger();
+            window.reset();
+            // The other tests run without a master base.
+            QSettings().remove(QStringLiteral("masterBasePath"));
+            folders->registerFiles({QStringLiteral("masterBasePath")});
+        }
+        PdmfmAppFolders *folders;
+        QTemporaryDir dir;
+        QString masterBase;
+        ModalAnswerer answerer;
+        std::unique_ptr<MainDlg> window;
+    };
+
     QTemporaryDir m_settings;
     PdmfmAppFolders *m_folders = nullptr;
     ProjectManager *m_projectManager = nullptr;
+    std::unique_ptr<CommandFixture> m_commandFixture;
 };
 
 void TestMainDlg::initTestCase()
@@ -216,11 +239,14 @@ void TestMainDlg::initTestCase()
 
 void TestMainDlg::cleanupTestCase()
 {
+    m_commandFixture.reset();
     delete m_projectManager;
 }
 
 void TestMainDlg::init()
 {
+    if (m_commandFixture && QLatin1String(QTest::currentTestFunction()) != QLatin1String("commandTargets"))
+        m_commandFixture.reset();
     QSettings().remove(QStringLiteral("project_history"));
 }
 
@@ -979,26 +1005,27 @@ void TestMainDlg::commandTargets()
     QFETCH(QString, target);
     QFETCH(QVariantMap, fields);
 
-    QTemporaryDir dir;
-    const QString masterBase = dir.filePath(QStringLiteral("master.zrn"));
-    QFile master(masterBase);
-    QVERIFY(master.open(QIODevice::WriteOnly));
-    master.close();
-    QSettings().setValue(QStringLiteral("masterBasePath"), masterBase);
-    m_folders->registerFiles({QStringLiteral("masterBasePath")});
-    // The other tests run without a master base.
-    struct MasterBaseReset {
-        PdmfmAppFolders *folders;
-        ~MasterBaseReset()
-        {
-            QSettings().remove(QStringLiteral("masterBasePath"));
-            folders->registerFiles({QStringLiteral("masterBasePath")});
-        }
-    } masterBaseReset{m_folders};
-    std::unique_ptr<MainDlg> window(makeWindow());
-
-    ModalAnswerer answerer;
-    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    // A failed row leaves its window to no other row.
+    const auto dropFailed = qScopeGuard([this] {
+        if (QTest::currentTestFailed())
+            m_commandFixture.reset();
+    });
+    if (!m_commandFixture) {
+        m_commandFixture = std::make_unique<CommandFixture>(m_folders);
+        CommandFixture &made = *m_commandFixture;
+        made.masterBase = made.dir.filePath(QStringLiteral("master.zrn"));
+        QFile master(made.masterBase);
+        QVERIFY(master.open(QIODevice::WriteOnly));
+        master.close();
+        QSettings().setValue(QStringLiteral("masterBasePath"), made.masterBase);
+        m_folders->registerFiles({QStringLiteral("masterBasePath")});
+        made.window.reset(makeWindow());
+        QVERIFY(createThroughDialog(made.window.get(), made.dir.path() + QStringLiteral("/Campo.zrn"),
+                                    QStringLiteral("Campo"), made.answerer));
+    }
+    MainDlg *const window = m_commandFixture->window.get();
+    const QString &masterBase = m_commandFixture->masterBase;
+    ModalAnswerer &answerer = m_commandFixture->answerer;
     Project *prj = m_projectManager->project();
     QVERIFY(prj && prj->dataManager());
     QVERIFY(!m_projectManager->projectDAO()->dataDir().isEmpty());
@@ -1009,7 +1036,7 @@ void TestMainDlg::commandTargets()
         const QString &field = it.key();
         const QString value = it->toString();
         if (field == "project" && value == "@project") expected.project = prj;
-        else if (field == "parent" && value == "@window") expected.parent = window.get();
+        else if (field == "parent" && value == "@window") expected.parent = window;
         else if (field == "projectManager" && value == "@projectManager") expected.projectManager = m_projectManager;
         else if (field == "progressBar" && value == "@busy") expected.progressBar = window->busyProgressBar();
         else if (field == "dataManager" && value == "@dataManager") expected.dataManager = prj->dataManager();
@@ -1034,6 +1061,8 @@ void TestMainDlg::commandTargets()
         received << command;
         return true;
     });
+    // The recorder holds this row's list.
+    const auto noRecorder = qScopeGuard([window] { window->setCommandRecorder(MainDlg::CommandRecorder()); });
     QAction *trigger = window->findChild<QAction *>(action);
     QVERIFY(trigger);
     QVERIFY(trigger->isEnabled());
@@ -1042,8 +1071,6 @@ void TestMainDlg::commandTargets()
     QVERIFY2(received.first() == expected,
              qPrintable(QStringLiteral("got %1\nwanted %2").arg(received.first().describe(), expected.describe())));
     QVERIFY(answerer.titles.isEmpty());
-
-    window->form().projectCloseAct->trigger();
 }
 
 // Without a recorder the commands open their dialogs.

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include <QDataStream>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmapCache>
@@ -30,6 +31,7 @@ private slots:
     void filePixmap();
     void filePixmapKeyedBySizeAndFile();
     void iconReadOncePerFile();
+    void configuredIconFromFileReadAgain();
     void messageBoxIcons_data();
     void messageBoxIcons();
     void windowGeometry_data();
@@ -191,6 +193,28 @@ void TstQtSmallWidgets::iconReadOncePerFile()
     QCOMPARE(again.cacheKey(), first.cacheKey());
     QCOMPARE(again.availableSizes(), (QList<QSize>{QSize(40, 20)}));
     QCOMPARE(qtCachedIcon(other).availableSizes(), (QList<QSize>{QSize(8, 8)}));
+}
+
+// A configuration may name a file on disk, which may change while the program runs: read again
+// at each call; the program's own resources are read once.
+void TstQtSmallWidgets::configuredIconFromFileReadAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tipo.png");
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(path));
+    QCOMPARE(qtConfiguredIcon(path).availableSizes(), (QList<QSize>{QSize(40, 20)}));
+    QVERIFY(image.scaled(8, 8).save(path));
+    QCOMPARE(qtConfiguredIcon(path).availableSizes(), (QList<QSize>{QSize(8, 8)}));
+    QString resource;
+    for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext() && resource.isEmpty();)
+        resource = it.next();
+    QVERIFY2(!resource.isEmpty(), "no image among the process's resources");
+    const QIcon first = qtConfiguredIcon(resource);
+    QVERIFY(!first.availableSizes().isEmpty());
+    QCOMPARE(qtConfiguredIcon(resource).cacheKey(), first.cacheKey());
 }
 
 void TstQtSmallWidgets::messageBoxIcons_data()

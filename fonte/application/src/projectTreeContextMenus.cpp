@@ -5,6 +5,7 @@
 #include "dataItemTypeSetInfo.h"
 #include "projectTreeDock.h"
 #include "projectTreeItem.h"
+#include "qtCachedIcon.h"
 
 #include <QAction>
 #include <QMenu>
@@ -83,7 +84,7 @@ void ProjectTreeContextMenus::createViewMenu()
             continue;
         seen.insert(type.text);
         QAction *action = type.icon.isEmpty() ? m_viewMenu->addAction(type.text)
-                                              : m_viewMenu->addAction(QIcon(type.icon), type.text);
+                                              : m_viewMenu->addAction(qtConfiguredIcon(type.icon), type.text);
         action->setData(i);
         connect(action, &QAction::triggered, this, &ProjectTreeContextMenus::executeViewWith);
     }

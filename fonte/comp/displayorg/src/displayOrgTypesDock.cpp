@@ -4,6 +4,7 @@
 #include "displayOrgTypesList.h"
 
 #include "callStack.h"
+#include "qtCachedIcon.h"
 
 #include <QIcon>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ DisplayOrgTypesDock::DisplayOrgTypesDock(DisplayOrgManager *manager, QWidget *pa
     for (const DisplayTypeEntry &entry : manager->registry()->types()) {
         if (!entry.userSelectable)
             continue;
-        auto *item = new QListWidgetItem(QIcon(entry.image), entry.shortTitle, m_displayTypesLst);
+        auto *item = new QListWidgetItem(qtConfiguredIcon(entry.image), entry.shortTitle, m_displayTypesLst);
         item->setToolTip(entry.title);
         item->setData(Qt::UserRole, entry.type);
     }

@@ -11,4 +11,8 @@
 // instructions of a table window's 70 M). Main thread only, as icons are.
 QTUTIL_EXPORT QIcon qtCachedIcon(const QString &path);
 
+// The icon of an image a configuration names: one of the program's resources (":/...") is read
+// once, as above; a file on disk is read at every call, as it may change while the program runs.
+QTUTIL_EXPORT QIcon qtConfiguredIcon(const QString &path);
+
 #endif

@@ -10,3 +10,8 @@ QIcon qtCachedIcon(const QString &path)
         it = icons.insert(path, QIcon(path));
     return *it;
 }
+
+QIcon qtConfiguredIcon(const QString &path)
+{
+    return path.startsWith(QLatin1String(":/")) ? qtCachedIcon(path) : QIcon(path);
+}
