@@ -33,6 +33,12 @@ function(zorna_component target)
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ZC_DEPENDS} ${ZC_PUBLIC} PRIVATE ${ZC_PRIVATE})
   target_compile_options(${target} PRIVATE ${ZORNA_LIBRARY_CI_OPTIONS})
+  # A library's calls of its own exported functions (its virtual functions in its vtables, most
+  # of its relocations) bound when it is linked, not looked up through every library of the
+  # process at each start: a test program starts with about a third fewer symbol lookups. Only
+  # functions: data stays one copy for the whole process. No program or library of ours defines
+  # a function of another library to replace it.
+  target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
   if(ZC_PCH)
     string(TOLOWER ${ZC_PCH} _pch)
     zorna_use_pch(${target} zornapch_lib_${_pch})
