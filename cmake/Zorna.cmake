@@ -33,6 +33,12 @@ function(zorna_component target)
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ZC_DEPENDS} ${ZC_PUBLIC} PRIVATE ${ZC_PRIVATE})
   target_compile_options(${target} PRIVATE ${ZORNA_LIBRARY_CI_OPTIONS})
+  # A library's calls of its own exported functions (its virtual functions in its vtables, most
+  # of its relocations) bound when it is linked, not looked up through every library of the
+  # process at each start: a test program starts with about a third fewer symbol lookups. Only
+  # functions: data stays one copy for the whole process. No program or library of ours defines
+  # a function of another library to replace it.
+  target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
   if(ZC_PCH)
     string(TOLOWER ${ZC_PCH} _pch)
     zorna_use_pch(${target} zornapch_lib_${_pch})
@@ -181,6 +187,12 @@ function(_zorna_test_program_setup target libs)
   target_link_libraries(${target} PRIVATE Qt6::Test ${libs})
   if(TARGET zornatestsupport)
     target_link_libraries(${target} PRIVATE zornatestsupport)
+    # The loader looks each symbol up in the program's libraries in the order the program names
+    # them: the C and C++ runtimes and Qt, where most symbols are, first instead of after every
+    # project library (a tenth of a large test program's start, and of a library it loads later).
+    # The same libraries, all linked through the support library anyway: only their order changes.
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" -lc -lm -lstdc++ -lgcc_s
+      $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> "LINKER:--pop-state")
   endif()
   zorna_link_test_helpers(${target} ${libs})
   target_compile_definitions(${target} PRIVATE

@@ -22,6 +22,26 @@
 
 namespace {
 
+// How the child and then the program load a library: its objects look their symbols up among
+// themselves first, then in the program. Otherwise a library that does not bind its own calls
+// (GDAL: some 40,000 references to its own functions) looks each one up through every library of
+// the program first, nearly half of the load's time. The symbols bind to the same definitions
+// either way (the program and the library share the C and C++ runtimes and the other common
+// libraries as the same loaded files); only copies of the same template code and the same BSD
+// function differ. The sanitizers' runtimes refuse such a load.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZORNA_LAZY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ZORNA_LAZY_SANITIZED 1
+#endif
+#endif
+#ifdef ZORNA_LAZY_SANITIZED
+constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL;
+#else
+constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
 struct LazyEntry {
     void *handle = nullptr;
     bool refused = false;
@@ -222,7 +242,7 @@ __attribute__((constructor)) void lazyProbeChild()
     for (int signal : {SIGBUS, SIGSEGV, SIGILL, SIGFPE})
         sigaction(signal, &action, nullptr);
     const std::vector<std::string> before = probeObjects();
-    void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    void *handle = dlopen(library, kLoadFlags);
     if (!handle) {
         const std::string line = "error " + dlReason() + "\n";
         writeText(STDOUT_FILENO, line.c_str());
@@ -431,7 +451,7 @@ void *loadProbed(const char *library, std::string *problem)
             }
         }
     }
-    void *handle = dlopen(probe.main.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void *handle = dlopen(probe.main.c_str(), kLoadFlags);
     if (!handle)
         *problem = "não foi possível carregar a biblioteca " + std::string(library) + ": " + dlReason();
     return handle;
