@@ -295,15 +295,20 @@ function(zorna_split_batches var size)
   set(${var} ${_batches} PARENT_SCOPE)
 endfunction()
 
-# zorna_batch_program(<target> <names> <files> [KEEP_TARGETS]): one program for the programs
-# <names> (a list), made of the sources <files> (each with its main) by scripts/test_batches.py;
-# bin/<name> links to it and runs that member, and `cmake --build . --target <name>` builds it.
-# KEEP_TARGETS: the members keep targets of their own (the tools), which build bin/<name> as a
-# program of its own when asked by name; the links are then not declared to the build.
+# zorna_batch_program(<target> <names> <files> [KEEP_TARGETS] [INSTANCES]): one program for the
+# programs <names> (a list), made of the sources <files> (each with its main) by
+# scripts/test_batches.py; bin/<name> links to it and runs that member, and
+# `cmake --build . --target <name>` builds it. KEEP_TARGETS: the members keep targets of their own
+# (the tools), which build bin/<name> as a program of its own when asked by name; the links are
+# then not declared to the build. INSTANCES: the source declares the Qt instances the test-support
+# library compiles (tests/support/zornaTestInstances.h), for programs that link it.
 function(zorna_batch_program target names files)
-  cmake_parse_arguments(ZB "KEEP_TARGETS" "" "" ${ARGN})
+  cmake_parse_arguments(ZB "KEEP_TARGETS;INSTANCES" "" "" ${ARGN})
   set(_wrapper ${CMAKE_CURRENT_BINARY_DIR}/zornaTestBatch/${target}.cpp)
   set(_pairs)
+  if(ZB_INSTANCES)
+    set(_pairs --instances)
+  endif()
   foreach(_name _file IN ZIP_LISTS names files)
     list(APPEND _pairs ${_name}=${_file})
   endforeach()
@@ -602,7 +607,7 @@ function(zorna_tests component)
       get_filename_component(_name ${_t} NAME_WE)
       list(APPEND _names ${component}_${_name})
     endforeach()
-    zorna_batch_program(${_target} "${_names}" "${_members}")
+    zorna_batch_program(${_target} "${_names}" "${_members}" INSTANCES)
     set(_mocs)
     foreach(_t ${_members})
       _zorna_test_moc(${_target} ${_t} _moc)
