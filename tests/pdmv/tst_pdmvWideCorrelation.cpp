@@ -93,10 +93,15 @@ std::pair<qint64, qint64> &tstNotedBudget()
     return noted;
 }
 
+// Called by the hostile scripts' loops until their budget ends (millions of times a row): the
+// two members written in place, without a pair made and assigned each call (unoptimised, calls).
 int tstNoteBudget(lua_State *L)
 {
-    if (const LuaEnv *env = LuaEnv::fromState(L))
-        tstNotedBudget() = {env->instructionLimit(), qint64(env->memoryLimit())};
+    static std::pair<qint64, qint64> &noted = tstNotedBudget();
+    if (const LuaEnv *env = LuaEnv::fromState(L)) {
+        noted.first = env->instructionLimit();
+        noted.second = qint64(env->memoryLimit());
+    }
     return 0;
 }
 

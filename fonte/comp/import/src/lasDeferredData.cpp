@@ -49,6 +49,15 @@ qsizetype lasPieceBlock()
     return block;
 }
 
+// A piece's buffer (with its NUL): the block, or less for a piece much shorter than the block,
+// which reads its bytes and the line that runs past its end (a longer line grows the buffer).
+// Pieces of a few bytes (the tests' cuts) each read and cleared a whole block.
+size_t lasPieceBuffer(qint64 from, qint64 stop)
+{
+    constexpr qint64 kLineMargin = qint64(4) << 10;
+    return size_t(std::clamp<qint64>(stop - from + kLineMargin, 1, qint64(lasPieceBlock()))) + 1;
+}
+
 bool lasReadAt(int handle, char *into, qint64 bytes, qint64 at)
 {
     qint64 done = 0;
@@ -69,7 +78,7 @@ class LasPieceLines
 {
 public:
     LasPieceLines(int handle, qint64 sectionFrom, qint64 from, qint64 stop, qint64 end)
-        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(size_t(lasPieceBlock()) + 1)
+        : m_handle(handle), m_stop(stop), m_end(end), m_buffer(lasPieceBuffer(from, stop))
     {
         if (from <= sectionFrom) {
             m_at = sectionFrom;
@@ -95,6 +104,8 @@ public:
             m_at = m_bufferAt + m_size;
             if (m_at >= m_end)
                 break;
+            // A long line: the rest is looked through a whole block at a time.
+            m_buffer.resize(std::max(m_buffer.size(), size_t(lasPieceBlock()) + 1));
         }
         m_afterNewline = true;
     }
