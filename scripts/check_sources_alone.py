@@ -5,7 +5,8 @@ A unity batch compiles eight sources as one, so a source that forgets an include
 when an earlier source of its batch brought it. Run this before landing a change that adds or
 edits sources; it costs seconds, where a whole build without unity batches doubles the build.
 
-  scripts/check_sources_alone.py                 sources changed since the merge base with main
+  scripts/check_sources_alone.py                 sources changed since the merge base with main,
+                                                 and the moc outputs of the headers changed
   scripts/check_sources_alone.py --base REV      sources changed since REV (and uncommitted ones)
   scripts/check_sources_alone.py FILE...         these sources
   scripts/check_sources_alone.py --all           every source of the build
@@ -63,7 +64,30 @@ def commands_by_source(build):
                         members.append(os.path.normpath(m.group(1)))
         for m in members:
             out.setdefault(m, (e['directory'], args, path))
+            # A batch's moc outputs (zorna_mocs_in_unity in cmake/ZornaBuild.cmake): each moc_X.cpp
+            # of the target's mocs_compilation.cpp, with the batch's command.
+            if '/zornaMocs/' in m and os.path.isfile(m):
+                for moc in moc_outputs(m):
+                    out.setdefault(moc, (e['directory'], args, path))
     return out
+
+
+def moc_outputs(unit):
+    """The moc_X.cpp files a target's moc unit includes through its mocs_compilation.cpp."""
+    include = re.compile(r'^#include\s+"([^"]+)"')
+    found = []
+    with open(unit, encoding='utf-8') as u:
+        compilations = [m.group(1) for m in map(include.match, u) if m]
+    for c in compilations:
+        c = os.path.normpath(os.path.join(os.path.dirname(unit), c))
+        try:
+            with open(c, encoding='utf-8') as f:
+                for m in map(include.match, f):
+                    if m and os.path.basename(m.group(1)).startswith('moc_'):
+                        found.append(os.path.normpath(os.path.join(os.path.dirname(c), m.group(1))))
+        except OSError:
+            pass
+    return found
 
 
 def is_pch_file(path):
@@ -143,8 +167,16 @@ def changed_files(base=None):
     return base, sorted(names)
 
 
-def changed_sources(base):
-    return [os.path.join(TOP, n) for n in changed_files(base)[1] if n.endswith(SOURCE_SUFFIXES)]
+def changed_sources(base, table=None):
+    """The changed sources, and the moc output of each changed header: a moc output compiles in
+    its target's batch after the other moc outputs, so a header whose signals name a type it only
+    declares builds there and fails wherever the batch changes."""
+    names = changed_files(base)[1]
+    out = [os.path.join(TOP, n) for n in names if n.endswith(SOURCE_SUFFIXES)]
+    headers = {'moc_' + os.path.basename(n)[:-2] + '.cpp' for n in names if n.endswith('.h')}
+    if table and headers:
+        out += sorted(s for s in table if os.path.basename(s) in headers and '_autogen' + os.sep in s)
+    return out
 
 
 def main():
@@ -162,7 +194,7 @@ def main():
     elif o.files:
         sources = [os.path.normpath(os.path.abspath(f)) for f in o.files]
     else:
-        sources = changed_sources(o.base)
+        sources = changed_sources(o.base, table)
     missing = [s for s in sources if s not in table]
     sources = [s for s in sources if s in table]
     for s in missing:

@@ -6,6 +6,7 @@
 #include "displayViewerModelingTableBase.h"
 #include "pdm.h"
 #include "pdmHandle.h"
+#include "pdmMarkerBaseObject.h"
 
 #include <QPointer>
 #include <QSet>

@@ -3,6 +3,7 @@
 
 #include "importExport.h"
 #include "pdm.h"
+#include "pdmCurveGroup.h"
 #include "pdmWell.h"
 
 #include <QAbstractTableModel>

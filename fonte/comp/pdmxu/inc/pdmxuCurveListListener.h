@@ -1,6 +1,7 @@
 #ifndef PDMXUCURVELISTLISTENER_H
 #define PDMXUCURVELISTLISTENER_H
 
+#include "pdmCurve.h"
 #include "pdmxuExport.h"
 #include "pdmxuObjectListListener.h"
 

@@ -1,6 +1,7 @@
 #ifndef PDMXUCURVESTATISTICSLISTLISTENER_H
 #define PDMXUCURVESTATISTICSLISTLISTENER_H
 
+#include "pdmxuCurveStatistics.h"
 #include "pdmxuExport.h"
 #include "pdmxuObjectListListener.h"
 
