@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPen>
 #include <QPoint>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -81,25 +82,36 @@ struct ThermalFixture
                               {0.4, 0.6});
         for (const PdmSharedCurveGroup &group : {m.layerOutput, m.geohistory, bht, ro})
             project->addCurveGroup(PdmCurveGroupHandle(group));
-        QList<PdmSharedCurve> curves;
-        const QString dir = QStringLiteral(ZORNA_CONFIG_DIR);
-        if (vitrinite) {
-            aux = createAuxVitriniteGroup(m.dm.get(), QStringLiteral("m"), m.layerOutput, m.geohistory, ro, bht,
-                                          &curves);
-            viewer = std::make_unique<DisplayViewerModelingVitriniteWidget>(
-                project, m.dm.get(), nullptr, nullptr, catalogue.get(), QStringLiteral("m"),
-                dir + QStringLiteral("/modelingVitriniteTemplate.lua"), m.layerOutput, m.geohistory, ro, bht, aux,
-                curves, nullptr);
-        } else {
-            aux = createAuxTemperatureGroup(m.dm.get(), QStringLiteral("m"), m.layerOutput, m.geohistory, bht,
-                                            &curves);
-            viewer = std::make_unique<DisplayViewerModelingTemperatureWidget>(
-                project, m.dm.get(), nullptr, nullptr, catalogue.get(), QStringLiteral("m"),
-                dir + QStringLiteral("/modelingTemperatureTemplate.lua"), m.layerOutput, m.geohistory, bht, aux,
-                curves, nullptr);
-        }
+        viewer = another(vitrinite, &aux);
     }
     ~ThermalFixture() { viewer.reset(); }
+
+    // A viewer of the same model, with its own profile group (given back in aux when asked).
+    std::unique_ptr<DisplayViewerModelingThermalWidget> another(bool vitrinite, PdmSharedCurveGroup *auxOut = nullptr)
+    {
+        QList<PdmSharedCurve> curves;
+        const QString dir = QStringLiteral(ZORNA_CONFIG_DIR);
+        std::unique_ptr<DisplayViewerModelingThermalWidget> made;
+        PdmSharedCurveGroup profile;
+        if (vitrinite) {
+            profile = createAuxVitriniteGroup(m.dm.get(), QStringLiteral("m"), m.layerOutput, m.geohistory, ro, bht,
+                                              &curves);
+            made = std::make_unique<DisplayViewerModelingVitriniteWidget>(
+                project, m.dm.get(), nullptr, nullptr, catalogue.get(), QStringLiteral("m"),
+                dir + QStringLiteral("/modelingVitriniteTemplate.lua"), m.layerOutput, m.geohistory, ro, bht, profile,
+                curves, nullptr);
+        } else {
+            profile = createAuxTemperatureGroup(m.dm.get(), QStringLiteral("m"), m.layerOutput, m.geohistory, bht,
+                                                &curves);
+            made = std::make_unique<DisplayViewerModelingTemperatureWidget>(
+                project, m.dm.get(), nullptr, nullptr, catalogue.get(), QStringLiteral("m"),
+                dir + QStringLiteral("/modelingTemperatureTemplate.lua"), m.layerOutput, m.geohistory, bht, profile,
+                curves, nullptr);
+        }
+        if (auxOut)
+            *auxOut = profile;
+        return made;
+    }
 
     QStringList firstTrackCurves() const
     {
@@ -140,6 +152,7 @@ private slots:
     void bhtPointsAndScale();
     void reflectanceScale();
     void newRunRefreshes();
+    void oneRefreshPerRun();
     void released_data();
     void released();
     void renders_data();
@@ -300,6 +313,25 @@ void TstDisplayViewerModelingThermalWidget::newRunRefreshes()
     QCOMPARE(viewer->currentAge(), 30.0);
     QCOMPARE(viewer->ageList()->currentText(), QStringLiteral(" 30.00 Myr"));
     QCOMPARE(qobject_cast<PdmNumericIndex *>(viewer->auxGroup()->index().data())->data().first(), deeper.at(4));
+}
+
+// However many viewers of the model are open, or were, a new run refreshes the catalogue's
+// patterns once: each refresh redraws every page that shows them.
+void TstDisplayViewerModelingThermalWidget::oneRefreshPerRun()
+{
+    ThermalFixture f(false);
+    QVERIFY(f.viewer->wellDisplay());
+    std::unique_ptr<DisplayViewerModelingThermalWidget> vitrinite = f.another(true);
+    QVERIFY(vitrinite->wellDisplay());
+    f.another(false).reset();
+    QSignalSpy refreshed(f.catalogue.get(), &LithologyManagerBase::patternsUpdated);
+    auto *ages = qobject_cast<PdmNumericIndex *>(f.m.geohistory->index().data());
+    const QVector<double> sameAges = ages->data();
+    ages->setData(sameAges);
+    QCOMPARE(refreshed.count(), 1);
+    // Both viewers still follow the run.
+    QCOMPARE(f.viewer->ageList()->count(), vitrinite->ageList()->count());
+    QVERIFY(f.viewer->ageList()->count() > 0);
 }
 
 void TstDisplayViewerModelingThermalWidget::released_data()

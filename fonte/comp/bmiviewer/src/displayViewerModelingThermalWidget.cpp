@@ -109,9 +109,11 @@ void DisplayViewerModelingThermalWidget::initialise()
                 &DisplayViewerModelingThermalWidget::rebuildAll);
         connect(m_lithologyManager.data(), &LithologyManagerBase::patternsDataChanged, this,
                 &DisplayViewerModelingThermalWidget::rebuildAll);
-        // A new run rewrites the geohistory: the patterns refresh, then the check refills.
+        // A new run rewrites the geohistory: the patterns refresh, then the check refills. One
+        // refresh per change however many of these pages the model has (or had) open: the
+        // link is the group's and the catalogue's, and a page that goes leaves it.
         connect(m_geohistoryGroup.data(), &PdmCurveGroup::indexDataChanged, m_lithologyManager.data(),
-                &LithologyManagerBase::updatePatterns);
+                &LithologyManagerBase::updatePatterns, Qt::UniqueConnection);
         connect(m_lithologyManager.data(), &LithologyManagerBase::patternsUpdated, this,
                 &DisplayViewerModelingThermalWidget::patternListChanged);
     }
