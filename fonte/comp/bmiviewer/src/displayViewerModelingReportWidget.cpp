@@ -73,8 +73,8 @@ QTextEdit *DisplayViewerModelingReportWidget::textView() const
 
 void DisplayViewerModelingReportWidget::showText(const QString &text)
 {
-    m_text->clear();
-    m_text->insertPlainText(text);
+    // One layout of the whole text: an insert into the cleared document laid it out several times.
+    m_text->setPlainText(text);
     m_text->moveCursor(QTextCursor::Start);
 }
 
