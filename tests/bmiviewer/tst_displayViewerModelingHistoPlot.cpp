@@ -9,12 +9,14 @@
 #include "displayViewerModelingHistoPlotWidget.h"
 #include "lithologyManagerBase.h"
 #include "pdmCurveGroup.h"
+#include "pdmIndex.h"
 #include "pdmvHistoControlWidget.h"
 #include "pdmvHistoDisplay.h"
 #include "pdmvInit.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
@@ -75,6 +77,8 @@ private slots:
     void groupRemoval();
     void lithologyRemoval_data();
     void lithologyRemoval();
+    void rebuiltOnceAfterTheChange_data();
+    void rebuiltOnceAfterTheChange();
 };
 
 void TstDisplayViewerModelingHistoPlot::initTestCase()
@@ -232,6 +236,41 @@ void TstDisplayViewerModelingHistoPlot::lithologyRemoval()
         dvTstVerifyReset(fixture.viewer.get());
     else
         QVERIFY(fixture.viewer->display());
+}
+
+void TstDisplayViewerModelingHistoPlot::rebuiltOnceAfterTheChange_data()
+{
+    // "change": the model's ages written again, as a run does; "patterns": the catalogue's
+    // patterns refreshed, which rebuilds the chart at once.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("rebuilds");
+    QTest::newRow("a change") << QStringList{"change"} << 1;
+    QTest::newRow("two changes") << QStringList{"change", "change"} << 1;
+    QTest::newRow("a change, then the patterns") << QStringList{"change", "patterns"} << 1;
+    QTest::newRow("the patterns, then a change") << QStringList{"patterns", "change"} << 2;
+    QTest::newRow("a change, the patterns, a change") << QStringList{"change", "patterns", "change"} << 2;
+}
+
+// A change of the model's tables rebuilds the chart once when the events are processed, unless a
+// rebuild already read the tables after it; a change after that rebuild is followed again.
+void TstDisplayViewerModelingHistoPlot::rebuiltOnceAfterTheChange()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, rebuilds);
+    DvTstHistoViewer fixture;
+    QVERIFY(fixture.viewer->display());
+    QSignalSpy rebuilt(fixture.viewer->display().data(), &PdmvHistoDisplay::graphUpdated);
+    auto *ages = qobject_cast<PdmNumericIndex *>(fixture.model.geohistory->index().data());
+    QVERIFY(ages);
+    const QVector<double> values = ages->data();
+    for (const QString &step : steps) {
+        if (step == QLatin1String("change"))
+            ages->setData(values);
+        else
+            emit fixture.catalogue.patternsUpdated();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(rebuilt.count(), rebuilds);
 }
 
 QTEST_MAIN(TstDisplayViewerModelingHistoPlot)

@@ -58,7 +58,8 @@ public slots:
 
 private:
     // The model's tables changed (a run, its undo or redo): the chart is rebuilt once, after the
-    // change is whole.
+    // change is whole, unless a rebuild of its own (the catalogue's patterns refreshed by the
+    // run) read the tables after their last change.
     void modelDataChanged();
     bool createDisplay();
     void makeLayout();
@@ -81,6 +82,8 @@ private:
     PdmvHistoControlWidget *m_panel = nullptr;
     QAction *m_panelAction = nullptr;
     bool m_rebuildPending = false;
+    // A change of the tables that no rebuild of the chart has read yet.
+    bool m_changedSinceRebuild = false;
 };
 
 #endif

@@ -76,6 +76,7 @@ DisplayViewerModelingHistoPlotWidget::DisplayViewerModelingHistoPlotWidget(
 
 void DisplayViewerModelingHistoPlotWidget::modelDataChanged()
 {
+    m_changedSinceRebuild = true;
     if (m_rebuildPending)
         return;
     m_rebuildPending = true;
@@ -83,7 +84,7 @@ void DisplayViewerModelingHistoPlotWidget::modelDataChanged()
         this,
         [this] {
             m_rebuildPending = false;
-            if (m_display && m_layerGroup && m_geohistoryGroup)
+            if (m_changedSinceRebuild && m_display && m_layerGroup && m_geohistoryGroup)
                 m_display->rebuildAll();
         },
         Qt::QueuedConnection);
@@ -111,6 +112,8 @@ bool DisplayViewerModelingHistoPlotWidget::createDisplay()
     m_display.reset(made);
     connect(made, &PdmvHistoDisplay::displayChanged, this, &DisplayViewerWidget::displayChanged);
     connect(made, &PdmvHistoDisplay::graphUpdated, this, &DisplayViewerModelingHistoPlotWidget::updateControlWidget);
+    // Only a rebuild tells it: the chart read the tables as they are now.
+    connect(made, &PdmvHistoDisplay::graphUpdated, this, [this] { m_changedSinceRebuild = false; });
     return true;
 }
 
