@@ -8,17 +8,56 @@ function:tag arguments, so that the shards together run every item once. A funct
 --each runs whole in every shard and takes its own share of its work (a fuzz's seeds) from
 ZORNA_TEST_SHARD="k/n" (tests/support/testShard.h), which the shard's process has.
 """
+import fcntl
 import os
 import subprocess
 import sys
+import time
+import zlib
 
 
-def listing(program, option):
+def run_listing(program, option):
     done = subprocess.run([program, option], stdout=subprocess.PIPE)
     if done.returncode != 0:
         sys.stdout.buffer.write(done.stdout)
         sys.exit('%s %s failed (exit %d)' % (program, option, done.returncode))
-    return done.stdout.decode('utf-8', 'surrogateescape').split('\n')
+    return done.stdout
+
+
+def listing(program, option):
+    """The program's -functions or -datatags lines. The shards of a program list the same and
+    run side by side: the first lists, the others wait for it and read its list, kept in the
+    temporary folder for the shards of one run (one parent, a few minutes), under the program's
+    name, its file's identity and the environment (a program built again lists anew, and so does
+    the next run, whose data tables may read other files)."""
+    info = os.stat(program)
+    # Cheap to import, unlike hashlib and tempfile (a fifth of this script's start).
+    places = repr((os.path.abspath(program), sorted(os.environ.items()))).encode('utf-8', 'surrogateescape')
+    folder = os.environ.get('TMPDIR') or '/tmp'
+    kept = os.path.join(folder, 'zorna-shard-listing-%d-%s-%d-%d-%d-%d-%08x-%08x%s' % (
+        os.getppid(), os.path.basename(program), info.st_dev, info.st_ino, info.st_size, info.st_mtime_ns,
+        zlib.crc32(places), zlib.adler32(places), option))
+    with open(kept + '.lock', 'a') as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        try:
+            if time.time() - os.stat(kept).st_mtime > 600:
+                raise OSError('old')
+            with open(kept, 'rb') as f:
+                out = f.read()
+        except OSError:
+            out = run_listing(program, option)
+            with open(kept + '.new', 'wb') as f:
+                f.write(out)
+            os.replace(kept + '.new', kept)
+            # Those of earlier runs go.
+            for name in os.listdir(folder):
+                if name.startswith('zorna-shard-listing-'):
+                    try:
+                        if time.time() - os.stat(os.path.join(folder, name)).st_mtime > 600:
+                            os.remove(os.path.join(folder, name))
+                    except OSError:
+                        pass
+    return out.decode('utf-8', 'surrogateescape').split('\n')
 
 
 def items(program):

@@ -159,11 +159,11 @@ QStringList storedLines(PdmDataManager *dm, const PdmSharedProject &project)
 QStringList memoryState(PdmDataManager *dm, const PdmSharedProject &project)
 {
     QStringList lines = pdmuSnapshot(dm, project);
-    lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("lineIds ")); });
+    lines.removeIf([](const QString &line) { return QStringView(line).trimmed().startsWith(QLatin1String("lineIds ")); });
     for (QString &line : lines) {
-        const int at = line.indexOf(QLatin1String(" nextLineId "));
+        const qsizetype at = line.indexOf(QLatin1String(" nextLineId "));
         if (at >= 0)
-            line = line.left(at);
+            line.truncate(at);
     }
     return lines;
 }

@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <vector>
+
 // Every row of every table but Version, columns by name, so that two files with the same
 // content compare equal whatever order their columns were added in.
 inline QStringList databaseDumpOf(QSqlDatabase &c)
@@ -35,35 +38,46 @@ inline QStringList databaseDumpOf(QSqlDatabase &c)
             }
             // The names once per table: a record per row was most of a dump at -O0.
             const QSqlRecord columns = q.record();
-            QStringList names;
-            for (int i = 0; i < columns.count(); ++i)
-                names << columns.fieldName(i);
-            const int wellColumn = table == QLatin1String("SectionVertex")
-                                       ? int(names.indexOf(QStringLiteral("idWell")))
-                                       : -1;
+            const int count = columns.count();
+            // Each row's fields "name=value" in text order: the order of their "name=" texts,
+            // as the names in a table are unique identifiers. Sorted once per table, not per row.
+            QStringList keys;
+            std::vector<int> order(static_cast<size_t>(count));
+            std::vector<bool> keptOnWell(static_cast<size_t>(count));
+            int wellColumn = -1;
+            for (int i = 0; i < count; ++i) {
+                const QString field = columns.fieldName(i);
+                keys << field + QLatin1Char('=');
+                order[size_t(i)] = i;
+                keptOnWell[size_t(i)] = field == QLatin1String("idWell") || field == QLatin1String("idSection")
+                                        || field == QLatin1String("vorder");
+                if (table == QLatin1String("SectionVertex") && field == QLatin1String("idWell") && wellColumn < 0)
+                    wellColumn = i;
+            }
+            std::sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
             QStringList rows;
             while (q.next()) {
                 // A vertex on a well shows the well's name and position once the well is
                 // read; what the row keeps of them is a cache.
                 const bool onWell = wellColumn >= 0 && !q.value(wellColumn).isNull();
-                QStringList fields;
-                for (int i = 0; i < names.size(); ++i) {
-                    const QString &field = names.at(i);
-                    if (onWell && field != QLatin1String("idWell")
-                        && field != QLatin1String("idSection") && field != QLatin1String("vorder"))
+                QString row;
+                bool first = true;
+                for (const int i : order) {
+                    if (onWell && !keptOnWell[size_t(i)])
                         continue;
+                    if (!first)
+                        row += QLatin1Char(' ');
+                    first = false;
+                    row += keys.at(i);
                     const QVariant v = q.value(i);
-                    QString text;
                     if (v.isNull())
-                        text = QStringLiteral("NULL");
+                        row += QLatin1String("NULL");
                     else if (v.typeId() == QMetaType::Double)
-                        text = QString::number(v.toDouble(), 'g', 17);
+                        row += QString::number(v.toDouble(), 'g', 17);
                     else
-                        text = v.toString();
-                    fields << field + QLatin1Char('=') + text;
+                        row += v.toString();
                 }
-                fields.sort();
-                rows << fields.join(QLatin1Char(' '));
+                rows << row;
             }
             rows.sort();
             out << QStringLiteral("[%1] %2 rows").arg(table).arg(rows.size());

@@ -59,12 +59,15 @@ inline QStringList storedState(PdmDataManager *dm, const PdmSharedBaseObject &ro
 {
     static const QRegularExpression unusedNa(QStringLiteral("hasNa 0 na \\S+"));
     QStringList lines = pdmuSnapshot(dm, root, registryTail);
-    lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("lineIds ")); });
+    // Views and a plain search before the expression: a trimmed copy and a match per line were
+    // most of this unoptimised.
+    lines.removeIf([](const QString &line) { return QStringView(line).trimmed().startsWith(QLatin1String("lineIds ")); });
     for (QString &line : lines) {
-        const int at = line.indexOf(QLatin1String(" lineTracking "));
+        const qsizetype at = line.indexOf(QLatin1String(" lineTracking "));
         if (at >= 0)
-            line = line.left(at);
-        line.replace(unusedNa, QStringLiteral("hasNa 0"));
+            line.truncate(at);
+        if (line.contains(QLatin1String("hasNa 0 na ")))
+            line.replace(unusedNa, QStringLiteral("hasNa 0"));
     }
     return lines;
 }
