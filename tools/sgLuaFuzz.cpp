@@ -28,11 +28,14 @@
 // UBSan), and in the CI build, where the allocator reuses an address at once.
 //
 //   sgLuaFuzz [--iterations N] [--steps S] [--seed first] [--entry graphic|display|both]
-//             [--verbose] [--trace] [--hang seconds] [--no-hangs] [--no-numbers] [--no-temporaries]
+//             [--verbose] [--trace] [--hang seconds] [--time seconds] [--no-hangs] [--no-numbers]
+//             [--no-temporaries]
 //             (defaults 2000,
 //             80, 1, both, 60; --verbose prints every failed step and makes each type once at the
 //             end, --trace each seed before its script and each step with the hostile work it
-//             starts, so that a hang's step is the last told; --no-hangs, --no-numbers and
+//             starts, so that a hang's step is the last told; --time gives each script that much
+//             processor time in place of its instructions' worth (2.5 s), which ends the endless
+//             loops of slow instructions by the same clock sooner; --no-hangs, --no-numbers and
 //             --no-temporaries leave out the steps that hung older code, the numbers no int holds
 //             and the loops of temporary values)
 
@@ -762,6 +765,8 @@ struct SgLuaFuzzRun
 {
     int steps = 80;
     int seed = 1;
+    // --time: the scripts' processor time (0: their instructions' worth).
+    qint64 runTimeNs = 0;
     QWidget *canvas = nullptr;
     SgGraphic *graphic = nullptr;
 
@@ -884,6 +889,7 @@ struct SgLuaFuzzRun
         env->errorCallback = &SgLuaFuzzRun::quiet;
         env->printCallback = self->verbose ? &SgLuaFuzzRun::say : &SgLuaFuzzRun::quiet;
         env->luaEnv()->setInstructionLimit(50000000);
+        env->luaEnv()->setRunTimeLimitNs(self->runTimeNs);
         openSglLuaModule(env->state());
         // As a display: the well-log classes behind their proxies too.
         sgLuaHideClassTables(env->state());
@@ -1196,6 +1202,9 @@ int main(int argc, char **argv)
         run.noTemporaries = run.noTemporaries || !std::strcmp(argv[i], "--no-temporaries");
     }
     const int hangSeconds = sgLuaFuzzNumber(argc, argv, "--hang", 60);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (!std::strcmp(argv[i], "--time"))
+            run.runTimeNs = qint64(std::atof(argv[i + 1]) * 1e9);
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("fuzz.lua"));
     QFile file(path);
@@ -1210,6 +1219,7 @@ int main(int argc, char **argv)
     }
     PdmvGraphic::setScriptStateHook([&run](LuaEnv *env) {
         env->setInstructionLimit(50000000);
+        env->setRunTimeLimitNs(run.runTimeNs);
         lua_State *L = env->state();
         lua_getglobal(L, "Graphic");
         run.graphic = static_cast<SgGraphic *>(tolua_tousertype(L, -1, nullptr));

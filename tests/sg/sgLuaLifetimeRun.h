@@ -69,7 +69,8 @@ struct SgLifetimeRun
 
     bool run(const QByteArray &code, std::string *error)
     {
-        QFile file(QDir(folder.path()).filePath(QStringLiteral("row%1.lua").arg(++runs)));
+        ++runs;
+        QFile file(QDir(sharedFolder().path()).filePath(QStringLiteral("row%1.lua").arg(++allRuns())));
         if (!file.open(QIODevice::WriteOnly) || file.write(code) != code.size())
             return false;
         file.close();
@@ -136,6 +137,57 @@ struct SgLifetimeRun
     {
         static_cast<SgLifetimeRun *>(run)->errors += *text;
     }
+    // The globals of the well-log module, which the scripted graphic's state drops, put back:
+    // its class tables (still registered, their functions guarded) and its constants, as the
+    // first run of the program found them once the module was opened again. Opening it in each
+    // state registered and guarded every function of both modules again, a tenth of a small
+    // row's time.
+    static void publishWellLogModule(lua_State *L)
+    {
+        struct Global
+        {
+            std::string name;
+            bool isClass = false;
+            lua_Number value = 0;
+        };
+        static std::vector<Global> globals;
+        // 0: not yet seen, 1: seen (globals holds them), -1: a global neither class nor number.
+        static int seen = 0;
+        if (seen <= 0) {
+            openSglLuaModule(L);
+            if (seen < 0)
+                return;
+            seen = 1;
+            lua_pushnil(L);
+            while (lua_next(L, LUA_GLOBALSINDEX)) {
+                if (lua_type(L, -2) == LUA_TSTRING) {
+                    const std::string name = lua_tostring(L, -2);
+                    if (name.compare(0, 3, "Sgl") == 0 || name.compare(0, 4, "IHC_") == 0) {
+                        Global global{name};
+                        luaL_getmetatable(L, name.c_str());
+                        global.isClass = lua_istable(L, -1) && lua_rawequal(L, -1, -2);
+                        lua_pop(L, 1);
+                        if (!global.isClass && lua_type(L, -1) == LUA_TNUMBER)
+                            global.value = lua_tonumber(L, -1);
+                        else if (!global.isClass)
+                            seen = -1;
+                        globals.push_back(global);
+                    }
+                }
+                lua_pop(L, 1);
+            }
+            if (seen < 0)
+                globals.clear();
+            return;
+        }
+        for (const Global &global : globals) {
+            if (global.isClass)
+                luaL_getmetatable(L, global.name.c_str());
+            else
+                lua_pushnumber(L, global.value);
+            lua_setglobal(L, global.name.c_str());
+        }
+    }
     static void setup(SgLuaEnv *env, void *data)
     {
         auto *self = static_cast<SgLifetimeRun *>(data);
@@ -164,13 +216,25 @@ struct SgLifetimeRun
         lua_pushcclosure(L, &SgLifetimeRun::luaHostOwns, 1);
         lua_setglobal(L, "hostOwns");
         // Display scripts have the well-log classes as well.
-        openSglLuaModule(L);
+        publishWellLogModule(L);
         sgLuaHideClassTables(L);
         tolua_pushusertype(L, self->graphic->painter(), "SgPainter");
         lua_setglobal(L, "PAINTER");
     }
 
-    QTemporaryDir folder;
+    // One folder for the row files of every run of the program (a folder made and removed per
+    // graphic was a good share of a small row's time).
+    static QTemporaryDir &sharedFolder()
+    {
+        static QTemporaryDir folder;
+        return folder;
+    }
+    static int &allRuns()
+    {
+        static int count = 0;
+        return count;
+    }
+
     QWidget canvas;
     // Declared before the graphic: freed after it.
     std::vector<std::unique_ptr<SgStyle>> hostStyles;

@@ -1151,7 +1151,10 @@ bool LuaEnv::readCapped(QFile *file, QByteArray *code, QString *errorText) const
         return refuse(file->size());
     constexpr qint64 kChunk = qint64(1) << 20;
     for (;;) {
-        const QByteArray chunk = file->read(kChunk);
+        // A file of known size is read in a piece of what is left of it (and one byte more, to
+        // see its end): a read of a whole chunk made a buffer of 1 MiB for every small script.
+        const qint64 want = file->isSequential() ? kChunk : std::clamp<qint64>(file->size() - file->pos() + 1, 1, kChunk);
+        const QByteArray chunk = file->read(want);
         if (chunk.isEmpty())
             break;
         code->append(chunk);

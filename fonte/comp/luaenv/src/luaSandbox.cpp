@@ -116,7 +116,11 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
     }
     if (LuaSandboxOpener opener = luaSandboxOpeners[int(profile)]) {
         const int top = lua_gettop(state());
+        // The modules' tables are all kept: the collector's steps while they are made would only
+        // walk them again and again (most of a template state's making).
+        lua_gc(state(), LUA_GCSTOP, 0);
         opener(state());
+        lua_gc(state(), LUA_GCRESTART, 0);
         lua_settop(state(), top);
     }
     if (profile == LuaSandboxProfile::Engine) {

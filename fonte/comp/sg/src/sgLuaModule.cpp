@@ -14,6 +14,7 @@
 #include "sgReadOnly.h"
 #include "sgUserLegendItem.h"
 #include "sg_tolua.h"
+#include "sgl_tolua.h"
 #include "sglLayersArea.h"
 
 #include <lua.hpp>
@@ -1911,13 +1912,32 @@ void sgLuaRestoreStyleClasses(lua_State *L)
     lua_settop(L, top);
 }
 
+namespace {
+// Colours are copied wherever they are used: the SgColor:new of a change statement is collected
+// like a call-form colour instead of leaking (after the guard: `new` is the guarded new_local).
+void sgLuaModuleCopiedColours(lua_State *L)
+{
+    SG_LUA_STACK(L, 0);
+    luaL_getmetatable(L, "SgColor");
+    lua_getfield(L, -1, "new_local");
+    lua_setfield(L, -2, "new");
+    lua_pop(L, 1);
+}
+} // namespace
+
 void sgLuaOpenTemplateProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
     SG_LUA_STACK(L, 0);
     const int top = lua_gettop(L);
-    openSgLuaModule(L);
-    openSglLuaModule(L);
+    // Both packages, then one guard over all their tables: a guard after each walked the Sg
+    // module's tables twice, the dearest part of every new template state. The well-log package
+    // adds no function to an Sg class (its Sg classes are declared empty, for their bases).
+    tolua_sg_open(L);
+    tolua_sgl_open(L);
+    sgLuaGuardClassTables(L);
+    sgLuaModuleCopiedColours(L);
+    lua_settop(L, top);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const int tolua = lua_gettop(L);
@@ -2024,11 +2044,7 @@ int openSgLuaModule(lua_State *L)
     const int top = lua_gettop(L);
     tolua_sg_open(L);
     sgLuaGuardClassTables(L);
-    // Colours are copied wherever they are used: the SgColor:new of a change statement is
-    // collected like a call-form colour instead of leaking.
-    luaL_getmetatable(L, "SgColor");
-    lua_getfield(L, -1, "new_local");
-    lua_setfield(L, -2, "new");
+    sgLuaModuleCopiedColours(L);
     lua_settop(L, top);
     return 1;
 }
