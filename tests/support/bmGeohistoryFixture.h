@@ -10,6 +10,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QStringList>
@@ -31,7 +32,7 @@ struct BmTstLayer
 
 struct BmTstGeohistory
 {
-    std::unique_ptr<PdmDataManager> dm;
+    OwnedPtr<PdmDataManager> dm;
     PdmSharedCurveGroup geohistory;
     PdmSharedCurveGroup layerOutput;
     QVector<double> ages;
@@ -117,7 +118,7 @@ struct BmTstStratLayer
 
 struct BmTstEventModel
 {
-    std::unique_ptr<PdmDataManager> dm;
+    OwnedPtr<PdmDataManager> dm;
     PdmSharedCurveGroup events;
     PdmSharedCurveGroup stratigraphy;
 };

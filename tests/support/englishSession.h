@@ -4,6 +4,7 @@
 // The program's English translations, as an English session installs them: every
 // translations/*_en.qm beside the test program, for the object's life.
 
+#include "platformOwnedPtr.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ public:
     int count() const { return int(m_translators.size()); }
 
 private:
-    std::vector<std::unique_ptr<QTranslator>> m_translators;
+    std::vector<OwnedPtr<QTranslator>> m_translators;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "project.h"
+#include "platformOwnedPtr.h"
 
 #include <QTemporaryDir>
 
@@ -44,9 +45,9 @@ struct GisProjectFixture
     }
     QString mapFolder() const { return dir->filePath(QStringLiteral("Bacia/GeoData")); }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<PdmfmAppFolders> folders;
-    std::unique_ptr<Project> project;
+    OwnedPtr<QTemporaryDir> dir;
+    OwnedPtr<PdmfmAppFolders> folders;
+    OwnedPtr<Project> project;
     PdmSharedProject root;
 };
 

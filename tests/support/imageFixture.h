@@ -10,6 +10,7 @@
 #include "pdmfmFileManager.h"
 #include "pdmfmImageManager.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QColor>
 #include <QDir>
@@ -93,12 +94,12 @@ public:
 // the project), the images are bound as in a new project. Settings: use a TestSettingsSandbox.
 struct TstImageProject
 {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<PdmfmAppFolders> folders;
-    std::unique_ptr<PdmDataManager> dm;
+    OwnedPtr<QTemporaryDir> dir;
+    OwnedPtr<PdmfmAppFolders> folders;
+    OwnedPtr<PdmDataManager> dm;
     PdmSharedProject project;
-    std::unique_ptr<PdmfmFileManager> files;
-    std::unique_ptr<PdmfmImageManager> images;
+    OwnedPtr<PdmfmFileManager> files;
+    OwnedPtr<PdmfmImageManager> images;
 
     QString path(const QString &name) const { return dir->filePath(name); }
 

@@ -17,6 +17,7 @@
 #include "pdmxuOpsFixture.h"
 #include "unit.h"
 #include "zornaTestUnits.h"
+#include "platformOwnedPtr.h"
 
 #include <QObject>
 #include <QStringList>
@@ -100,7 +101,7 @@ struct MarkerTestProject
     PdmSharedWell w1;
     PdmSharedWell w2;
     PdmSharedWell w3;
-    std::unique_ptr<PdmMarkerManager> markers;
+    OwnedPtr<PdmMarkerManager> markers;
     bool ok = false;
     QString message;
 };

@@ -18,6 +18,7 @@
 #include "pdmVector.h"
 #include "pdmWell.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QMap>
 #include <QString>
@@ -39,7 +40,7 @@ struct PdmvTstWellOptions
 
 struct PdmvTstWell
 {
-    std::unique_ptr<PdmDataManager> dm;
+    OwnedPtr<PdmDataManager> dm;
     PdmSharedWell well;
     PdmSharedCurveGroup group;
     PdmSharedNumericIndex index;

@@ -33,11 +33,12 @@
 
 #include <memory>
 #include "hangGuard.h"
+#include "platformOwnedPtr.h"
 
 struct PdmvTestWellScene
 {
-    std::unique_ptr<PdmvScrollCanvas> scroll;
-    std::unique_ptr<PdmvGraphic> host;
+    OwnedPtr<PdmvScrollCanvas> scroll;
+    OwnedPtr<PdmvGraphic> host;
     QSharedPointer<PdmvWellDisplay> display;
     PdmvWellTaskManager *tasks = nullptr;
     // Set before build: the well served and its curves; scroll bars take no room unless asked.

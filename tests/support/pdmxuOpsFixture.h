@@ -17,6 +17,7 @@
 #include "pdmWellGeometry.h"
 #include "pdmWorkObject.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QMap>
@@ -101,7 +102,7 @@ bool pdmxuOpsSurvey(PdmDataManager *dm, const PdmSharedWell &w, const QVector<do
 
 struct PdmxuOpsFixture
 {
-    std::unique_ptr<PdmDataManager> dm{new PdmDataManager()};
+    OwnedPtr<PdmDataManager> dm{new PdmDataManager()};
     PdmSharedProject project = dm->createShared(new PdmProject());
 
     PdmSharedWell well(const QString &name, bool datumComplete = false, double rotaryTable = 25.0);

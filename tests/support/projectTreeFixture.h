@@ -21,6 +21,7 @@
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -109,16 +110,16 @@ QStringList projectTreeFixtureClosed(QTreeView *tree, const QModelIndex &index =
 
 struct ProjectTreeFixture
 {
-    std::unique_ptr<Project> project;
+    OwnedPtr<Project> project;
     PdmSharedProject root;
     PdmDataManager *dm = nullptr;
     PdmSharedWell w1, w2;
     PdmSharedCurveGroup run1, deep, run2, interval, hidden, w2run1;
     PdmSharedSemantic depth, lith, gamma;
-    std::unique_ptr<ProjectTreeCountingBridge> bridge;
-    std::unique_ptr<ProjectTreeCountingBridgeOf<PdmCurveGroup>> groupBridge;
+    OwnedPtr<ProjectTreeCountingBridge> bridge;
+    OwnedPtr<ProjectTreeCountingBridgeOf<PdmCurveGroup>> groupBridge;
     // The pictures of the fixture's images.
-    std::unique_ptr<QTemporaryDir> pictures;
+    OwnedPtr<QTemporaryDir> pictures;
 };
 
 PdmSharedCurve projectTreeFixtureCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group, PdmCurve *raw);

@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include "mainDlgCommand.h"
+#include "platformOwnedPtr.h"
 
 #include <functional>
 #include <memory>
@@ -164,13 +165,13 @@ private:
     QMenu *m_toolBarsMenu = nullptr;
     QAction *m_viewerMenuAction = nullptr;
     QToolBar *m_pageToolBar = nullptr;
-    std::unique_ptr<ApplicationDisplayOrgPrompter> m_displayOrgPrompter;
-    std::unique_ptr<DisplayOrgPendingKind> m_pendingKind;
-    std::unique_ptr<DisplayOrgPendingTemplate> m_pendingTemplate;
-    std::unique_ptr<AboutDisplayKind> m_aboutKind;
-    std::vector<std::unique_ptr<DisplayTypeInterface>> m_displayKinds;
-    std::unique_ptr<DisplayCurveStatsTemplateInterface> m_statsTemplate;
-    std::vector<std::unique_ptr<DisplayTemplateInterface>> m_modelingTemplates;
+    OwnedPtr<ApplicationDisplayOrgPrompter> m_displayOrgPrompter;
+    OwnedPtr<DisplayOrgPendingKind> m_pendingKind;
+    OwnedPtr<DisplayOrgPendingTemplate> m_pendingTemplate;
+    OwnedPtr<AboutDisplayKind> m_aboutKind;
+    std::vector<OwnedPtr<DisplayTypeInterface>> m_displayKinds;
+    OwnedPtr<DisplayCurveStatsTemplateInterface> m_statsTemplate;
+    std::vector<OwnedPtr<DisplayTemplateInterface>> m_modelingTemplates;
     QMenu *m_recentMenu = nullptr;
     QLabel *m_errorIcon = nullptr;
     QLabel *m_warningIcon = nullptr;

@@ -5,6 +5,7 @@
 
 #include "pdmdbSQLite.h"
 #include "projectDAO.h"
+#include "platformOwnedPtr.h"
 
 #include <QMap>
 #include <QString>
@@ -115,12 +116,12 @@ private:
     SQLiteProjectDAOProgress *m_progress = nullptr;
     QString m_backupFileName;
     QMap<QString, QString> m_emptyVersions;
-    std::unique_ptr<ProjectLockFile> m_lock;
+    OwnedPtr<ProjectLockFile> m_lock;
     // Opened without a lock: the place takes no file (read-only, or the disk is full).
     bool m_lockUnavailable = false;
     bool m_lockDiskFull = false;
     bool m_madeSaveAsMarker = false;
-    std::unique_ptr<PdmDbIntegrityCheck> m_check;
+    OwnedPtr<PdmDbIntegrityCheck> m_check;
     // The page check stopped for a save of the change date only: started again after it.
     bool m_checkAgain = false;
     // The damage was shown (by the check's end or by a refused save): once is enough.

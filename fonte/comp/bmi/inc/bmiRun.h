@@ -6,6 +6,7 @@
 #include "lithology.h"
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
+#include "platformOwnedPtr.h"
 
 #include <QImage>
 #include <QList>
@@ -132,7 +133,7 @@ public:
     PdmLuaUndo *record() const;
 
 private:
-    std::unique_ptr<PdmLuaUndo> m_record;
+    OwnedPtr<PdmLuaUndo> m_record;
     BmiLithologySnapshot m_before;
     BmiLithologySnapshot m_after;
 };

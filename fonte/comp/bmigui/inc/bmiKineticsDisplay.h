@@ -5,6 +5,7 @@
 
 #include "bmiKinetics.h"
 #include "pdm.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QMap>
@@ -70,8 +71,8 @@ protected:
 
     QPointer<PdmvCanvas> m_canvas;
     QString m_scriptName;
-    std::unique_ptr<PdmvGraphic> m_host;
-    std::unique_ptr<LuaRef> m_table;
+    OwnedPtr<PdmvGraphic> m_host;
+    OwnedPtr<LuaRef> m_table;
     SgAxe *m_xAxe = nullptr;
     SgAxe *m_yAxe = nullptr;
     SgPlotArea *m_plotArea = nullptr;
@@ -115,7 +116,7 @@ public:
 
 private:
     bool m_rate;
-    std::unique_ptr<BmiKineticsBasinModelGraphs> m_model;
+    OwnedPtr<BmiKineticsBasinModelGraphs> m_model;
 };
 
 class BMIGUI_EXPORT BmiKineticsPlotDisplayFuncF : public BmiKineticsPlotDisplay

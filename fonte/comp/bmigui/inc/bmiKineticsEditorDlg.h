@@ -7,6 +7,7 @@
 #include "pdm.h"
 #include "ui_bmiKineticsEditorDlg.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -125,9 +126,9 @@ private:
     PdmSharedCurveGroup m_group;
     BmiKineticsEditorCompModel *m_compModel = nullptr;
     BmiKineticsEditorDataModel *m_dataModel = nullptr;
-    std::unique_ptr<BmiKineticsHistoDisplay> m_histo;
-    std::unique_ptr<BmiKineticsPlotDisplayFuncF> m_plotF;
-    std::unique_ptr<BmiKineticsPlotDisplayFuncDF> m_plotDF;
+    OwnedPtr<BmiKineticsHistoDisplay> m_histo;
+    OwnedPtr<BmiKineticsPlotDisplayFuncF> m_plotF;
+    OwnedPtr<BmiKineticsPlotDisplayFuncDF> m_plotDF;
     QString m_histoWarning;
     QMenu *m_rowMenu = nullptr;
     QMenu *m_columnMenu = nullptr;

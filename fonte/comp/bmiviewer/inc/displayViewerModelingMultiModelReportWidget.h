@@ -8,6 +8,7 @@
 #include "pdm.h"
 #include "pdmProject.h"
 #include "qtCheckListItem.h"
+#include "platformOwnedPtr.h"
 
 #include <QAbstractItemDelegate>
 #include <QList>
@@ -90,9 +91,9 @@ private:
     QTableView *m_stratiView = nullptr;
     QTableView *m_boundaryView = nullptr;
     QTableView *m_calibrationView = nullptr;
-    std::unique_ptr<DisplayViewerModelingStratiReportModel> m_stratiModel;
-    std::unique_ptr<DisplayViewerModelingStatsReportModel> m_boundaryModel;
-    std::unique_ptr<DisplayViewerModelingStatsReportModel> m_calibrationModel;
+    OwnedPtr<DisplayViewerModelingStratiReportModel> m_stratiModel;
+    OwnedPtr<DisplayViewerModelingStatsReportModel> m_boundaryModel;
+    OwnedPtr<DisplayViewerModelingStatsReportModel> m_calibrationModel;
     SelectModeAction *m_visibleLayersAction = nullptr;
     QAction *m_selectInformationAction = nullptr;
     QList<QtCheckListItem> m_stratiInformation;

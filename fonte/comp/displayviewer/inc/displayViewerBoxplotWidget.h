@@ -5,6 +5,7 @@
 
 #include "displayViewerCurveStatsBase.h"
 #include "displayViewerCurveStatsBaseData.h"
+#include "platformOwnedPtr.h"
 
 #include <memory>
 
@@ -73,11 +74,11 @@ private:
     PdmDataManager *m_dataManager;
     QPointer<LithologyManagerBase> m_lithologyManager;
     PdmvCanvas *m_canvas = nullptr;
-    std::unique_ptr<PdmvGraphic> m_graphic;
-    std::unique_ptr<PdmvDisplay> m_display;
+    OwnedPtr<PdmvGraphic> m_graphic;
+    OwnedPtr<PdmvDisplay> m_display;
     QList<DisplayViewerCurveStatsBaseData::Statistics> m_statistics;
     // The box labels and titles of the chart.
-    std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labels;
+    OwnedPtr<PdmxuLabelTemplateEvaluator> m_labels;
     QAction *m_chartConfigAction = nullptr;
 };
 

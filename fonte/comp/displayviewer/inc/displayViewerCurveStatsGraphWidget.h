@@ -4,6 +4,7 @@
 #include "displayviewerExport.h"
 
 #include "displayViewerCurveStatsBase.h"
+#include "platformOwnedPtr.h"
 
 #include <QStringList>
 
@@ -112,8 +113,8 @@ private:
     QAction *m_statsViewAction = nullptr;
     QAction *m_binSizeAction = nullptr;
     QAction *m_styleAction = nullptr;
-    std::vector<std::unique_ptr<Chart>> m_charts;
-    std::unique_ptr<PdmxuLabelTemplateEvaluator> m_labelEvaluator;
+    std::vector<OwnedPtr<Chart>> m_charts;
+    OwnedPtr<PdmxuLabelTemplateEvaluator> m_labelEvaluator;
     class Tools;
     Tools *m_tools = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmvGeoTaskZoom.h"
 #include "pdmvTaskSection.h"
+#include "platformOwnedPtr.h"
 
 #include <QHash>
 #include <QList>
@@ -156,10 +157,10 @@ private:
     {
         std::vector<double> *x = nullptr;
         std::vector<double> *y = nullptr;
-        std::unique_ptr<SgVectorDataSrc> source;
+        OwnedPtr<SgVectorDataSrc> source;
         // Used by the series, which goes first.
-        std::unique_ptr<SgStyle> style;
-        std::unique_ptr<SgLineSeries> series;
+        OwnedPtr<SgStyle> style;
+        OwnedPtr<SgLineSeries> series;
     };
 
     void buildDisplay();
@@ -195,8 +196,8 @@ private:
     QSplitter *m_sideSplitter = nullptr;
     DisplayViewerGeoPanelWidget *m_geoPanel = nullptr;
     DisplayViewerMapPanelWidget *m_mapPanel = nullptr;
-    std::unique_ptr<PdmvGraphic> m_graphic;
-    std::unique_ptr<PdmvGeoDisplay> m_display;
+    OwnedPtr<PdmvGraphic> m_graphic;
+    OwnedPtr<PdmvGeoDisplay> m_display;
     PdmvDefaultActionsController *m_controller = nullptr;
     QAction *m_configAction = nullptr;
     QPointer<PdmvGeoTaskZoom> m_zoom;
@@ -219,8 +220,8 @@ private:
     int m_unplacedWells = 0;
     // Over the map's corner: the wells left off for want of coordinates, by name.
     QLabel *m_unplacedLabel = nullptr;
-    std::unique_ptr<SgVectorDataSrc> m_wellSource;
-    std::unique_ptr<PdmvWellGeoSeries> m_wellSeries;
+    OwnedPtr<SgVectorDataSrc> m_wellSource;
+    OwnedPtr<PdmvWellGeoSeries> m_wellSeries;
 
     QHash<QString, SectionLayer *> m_sectionLayers;
     QSet<QString> m_shownTags;

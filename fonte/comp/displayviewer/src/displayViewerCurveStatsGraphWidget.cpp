@@ -316,7 +316,7 @@ void DisplayViewerCurveStatsGraphWidget::enableTabBar(bool on)
 void DisplayViewerCurveStatsGraphWidget::removeCurve(int i)
 {
     CALL_STACK_SCOPE("DisplayViewerCurveStatsGraphWidget::removeCurve");
-    std::unique_ptr<Chart> entry = std::move(m_charts.at(i));
+    OwnedPtr<Chart> entry = std::move(m_charts.at(i));
     m_charts.erase(m_charts.begin() + i);
     m_tools->removeGraphic(i);
     if (m_tabMode) {
@@ -360,7 +360,7 @@ void DisplayViewerCurveStatsGraphWidget::moveCurveDisplay(int from, int to)
         const QSignalBlocker block(m_tabWidget);
         m_tabWidget->tabBar()->moveTab(from, to);
     }
-    std::unique_ptr<Chart> entry = std::move(m_charts.at(from));
+    OwnedPtr<Chart> entry = std::move(m_charts.at(from));
     m_charts.erase(m_charts.begin() + from);
     m_charts.insert(m_charts.begin() + to, std::move(entry));
     m_tools->moveGraphic(from, to);

@@ -4,6 +4,7 @@
 #include "lithologyExport.h"
 #include "lithologyManagerBase.h"
 #include "pdm.h"
+#include "platformOwnedPtr.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -265,9 +266,9 @@ private:
     QMap<QString, PdmSharedCurveGroup> m_mappingGroups;
     QString m_projectFolder;
     LiPatternPalette *m_palette;
-    std::unique_ptr<LithologyPatternBinding> m_binding;
+    OwnedPtr<LithologyPatternBinding> m_binding;
     // Pattern name to toolkit pattern, one per catalogue pattern with an image.
-    std::map<std::string, std::unique_ptr<SgPattern>> m_sgPatterns;
+    std::map<std::string, OwnedPtr<SgPattern>> m_sgPatterns;
     std::map<std::string, SgPattern *> m_patternTable;
 };
 

@@ -4,6 +4,7 @@
 #include "lithology.h"
 #include "lithologyExport.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QMap>
 #include <QObject>
@@ -159,7 +160,7 @@ private:
     quint64 m_lithologiesRevision = 0;
     QMap<QString, LithologyMapping> m_mappings;
     QMap<QString, LithologyPattern *> m_patterns;
-    std::vector<std::unique_ptr<LithologyPattern>> m_retiredPatterns;
+    std::vector<OwnedPtr<LithologyPattern>> m_retiredPatterns;
     QMap<int, PropertyUnit> m_propertyUnits;
     Lithology m_noLithology;
     LithologyMapping m_noMapping;

@@ -2,6 +2,7 @@
 #define MAPGENERATOR_H
 
 #include "mapConfigSet.h"
+#include "platformOwnedPtr.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -77,10 +78,10 @@ private:
     bool report(int percent);
 
     QList<MapSamplePoint> m_samples;
-    std::unique_ptr<MapGrid> m_grid;
+    OwnedPtr<MapGrid> m_grid;
     QString m_gridMessage;
     std::shared_ptr<const SgColorGradient> m_gradient; // kept alive for the scale
-    std::unique_ptr<SgColorScale> m_scale;
+    OwnedPtr<SgColorScale> m_scale;
     std::function<bool(int)> m_progress;
     bool m_cancelled = false;
 };

@@ -2,6 +2,7 @@
 #define MAPCREATIONDLG_H
 
 #include "mapgenguiExport.h"
+#include "platformOwnedPtr.h"
 
 #include <QDialog>
 #include <QString>
@@ -72,7 +73,7 @@ private:
     QPushButton *m_back;
     QPushButton *m_next;
     QPushButton *m_ok;
-    std::unique_ptr<MapConfigSet> m_set;
+    OwnedPtr<MapConfigSet> m_set;
 };
 
 #endif

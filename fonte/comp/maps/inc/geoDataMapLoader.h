@@ -2,6 +2,7 @@
 #define GEODATAMAPLOADER_H
 
 #include "mapsExport.h"
+#include "platformOwnedPtr.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -193,12 +194,12 @@ private:
     QStringList m_failures;
     PdmDataManager *m_dataManager;
     QtBusyProgressBar *m_progressBar;
-    std::unique_ptr<SgColorScale> m_scale;
+    OwnedPtr<SgColorScale> m_scale;
     // A 64-bit integer grid whose values reach beyond 2^53 is coloured by each cell's distance
     // from its smallest stored integer, on a scale of those distances with the map's gradient
     // (m_scale, in doubles, would draw neighbouring values alike); null for any other map.
-    std::unique_ptr<SgColorScale> m_wideScale;
-    std::unique_ptr<GeoDataGridCells> m_wideBand;
+    OwnedPtr<SgColorScale> m_wideScale;
+    OwnedPtr<GeoDataGridCells> m_wideBand;
     uint64_t m_wideOrigin = 0;
     int m_alpha = 255;
     bool m_reproject = false;

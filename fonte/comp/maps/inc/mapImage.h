@@ -5,6 +5,7 @@
 
 #include "geoDataMapLoader.h"
 #include "sgImage.h"
+#include "platformOwnedPtr.h"
 
 #include <memory>
 
@@ -35,9 +36,9 @@ public:
     struct Private;
 
 private:
-    std::unique_ptr<Private> d;
+    OwnedPtr<Private> d;
     GeoDataMapLoaderPtr m_loader;
-    std::unique_ptr<SgPointSeries> m_bounding;
+    OwnedPtr<SgPointSeries> m_bounding;
     double m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
     int m_readWidth = 0, m_readHeight = 0;
 };

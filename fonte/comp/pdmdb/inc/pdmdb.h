@@ -8,6 +8,7 @@
 #include "pdm.h"
 #include "pdmDataManager.h"
 #include "pdmHandle.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QMap>
@@ -165,7 +166,7 @@ private:
     bool m_started;
     bool m_finished = false;
     QString m_confirmFailure;
-    std::unique_ptr<PdmDbWriteWatch> m_watch;
+    OwnedPtr<PdmDbWriteWatch> m_watch;
 };
 
 // The open project's database: creates a file from the embedded schema, checks and upgrades

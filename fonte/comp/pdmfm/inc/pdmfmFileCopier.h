@@ -5,6 +5,7 @@
 
 #include "pdmfmCopyJob.h"
 #include "pdmfmCopyView.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QObject>
@@ -115,7 +116,7 @@ private:
     bool m_finished = false;
     int m_completed = 0;
     QStringList m_warnings;
-    std::unique_ptr<PdmfmCopyView> m_view;
+    OwnedPtr<PdmfmCopyView> m_view;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "qtTreeModel.h"
+#include "platformOwnedPtr.h"
 
 #include <QPointer>
 #include <QSet>
@@ -72,7 +73,7 @@ private:
     int m_depthOrdering = 0;
     bool m_editable;
     QSize m_iconSize;
-    std::unique_ptr<PdmMarkerDepthOrderCalculator> m_calculator;
+    OwnedPtr<PdmMarkerDepthOrderCalculator> m_calculator;
     bool m_inEdition = false;
     QSet<QString> m_editedTypes;
 };

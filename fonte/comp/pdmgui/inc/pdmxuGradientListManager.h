@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "sgGradientLuaScript.h"
+#include "platformOwnedPtr.h"
 
 #include <QObject>
 #include <QPointer>
@@ -57,7 +58,7 @@ private:
     std::vector<const SgColorGradient *> m_list;
     // Every gradient the registry made, kept until exit: displays may still draw with a
     // gradient of a list that was rebuilt since.
-    std::vector<std::unique_ptr<SgColorGradient>> m_owned;
+    std::vector<OwnedPtr<SgColorGradient>> m_owned;
     PdmSharedProject m_project;
     QPointer<PdmDataManager> m_dataManager;
 };

@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QMap>
@@ -56,7 +57,7 @@ private:
     int m_rights;
     QString m_script;
     PdmLuaBusyIndicator *m_bar = nullptr;
-    std::unique_ptr<PdmLuaRecorder> m_recorder;
+    OwnedPtr<PdmLuaRecorder> m_recorder;
     LuaEnv *m_attachedTo = nullptr;
     // Whether the data manager had changes when the run began.
     bool m_dmModifiedBefore = true;
@@ -122,7 +123,7 @@ public:
     PdmLuaUndo *record() const;
 
 private:
-    std::unique_ptr<PdmLuaUndo> m_record;
+    OwnedPtr<PdmLuaUndo> m_record;
 };
 
 // After a run: the record becomes a command (pushed on the undo manager when there is no

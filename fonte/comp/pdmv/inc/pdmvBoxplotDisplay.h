@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdmvDisplay.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -108,7 +109,7 @@ private:
     QString m_boxLabelTemplate;
     QString m_commonText;
     QStringList m_labels;
-    std::unique_ptr<Unit> m_unit;
+    OwnedPtr<Unit> m_unit;
     std::vector<SgSeries *> m_series[SeriesKinds];
     SgFixedLabelScale *m_labelScale = nullptr;
     double m_savedLimits[4] = {0, 0, 0, 0};
@@ -126,9 +127,9 @@ private:
     SgGrid *m_gridX = nullptr;
     SgGrid *m_gridY = nullptr;
     SgLegendArea *m_legendArea = nullptr;
-    std::unique_ptr<SgVectorDataSrc> m_legendSource;
-    std::unique_ptr<SgLineSeries> m_legendSeries[2];
-    std::unique_ptr<PdmvAxeMarkerList> m_horizontalMarkers;
+    OwnedPtr<SgVectorDataSrc> m_legendSource;
+    OwnedPtr<SgLineSeries> m_legendSeries[2];
+    OwnedPtr<PdmvAxeMarkerList> m_horizontalMarkers;
 };
 
 #endif

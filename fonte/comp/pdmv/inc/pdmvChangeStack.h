@@ -2,6 +2,7 @@
 #define PDMVCHANGESTACK_H
 
 #include "pdmvExport.h"
+#include "platformOwnedPtr.h"
 
 #include <QObject>
 #include <QString>
@@ -44,7 +45,7 @@ private:
     void call(const char *method, const QVariantList &args);
 
     LuaRef *m_changeStack;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_global;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_global;
 };
 
 #endif

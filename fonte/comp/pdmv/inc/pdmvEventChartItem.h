@@ -5,6 +5,7 @@
 
 #include "pdmEventChartRow.h"
 #include "sgObject.h"
+#include "platformOwnedPtr.h"
 
 #include <QString>
 
@@ -85,10 +86,10 @@ private:
     int m_lastTextPosition = 0;
     int m_config = 0;
     bool m_shown = false;
-    std::unique_ptr<SgStyle> m_textStyle;
-    std::unique_ptr<SgStyle> m_barStyle;
-    std::unique_ptr<SgTextBox> m_barBox;
-    std::unique_ptr<SgTextBox> m_nameBox;
+    OwnedPtr<SgStyle> m_textStyle;
+    OwnedPtr<SgStyle> m_barStyle;
+    OwnedPtr<SgTextBox> m_barBox;
+    OwnedPtr<SgTextBox> m_nameBox;
     // The last measured name width and the scale it was measured at.
     double m_widthScale = 0.0;
     int m_widthFont = -1;

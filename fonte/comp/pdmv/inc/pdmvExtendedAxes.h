@@ -2,6 +2,7 @@
 #define PDMVEXTENDEDAXES_H
 
 #include "pdmvExport.h"
+#include "platformOwnedPtr.h"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ struct PdmvExtendedAxes
 // every drawing to keep them in step. With positions, the position axis carries the wells'
 // positions (a PdmvMultiWellPositionAxe).
 PDMV_EXPORT PdmvExtendedAxes pdmvMakeExtendedAxes(PdmvDisplay *display, SgAxe *master,
-                                                  std::unique_ptr<PdmvMasterAxeLimitsCalculator> *calculator,
+                                                  OwnedPtr<PdmvMasterAxeLimitsCalculator> *calculator,
                                                   bool positions = false);
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "pdmvDisplay.h"
 #include "pdmvExport.h"
+#include "platformOwnedPtr.h"
 
 #include <memory>
 
@@ -47,8 +48,8 @@ private:
     SgPlotArea *m_plotArea = nullptr;
     // The rose and the bar are drawn by the plot area, which observes them: deleting them takes
     // them out of it.
-    std::unique_ptr<PdmvCompassRoseImage> m_compassRose;
-    std::unique_ptr<PdmvGeoGraphicScale> m_graphicScale;
+    OwnedPtr<PdmvCompassRoseImage> m_compassRose;
+    OwnedPtr<PdmvGeoGraphicScale> m_graphicScale;
     SgAxeArea *m_axeAreaX = nullptr;
     SgAxeArea *m_axeAreaY = nullptr;
 };

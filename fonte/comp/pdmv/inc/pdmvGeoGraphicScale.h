@@ -3,6 +3,7 @@
 
 #include "pdmvExport.h"
 #include "sgObject.h"
+#include "platformOwnedPtr.h"
 
 #include <QPointer>
 #include <QString>
@@ -65,7 +66,7 @@ private:
     QPointer<PdmProject> m_project;
     int m_position = 3;
     Layout m_layout;
-    std::unique_ptr<SgStyle> m_style;
+    OwnedPtr<SgStyle> m_style;
 };
 
 #endif

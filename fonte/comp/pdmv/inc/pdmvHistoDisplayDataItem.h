@@ -7,6 +7,7 @@
 #include "pdmStyle.h"
 #include "sgColor.h"
 #include "sgObserver.h"
+#include "platformOwnedPtr.h"
 
 #include <QObject>
 #include <QString>
@@ -79,7 +80,7 @@ private:
     SgAxe *m_axe = nullptr;
     PdmSharedCurve m_curve;
     int m_dimension = 0;
-    std::unique_ptr<PdmStyleObject<PdmCurve>> m_style;
+    OwnedPtr<PdmStyleObject<PdmCurve>> m_style;
     SgLineSeries *m_series = nullptr;
     // Owned by the series.
     PdmvHistoDisplayDataSrc *m_source = nullptr;

@@ -10,6 +10,7 @@
 #include "pdmStyleTextEvaluator.h"
 #include "pdmWell.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QHash>
 #include <QList>
@@ -362,18 +363,18 @@ private:
     SgGrid *m_gridY = nullptr;
     SgAxeArea *m_hAxeArea = nullptr;
     SgAxeArea *m_vAxeArea = nullptr;
-    std::unique_ptr<PdmvAxeController> m_xAxeController;
-    std::unique_ptr<PdmvAxeController> m_yAxeController;
-    std::unique_ptr<PdmvAxeMarkerList> m_hAxeMarkerList;
-    std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
-    std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
+    OwnedPtr<PdmvAxeController> m_xAxeController;
+    OwnedPtr<PdmvAxeController> m_yAxeController;
+    OwnedPtr<PdmvAxeMarkerList> m_hAxeMarkerList;
+    OwnedPtr<PdmvAxeMarkerList> m_vAxeMarkerList;
+    OwnedPtr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
     // A child of the display.
     PdmvDefaultActionsController *m_actionsController = nullptr;
     QPointer<PdmvSavedTaskZoom> m_savedZoom;
     std::vector<double> m_selectedX, m_selectedY;
-    std::unique_ptr<SgVectorDataSrc> m_selectionMarksSource;
-    std::unique_ptr<SgPointSeries> m_selectionMarks;
-    std::vector<std::unique_ptr<SgPolygon>> m_selectionPolygons;
+    OwnedPtr<SgVectorDataSrc> m_selectionMarksSource;
+    OwnedPtr<SgPointSeries> m_selectionMarks;
+    std::vector<OwnedPtr<SgPolygon>> m_selectionPolygons;
 
     QString m_mainTitleMask = QStringLiteral("%default%");
     QString m_subTitleMask = QStringLiteral("%default%");
@@ -384,19 +385,19 @@ private:
     bool m_linearRegressionVisible = false;
     std::vector<double> m_regressionX{0, 0};
     std::vector<double> m_regressionY{0, 0};
-    std::unique_ptr<SgVectorDataSrc> m_regressionSource;
-    std::unique_ptr<SgLineSeries> m_linearRegression;
+    OwnedPtr<SgVectorDataSrc> m_regressionSource;
+    OwnedPtr<SgLineSeries> m_linearRegression;
 
     std::shared_ptr<const PdmvCrossPlotImageSource> m_imageSource;
     QPointer<PdmfmImageManager> m_imageManager;
     // Follows the shown backgrounds: their removal, changes, moves and their wells' datum.
     QPointer<PdmfmImageListListener> m_imageListener;
-    std::map<QString, std::unique_ptr<SgImage>> m_backgroundImages;
+    std::map<QString, OwnedPtr<SgImage>> m_backgroundImages;
     PdmvCrossPlotTemplate m_currentTemplate;
-    std::unique_ptr<SgImage> m_templateImage;
+    OwnedPtr<SgImage> m_templateImage;
 
     // In insertion order, so that states and tests are stable.
-    std::vector<std::unique_ptr<Item>> m_items;
+    std::vector<OwnedPtr<Item>> m_items;
 };
 
 #endif

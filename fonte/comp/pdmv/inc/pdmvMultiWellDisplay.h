@@ -6,6 +6,7 @@
 
 #include "pdm.h"
 #include "pdmHandle.h"
+#include "platformOwnedPtr.h"
 
 #include <QHash>
 #include <QList>
@@ -339,9 +340,9 @@ private:
     QList<PdmSharedSection> m_sections;
     PdmProject *m_project = nullptr;
     PdmDataManager *m_dataManager = nullptr;
-    std::unique_ptr<PdmvWellDisplayBase> m_base;
-    std::unique_ptr<PdmvDisplayOverlayManager> m_overlayManager;
-    std::unique_ptr<PdmvMasterAxeLimitsCalculator> m_calculator;
+    OwnedPtr<PdmvWellDisplayBase> m_base;
+    OwnedPtr<PdmvDisplayOverlayManager> m_overlayManager;
+    OwnedPtr<PdmvMasterAxeLimitsCalculator> m_calculator;
     SgAxe *m_masterAxe = nullptr;
     SgAxe *m_extendedMasterAxe = nullptr;
     SgAxe *m_extendedHMasterAxe = nullptr;
@@ -356,8 +357,8 @@ private:
     QList<PdmWellDatumWatcher *> m_datumMarkerWatchers;
     Correspondence m_correspondence;
     WarningSink m_warningSink;
-    std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;
-    std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
+    std::vector<OwnedPtr<PdmvLuaOwnedGlobal>> m_globals;
+    OwnedPtr<PdmvFixedHeader> m_fixedHeader;
     QMap<QString, SgPolygon *> m_imageScaleSeries;
     ImageChooser m_imageChooser;
     PdmfmImageManager *m_imageManager = nullptr;

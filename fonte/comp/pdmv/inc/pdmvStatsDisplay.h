@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdmvDisplay.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -117,8 +118,8 @@ private:
     void redraw(bool relayout);
 
     Statistics m_statistics;
-    std::unique_ptr<Unit> m_displayUnit;
-    std::unique_ptr<Unit> m_curveUnit;
+    OwnedPtr<Unit> m_displayUnit;
+    OwnedPtr<Unit> m_curveUnit;
     bool m_normalized = false;
     bool m_autoLimits = true;
     QString m_title, m_subtitle, m_hAxeTitle, m_vAxeTitle;
@@ -153,11 +154,11 @@ private:
     int m_outlierPositions[2] = {-1, -1};
     std::vector<double> *m_x = nullptr;
     std::vector<double> *m_y = nullptr;
-    std::unique_ptr<SgVectorDataSrc> m_dataSrc;
-    std::unique_ptr<SgHistSeries> m_series;
-    std::unique_ptr<PdmvAxeMarkerList> m_verticalMarkers;
-    std::unique_ptr<PdmvAxeMarkerList> m_horizontalMarkers;
-    std::unique_ptr<PdmvAxeMarkerList> m_statisticsMarkers;
+    OwnedPtr<SgVectorDataSrc> m_dataSrc;
+    OwnedPtr<SgHistSeries> m_series;
+    OwnedPtr<PdmvAxeMarkerList> m_verticalMarkers;
+    OwnedPtr<PdmvAxeMarkerList> m_horizontalMarkers;
+    OwnedPtr<PdmvAxeMarkerList> m_statisticsMarkers;
 };
 
 #endif

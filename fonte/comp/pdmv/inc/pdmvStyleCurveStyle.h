@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include "pdmStyleObject.h"
+#include "platformOwnedPtr.h"
 
 #include <QMap>
 #include <QSharedPointer>
@@ -95,10 +96,10 @@ private:
     void refreshDisplay();
 
     PdmvStyleManager *m_manager;
-    std::unique_ptr<SgPen> m_linePen;
-    std::unique_ptr<SgPen> m_markPen;
-    std::unique_ptr<SgBrush> m_markBrush;
-    std::unique_ptr<SgFont> m_textFont;
+    OwnedPtr<SgPen> m_linePen;
+    OwnedPtr<SgPen> m_markPen;
+    OwnedPtr<SgBrush> m_markBrush;
+    OwnedPtr<SgFont> m_textFont;
     QMap<QString, SharedTrack> m_tracks;
 };
 

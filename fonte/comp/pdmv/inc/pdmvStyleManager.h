@@ -7,6 +7,7 @@
 #include "pdmStyle.h"
 #include "pdmWell.h"
 #include "unit.h"
+#include "platformOwnedPtr.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -193,8 +194,8 @@ private:
     bool m_titlesPending = false;
     // Index bindings made while the tracks are fixed, whose update of every binding is owed.
     bool m_indexUpdatesPending = false;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_attachGlobal;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_attachGlobal;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "pdmvExport.h"
 #include "sgtTipTask.h"
+#include "platformOwnedPtr.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,8 +54,8 @@ private:
     PdmvWellDisplay *m_wellDisplay = nullptr;
     PdmvMultiWellDisplay *m_multiWellDisplay = nullptr;
     QString m_valueFormat = QStringLiteral("%M");
-    std::unique_ptr<SgTip> m_textTip;
-    std::unique_ptr<SgTransformation> m_textTransformation;
+    OwnedPtr<SgTip> m_textTip;
+    OwnedPtr<SgTransformation> m_textTransformation;
     QString m_columnText;
     bool m_textShown = false;
 };

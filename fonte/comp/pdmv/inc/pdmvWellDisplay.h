@@ -8,6 +8,7 @@
 
 #include "pdm.h"
 #include "pdmHandle.h"
+#include "platformOwnedPtr.h"
 
 #include <QHash>
 #include <QList>
@@ -123,11 +124,11 @@ public slots:
 private:
     static int getDataSrc(lua_State *L);
 
-    std::unique_ptr<PdmvDisplayOverlayManager> m_overlayManager;
+    OwnedPtr<PdmvDisplayOverlayManager> m_overlayManager;
     PdmSharedWell m_well;
     QList<PdmSharedCurve> m_curves;
-    std::unique_ptr<PdmvWellDisplayBase> m_base;
-    std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
+    OwnedPtr<PdmvWellDisplayBase> m_base;
+    OwnedPtr<PdmvFixedHeader> m_fixedHeader;
     // The logs of each log track when the well was removed, by track position.
     QList<QPair<int, PdmvCurveDim>> m_removedLogs;
     // Fixes the header rows and the leading depth column.
@@ -140,13 +141,13 @@ private:
     SgAxe *m_masterAxe = nullptr;
     SgAxe *m_extendedMasterAxe = nullptr;
     SgAxe *m_extendedHMasterAxe = nullptr;
-    std::unique_ptr<PdmvMasterAxeLimitsCalculator> m_calculator;
+    OwnedPtr<PdmvMasterAxeLimitsCalculator> m_calculator;
     SgPlotArea *m_generalPlotArea = nullptr;
     int m_selectedTrack = -1;
     PdmProject *m_project;
     PdmDataManager *m_dataManager;
     QList<PdmSharedCurveGroup> m_groups;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_getDataSrc;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_getDataSrc;
 };
 
 #endif

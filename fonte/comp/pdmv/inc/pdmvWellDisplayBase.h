@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "sgObserver.h"
+#include "platformOwnedPtr.h"
 
 #include <QList>
 #include <QObject>
@@ -81,9 +82,9 @@ private:
 
     LuaRef *m_wellDisplay;
     PdmvDisplay *m_display;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_getGradient;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_checkSharedIndexes;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_createFill;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_getGradient;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_checkSharedIndexes;
+    OwnedPtr<PdmvLuaOwnedGlobal> m_createFill;
 };
 
 #endif

@@ -10,7 +10,7 @@
 #include "sgPlotArea.h"
 
 PdmvExtendedAxes pdmvMakeExtendedAxes(PdmvDisplay *display, SgAxe *master,
-                                      std::unique_ptr<PdmvMasterAxeLimitsCalculator> *calculator, bool positions)
+                                      OwnedPtr<PdmvMasterAxeLimitsCalculator> *calculator, bool positions)
 {
     CALL_STACK_SCOPE("pdmvMakeExtendedAxes");
     PdmvExtendedAxes axes;

@@ -32,6 +32,7 @@
 #include "pdmInit.h"
 #include "pdmSemanticManager.h"
 #include "pdmSemantic.h"
+#include "pdmWorkObject.h"
 #include "pdmxuCurveListListener.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgAxe.h"
@@ -195,7 +196,7 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
     if (m_savedZoom)
         m_savedZoom->setControllers(nullptr, nullptr);
     // The graphic may outlive the display: it keeps nothing of the display's.
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         if (m_plotArea)
             m_plotArea->removeSeries(item->series.get(), m_vAxe);
         delete item->listener.data();
@@ -204,7 +205,7 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
     m_items.clear();
     if (m_selectionArea && m_selectionMarks)
         m_selectionArea->removeSeries(m_selectionMarks.get(), m_vAxe);
-    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+    for (const OwnedPtr<SgPolygon> &polygon : m_selectionPolygons)
         if (m_selectionArea)
             m_selectionArea->removeSeries(polygon.get(), m_vAxe);
     if (m_plotArea && m_linearRegressionVisible)
@@ -496,7 +497,7 @@ void PdmvMultiCrossPlotDisplay::refreshColouring(Item *item)
 // Each item's own styles apply while its type is 0; the class styles after them.
 void PdmvMultiCrossPlotDisplay::restyleItems()
 {
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         if (m_geometryStyleType == 0)
             applyGeometryStyle(item.get(), item->ownGeometry);
         if (m_fillStyleType == 0)
@@ -539,7 +540,7 @@ void PdmvMultiCrossPlotDisplay::setSeriesStyleConfig(
     m_layerTypeFilter = layerTypeFilter;
     m_wellToLithoCurveMap = wellToLithoCurveMap;
     // The page's per-item styles become the items' own (kept while another type is chosen).
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         if (m_geometryStyleType == 0 && itemGeometryStyles.contains(item->source.get()))
             item->ownGeometry = itemGeometryStyles.value(item->source.get());
         if (m_fillStyleType == 0)
@@ -553,7 +554,7 @@ void PdmvMultiCrossPlotDisplay::setSeriesStyleConfig(
 
 PdmvMultiCrossPlotDisplay::Item *PdmvMultiCrossPlotDisplay::itemOfSource(const PdmvMultiCrossPlotDataSrc *source) const
 {
-    for (const std::unique_ptr<Item> &item : m_items)
+    for (const OwnedPtr<Item> &item : m_items)
         if (item->source.get() == source)
             return item.get();
     return nullptr;
@@ -575,7 +576,7 @@ void PdmvMultiCrossPlotDisplay::lithologiesChanged()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithologiesChanged");
     bool changed = false;
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         if (item->source->fillType() == PdmvMultiCrossPlotDataSrc::LithologyFill) {
             item->source->updateFillValues();
             refreshColouring(item.get());
@@ -590,7 +591,7 @@ void PdmvMultiCrossPlotDisplay::layersChanged()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::layersChanged");
     bool changed = false;
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         if (item->source->fillType() == PdmvMultiCrossPlotDataSrc::LayerFill) {
             item->source->updateFillValues();
             refreshColouring(item.get());
@@ -699,7 +700,7 @@ bool PdmvMultiCrossPlotDisplay::addCurves(const QList<PdmSharedConstWorkCurve> &
             emit axesWorkUnitChanged();
         }
         QList<PdmSharedSemantic> horizontal, vertical;
-        for (const std::unique_ptr<Item> &item : m_items) {
+        for (const OwnedPtr<Item> &item : m_items) {
             const QList<PdmSharedConstWorkCurve> own = item->source->curves();
             if (own.size() == 2 && own.at(0)->semantic() && !horizontal.contains(own.at(0)->semantic()))
                 horizontal.append(own.at(0)->semantic());
@@ -779,7 +780,7 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
         curves.size() == 2 ? tr("O par de curvas '%1' x '%2' não foi adicionado ao gráfico:")
                                  .arg(pdmvCurveName(curves.at(0)), pdmvCurveName(curves.at(1)))
                            : tr("A curva '%1' não foi adicionada ao gráfico.").arg(pdmvCurveName(curves.value(0)));
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         if (item->source->hasSameCurves(curves)) {
             if (error)
                 *error = description + tr("\nEstes dados já estão presentes no gráfico.");
@@ -966,7 +967,7 @@ void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeItem");
     if (position < 0 || position >= int(m_items.size()))
         return;
-    std::unique_ptr<Item> item = std::move(m_items[size_t(position)]);
+    OwnedPtr<Item> item = std::move(m_items[size_t(position)]);
     m_items.erase(m_items.begin() + position);
     for (PdmxuCurveListListener *listener : {item->listener.data(), item->lithoListener.data()}) {
         if (listener) {
@@ -988,7 +989,7 @@ void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
 void PdmvMultiCrossPlotDisplay::revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::revalidateItems");
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         change(item->source.get());
         QString error;
         if (item->source->validate(&error))
@@ -1026,7 +1027,7 @@ void PdmvMultiCrossPlotDisplay::removeAllDataSrcs()
 QList<PdmvMultiCrossPlotDataSrc *> PdmvMultiCrossPlotDisplay::dataSources() const
 {
     QList<PdmvMultiCrossPlotDataSrc *> out;
-    for (const std::unique_ptr<Item> &item : m_items)
+    for (const OwnedPtr<Item> &item : m_items)
         out.append(item->source.get());
     return out;
 }
@@ -1077,7 +1078,7 @@ void PdmvMultiCrossPlotDisplay::setWorkDatum(const PdmDepthVisualizationMode &mo
         return;
     m_workDatum = mode;
     revalidateItems([&mode](PdmvMultiCrossPlotDataSrc *source) { source->setWorkDatum(mode); });
-    for (const std::unique_ptr<Item> &item : m_items)
+    for (const OwnedPtr<Item> &item : m_items)
         refreshColouring(item.get());
     if (m_fillStyleType == 3 || m_fillStyleType == 4)
         emit dataSrcZVectorUpdated();
@@ -1132,7 +1133,7 @@ PdmvMultiCrossPlotDisplay::addCurvesOfDroppedItems(const QList<PdmSharedWell> &w
     // The semantic and curve name an axis shows: of the first item whose data has a semantic,
     // else no semantic and the last item's name.
     const auto shown = [this](bool horizontal, PdmSharedSemantic *semantic, QString *name) {
-        for (const std::unique_ptr<Item> &item : m_items) {
+        for (const OwnedPtr<Item> &item : m_items) {
             const PdmSharedConstWorkNumericObject view = horizontal ? item->source->xVector() : item->source->yVector();
             if (view)
                 *name = view->name();
@@ -1210,7 +1211,7 @@ void PdmvMultiCrossPlotDisplay::lithoCurveChanged()
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithoCurveChanged");
     const QObject *listener = sender();
     Item *item = nullptr;
-    for (const std::unique_ptr<Item> &candidate : m_items)
+    for (const OwnedPtr<Item> &candidate : m_items)
         if (candidate->lithoListener == listener)
             item = candidate.get();
     if (!item || item->lost)
@@ -1248,7 +1249,7 @@ void PdmvMultiCrossPlotDisplay::lithoPatternChanged()
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithoPatternChanged");
     if (m_lithologyManager)
         setPainterPatterns(m_lithologyManager->patternTable());
-    const bool drawsPattern = std::any_of(m_items.cbegin(), m_items.cend(), [](const std::unique_ptr<Item> &item) {
+    const bool drawsPattern = std::any_of(m_items.cbegin(), m_items.cend(), [](const OwnedPtr<Item> &item) {
         const SgMarkStyle *mark = item->series->markerStyle();
         const SgBrush *brush = mark ? mark->brush() : nullptr;
         return item->series->visible() && brush && brush->fillStyle() == FS_PATTERN &&
@@ -1279,7 +1280,7 @@ void PdmvMultiCrossPlotDisplay::drawSelection()
         }
     }
     m_selectionMarksSource->dataChanged();
-    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+    for (const OwnedPtr<SgPolygon> &polygon : m_selectionPolygons)
         m_selectionArea->removeSeries(polygon.get(), m_vAxe);
     m_selectionPolygons.clear();
     for (const auto &region : m_selectionManager->regions()) {
@@ -1301,7 +1302,7 @@ void PdmvMultiCrossPlotDisplay::drawSelection()
 QList<SgPolygon *> PdmvMultiCrossPlotDisplay::selectionPolygons() const
 {
     QList<SgPolygon *> out;
-    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+    for (const OwnedPtr<SgPolygon> &polygon : m_selectionPolygons)
         out.append(polygon.get());
     return out;
 }
@@ -1327,7 +1328,7 @@ void PdmvMultiCrossPlotDisplay::updateLinearRegression()
     if (!m_linearRegressionVisible)
         return;
     PdmvLinearRegression fit(m_hAxe->log(), m_vAxe->log());
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         const PdmvMultiCrossPlotDataSrc *source = item->source.get();
         int first = 0, last = -1;
         if (source->currentDomainLimits(&first, &last))
@@ -1352,7 +1353,7 @@ void PdmvMultiCrossPlotDisplay::shownObjects(PdmxuCurveListListener *all, PdmxuC
         return qMakePair(view ? pdmCast<PdmCurve>(view->object()) : PdmSharedCurve(),
                          view ? std::max(0, view->currentVector()) : 0);
     };
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         QPair<PdmSharedCurve, int> x = curveOf(item->source->xVector());
         QPair<PdmSharedCurve, int> y = curveOf(item->source->yVector());
         // The curve against its index stands for both axes.
@@ -1636,7 +1637,7 @@ void PdmvMultiCrossPlotDisplay::zoomDoneSlot()
     if (y0 > y1)
         std::swap(y0, y1);
     QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> visible;
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         PdmvMultiCrossPlotDataSrc *source = item->source.get();
         int first = 0, last = -1;
         if (!source->currentDomainLimits(&first, &last))
@@ -1736,7 +1737,7 @@ bool PdmvMultiCrossPlotDisplay::isTemplateCompatible(const PdmvCrossPlotTemplate
         return true;
     QList<PdmSharedSemantic> horizontal, vertical;
     bool xNonPositive = false, yNonPositive = false;
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         const PdmSharedConstWorkNumericObject x = item->source->xVector();
         const PdmSharedConstWorkNumericObject y = item->source->yVector();
         if (x && x->semantic() && !horizontal.contains(x->semantic()))
@@ -1974,7 +1975,7 @@ QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
         const PdmSharedObject object = view ? view->object() : PdmSharedObject();
         return qMakePair(object ? object->id() : PdmId(), view ? std::max(0, view->currentVector()) : 0);
     };
-    for (const std::unique_ptr<Item> &item : m_items) {
+    for (const OwnedPtr<Item> &item : m_items) {
         const PdmvMultiCrossPlotDataSrc *source = item->source.get();
         if (m_crossPlotType == CurvePair) {
             first << entry(source->xVector());

@@ -422,7 +422,7 @@ void PdmvStyleCurveStyle::updatePen(PdmStyle::Style attribute, int dimension, Sg
     QPen pen;
     PdmStyleUtils::penFromBytes(indexedAttributeValue(attribute, nullptr, dimension).toByteArray(), &pen);
     const bool mark = attribute == PdmStyle::StyleMarkPen;
-    std::unique_ptr<SgPen> &scratch = mark ? m_markPen : m_linePen;
+    OwnedPtr<SgPen> &scratch = mark ? m_markPen : m_linePen;
     if (!scratch)
         scratch.reset(new SgPen());
     scratch->setColor(pdmvCurveStyleColor(pen.color()));

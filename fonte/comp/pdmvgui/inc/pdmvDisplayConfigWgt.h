@@ -4,6 +4,7 @@
 #include "pdmvguiExport.h"
 #include "sgAxe.h"
 #include "ui_pdmvDisplayConfigWgt.h"
+#include "platformOwnedPtr.h"
 
 #include <QColor>
 #include <QItemSelection>
@@ -73,7 +74,7 @@ private:
     {
         SgAxeController *controller = nullptr;
         QString title;
-        std::unique_ptr<SgFont> font;
+        OwnedPtr<SgFont> font;
         int desiredSize = 0;
         int minimumSize = 0;
         bool autoLimits = true;
@@ -91,8 +92,8 @@ private:
     {
         SgGrid *grid = nullptr;
         bool visible = false;
-        std::unique_ptr<SgPen> major;
-        std::unique_ptr<SgPen> minor;
+        OwnedPtr<SgPen> major;
+        OwnedPtr<SgPen> minor;
     };
 
     void readGeneralSettings();
@@ -111,16 +112,16 @@ private:
 
     PdmvSgDisplaySet *m_set;
     QString m_title;
-    std::unique_ptr<SgFont> m_titleFont;
+    OwnedPtr<SgFont> m_titleFont;
     int m_titleDesired = 0;
     int m_titleMinimum = 0;
     QString m_subtitle;
-    std::unique_ptr<SgFont> m_subtitleFont;
+    OwnedPtr<SgFont> m_subtitleFont;
     int m_subtitleDesired = 0;
     int m_subtitleMinimum = 0;
     QColor m_graphColor;
     QColor m_plotColor;
-    std::vector<std::unique_ptr<AxisRecord>> m_axes;
+    std::vector<OwnedPtr<AxisRecord>> m_axes;
     int m_currentAxis = -1;
     GridRecord m_horGrid;
     GridRecord m_verGrid;

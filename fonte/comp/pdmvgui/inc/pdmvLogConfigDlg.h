@@ -10,6 +10,7 @@
 #include "pdmvStyleRecord.h"
 
 #include "ui_pdmvLogConfigDlg.h"
+#include "platformOwnedPtr.h"
 
 #include <QDialog>
 #include <QHash>
@@ -345,7 +346,7 @@ private:
         bool curvesRead = false;
         QList<PdmvCurveDim> curves;
     };
-    std::unique_ptr<QHash<const PdmvTrack *, TrackReads>> m_trackReads;
+    OwnedPtr<QHash<const PdmvTrack *, TrackReads>> m_trackReads;
     TrackReads &trackReads(const PdmvTrack *track) const;
     QMap<int, QList<GridRecord>> gridsMap;
     int currentGridsRecord = -1;

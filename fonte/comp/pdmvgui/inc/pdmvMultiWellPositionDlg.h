@@ -2,6 +2,7 @@
 #define PDMVMULTIWELLPOSITIONDLG_H
 
 #include "pdmvguiExport.h"
+#include "platformOwnedPtr.h"
 
 #include <QDialog>
 #include <QList>
@@ -110,11 +111,11 @@ private:
     PdmvCanvas *m_mapCanvas = nullptr, *m_positionCanvas = nullptr;
 
     // Sources and series outlive the graphics that draw them (the destructor deletes those first).
-    std::unique_ptr<SgVectorDataSrc> m_posDataSrc, m_wellDataSrc, m_sectionDataSrc;
+    OwnedPtr<SgVectorDataSrc> m_posDataSrc, m_wellDataSrc, m_sectionDataSrc;
     std::vector<double> *m_posX = nullptr;
-    std::unique_ptr<WellMapPointSeriesMultiWellPosition> m_mapSeries;
-    std::unique_ptr<SgLineSeries> m_lineSeries;
-    std::unique_ptr<LuaEnv> m_positionEnv, m_mapEnv;
+    OwnedPtr<WellMapPointSeriesMultiWellPosition> m_mapSeries;
+    OwnedPtr<SgLineSeries> m_lineSeries;
+    OwnedPtr<LuaEnv> m_positionEnv, m_mapEnv;
     SgAxe *m_firstAxe = nullptr, *m_secondAxe = nullptr;
     QList<SgAxeMarker *> m_markers;
 };

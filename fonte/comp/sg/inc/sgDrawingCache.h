@@ -2,6 +2,7 @@
 #define SGDRAWINGCACHE_H
 
 #include "sgExport.h"
+#include "platformOwnedPtr.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -52,7 +53,7 @@ protected:
 private:
     int m_width, m_height, m_dpiX, m_dpiY, m_physicalDpiX, m_physicalDpiY, m_depth;
     double m_ratio;
-    std::unique_ptr<SgDrawingRecorderEngine> m_engine;
+    OwnedPtr<SgDrawingRecorderEngine> m_engine;
     std::function<void()> m_end;
 };
 

@@ -2,6 +2,7 @@
 #define SGLUAENV_H
 
 #include "sgExport.h"
+#include "platformOwnedPtr.h"
 
 #include <QString>
 
@@ -94,11 +95,11 @@ private:
     // Pushes the field of the registered table (nil when the lookup fails).
     void pushField(int ref, const char *name);
 
-    std::unique_ptr<LuaEnv> m_lua;
+    OwnedPtr<LuaEnv> m_lua;
     // Per-environment copies of the toolkit's default gradients, so that a template that adds
     // colours to them changes no other display.
-    std::unique_ptr<SgColorGradient> m_gradient;
-    std::unique_ptr<SgColorGradient> m_sequence;
+    OwnedPtr<SgColorGradient> m_gradient;
+    OwnedPtr<SgColorGradient> m_sequence;
     static constexpr int kCallerCounts = 4;
     int m_callers[kCallerCounts][kCallerCounts];
     int m_callStatus = 0;

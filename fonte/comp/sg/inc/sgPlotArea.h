@@ -3,6 +3,7 @@
 
 #include "sgArea.h"
 #include "sgExport.h"
+#include "platformOwnedPtr.h"
 
 #include <list>
 #include <memory>
@@ -125,7 +126,7 @@ private:
     // walk inside a walk makes its own.
     struct WalkSlot
     {
-        std::unique_ptr<SgTransformation> t;
+        OwnedPtr<SgTransformation> t;
         const SgAxe *xAxe = nullptr, *yAxe = nullptr;
         unsigned long long xStamp = 0, yStamp = 0, areaRevision = 0, revision = 0;
         bool valid = false;

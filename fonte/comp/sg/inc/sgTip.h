@@ -4,6 +4,7 @@
 #include "sgExport.h"
 #include "sgDefs.h"
 #include "sgObject.h"
+#include "platformOwnedPtr.h"
 
 #include <memory>
 #include <string>
@@ -66,8 +67,8 @@ public:
 private:
     void record(int bit);
 
-    std::unique_ptr<SgStyle> m_style;
-    std::unique_ptr<SgTextBox> m_textBox;
+    OwnedPtr<SgStyle> m_style;
+    OwnedPtr<SgTextBox> m_textBox;
     std::string m_format = "%.1f";
     int m_precision = 0;
     bool m_saveBackground;
@@ -81,7 +82,7 @@ private:
     int m_boxWidth = 0, m_boxHeight = 0;
     bool m_sizeOutOfDate = true;
     bool m_fixedSize = true;
-    std::unique_ptr<QPixmap> m_saved;
+    OwnedPtr<QPixmap> m_saved;
     int m_savedX = 0, m_savedY = 0;
     SgTransformation *m_transformation = nullptr; // value: set by the task for each drawing
 };

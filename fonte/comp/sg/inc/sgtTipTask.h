@@ -5,6 +5,7 @@
 #include "sgObserved.h"
 #include "sgtAreaWatch.h"
 #include "sgtTask.h"
+#include "platformOwnedPtr.h"
 
 #include <memory>
 #include <string>
@@ -82,8 +83,8 @@ private:
     int m_index = -1;
     SgObserved<SgObject> m_image;
     std::vector<int> m_imageValues;
-    std::unique_ptr<SgTip> m_tip;
-    std::unique_ptr<SgTransformation> m_tipTransformation;
+    OwnedPtr<SgTip> m_tip;
+    OwnedPtr<SgTransformation> m_tipTransformation;
     SgGraphic *m_graphic; // host: the task lives within its graphic
     SgPainter *m_painter; // value: the graphic's painter
     bool m_shown = false;
