@@ -308,6 +308,93 @@ def header_of(obj, flags, directory):
     return name
 
 
+# A Widgets component's header that includes Qt Core's headers only (directly or through the
+# project's headers) is checked against the core precompiled header: Clang reads every
+# specialization a template has in the precompiled header at its first use in a translation unit,
+# which costs about 1.7 times as much with the Widgets one (a QList of a new type: 63 ms against
+# 36 ms; such a header's check a quarter less). What the header does not include itself is then
+# missing where it was not before: the check can only get stricter. Qt's other modules, the
+# standard library's and other packages' headers are parsed from their sources where the
+# precompiled header does not hold them, as before.
+PCH_WIDGETS = 'zornapch_lib_widgets.dir'
+PCH_CORE = 'zornapch_lib_core.dir'
+INCLUDE_ANY = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+_included = {}
+
+
+def includes_of(path):
+    """[(quoted, name)] of a file's #include lines (each file read once a run)."""
+    if path not in _included:
+        found = []
+        try:
+            with open(path, encoding='utf-8', errors='replace') as f:
+                for line in f:
+                    m = INCLUDE_ANY.match(line)
+                    if m:
+                        found.append((m.group(1) == '"', m.group(2)))
+        except OSError:
+            pass
+        _included[path] = found
+    return _included[path]
+
+
+def qt_core_only(source, flags, directory):
+    """Whether every Qt header the source reaches through the project's headers is Qt Core's
+    (an unknown or missing include counts against it)."""
+    project = tuple(os.path.join(directory, a[2:]) for a in flags if a.startswith('-I') and len(a) > 2)
+    system = tuple(os.path.join(directory, flags[i + 1]) for i, a in enumerate(flags[:-1]) if a == '-isystem')
+    todo, seen = [os.path.join(directory, source)], set()
+    while todo:
+        path = todo.pop()
+        if path in seen:
+            continue
+        seen.add(path)
+        here = os.path.dirname(path)
+        for quoted, name in includes_of(path):
+            found = os.path.join(here, name) if quoted else None
+            if not found or not os.path.isfile(found):
+                found = found_in(name, project)
+            if found:
+                todo.append(found)
+            elif quoted:
+                return False
+            else:
+                module = os.path.basename(os.path.dirname(found_in(name, system) or ''))
+                if module.startswith('Qt') and module != 'QtCore':
+                    return False
+    return True
+
+
+_found = {}
+
+
+def found_in(name, folders):
+    """The real path of the first of the folders that holds name, or None (cached)."""
+    key = (name, folders)
+    if key not in _found:
+        _found[key] = next((os.path.realpath(os.path.join(d, name)) for d in folders
+                            if os.path.isfile(os.path.join(d, name))), None)
+    return _found[key]
+
+
+def check_flags(flags, source, directory, tool):
+    """The flags a header's check runs with through clang-check: the core precompiled header in
+    place of the Widgets one where the header reaches Qt Core's headers only; no warnings, which
+    never fail the check (the build shows them)."""
+    if not tool:
+        return flags
+    if '-Werror' not in flags and not any(f.startswith('-Werror=') for f in flags):
+        flags = flags + ['-w']
+    pch = [f for f in flags if PCH_WIDGETS in f and f.endswith('.pch')]
+    if not pch:
+        return flags
+    core = [f.replace(PCH_WIDGETS, PCH_CORE) if PCH_WIDGETS in f else f for f in flags]
+    if all(os.path.isfile(f.replace(PCH_WIDGETS, PCH_CORE)) for f in flags if PCH_WIDGETS in f) \
+            and qt_core_only(source, flags, directory):
+        return core
+    return flags
+
+
 def run_checks(build, commands, stamp_name, label):
     """Checks the objects' sources, through clang-check where the build's compiler is Clang, in
     groups of one target's flags; otherwise each by its command, side by side. A group whose
@@ -318,10 +405,15 @@ def run_checks(build, commands, stamp_name, label):
     for obj in sorted(commands):
         directory, line, args = commands[obj]
         compiler, flags, source = clang_flags(args)
+        checked = check_flags(flags, source, directory, tool)
+        stamp = os.path.join(build, obj.split('/headerCheck/')[0], stamp_name)
+        if any(PCH_WIDGETS in f for f in flags) and not any(PCH_WIDGETS in f for f in checked):
+            # The target's headers checked against the core precompiled header: a group of their own.
+            stamp = stamp[:-len('.ok')] + '.core.ok'
+        flags = checked
         if not tool:
             # The launcher and the compiler are part of what the check reads.
             flags = [compiler] + flags
-        stamp = os.path.join(build, obj.split('/headerCheck/')[0], stamp_name)
         groups.setdefault((directory, tuple(flags), stamp), []).append((obj, source, line))
     todo, skipped = [], 0
     # A start of clang-check (40 ms: loading LLVM's libraries) costs half a check: a chunk per job,
@@ -437,6 +529,9 @@ def prepare(build, targets):
             state = 'deps'
         elif state == 'deps':
             needs.add(s.lstrip('|').strip())
+    # The core precompiled header, which the checks use in place of the Widgets one for the
+    # headers that reach only Qt Core (check_flags).
+    needs |= {n.replace(PCH_WIDGETS, PCH_CORE) for n in needs if PCH_WIDGETS in n}
     cmd = ['ninja', '-C', build]
     if os.environ.get('ZORNA_JOBS'):
         cmd += ['-j', os.environ['ZORNA_JOBS']]
@@ -468,6 +563,7 @@ def measure(build, targets):
 
     def one(obj):
         _, flags, source = clang_flags(commands[obj][2])
+        flags = check_flags(flags, source, build, tool)
         return obj, min(cpu(source, flags) for _ in range(2)) - min(cpu(empty, flags) for _ in range(2))
 
     with ThreadPoolExecutor(max_workers=jobs()) as pool:
