@@ -38,6 +38,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -308,25 +309,115 @@ def header_of(obj, flags, directory):
     return name
 
 
+# A Widgets component's header that includes Qt Core's headers only (directly or through the
+# project's headers) is checked against the core precompiled header: Clang reads every
+# specialization a template has in the precompiled header at its first use in a translation unit,
+# which costs about 1.7 times as much with the Widgets one (a QList of a new type: 63 ms against
+# 36 ms; such a header's check a quarter less). What the header does not include itself is then
+# missing where it was not before: the check can only get stricter. Qt's other modules, the
+# standard library's and other packages' headers are parsed from their sources where the
+# precompiled header does not hold them, as before.
+PCH_WIDGETS = 'zornapch_lib_widgets.dir'
+PCH_CORE = 'zornapch_lib_core.dir'
+INCLUDE_ANY = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+_included = {}
+
+
+def includes_of(path):
+    """[(quoted, name)] of a file's #include lines (each file read once a run)."""
+    if path not in _included:
+        found = []
+        try:
+            with open(path, encoding='utf-8', errors='replace') as f:
+                for line in f:
+                    m = INCLUDE_ANY.match(line)
+                    if m:
+                        found.append((m.group(1) == '"', m.group(2)))
+        except OSError:
+            pass
+        _included[path] = found
+    return _included[path]
+
+
+def qt_core_only(source, flags, directory):
+    """Whether every Qt header the source reaches through the project's headers is Qt Core's
+    (an unknown or missing include counts against it)."""
+    project = tuple(os.path.join(directory, a[2:]) for a in flags if a.startswith('-I') and len(a) > 2)
+    system = tuple(os.path.join(directory, flags[i + 1]) for i, a in enumerate(flags[:-1]) if a == '-isystem')
+    todo, seen = [os.path.join(directory, source)], set()
+    while todo:
+        path = todo.pop()
+        if path in seen:
+            continue
+        seen.add(path)
+        here = os.path.dirname(path)
+        for quoted, name in includes_of(path):
+            found = os.path.join(here, name) if quoted else None
+            if not found or not os.path.isfile(found):
+                found = found_in(name, project)
+            if found:
+                todo.append(found)
+            elif quoted:
+                return False
+            else:
+                module = os.path.basename(os.path.dirname(found_in(name, system) or ''))
+                if module.startswith('Qt') and module != 'QtCore':
+                    return False
+    return True
+
+
+_found = {}
+
+
+def found_in(name, folders):
+    """The real path of the first of the folders that holds name, or None (cached)."""
+    key = (name, folders)
+    if key not in _found:
+        _found[key] = next((os.path.realpath(os.path.join(d, name)) for d in folders
+                            if os.path.isfile(os.path.join(d, name))), None)
+    return _found[key]
+
+
+def check_flags(flags, source, directory, tool):
+    """The flags a header's check runs with through clang-check: the core precompiled header in
+    place of the Widgets one where the header reaches Qt Core's headers only; no warnings, which
+    never fail the check (the build shows them)."""
+    if not tool:
+        return flags
+    if '-Werror' not in flags and not any(f.startswith('-Werror=') for f in flags):
+        flags = flags + ['-w']
+    pch = [f for f in flags if PCH_WIDGETS in f and f.endswith('.pch')]
+    if not pch:
+        return flags
+    core = [f.replace(PCH_WIDGETS, PCH_CORE) if PCH_WIDGETS in f else f for f in flags]
+    if all(os.path.isfile(f.replace(PCH_WIDGETS, PCH_CORE)) for f in flags if PCH_WIDGETS in f) \
+            and qt_core_only(source, flags, directory):
+        return core
+    return flags
+
+
 def run_checks(build, commands, stamp_name, label):
     """Checks the objects' sources, through clang-check where the build's compiler is Clang, in
     groups of one target's flags; otherwise each by its command, side by side. A group whose
     stamp holds the key of its inputs passed already. Returns the exit status."""
     compilers = {clang_flags(args)[0] for _, _, args in commands.values()}
-    tool = clang_check_of(compilers.pop()) if len(compilers) == 1 else None
+    compiler = next(iter(compilers)) if len(compilers) == 1 else None
+    tool = clang_check_of(compiler) if compiler else None
     groups = {}
     for obj in sorted(commands):
         directory, line, args = commands[obj]
-        compiler, flags, source = clang_flags(args)
+        launcher, flags, source = clang_flags(args)
+        checked = check_flags(flags, source, directory, tool)
+        stamp = os.path.join(build, obj.split('/headerCheck/')[0], stamp_name)
+        if any(PCH_WIDGETS in f for f in flags) and not any(PCH_WIDGETS in f for f in checked):
+            # The target's headers checked against the core precompiled header: a group of their own.
+            stamp = stamp[:-len('.ok')] + '.core.ok'
+        flags = checked
         if not tool:
             # The launcher and the compiler are part of what the check reads.
-            flags = [compiler] + flags
-        stamp = os.path.join(build, obj.split('/headerCheck/')[0], stamp_name)
+            flags = [launcher] + flags
         groups.setdefault((directory, tuple(flags), stamp), []).append((obj, source, line))
     todo, skipped = [], 0
-    # A start of clang-check (40 ms: loading LLVM's libraries) costs half a check: a chunk per job,
-    # the parts side by side in ctest keep the cores busy (three a job cost 0.1 s a part).
-    size = max(16, -(-len(commands) // jobs())) if tool else 1
     for (directory, flags, stamp), members in groups.items():
         sources = [s for _, s, _ in members]
         key = inputs_key(tool or '', directory, list(flags), sources, build)
@@ -337,44 +428,64 @@ def run_checks(build, commands, stamp_name, label):
                     continue
         except OSError:
             pass
-        n = -(-len(members) // size)
-        todo.append((directory, list(flags), stamp, key, [members[i::n] for i in range(n)]))
+        todo.append((directory, list(flags), stamp, key, members))
 
-    def run(chunk, directory, flags):
-        if tool:
-            r = subprocess.run([tool] + [s for _, s, _ in chunk] + ['--'] + flags, cwd=directory,
-                               capture_output=True, text=True)
-        else:
-            obj, _, line = chunk[0]
+    def run(items):
+        """Checks [(group, member)] in one process: through clang-check each header with its own
+        group's flags (a compilation database when they are of several groups)."""
+        if not tool:
+            group, (obj, _, line) = items[0]
+            directory = todo[group][0]
             os.makedirs(os.path.join(directory, os.path.dirname(obj)), exist_ok=True)
             r = subprocess.run(line, shell=True, cwd=directory, capture_output=True, text=True)
+            return r.returncode, (r.stdout + r.stderr).rstrip()
+        kinds = {g for g, _ in items}
+        if len(kinds) == 1:
+            directory, flags = todo[items[0][0]][:2]
+            r = subprocess.run([tool] + [m[1] for _, m in items] + ['--'] + flags, cwd=directory,
+                               capture_output=True, text=True)
+            return r.returncode, (r.stdout + r.stderr).rstrip()
+        with tempfile.TemporaryDirectory(prefix='check_headers') as db:
+            entries = [{'directory': todo[g][0], 'file': m[1], 'arguments': [compiler] + todo[g][1] + [m[1]]}
+                       for g, m in items]
+            with open(os.path.join(db, 'compile_commands.json'), 'w', encoding='utf-8') as f:
+                json.dump(entries, f)
+            r = subprocess.run([tool, '-p', db] + [m[1] for _, m in items], cwd=build,
+                               capture_output=True, text=True)
         return r.returncode, (r.stdout + r.stderr).rstrip()
 
-    def check(job):
-        group, chunk = job
-        return group, chunk, run(chunk, *todo[group][:2])
-
-    def alone(job):
-        group, member = job
-        return group, member, run([member], *todo[group][:2])
-
-    work = sorted(((g, c) for g, t in enumerate(todo) for c in t[4]), key=lambda w: -len(w[1]))
+    # A start of clang-check (40 ms: loading LLVM's libraries) costs as much as a header's check:
+    # the part's headers in a process per job, of one target after another where they are of
+    # several (the parts side by side in ctest keep the cores busy). Each failure is told apart by
+    # its header's check alone.
+    items = [(g, m) for g, t in enumerate(todo) for m in t[4]]
+    if tool:
+        n = min(jobs(), max(1, len(items) // 16)) if items else 0
+        size = -(-len(items) // n) if n else 1
+        work = [items[i:i + size] for i in range(0, len(items), size)]
+    else:
+        work = [[i] for i in items]
     failed = {}
     with ThreadPoolExecutor(max_workers=jobs()) as pool:
         again = []
-        for group, chunk, (code, text) in pool.map(check, work):
+        for chunk, (code, text) in zip(work, pool.map(run, work)):
             if code == 0:
                 continue
             if len(chunk) == 1:
-                failed.setdefault(group, []).append((chunk[0], text))
+                failed.setdefault(chunk[0][0], []).append((chunk[0][1], text))
             else:
                 # Which of the chunk's headers failed, each with its own diagnostics.
-                again += [(group, m) for m in chunk]
-        for group, member, (code, text) in pool.map(alone, again):
-            if code != 0:
-                failed.setdefault(group, []).append((member, text))
-        for group in {g for g, _ in again} - set(failed):
-            failed[group] = [(None, 'a run of its headers failed, none of them alone')]
+                again.append(chunk)
+        alone = iter(pool.map(lambda i: run([i]), [i for chunk in again for i in chunk]))
+        for chunk in again:
+            found = False
+            for (group, member), (code, text) in zip(chunk, alone):
+                if code != 0:
+                    failed.setdefault(group, []).append((member, text))
+                    found = True
+            if not found:
+                for group in {g for g, _ in chunk}:
+                    failed.setdefault(group, []).append((None, 'a run of its headers failed, none of them alone'))
     bad = []
     for group, (directory, flags, stamp, key, _) in enumerate(todo):
         if group not in failed:
@@ -387,7 +498,7 @@ def run_checks(build, commands, stamp_name, label):
             if len(bad) < SHOWN:
                 print('check_headers: %s does not compile alone:\n%s\n' % (header, text))
             bad.append(header)
-    checked = sum(len(c) for *_, cs in todo for c in cs)
+    checked = sum(len(t[4]) for t in todo)
     print('check_headers%s: %d headers checked by %s in %d runs (%d unchanged since they last passed); %d of %d '
           'targets failed' % (label, checked, os.path.basename(tool) if tool else 'their build commands', len(work),
                               skipped, len(failed), len(todo)))
@@ -437,6 +548,9 @@ def prepare(build, targets):
             state = 'deps'
         elif state == 'deps':
             needs.add(s.lstrip('|').strip())
+    # The core precompiled header, which the checks use in place of the Widgets one for the
+    # headers that reach only Qt Core (check_flags).
+    needs |= {n.replace(PCH_WIDGETS, PCH_CORE) for n in needs if PCH_WIDGETS in n}
     cmd = ['ninja', '-C', build]
     if os.environ.get('ZORNA_JOBS'):
         cmd += ['-j', os.environ['ZORNA_JOBS']]
@@ -468,6 +582,7 @@ def measure(build, targets):
 
     def one(obj):
         _, flags, source = clang_flags(commands[obj][2])
+        flags = check_flags(flags, source, build, tool)
         return obj, min(cpu(source, flags) for _ in range(2)) - min(cpu(empty, flags) for _ in range(2))
 
     with ThreadPoolExecutor(max_workers=jobs()) as pool:
