@@ -24,6 +24,24 @@ def run_listing(program, option):
     return done.stdout
 
 
+def keep(kept, out, folder):
+    """Keeps a listing for the run's other shards; one that cannot be written is only not shared."""
+    try:
+        with open(kept + '.new', 'wb') as f:
+            f.write(out)
+        os.replace(kept + '.new', kept)
+    except OSError:
+        return
+    # Those of earlier runs go.
+    for name in os.listdir(folder):
+        if name.startswith('zorna-shard-listing-'):
+            try:
+                if time.time() - os.stat(os.path.join(folder, name)).st_mtime > 600:
+                    os.remove(os.path.join(folder, name))
+            except OSError:
+                pass
+
+
 def listing(program, option):
     """The program's -functions or -datatags lines. The shards of a program list the same and
     run side by side: the first lists, the others wait for it and read its list, kept in the
@@ -37,26 +55,24 @@ def listing(program, option):
     kept = os.path.join(folder, 'zorna-shard-listing-%d-%s-%d-%d-%d-%d-%08x-%08x%s' % (
         os.getppid(), os.path.basename(program), info.st_dev, info.st_ino, info.st_size, info.st_mtime_ns,
         zlib.crc32(places), zlib.adler32(places), option))
-    with open(kept + '.lock', 'a') as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        try:
-            if time.time() - os.stat(kept).st_mtime > 600:
-                raise OSError('old')
-            with open(kept, 'rb') as f:
-                out = f.read()
-        except OSError:
-            out = run_listing(program, option)
-            with open(kept + '.new', 'wb') as f:
-                f.write(out)
-            os.replace(kept + '.new', kept)
-            # Those of earlier runs go.
-            for name in os.listdir(folder):
-                if name.startswith('zorna-shard-listing-'):
-                    try:
-                        if time.time() - os.stat(os.path.join(folder, name)).st_mtime > 600:
-                            os.remove(os.path.join(folder, name))
-                    except OSError:
-                        pass
+    try:
+        lock = open(kept + '.lock', 'a')
+    except OSError:
+        # A temporary folder that takes no file: this shard lists the program itself.
+        lock = None
+    if lock is None:
+        out = run_listing(program, option)
+    else:
+        with lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            try:
+                if time.time() - os.stat(kept).st_mtime > 600:
+                    raise OSError('old')
+                with open(kept, 'rb') as f:
+                    out = f.read()
+            except OSError:
+                out = run_listing(program, option)
+                keep(kept, out, folder)
     return out.decode('utf-8', 'surrogateescape').split('\n')
 
 
