@@ -51,6 +51,7 @@ private slots:
     void drawnByClicks();
     void freeVertexAtTheClickedPlace();
     void rubberBandErasedOnCommit();
+    void dialogBuiltAtTheFirstStart();
 
 private:
     std::unique_ptr<DisplayViewerGeoWidget> shownViewer();
@@ -323,6 +324,30 @@ void TstDisplayViewerGeoSection::rubberBandErasedOnCommit()
     }
     QCoreApplication::processEvents();
     QVERIFY(!drawnNear(middle));
+}
+
+// A map that never draws a section never builds the section's dialog; the first start builds it
+// on the map, the next ones use the same.
+void TstDisplayViewerGeoSection::dialogBuiltAtTheFirstStart()
+{
+    auto viewer = shownViewer();
+    QVERIFY(viewer);
+    QVERIFY(!viewer->findChild<QDialog *>(QStringLiteral("SectionDlg")));
+    QList<QDialog *> shown;
+    ModalAnswerer answers;
+    answers.dialogHandler = [&shown](QDialog *dialog) {
+        shown << dialog;
+        dialog->reject();
+    };
+    viewer->sectionAction()->trigger();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->objectName(), QStringLiteral("SectionDlg"));
+    QCOMPARE(viewer->findChild<QDialog *>(QStringLiteral("SectionDlg")), shown.first());
+    QVERIFY(!viewer->sectionTask()->drawing());
+    viewer->sectionAction()->trigger();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last(), shown.first());
+    QCOMPARE(viewer->findChildren<QDialog *>(QStringLiteral("SectionDlg")).size(), 1);
 }
 
 QTEST_MAIN(TstDisplayViewerGeoSection)

@@ -56,10 +56,11 @@ public:
     bool isFinished() override;
     bool canStayUnder(int mode) override;
 
-    QDialog *dialog() const { return m_dialog.data(); }
-    QComboBox *sectionCombo() const { return m_combo; }
-    QTextEdit *descriptionEdit() const { return m_description; }
-    SgStyleEditionBtn *styleButton() const { return m_styleButton; }
+    // The dialog and its fields, built on first need; null once the dialog's parent is gone.
+    QDialog *dialog();
+    QComboBox *sectionCombo();
+    QTextEdit *descriptionEdit();
+    SgStyleEditionBtn *styleButton();
     const PdmSectionVertexList &vertices() const { return m_vertices; }
     bool drawing() const { return m_polyline != nullptr; }
     // The well series leaves with the viewer's layers.
@@ -71,6 +72,7 @@ public slots:
     void fillSectionDlg(const QString &name);
 
 private:
+    bool ensureDialog();
     void buildDialog(QWidget *parent);
     void addVertexAt(int x, int y, bool pressed, bool shift, bool ctrl, bool alt);
     SgPlotArea *mapAreaAt(int x, int y) const;
@@ -89,6 +91,9 @@ private:
     QString m_descriptionText;
     QString m_styleText;
     OGRSpatialReference m_reference;
+    QPointer<QWidget> m_dialogParent;
+    bool m_dialogParentGiven = false;
+    bool m_dialogBuilt = false;
     QPointer<QDialog> m_dialog;
     QComboBox *m_combo = nullptr;
     QTextEdit *m_description = nullptr;

@@ -34,11 +34,10 @@
 PdmvTaskSection::PdmvTaskSection(SgGraphic *graphic, SgPainter *painter, const PdmSharedProject &project,
                                  PdmDataManager *dataManager, PdmvWellGeoSeries *wellSeries, QWidget *dialogParent)
     : m_graphic(graphic), m_painter(painter), m_project(project), m_dataManager(dataManager),
-      m_wellSeries(wellSeries)
+      m_wellSeries(wellSeries), m_dialogParent(dialogParent), m_dialogParentGiven(dialogParent != nullptr)
 {
     CALL_STACK_SCOPE("PdmvTaskSection::PdmvTaskSection");
     m_reference = spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
-    buildDialog(dialogParent);
 }
 
 PdmvTaskSection::~PdmvTaskSection()
@@ -46,6 +45,39 @@ PdmvTaskSection::~PdmvTaskSection()
     CALL_STACK_SCOPE("PdmvTaskSection::~PdmvTaskSection");
     delete m_polyline;
     delete m_dialog.data();
+}
+
+QDialog *PdmvTaskSection::dialog()
+{
+    return ensureDialog() ? m_dialog.data() : nullptr;
+}
+
+QComboBox *PdmvTaskSection::sectionCombo()
+{
+    return ensureDialog() ? m_combo : nullptr;
+}
+
+QTextEdit *PdmvTaskSection::descriptionEdit()
+{
+    return ensureDialog() ? m_description : nullptr;
+}
+
+SgStyleEditionBtn *PdmvTaskSection::styleButton()
+{
+    return ensureDialog() ? m_styleButton : nullptr;
+}
+
+// Built at the first start: most maps never draw a section, and the dialog's style editor is
+// costly to build. A dialog whose parent is gone went with it, as it would have if built at once.
+bool PdmvTaskSection::ensureDialog()
+{
+    if (m_dialogBuilt)
+        return m_dialog;
+    if (m_dialogParentGiven && !m_dialogParent)
+        return false;
+    m_dialogBuilt = true;
+    buildDialog(m_dialogParent.data());
+    return m_dialog;
 }
 
 void PdmvTaskSection::buildDialog(QWidget *parent)
@@ -125,7 +157,7 @@ void PdmvTaskSection::start(int mode)
         stop();
         return;
     }
-    if (!m_graphic || !m_painter || !m_project || !m_dialog)
+    if (!m_graphic || !m_painter || !m_project || !ensureDialog())
         return;
     m_kind = mode;
     m_polyline = new SgtTaskDrawPolyline(m_graphic, m_painter);
