@@ -265,6 +265,17 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
+    // SQLite keeps no memory statistics under the store (they took a process-wide lock around
+    // every allocation): with a project read, the count is still nothing.
+    void noMemoryStatistics()
+    {
+        PdmDataManager dm;
+        PdmDbSQLite db(m_fixture, &dm);
+        QString error;
+        QVERIFY2(db.loadDatabase(false, error), qPrintable(error));
+        QCOMPARE(sqlite3_memory_used(), sqlite3_int64(0));
+    }
+
     // A copy of the open database (a save as's first step, the backup before a conversion) that
     // SQLite's writing refuses says why in the system's words, SQLite's own text after them,
     // and leaves no file at the target. The file is copied, then its Version rows cleared through

@@ -38,6 +38,12 @@ bool pdmdbSQLiteMakeDurable(sqlite3 *handle)
     return sqlite3_exec(handle, pdmdbSQLiteDurableCommit, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// SQLite's memory statistics take a process-wide mutex around every allocation and free, a
+// twentieth of a save or a load; nothing here reads them or sets a heap limit. Only possible
+// before SQLite starts: at the library's load, before any connection (later it is refused, and
+// nothing changes).
+const bool pdmdbSQLiteNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 }
 
 bool PdmDbSQLite::syncToDisk(const QString &path)
