@@ -26,6 +26,9 @@
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <new>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -1203,6 +1206,44 @@ int sgLuaModuleFlagsFor(const char *className, const char *function, int transfe
     return flags;
 }
 
+// What a guard of a binding function is made with: the same for the function under the same class
+// and name in every state, so found once per thread (each new state asked it of every function of
+// every class, by a few dozen comparisons of names each).
+struct SgLuaModuleGuardAnswer
+{
+    std::string className;
+    std::string key;
+    int transferRow = -1;
+    int flags = 0;
+};
+
+void sgLuaModuleAnswerGuard(const char *className, const char *key, int *transferRow, int *flags)
+{
+    *transferRow = sgLuaModuleTransferRow(className, key);
+    *flags = sgLuaModuleFlagsFor(className, key, *transferRow);
+}
+
+void sgLuaModuleGuardAnswers(lua_CFunction function, const char *className, const char *key, int *transferRow,
+                             int *flags)
+{
+    // A function may be bound under more than one name (new_local and .call): one answer each.
+    thread_local std::unordered_map<lua_CFunction, std::vector<SgLuaModuleGuardAnswer>> answers;
+    try {
+        std::vector<SgLuaModuleGuardAnswer> &known = answers[function];
+        for (const SgLuaModuleGuardAnswer &answer : known) {
+            if (answer.key == key && answer.className == className) {
+                *transferRow = answer.transferRow;
+                *flags = answer.flags;
+                return;
+            }
+        }
+        sgLuaModuleAnswerGuard(className, key, transferRow, flags);
+        known.push_back({className, key, *transferRow, *flags});
+    } catch (const std::bad_alloc &) {
+        sgLuaModuleAnswerGuard(className, key, transferRow, flags);
+    }
+}
+
 // Guards the C functions of the class table on the top of the stack.
 void sgLuaModuleGuardTable(lua_State *L, const char *className)
 {
@@ -1221,10 +1262,12 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
             const bool event = key[0] == '_' && key[1] == '_';
             if (!event && !(key[0] == '.' && !std::strcmp(key, ".collector"))) {
                 // Every function of every class of each new state comes here: the table is walked once.
-                const int transferRow = sgLuaModuleTransferRow(className, key);
+                int transferRow = -1;
+                int flags = 0;
+                sgLuaModuleGuardAnswers(lua_tocfunction(L, -1), className, key, &transferRow, &flags);
                 lua_pushvalue(L, -2); // the key
                 lua_pushvalue(L, -2); // the original function
-                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key, transferRow)); // flags
+                lua_pushinteger(L, flags);
                 lua_pushvalue(L, name);
                 if (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call"))
                     lua_pushliteral(L, "new");
@@ -1433,11 +1476,12 @@ int sgLuaModuleCollect(lua_State *L)
 }
 
 // Replaces the event functions of the metatable at index by their guards (made once per state).
-void sgLuaModuleGuardEvents(lua_State *L, int metatable)
+// guards: the table of sgLuaModuleEventsKey; metatables: how many this pass guards, the room a
+// new table of one event's guards is made with (each metatable adds about one: grown a key at a
+// time, its rehashes were a tenth of a template state's making).
+void sgLuaModuleGuardEvents(lua_State *L, int metatable, int guards, int metatables)
 {
     SG_LUA_STACK(L, 0);
-    sgLuaModulePushWeak(L, sgLuaModuleEventsKey, "k");
-    const int guards = lua_gettop(L);
     lua_pushnil(L);
     while (lua_next(L, metatable)) {
         // stack: key value
@@ -1455,7 +1499,7 @@ void sgLuaModuleGuardEvents(lua_State *L, int metatable)
                 lua_rawget(L, guards);
                 if (!lua_istable(L, -1)) {
                     lua_pop(L, 1);
-                    lua_newtable(L);
+                    lua_createtable(L, 0, metatables);
                     lua_pushvalue(L, -3);
                     lua_pushvalue(L, -2);
                     lua_rawset(L, guards);
@@ -1503,7 +1547,6 @@ void sgLuaModuleGuardEvents(lua_State *L, int metatable)
     lua_pushliteral(L, "__metatable");
     lua_pushstring(L, sgLuaModuleHiddenMetatable);
     lua_rawset(L, metatable);
-    lua_pop(L, 1);
 }
 
 // A script sees a class through a proxy: the class table is a metatable (its events, its
@@ -1560,7 +1603,8 @@ void sgLuaModulePushProxy(lua_State *L, int index)
         lua_pop(L, 1);
         lua_newtable(L);
         const int proxy = lua_gettop(L);
-        lua_newtable(L);
+        // Made with room for its four fields (added one by one, each grew it).
+        lua_createtable(L, 0, 4);
         lua_pushvalue(L, index);
         lua_pushcclosure(L, sgLuaModuleProxyIndex, 1);
         lua_setfield(L, -2, "__index");
@@ -2018,9 +2062,11 @@ void sgLuaProtectMetatables(lua_State *L)
     // The module's globals answer through a metatable of their own.
     if (lua_getmetatable(L, LUA_GLOBALSINDEX))
         lua_rawseti(L, found, ++n);
+    sgLuaModulePushWeak(L, sgLuaModuleEventsKey, "k");
+    const int guards = lua_gettop(L);
     for (int i = 1; i <= n; ++i) {
         lua_rawgeti(L, found, i);
-        sgLuaModuleGuardEvents(L, lua_gettop(L));
+        sgLuaModuleGuardEvents(L, lua_gettop(L), guards, n);
         lua_pop(L, 1);
     }
     lua_settop(L, top);
