@@ -1,6 +1,6 @@
 -- Lua side of the attribute group object.
 local G = metatables.attributeGroup.__methods
-local makeUnique = _pdmLuaMakeUnique
+local joinName = _pdmLuaJoinName
 
 function G.findAttribute(g, tag)
     return g:findAttributeByTag(tag, project:dm())
@@ -8,8 +8,7 @@ end
 
 local nativeAddAttribute = rawget(G, "addAttribute")
 function G.addAttribute(g, attr)
-    makeUnique(attr, function(s) return pairs(s:attributeMap()) end, g)
-    return nativeAddAttribute(g, attr)
+    return nativeAddAttribute(g, attr, joinName(attr, function(s) return pairs(s:attributeMap()) end, g))
 end
 
 local nativeRemoveAttribute = rawget(G, "removeAttribute")

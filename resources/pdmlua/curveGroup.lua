@@ -1,6 +1,6 @@
 -- Lua side of the curve group object.
 local G = metatables.curveGroup.__methods
-local makeUnique = _pdmLuaMakeUnique
+local joinName = _pdmLuaJoinName
 
 function G.findCurve(g, tag)
     return g:findCurveByTag(tag, project:dm())
@@ -8,8 +8,7 @@ end
 
 local nativeAddCurve = rawget(G, "addCurve")
 function G.addCurve(g, curve)
-    makeUnique(curve, function(s) return pairs(s:curveMap()) end, g)
-    return nativeAddCurve(g, curve)
+    return nativeAddCurve(g, curve, joinName(curve, function(s) return pairs(s:curveMap()) end, g))
 end
 
 local nativeRemoveCurve = rawget(G, "removeCurve")

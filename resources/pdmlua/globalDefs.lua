@@ -38,7 +38,7 @@ copyConstNumericVectorMethods = nil
 copyMultipleNumericVectorMethods = nil
 copyTextVectorMethods = nil
 addNumericVectorHelpDefinitions = nil
-_pdmLuaMakeUnique = nil
+_pdmLuaJoinName = nil
 
 function help(topic)
     for _, t in ipairs(helpTopics) do

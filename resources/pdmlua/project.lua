@@ -1,8 +1,8 @@
--- Lua side of the project object: iterators, lookups by position or name, and adds that make
--- the name unique first.
+-- Lua side of the project object: iterators, lookups by position or name, and adds that give
+-- their argument a name unique in the project.
 local P = metatables.project.__index
 
-local makeUnique = _pdmLuaMakeUnique
+local joinName = _pdmLuaJoinName
 
 function P.wells(p)
     local i = 0
@@ -34,14 +34,12 @@ end
 
 local nativeAddWell = rawget(P, "addWell")
 function P.addWell(p, well)
-    makeUnique(well, function(s) return s:wells() end, p)
-    return nativeAddWell(p, well)
+    return nativeAddWell(p, well, joinName(well, function(s) return s:wells() end, p))
 end
 
 local nativeAddCurveGroup = rawget(P, "addCurveGroup")
 function P.addCurveGroup(p, group)
-    makeUnique(group, function(s) return s:curveGroups() end, p)
-    return nativeAddCurveGroup(p, group)
+    return nativeAddCurveGroup(p, group, joinName(group, function(s) return s:curveGroups() end, p))
 end
 
 return {

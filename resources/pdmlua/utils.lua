@@ -35,13 +35,16 @@ local function holds(iterator, set, object)
     return false
 end
 
-function _pdmLuaMakeUnique(object, iterator, set)
+-- The name object takes as it joins set, unique among the others there, for the native add to
+-- give it once its checks pass (a refused add renames nothing); nil to keep its own.
+function _pdmLuaJoinName(object, iterator, set)
     if holds(iterator, set, object) then
-        return
+        return nil
     end
     local name = object:name()
     local unique = toUniqueName(name, iterator, set)
     if unique ~= name then
-        object:setName(unique)
+        return unique
     end
+    return nil
 end

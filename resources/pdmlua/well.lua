@@ -1,6 +1,6 @@
 -- Lua side of the well object.
 local W = metatables.well.__methods
-local makeUnique = _pdmLuaMakeUnique
+local joinName = _pdmLuaJoinName
 
 local function iterate(getter)
     return function(w)
@@ -33,20 +33,17 @@ end
 
 local nativeAddCurveGroup = rawget(W, "addCurveGroup")
 function W.addCurveGroup(w, group)
-    makeUnique(group, function(s) return s:curveGroups() end, w)
-    return nativeAddCurveGroup(w, group)
+    return nativeAddCurveGroup(w, group, joinName(group, function(s) return s:curveGroups() end, w))
 end
 
 local nativeAddAttributeGroup = rawget(W, "addAttributeGroup")
 function W.addAttributeGroup(w, group)
-    makeUnique(group, function(s) return s:attributeGroups() end, w)
-    return nativeAddAttributeGroup(w, group)
+    return nativeAddAttributeGroup(w, group, joinName(group, function(s) return s:attributeGroups() end, w))
 end
 
 local nativeAddZone = rawget(W, "addZone")
 function W.addZone(w, zone)
-    makeUnique(zone, function(s) return s:zones() end, w)
-    return nativeAddZone(w, zone)
+    return nativeAddZone(w, zone, joinName(zone, function(s) return s:zones() end, w))
 end
 
 local nativeRemoveCurveGroup = rawget(W, "removeCurveGroup")

@@ -175,6 +175,39 @@ bool tstRegistered(PdmDataManager *dm, const PdmSharedBaseObject &object)
     return dm->registry().value(object->id()).toStrongRef() == object;
 }
 
+// Namesakes of W1's objects where the adds below put them, so that every add must rename its
+// argument: W2 gets a curve group "run1" (3 rows; curves a, b, c, Info, depthInWell), groups Info
+// and MarkerData, attribute groups Info (A, c) and Z1, zones Z1, Z2 and run1; the project a well
+// run1 and a curve group W1; W1 a zone "Z2 1" and a global attribute group Info.
+void tstAddNamesakes(PdmLuaTstModel &model)
+{
+    PdmDataManager *dm = model.dm.get();
+    const PdmSharedCurveGroup run1 = pdmuTstMakeGroup(dm, PdmuTstNumeric, 3);
+    for (const char *name : {"Info", "depthInWell"}) {
+        PdmSharedCurve curve = dm->createShared<PdmCurve>(new PdmNumericCurve(QString::fromLatin1(name), dm));
+        curve->loadData(nullptr);
+        PdmCurveGroup::appendCurveRows(curve.data(), 3, -99999.0, QString());
+        run1->addCurve(curve, run1);
+    }
+    model.w2->addCurveGroup(PdmCurveGroupHandle(run1), model.w2);
+    for (const char *name : {"Info", "MarkerData"})
+        model.w2->addCurveGroup(
+            PdmCurveGroupHandle(dm->createShared(new PdmCurveGroup(QString::fromLatin1(name)))), model.w2);
+    const PdmSharedAttributeGroup info = dm->createShared(new PdmAttributeGroup(QStringLiteral("Info")));
+    info->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("A"), 2.0, Unit())));
+    info->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("c"), 3.0, Unit())));
+    model.w2->addAttributeGroup(PdmAttributeGroupHandle(info));
+    model.w2->addAttributeGroup(PdmAttributeGroupHandle(dm->createShared(new PdmAttributeGroup(QStringLiteral("Z1")))));
+    model.w1->addZone(PdmZoneHandle(dm->createShared(new PdmZone(QStringLiteral("Z2 1"), 1000.7, 1000.9))), model.w1);
+    for (const char *name : {"Z1", "Z2", "run1"})
+        model.w2->addZone(PdmZoneHandle(dm->createShared(new PdmZone(QString::fromLatin1(name), 1000.2, 1000.5))),
+                          model.w2);
+    model.project->addWell(PdmWellHandle(dm->createShared(new PdmWell(QStringLiteral("run1")))));
+    model.project->addCurveGroup(PdmCurveGroupHandle(dm->createShared(new PdmCurveGroup(QStringLiteral("W1")))));
+    model.w1->setGlobalAttributeGroup(
+        PdmAttributeGroupHandle(dm->createShared(new PdmAttributeGroup(QStringLiteral("Info")))));
+}
+
 } // namespace
 
 class tst_PdmLuaUndo : public QObject
@@ -206,6 +239,10 @@ private slots:
     void postImportGroups();
     void catalogueGroupsStay_data();
     void catalogueGroupsStay();
+    void refusedAddRenamesNothing_data();
+    void refusedAddRenamesNothing();
+    void acceptedAddTakesUniqueName_data();
+    void acceptedAddTakesUniqueName();
 
 private:
     QList<TstWarning> m_warnings;
@@ -1069,6 +1106,141 @@ void tst_PdmLuaUndo::catalogueGroupsStay()
             QCOMPARE(curve->group(), handle.data());
     }
     m_warnings.clear();
+}
+
+void tst_PdmLuaUndo::refusedAddRenamesNothing_data()
+{
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<QString>("argument"); // x, whose name the owner's children already use
+    QTest::addColumn<QString>("add");
+
+    const QString w1 = QStringLiteral("project:well('W1')");
+    const QString w2 = QStringLiteral("project:well('W2')");
+    const QString w2Run1 = w2 + QStringLiteral(":curveGroup('run1')");
+    const QString w2Info = w2 + QStringLiteral(":attributeGroup('Info')");
+    const QString depth = QStringLiteral("project:curveGroupByName('MarkerDepth')");
+    const int all = PDML_WRITE_ALL;
+    const int own = PDML_WRITE_OWN;
+    const int read = PDML_READ_ONLY;
+    QTest::newRow("addCurve, wrong kind") << all << false << w1 + ":attributeGroup('Info')" << w2Run1 + ":addCurve(x)";
+    QTest::newRow("addCurve, does not fit") << all << false << w1 + ":curveGroup('run1'):curve('a')"
+                                            << w2Run1 + ":addCurve(x)";
+    QTest::newRow("addCurve, no write access") << own << false << w1 + ":curveGroup('run1'):curve('a')"
+                                               << w2Run1 + ":addCurve(x)";
+    QTest::newRow("addCurve, catalogue column") << all << true << depth + ":curve('depthInWell')"
+                                                << w2Run1 + ":addCurve(x)";
+    QTest::newRow("addAttribute, wrong kind") << all << false << w1 + ":curveGroup('run1'):curve('c')"
+                                              << w2Info + ":addAttribute(x)";
+    QTest::newRow("addAttribute, no write access") << own << false << w1 + ":attributeGroup('Info'):attribute('A')"
+                                                   << w2Info + ":addAttribute(x)";
+    QTest::newRow("addAttribute, read-only") << read << false << w1 + ":attributeGroup('Info'):attribute('A')"
+                                             << w2Info + ":addAttribute(x)";
+    QTest::newRow("project addWell, wrong kind") << all << false << w1 + ":curveGroup('run1')"
+                                                 << QStringLiteral("project:addWell(x)");
+    QTest::newRow("project addWell, read-only") << read << false << w1 + ":curveGroup('run1')"
+                                                << QStringLiteral("project:addWell(x)");
+    QTest::newRow("project addCurveGroup, wrong kind") << all << false << w1 << QStringLiteral("project:addCurveGroup(x)");
+    QTest::newRow("project addCurveGroup, no write access") << own << false << w1 + ":curveGroup('run1')"
+                                                            << QStringLiteral("project:addCurveGroup(x)");
+    QTest::newRow("well addCurveGroup, wrong kind") << all << false << w1 + ":attributeGroup('Info')"
+                                                    << w2 + ":addCurveGroup(x)";
+    QTest::newRow("well addCurveGroup, no write access") << own << false << w1 + ":curveGroup('run1')"
+                                                         << w2 + ":addCurveGroup(x)";
+    QTest::newRow("well addCurveGroup, catalogue group") << all << true << QStringLiteral("project:curveGroupByName('MarkerData')")
+                                                         << w2 + ":addCurveGroup(x)";
+    QTest::newRow("addAttributeGroup, wrong kind") << all << false << w1 + ":zone(1)" << w2 + ":addAttributeGroup(x)";
+    QTest::newRow("addAttributeGroup, a well's global group") << all << false << w1 + ":globalAttributeGroup()"
+                                                               << w2 + ":addAttributeGroup(x)";
+    QTest::newRow("addAttributeGroup, no write access") << own << false << w1 + ":attributeGroup('Info')"
+                                                        << w2 + ":addAttributeGroup(x)";
+    QTest::newRow("addZone, wrong kind") << all << false << w1 + ":curveGroup('run1')" << w2 + ":addZone(x)";
+    QTest::newRow("addZone, no write access") << own << false << w1 + ":zone(1)" << w2 + ":addZone(x)";
+    QTest::newRow("addZone, new name taken in its own well") << all << false << w1 + ":zone(2)" << w2 + ":addZone(x)";
+    QTest::newRow("addZone, read-only") << read << false << w1 + ":zone(1)" << w2 + ":addZone(x)";
+}
+
+// A refused add changes nothing: its argument keeps its name and the run records no step.
+void tst_PdmLuaUndo::refusedAddRenamesNothing()
+{
+    QFETCH(int, rights);
+    QFETCH(bool, catalogue);
+    QFETCH(QString, argument);
+    QFETCH(QString, add);
+    PdmLuaTstModel model;
+    pdmLuaTstAddSecondOwners(model);
+    tstAddNamesakes(model);
+    PdmMarkerManager markers;
+    QString message;
+    if (catalogue)
+        QVERIFY2(markers.setupComponent(model.project, model.dm.get(), nullptr, &message), qPrintable(message));
+    const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
+    const QString script = QStringLiteral("local x = %1 local n = x:name() "
+                                          "local ok, e = pcall(function() %2 end) "
+                                          "if ok then error('accepted') end "
+                                          "if x:name() ~= n then error(n .. ' renamed to ' .. x:name() .. ': ' .. e) end")
+                               .arg(argument, add);
+    QString error;
+    bool ok = false;
+    LuaScriptCommand *command = tstRunRecorded(model, script, rights, &error, &ok);
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY(!command);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_PdmLuaUndo::acceptedAddTakesUniqueName_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("unique");
+
+    const QString w1 = QStringLiteral("project:well('W1')");
+    const QString w2 = QStringLiteral("project:well('W2')");
+    QTest::newRow("addCurve") << "createCurve('a', 'numeric')" << w2 + ":curveGroup('run1'):addCurve(x)" << "a 1";
+    QTest::newRow("addAttribute") << w1 + ":attributeGroup('Info'):attribute('A')"
+                                  << w2 + ":attributeGroup('Info'):addAttribute(x)" << "A 1";
+    QTest::newRow("project addWell") << "createWell('W1')" << "project:addWell(x)" << "W1 1";
+    QTest::newRow("project addCurveGroup") << w1 + ":curveGroup('segundo')" << "project:addCurveGroup(x)"
+                                           << "segundo";
+    QTest::newRow("project addCurveGroup, namesake") << "createCurveGroup('Topos')" << "project:addCurveGroup(x)"
+                                                     << "Topos 1";
+    QTest::newRow("well addCurveGroup") << w1 + ":curveGroup('run1')" << w2 + ":addCurveGroup(x)" << "run1 1";
+    QTest::newRow("addAttributeGroup") << w1 + ":attributeGroup('Info')" << w2 + ":addAttributeGroup(x)" << "Info 1";
+    QTest::newRow("addZone") << w1 + ":zone(1)" << w2 + ":addZone(x)" << "Z1 1";
+}
+
+// An accepted add still gives its argument a name unique among the owner's children, in the
+// add's own step: undone and redone with it.
+void tst_PdmLuaUndo::acceptedAddTakesUniqueName()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, add);
+    QFETCH(QString, unique);
+    PdmLuaTstModel model;
+    pdmLuaTstAddSecondOwners(model);
+    tstAddNamesakes(model);
+    PdmDataManager *dm = model.dm.get();
+    const QStringList before = pdmuSnapshot(dm, model.project);
+    const QString script = QStringLiteral("local x = %1 %2 "
+                                          "if x:name() ~= '%3' then error('named ' .. x:name()) end")
+                               .arg(argument, add, unique);
+    QString error;
+    bool ok = false;
+    QVERIFY(tstRunRecorded(model, script, PDML_WRITE_ALL, &error, &ok));
+    QVERIFY2(ok, qPrintable(error));
+    const QStringList after = pdmuSnapshot(dm, model.project);
+    QVERIFY(after != before);
+    QVERIFY2(after.join(QLatin1Char('\n')).contains(unique), qPrintable(after.join(QLatin1Char('\n'))));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    TST_SAME(pdmuSnapshot(dm, model.project), before);
+    stack->redo();
+    TST_SAME(pdmuSnapshot(dm, model.project), after);
+    stack->undo();
+    TST_SAME(pdmuSnapshot(dm, model.project), before);
+    QVERIFY(m_warnings.isEmpty());
 }
 
 QTEST_MAIN(tst_PdmLuaUndo)

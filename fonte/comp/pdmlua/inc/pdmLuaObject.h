@@ -102,6 +102,14 @@ inline void pdmLuaRawGlobal(lua_State *L, const char *name)
 PDMLUA_EXPORT void pdmLuaKeepError(const QByteArray &message);
 PDMLUA_EXPORT int pdmLuaRaiseKeptError(lua_State *L);
 
+// The name the object of argument 2 takes as it joins an owner: argument 3 when the Lua side
+// gave one (unique among the owner's children), else current.
+PDMLUA_EXPORT QString pdmLuaJoinName(PdmLuaCall &c, const QString &current);
+// Gives the object of argument 2 that name through its own setName, checked and recorded as a
+// script's call; false, with the call failed, when refused. Called once every check of the
+// join has passed: a refused join leaves the name alone.
+PDMLUA_EXPORT bool pdmLuaTakeJoinName(PdmLuaCall &c);
+
 // Runs body(PdmLuaCall&) and raises its failure as a Lua error after the call's scope closed.
 template <class F>
 int pdmLuaProtect(lua_State *L, int rightsUpvalue, const F &body)

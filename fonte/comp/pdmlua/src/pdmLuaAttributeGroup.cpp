@@ -158,6 +158,11 @@ int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
     const PdmSharedAttribute added = luaAttribute->attribute();
     if (group->attribute(added->name()) == added)
         return 0;
+    // Another attribute of that name would refuse it after the rename.
+    if (group->attribute(pdmLuaJoinName(c, added->name())))
+        return c.fail(QObject::tr("Erro adicionando atributo ao grupo de atributos %1.").arg(group->name()));
+    if (!pdmLuaTakeJoinName(c))
+        return 0;
     PdmDataManager *dm = c.dataManager();
     // An attribute of another group of the model moves: it belongs to one group only.
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, added, group->id());

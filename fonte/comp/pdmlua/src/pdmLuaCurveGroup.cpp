@@ -124,9 +124,11 @@ PdmLuaRecorder *pdmLuaCurveGroupRowRecorder(PdmLuaCall &c, PdmId id, const PdmSh
 // made gets the missing rows at its end, filled as addRows fills new rows; any other length is
 // refused (the row changes would read past its values). Without an index the group has no rows
 // to match.
+// *missing: the rows to append (0 when it fits as it is); false with *error when refused.
 bool pdmLuaCurveGroupFitCurve(PdmLuaCall &c, const PdmSharedCurveGroup &group, const PdmSharedCurve &curve,
-                              QString *error)
+                              int *missing, QString *error)
 {
+    *missing = 0;
     const PdmSharedIndex index = group->index();
     if (!index || curve->type() == PdmCurve::ScriptedNumericCurveType)
         return true;
@@ -137,13 +139,7 @@ bool pdmLuaCurveGroupFitCurve(PdmLuaCall &c, const PdmSharedCurveGroup &group, c
     if (values == rows)
         return true;
     if (values < rows && c.isCreatedByScript(curve->id())) {
-        PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
-        // Undo gives it back its own length: a group it goes back to has that many rows.
-        if (PdmLuaRecorder *recorder = c.recorder())
-            recorder->add([curve, values]() { PdmCurveGroup::truncateCurveRows(curve.data(), values); },
-                          [curve, values, rows]() {
-                              PdmCurveGroup::appendCurveRows(curve.data(), rows - values, -99999.0, QString());
-                          });
+        *missing = rows - values;
         return true;
     }
     *error = QObject::tr("A curva %1 tem %2 valores e o grupo de curvas %3 tem %4 linhas.")
@@ -152,6 +148,19 @@ bool pdmLuaCurveGroupFitCurve(PdmLuaCall &c, const PdmSharedCurveGroup &group, c
                  .arg(group->name())
                  .arg(rows);
     return false;
+}
+
+// Appends the missing rows found by pdmLuaCurveGroupFitCurve.
+void pdmLuaCurveGroupAppendMissing(PdmLuaCall &c, const PdmSharedCurve &curve, int missing)
+{
+    if (missing <= 0)
+        return;
+    const int values = PdmCurveGroup::curveRows(curve.data());
+    PdmCurveGroup::appendCurveRows(curve.data(), missing, -99999.0, QString());
+    // Undo gives it back its own length: a group it goes back to has that many rows.
+    if (PdmLuaRecorder *recorder = c.recorder())
+        recorder->add([curve, values]() { PdmCurveGroup::truncateCurveRows(curve.data(), values); },
+                      [curve, missing]() { PdmCurveGroup::appendCurveRows(curve.data(), missing, -99999.0, QString()); });
 }
 
 } // namespace
@@ -375,11 +384,19 @@ int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
         if (!refused.isEmpty())
             return c.fail(refused);
     }
-    if (!group->curve(added->name())) {
-        QString fitError;
-        if (!group->loadData(&fitError) || !pdmLuaCurveGroupFitCurve(c, group, added, &fitError))
-            return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2").arg(group->name(), fitError));
-    }
+    // Every refusal comes before the rename: the join itself can then no longer fail.
+    const QString name = pdmLuaJoinName(c, added->name());
+    if (group->curve(name))
+        return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2")
+                          .arg(group->name(), QObject::tr("O nome %1 já é usado por outra curva do grupo.").arg(name)));
+    int missing = 0;
+    QString fitError;
+    if (!group->loadData(&fitError) || !pdmLuaCurveGroupFitCurve(c, group, added, &missing, &fitError)
+        || (added->group() && added->group() != group && !added->loadData(&fitError)))
+        return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2").arg(group->name(), fitError));
+    if (!pdmLuaTakeJoinName(c))
+        return 0;
+    pdmLuaCurveGroupAppendMissing(c, added, missing);
     // A curve another group still holds leaves it, staying registered.
     const PdmSharedCurveGroup oldGroup = added->group();
     PdmLuaMove move;

@@ -94,6 +94,49 @@ void pdmLuaKeepError(const QByteArray &message)
     pdmLuaObjectKeptError.assign(message.constData(), size_t(message.size()));
 }
 
+namespace {
+
+// object:setName(name) for the object and name at 1 and 2, run protected: only plain C data
+// lives in this frame.
+int pdmLuaObjectCallSetName(lua_State *L)
+{
+    lua_getfield(L, 1, "setName");
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 2);
+    lua_call(L, 2, 0);
+    return 0;
+}
+
+} // namespace
+
+QString pdmLuaJoinName(PdmLuaCall &c, const QString &current)
+{
+    CALL_STACK_SCOPE("pdmLuaJoinName");
+    if (lua_type(c.L, 3) != LUA_TSTRING)
+        return current;
+    size_t length = 0;
+    const char *text = lua_tolstring(c.L, 3, &length);
+    return QString::fromUtf8(text, qsizetype(length));
+}
+
+bool pdmLuaTakeJoinName(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("pdmLuaTakeJoinName");
+    if (lua_type(c.L, 3) != LUA_TSTRING)
+        return true;
+    lua_pushcfunction(c.L, &pdmLuaObjectCallSetName);
+    lua_pushvalue(c.L, 2);
+    lua_pushvalue(c.L, 3);
+    if (lua_pcall(c.L, 2, 0, 0) == 0)
+        return true;
+    size_t length = 0;
+    const char *text = lua_tolstring(c.L, -1, &length);
+    const QString message = text ? QString::fromUtf8(text, qsizetype(length)) : QString();
+    lua_pop(c.L, 1);
+    c.fail(message);
+    return false;
+}
+
 int pdmLuaRaiseKeptError(lua_State *L)
 {
     // Only plain C data lives in this frame: the longjmp of lua_error skips nothing.

@@ -63,6 +63,8 @@ int pdmLuaProjectAdd(PdmLuaCall &c, const PdmSharedProject &project, PdmId proje
     const PdmHandle<Model> &handle = item->handle();
     if (pdmHandleIndex(((*project).*list)(), handle.id()) >= 0)
         return 0;
+    if (!pdmLuaTakeJoinName(c))
+        return 0;
     const QSharedPointer<Model> object = handle.data();
     PdmDataManager *outside = pdmLuaOutOfRegistry(dm, object);
     pdmLuaJoinOwner(

@@ -135,6 +135,8 @@ int pdmLuaWellAttach(PdmLuaCall &c, PdmLuaWell *self, const QString &message,
         if (!refused.isEmpty())
             return c.fail(refused);
     }
+    if (!pdmLuaTakeJoinName(c))
+        return 0;
     const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
     const int oldPosition = oldWell ? int(pdmHandleIndex(((*oldWell).*list)(), handle.id())) : -1;
     PdmLuaMove move;
@@ -463,6 +465,8 @@ int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
     // The project's group or a well's global one stays where it is.
     if (pdmLuaAttributeGroupHeld(c, handle.id(), false))
         return pdmLuaFailHeldAttributeGroup(c, handle);
+    if (!pdmLuaTakeJoinName(c))
+        return 0;
     const PdmSharedAttributeGroup object = handle.data();
     // A group that another well of the project lists moves from it (a group names no well). The
     // wells are looked up in the registry: one the script never reached lists nothing it holds.
