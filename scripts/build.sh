@@ -31,14 +31,16 @@ fi
 # Few compile jobs: larger unity batches, which parse the shared headers less often (16 sources
 # instead of 8: a fifth less library compile); with more jobs the smaller batches keep them
 # busy. Test batches likewise: 16 tests per program instead of 8 compile a folder's tests in a
-# fifth to a third less (tests/pdmv, tests/pdmdb). On two cores, CI's, 64 of each: a cold build
-# took 770 s of processor time against 917 s with 32 sources and 16 tests (828 s with 64 and
-# 32; 128 sources gain nothing more, no component has that many).
+# fifth to a third less (tests/pdmv, tests/pdmdb). On two cores, CI's, a component's sources and
+# a folder's tests in one batch each: 64 of each took 770 s of processor time against 917 s with
+# 32 sources and 16 tests, and one batch each 280-281 s against 291-308 s with 64 of each
+# (the second batches of pdmv, sg, displayviewer, the application and their tests parsed the
+# same headers again).
 batch=()
 if [ ! -f "$build/CMakeCache.txt" ]; then
   jobs=${ZORNA_JOBS:-$(nproc)}
   if [ "$jobs" -le 2 ]; then
-    batch=(-DZORNA_UNITY_BATCH=64 -DZORNA_TEST_BATCH_SIZE=64)
+    batch=(-DZORNA_UNITY_BATCH=256 -DZORNA_TEST_BATCH_SIZE=256)
   elif [ "$jobs" -le 4 ]; then
     batch=(-DZORNA_UNITY_BATCH=16 -DZORNA_TEST_BATCH_SIZE=16)
   fi
