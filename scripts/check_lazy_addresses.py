@@ -22,6 +22,7 @@ KINDS = {1: 'R_X86_64_64', 2: 'R_X86_64_PC32', 4: 'R_X86_64_PLT32', 9: 'R_X86_64
 PLT32 = 4
 SHT_SYMTAB = 2
 SHT_RELA = 4
+SHN_XINDEX = 0xffff
 
 
 def names(files):
@@ -55,6 +56,13 @@ def addresses(path, symbols, encoded):
         raise SystemExit('check_lazy_addresses: %s is not a little-endian 64-bit object' % path)
     shoff, = struct.unpack_from('<Q', data, 0x28)
     shentsize, shnum, shstrndx = struct.unpack_from('<HHH', data, 0x3A)
+    # An object of 65,280 sections or more (a large unity batch) keeps their count in the first
+    # section header's size and the names' index in its link (the ELF extended numbering).
+    first = struct.unpack_from('<IIQQQQIIQQ', data, shoff)
+    if shnum == 0:
+        shnum = first[5]
+    if shstrndx == SHN_XINDEX:
+        shstrndx = first[6]
     sections = [struct.unpack_from('<IIQQQQIIQQ', data, shoff + i * shentsize) for i in range(shnum)]
     shstr = sections[shstrndx]
 
