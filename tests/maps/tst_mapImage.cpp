@@ -1162,6 +1162,8 @@ void TstMapImage::progressDialogCancelsAndStaysOutOfPaints()
     const QString path = writeLargeGrid(dir.filePath("grande.tif"), 10000, 10000, [](int, int) { return 5.0f; });
     QVERIFY(!path.isEmpty());
     GeoDataProgressDialog progress;
+    // Shown at once: on a fast machine the whole load took less than the product's 500 ms.
+    progress.setMinimumDuration(0);
     setGeoDataProgressSink(&progress);
     // Pressed as soon as the dialog shows.
     bool shown = false;

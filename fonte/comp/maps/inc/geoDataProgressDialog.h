@@ -25,9 +25,13 @@ public:
     void stop() override;
     // The dialog of the running pass (null when none is shown: the tests press its button).
     QProgressDialog *dialog() const { return m_dialog.get(); }
+    // How long a pass runs before its dialog shows (500 ms); a test's 0 shows it at once, so that
+    // its press does not race the speed of the machine's load.
+    void setMinimumDuration(int milliseconds) { m_minimumDuration = milliseconds; }
 
 private:
     std::unique_ptr<QProgressDialog> m_dialog;
+    int m_minimumDuration = 500;
 };
 
 #endif

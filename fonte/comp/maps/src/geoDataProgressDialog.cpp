@@ -19,7 +19,7 @@ void GeoDataProgressDialog::start(const QString &label)
     m_dialog = std::make_unique<QProgressDialog>(label, QCoreApplication::translate("GeoDataProgressDialog", "Cancelar"),
                                                  0, 1000);
     m_dialog->setWindowModality(Qt::ApplicationModal);
-    m_dialog->setMinimumDuration(500);
+    m_dialog->setMinimumDuration(m_minimumDuration);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setValue(0);
